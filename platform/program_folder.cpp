@@ -1,0 +1,92 @@
+#include "program_folder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+unsigned char fold(unsigned char c) {
+  // Only ASCII letters fold; code page 437 letters are compared as they are.
+  return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
+bool same_ignoring_case(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (fold(static_cast<unsigned char>(a[i])) != fold(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Wildcard match: "*" any run of characters, "?" exactly one.
+bool matches(const std::string& pattern, std::size_t p, const std::string& name, std::size_t n) {
+  while (p < pattern.size()) {
+    const unsigned char pc = static_cast<unsigned char>(pattern[p]);
+    if (pc == '*') {
+      while (p < pattern.size() && pattern[p] == '*') ++p;
+      if (p == pattern.size()) return true;
+      for (std::size_t k = n; k <= name.size(); ++k) {
+        if (matches(pattern, p, name, k)) return true;
+      }
+      return false;
+    }
+    if (n >= name.size()) return false;
+    if (pc != '?' && fold(pc) != fold(static_cast<unsigned char>(name[n]))) return false;
+    ++p;
+    ++n;
+  }
+  return n == name.size();
+}
+
+std::vector<std::string> regular_files() {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code type_ec;
+    if (it->is_regular_file(type_ec)) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+bool change_to_program_folder() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return false;
+  return ::chdir(exe.parent_path().c_str()) == 0;
+}
+
+bool is_bare_file_name(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  if (name.find("..") != std::string::npos) return false;
+  for (const char c : name) {
+    if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
+  }
+  return true;
+}
+
+std::optional<std::string> find_existing_file(const std::string& name) {
+  if (!is_bare_file_name(name)) return std::nullopt;
+  std::optional<std::string> folded;
+  for (const std::string& candidate : regular_files()) {
+    if (candidate == name) return candidate;
+    if (!folded && same_ignoring_case(candidate, name)) folded = candidate;
+  }
+  return folded;
+}
+
+std::vector<std::string> find_matching_files(const std::string& pattern) {
+  std::vector<std::string> found;
+  for (const std::string& candidate : regular_files()) {
+    if (matches(pattern, 0, candidate, 0)) found.push_back(candidate);
+  }
+  return found;
+}

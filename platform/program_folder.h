@@ -1,0 +1,21 @@
+// The program folder: the folder of the running executable, where every
+// file of the suite lives. Files are bare names matched regardless of case.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Makes the folder of the running executable the current folder.
+bool change_to_program_folder();
+
+// A bare file name: not empty, no path separator, not "." or "..", no "..".
+bool is_bare_file_name(const std::string& name);
+
+// The name of the existing regular file of the current folder that matches
+// `name` regardless of case; the exact-case name wins.
+std::optional<std::string> find_existing_file(const std::string& name);
+
+// Regular files of the current folder whose names match the pattern
+// ("*" any characters, "?" one character, case ignored), sorted.
+std::vector<std::string> find_matching_files(const std::string& pattern);

@@ -1,0 +1,21 @@
+// The suite's arithmetic helpers: whole-number conversion, integer part,
+// checked square root and power, whole-number division.
+#pragma once
+
+#include <cstdint>
+
+// Conversion to a whole number: nearest, ties to even (2.5 -> 2, 3.5 -> 4).
+std::int32_t to_whole(long double value);
+
+// Integer part: rounds down (2.7 -> 2, -0.5 -> -1).
+long double integer_part(long double value);
+
+// Square root; a negative argument is run-time error 5 and gives 0.
+long double checked_sqrt(long double value);
+
+// Power; a negative base with a fractional exponent is run-time error 5 and
+// gives 0.
+long double checked_pow(long double base, long double exponent);
+
+// Whole-number division; a zero divisor ends the program ("Division by zero").
+std::int32_t whole_divide(std::int32_t dividend, std::int32_t divisor);

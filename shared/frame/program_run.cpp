@@ -1,0 +1,56 @@
+#include "program_run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "console_display.h"
+#include "console_screen.h"
+#include "key_input.h"
+#include "program_folder.h"
+#include "runtime_error.h"
+#include "text_files.h"
+
+namespace {
+
+constexpr int exit_normal = 0;
+constexpr int exit_with_error_screens = 1;
+constexpr int exit_early = 2;
+
+void out_of_memory() { fatal_error("Critical Error #1", "Out of memory"); }
+
+[[noreturn]] void leave(int status) {
+  close_all_files();
+  stop_console_display();
+  std::fflush(stdout);
+  std::exit(status);
+}
+
+}  // namespace
+
+void start_program(int /*argc*/, char** /*argv*/) {
+  std::set_new_handler(out_of_memory);
+  if (!change_to_program_folder()) {
+    fatal_error("Critical Error", "Programmordner nicht gefunden");
+  }
+  start_console_display();
+  clear_screen();
+}
+
+void close_program() {
+  leave(runtime_errors().reported_count > 0 ? exit_with_error_screens : exit_normal);
+}
+
+void end_program() {
+  close_all_files();
+  locate_cursor(screen_rows(), 1);
+  print_screen("Press any key to continue", false);
+  discard_pending_keys();
+  next_key();
+  leave(exit_early);
+}
+
+void fatal_error(const std::string& caption, const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  leave(exit_early);
+}

@@ -1,0 +1,22 @@
+// Start and end of a program run.
+#pragma once
+
+#include <string>
+
+// Step 1 of every program: the program's own folder becomes the current
+// folder, the console starts (a window where a display is available,
+// headless otherwise) and the text screen is cleared. Does not install the
+// error handler: each program does that itself as its next step.
+void start_program(int argc, char** argv);
+
+// Normal end: all files closed, the window closes without a prompt.
+// Exit status 0, or 1 when error screens were shown.
+[[noreturn]] void close_program();
+
+// Early end: all files closed, "Press any key to continue" on the bottom
+// row, one key, exit status 2.
+[[noreturn]] void end_program();
+
+// Fatal run-time errors end the program at once with a message
+// (caption and text), exit status 2.
+[[noreturn]] void fatal_error(const std::string& caption, const std::string& text);

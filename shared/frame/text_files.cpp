@@ -1,0 +1,394 @@
+#include "text_files.h"
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sys/stat.h>
+
+#include "arithmetic.h"
+#include "number_text.h"
+#include "program_folder.h"
+#include "runtime_error.h"
+
+namespace {
+
+constexpr int lowest_file_number = 1;
+constexpr int highest_file_number = 255;
+constexpr char end_of_file_byte = 26;
+
+struct open_file_entry {
+  bool open = false;
+  file_mode mode = file_mode::reading;
+  std::string bytes;        // whole content of a file opened for reading, up to byte 26
+  std::size_t position = 0;
+  std::FILE* out = nullptr; // file opened for writing
+  int column = 1;
+};
+
+std::array<open_file_entry, highest_file_number + 1>& file_table() {
+  static std::array<open_file_entry, highest_file_number + 1> table;
+  return table;
+}
+
+bool valid_number(int file_number) {
+  return file_number >= lowest_file_number && file_number <= highest_file_number;
+}
+
+// The open entry for a read, or nullptr after reporting 52 (not open) or
+// 54 (opened for writing).
+open_file_entry* reading_entry(int file_number) {
+  if (!valid_number(file_number) || !file_table()[file_number].open) {
+    raise_runtime_error(52);
+    return nullptr;
+  }
+  open_file_entry& entry = file_table()[file_number];
+  if (entry.mode != file_mode::reading) {
+    raise_runtime_error(54);
+    return nullptr;
+  }
+  return &entry;
+}
+
+open_file_entry* writing_entry(int file_number) {
+  if (!valid_number(file_number) || !file_table()[file_number].open) {
+    raise_runtime_error(52);
+    return nullptr;
+  }
+  open_file_entry& entry = file_table()[file_number];
+  if (entry.mode == file_mode::reading) {
+    raise_runtime_error(54);
+    return nullptr;
+  }
+  return &entry;
+}
+
+int open_failure_code(int error_number) {
+  switch (error_number) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+      return 70;
+    case ENOENT:
+      return 53;
+    default:
+      return 53;
+  }
+}
+
+bool at_end(const open_file_entry& entry) { return entry.position >= entry.bytes.size(); }
+
+bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+
+// Consumes one line end: CR, LF, CR LF or LF CR.
+void consume_line_end(open_file_entry& entry) {
+  if (at_end(entry)) return;
+  const char first = entry.bytes[entry.position];
+  if (!is_line_end(first)) return;
+  ++entry.position;
+  if (!at_end(entry)) {
+    const char second = entry.bytes[entry.position];
+    if (is_line_end(second) && second != first) ++entry.position;
+  }
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+void open_file(const std::string& name, file_mode mode, int file_number) {
+  if (!valid_number(file_number)) {
+    raise_runtime_error(52);
+    return;
+  }
+  open_file_entry& entry = file_table()[file_number];
+  if (entry.open) {
+    raise_runtime_error(55);
+    return;
+  }
+  if (!is_bare_file_name(name)) {
+    raise_runtime_error(64);
+    return;
+  }
+  const std::optional<std::string> existing = find_existing_file(name);
+  if (mode == file_mode::reading) {
+    if (!existing) {
+      raise_runtime_error(53);
+      return;
+    }
+    std::ifstream in(*existing, std::ios::binary);
+    if (!in) {
+      raise_runtime_error(open_failure_code(errno));
+      return;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Byte 26 ends the file wherever it stands.
+    const std::size_t stop = bytes.find(end_of_file_byte);
+    if (stop != std::string::npos) bytes.resize(stop);
+    entry = open_file_entry{};
+    entry.open = true;
+    entry.mode = mode;
+    entry.bytes = std::move(bytes);
+    return;
+  }
+  // Writing and binary both start from an empty file: an older, longer file
+  // of the same name must not leave its tail behind.
+  const std::string target = existing ? *existing : name;
+  errno = 0;
+  std::FILE* out = std::fopen(target.c_str(), "wb");
+  if (out == nullptr) {
+    raise_runtime_error(open_failure_code(errno));
+    return;
+  }
+  entry = open_file_entry{};
+  entry.open = true;
+  entry.mode = mode;
+  entry.out = out;
+}
+
+void close_file(int file_number) {
+  if (!valid_number(file_number)) return;
+  open_file_entry& entry = file_table()[file_number];
+  if (!entry.open) return;
+  if (entry.out != nullptr) std::fclose(entry.out);
+  entry = open_file_entry{};
+}
+
+void close_all_files() {
+  for (int n = lowest_file_number; n <= highest_file_number; ++n) close_file(n);
+}
+
+bool file_is_open(int file_number) {
+  return valid_number(file_number) && file_table()[file_number].open;
+}
+
+bool print_file(int file_number, const std::string& text, bool extra_blank, bool comma_zone,
+                bool line_end) {
+  open_file_entry* entry = writing_entry(file_number);
+  if (entry == nullptr) return false;
+  std::string out = text;
+  for (const char c : text) {
+    if (c == '\r') {
+      entry->column = 1;
+    } else if (c != '\n') {
+      ++entry->column;
+    }
+  }
+  if (extra_blank) {
+    out += ' ';
+    ++entry->column;
+  }
+  if (comma_zone) {
+    out += ' ';
+    ++entry->column;
+    while ((entry->column - 1) % 14 != 0) {
+      out += ' ';
+      ++entry->column;
+    }
+  }
+  if (line_end) {
+    out += "\r\n";
+    entry->column = 1;
+  }
+  std::fwrite(out.data(), 1, out.size(), entry->out);
+  return true;
+}
+
+bool write_line(int file_number, const std::string& text) {
+  return print_file(file_number, text, false, false, true);
+}
+
+bool write_text(int file_number, const std::string& text) {
+  return print_file(file_number, text, false, false, false);
+}
+
+bool write_number(int file_number, float value, bool line_end) {
+  return print_file(file_number, number_text(value), true, false, line_end);
+}
+
+int file_column(int file_number) {
+  return file_is_open(file_number) ? file_table()[file_number].column : 1;
+}
+
+std::string tab_to_column_in_file(int file_number, long double column) {
+  if (!(column >= -32768.5L && column <= 32767.5L)) {
+    raise_runtime_error(7);
+    return "";
+  }
+  std::int32_t n = to_whole(column);
+  if (n < -32768 || n > 32767) {
+    raise_runtime_error(7);
+    return "";
+  }
+  if (n <= 0) n = 1;
+  const int current = file_column(file_number);
+  if (n < current) return "\r\n" + std::string(static_cast<std::size_t>(n - 1), ' ');
+  return std::string(static_cast<std::size_t>(n - current), ' ');
+}
+
+void line_input(int file_number, std::string& target) {
+  open_file_entry* entry = reading_entry(file_number);
+  if (entry == nullptr) return;
+  if (at_end(*entry)) {
+    target.clear();
+    raise_runtime_error(62);
+    return;
+  }
+  const std::size_t start = entry->position;
+  while (!at_end(*entry) && !is_line_end(entry->bytes[entry->position])) ++entry->position;
+  target = entry->bytes.substr(start, entry->position - start);
+  consume_line_end(*entry);
+}
+
+std::string line_input(int file_number, const std::string& previous) {
+  std::string text = previous;
+  line_input(file_number, text);
+  return text;
+}
+
+float input_number(int file_number) {
+  open_file_entry* entry = reading_entry(file_number);
+  if (entry == nullptr) return 0;
+  std::string& bytes = entry->bytes;
+  std::size_t& pos = entry->position;
+  while (!at_end(*entry) && bytes[pos] == ' ') ++pos;
+  if (at_end(*entry)) {
+    raise_runtime_error(62);
+    return 0;
+  }
+  // The field: sign, digits, point and digits, exponent letter, sign, digits.
+  std::string field;
+  bool any_digit = false;
+  auto take_digits = [&] {
+    while (!at_end(*entry) && is_digit(bytes[pos])) {
+      field += bytes[pos++];
+      any_digit = true;
+    }
+  };
+  if (!at_end(*entry) && (bytes[pos] == '+' || bytes[pos] == '-')) field += bytes[pos++];
+  take_digits();
+  if (!at_end(*entry) && bytes[pos] == '.') {
+    field += bytes[pos++];
+    take_digits();
+  }
+  if (any_digit && !at_end(*entry)) {
+    const char e = bytes[pos];
+    if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
+      std::string exponent = "e";
+      ++pos;
+      if (!at_end(*entry) && (bytes[pos] == '+' || bytes[pos] == '-')) exponent += bytes[pos++];
+      while (!at_end(*entry) && is_digit(bytes[pos])) exponent += bytes[pos++];
+      if (exponent.back() >= '0' && exponent.back() <= '9') field += exponent;
+    }
+  }
+  // The separator: up to a comma, a line end or a blank.
+  while (!at_end(*entry) && bytes[pos] != ',' && bytes[pos] != ' ' && !is_line_end(bytes[pos])) {
+    ++pos;
+  }
+  if (!at_end(*entry)) {
+    if (bytes[pos] == ',') {
+      ++pos;
+    } else if (is_line_end(bytes[pos])) {
+      consume_line_end(*entry);
+    } else {
+      while (!at_end(*entry) && bytes[pos] == ' ') ++pos;
+      if (!at_end(*entry)) {
+        if (bytes[pos] == ',') {
+          ++pos;
+        } else if (is_line_end(bytes[pos])) {
+          consume_line_end(*entry);
+        }
+      }
+    }
+  }
+  if (!any_digit) return 0;
+  const double value = std::strtod(field.c_str(), nullptr);
+  if (!std::isfinite(value) ||
+      std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+    raise_runtime_error(6);
+    return 0;
+  }
+  return static_cast<float>(value);
+}
+
+void input_text(int file_number, std::string& target) {
+  open_file_entry* entry = reading_entry(file_number);
+  if (entry == nullptr) return;
+  std::string& bytes = entry->bytes;
+  std::size_t& pos = entry->position;
+  while (!at_end(*entry) && (bytes[pos] == ' ' || bytes[pos] == '\t')) ++pos;
+  if (at_end(*entry)) {
+    target.clear();
+    raise_runtime_error(62);
+    return;
+  }
+  std::string field;
+  if (bytes[pos] == '"') {
+    ++pos;
+    while (!at_end(*entry) && bytes[pos] != '"') field += bytes[pos++];
+    if (!at_end(*entry)) ++pos;  // closing mark
+    while (!at_end(*entry) && bytes[pos] != ',' && !is_line_end(bytes[pos])) ++pos;
+  } else {
+    while (!at_end(*entry) && bytes[pos] != ',' && !is_line_end(bytes[pos])) field += bytes[pos++];
+    while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.pop_back();
+  }
+  if (!at_end(*entry)) {
+    if (bytes[pos] == ',') {
+      ++pos;
+    } else {
+      consume_line_end(*entry);
+    }
+  }
+  target = field;
+}
+
+bool end_of_file(int file_number) {
+  if (!valid_number(file_number) || !file_table()[file_number].open) {
+    raise_runtime_error(52);
+    return true;
+  }
+  const open_file_entry& entry = file_table()[file_number];
+  return entry.mode != file_mode::reading || at_end(entry);
+}
+
+void delete_files(const std::string& pattern) {
+  if (pattern.empty() || pattern.find('/') != std::string::npos ||
+      pattern.find('\\') != std::string::npos || pattern.find("..") != std::string::npos) {
+    raise_runtime_error(64);
+    return;
+  }
+  const std::vector<std::string> names = find_matching_files(pattern);
+  if (names.empty()) {
+    raise_runtime_error(53);
+    return;
+  }
+  for (const std::string& name : names) {
+    struct stat info {};
+    if (::stat(name.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) == 0) {
+      raise_runtime_error(55);  // write-protected
+      return;
+    }
+    if (std::remove(name.c_str()) != 0) {
+      raise_runtime_error(errno == EBUSY || errno == EACCES || errno == EPERM ? 55 : 53);
+      return;
+    }
+  }
+}
+
+int free_file_number() {
+  for (int n = lowest_file_number; n <= highest_file_number; ++n) {
+    if (!file_table()[n].open) return n;
+  }
+  return 0;
+}
+
+void write_block(int file_number, const void* bytes, std::size_t count) {
+  open_file_entry* entry = writing_entry(file_number);
+  if (entry == nullptr) return;
+  std::fwrite(bytes, 1, count, entry->out);
+}

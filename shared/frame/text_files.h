@@ -1,0 +1,48 @@
+// Sequential text files of the program folder, reached through file numbers.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+enum class file_mode { reading, writing, binary };
+
+// Result channel of the listing file "ergebnis.003".
+constexpr int result_channel = 9;
+
+void open_file(const std::string& name, file_mode mode, int file_number);
+void close_file(int file_number);
+void close_all_files();
+bool file_is_open(int file_number);
+
+// Writes one item: the text, an extra blank (a number item's trailing blank),
+// the comma zone, and the line end (CR LF). Returns false after an error.
+bool print_file(int file_number, const std::string& text, bool extra_blank = false,
+                bool comma_zone = false, bool line_end = false);
+
+// One print statement of text items; the first error stops the statement.
+bool write_line(int file_number, const std::string& text);   // text + CR LF
+bool write_text(int file_number, const std::string& text);   // text, line stays open
+// A number item (number_text and one blank), with or without line end.
+bool write_number(int file_number, float value, bool line_end = false);
+
+// Column counter of an open file (1 at the start of a line); 1 if not open.
+int file_column(int file_number);
+
+// Blanks (or CR LF and blanks) to bring the file's print position to column n.
+std::string tab_to_column_in_file(int file_number, long double column);
+
+std::string line_input(int file_number, const std::string& previous);
+void line_input(int file_number, std::string& target);
+float input_number(int file_number);
+void input_text(int file_number, std::string& target);
+bool end_of_file(int file_number);
+
+// Deletes every regular file of the program folder whose name matches the
+// pattern ("*" and "?" wildcards, case ignored).
+void delete_files(const std::string& pattern);
+
+// Lowest file number, counting from 1, that no open file uses.
+int free_file_number();
+
+// Writes one block of bytes to a file opened for writing (image export).
+void write_block(int file_number, const void* bytes, std::size_t count);

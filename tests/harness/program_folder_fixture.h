@@ -1,0 +1,46 @@
+// End-to-end test support: a temporary program folder with a program and its
+// data files, the program run in it headless, and its result files read back.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+#include <initializer_list>
+
+struct program_run_result {
+  int exit_status = -1;
+  std::string standard_output;
+  std::string standard_error;
+};
+
+class temporary_program_folder {
+ public:
+  temporary_program_folder();
+  ~temporary_program_folder();
+  temporary_program_folder(const temporary_program_folder&) = delete;
+  temporary_program_folder& operator=(const temporary_program_folder&) = delete;
+
+  const std::filesystem::path& path() const { return folder_; }
+
+  // Copies a built program (by its target name) into the folder.
+  void add_program(const std::string& program);
+  // Copies a file of the sample program folder (sample/files) into the folder.
+  void add_sample_file(const std::string& name);
+  // Writes a file with the given bytes; "\n" is NOT translated.
+  void write_file(const std::string& name, const std::string& bytes);
+  // Writes text lines, each ended with CR LF.
+  void write_lines(const std::string& name, const std::initializer_list<std::string>& lines);
+  bool has_file(const std::string& name) const;
+  std::string read_file(const std::string& name) const;
+
+  // Runs the program with DISPLAY unset and the given standard input
+  // (empty: end of input at once). Gives up after `timeout_seconds`.
+  program_run_result run(const std::string& program, const std::string& input = "",
+                         int timeout_seconds = 60) const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// Splits a text file into its lines at CR LF (the last line may be open).
+std::vector<std::string> split_crlf_lines(const std::string& bytes);
