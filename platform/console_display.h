@@ -5,15 +5,29 @@
 #include <string>
 
 // Opens the window if DISPLAY is set and it can be opened; else headless.
+// KV_HEADLESS set to a non-empty value in the environment forces headless.
 void start_console_display();
 bool console_is_headless();
 
 // Headless echo of printed text (code page 437 bytes) and row ends.
 void echo_text(const std::string& cp437_text);
 void echo_row_end();
+// Headless: ends the output line if it holds text (the cursor jumped).
+void echo_fresh_line();
 
 // Asks the window to redraw from the model (no-op headless).
 void request_redraw();
 
 // Closes the window (no-op headless).
 void stop_console_display();
+
+// What happens when the user closes the window: the handler runs on the
+// program's thread at its next console operation (or while it waits for a
+// key) and must not return; without a handler the process ends with exit
+// status 2. If the program does not come to a console operation within a
+// few seconds, the process ends with exit status 2 anyway.
+using window_closed_handler = void (*)();
+void set_window_closed_handler(window_closed_handler handler);
+
+// Program thread: runs the close handler if the window has been closed.
+void end_if_window_closed();

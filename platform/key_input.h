@@ -8,3 +8,15 @@ int next_key();
 
 // Drops keys pressed earlier and not yet taken.
 void discard_pending_keys();
+
+// The key that end of input stands for: Enter.
+constexpr int end_of_input_key = 13;
+
+// Window side: keys come from the window's queue from now on.
+void use_window_keys(bool on);
+// Window side: a key pressed in the window (its first byte).
+void post_key(int key);
+// Window side: the window was closed; a waiting `next_key` wakes up and
+// ends the program through the close handler of console_display.h.
+void post_close_request();
+bool close_requested();

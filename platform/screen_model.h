@@ -30,10 +30,15 @@ struct screen_model {
   std::uint8_t background = 0;
   std::vector<screen_cell> cells = std::vector<screen_cell>(80 * 25);
   std::vector<std::uint8_t> pixels;           // palette indices, sketch screen only
-  std::array<std::uint32_t, 256> palette{};   // 0x00RRGGBB
+  std::array<std::uint32_t, 256> palette{};   // 0x00RRGGBB; the text screen's 16 colours at start
   int read_page = 0;
   unsigned long revision = 0;    // grows with every change, for the window
   std::mutex lock;
 };
 
+// The one model of the program; it lives until the process ends, so the
+// window thread may read it up to the last moment.
 screen_model& screen();
+
+// Palette of the text screen: the 16 standard console colours, the rest 0.
+void set_text_palette(screen_model& model);

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include "console_display.h"
 #include "console_screen.h"
 #include "frame_test_support.h"
 
@@ -11,6 +12,8 @@ class error_screen : public in_temporary_folder {
     in_temporary_folder::SetUp();
     // Standard input at its end: every key wait returns at once.
     ASSERT_NE(std::freopen("/dev/null", "r", stdin), nullptr);
+    ::unsetenv("DISPLAY");
+    start_console_display();
   }
 };
 

@@ -65,8 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         number_case{"\r\n3\r\n", {0.0f, 3.0f}},
         number_case{"  -1.5E2  \r\n.25\n", {-150.0f, 0.25f}},
         number_case{"2D1\r\n+4\r\n", {20.0f, 4.0f}},
-        // Text behind the number up to the line end is skipped with it.
-        number_case{"30 cm\r\n2\r\n", {30.0f, 2.0f}},
+        // After a blank only a comma or line end belongs to the field: the
+        // unit is left for the next read, which finds no digits (0).
+        number_case{"30 cm\r\n2\r\n", {30.0f, 0.0f, 2.0f}},
         number_case{"45abc\r\n6\r", {45.0f, 6.0f}},
         // A field without digits is 0.
         number_case{"ja\r\n8\r\n", {0.0f, 8.0f}},

@@ -1,0 +1,79 @@
+#include "console_display.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+#include "console_window.h"
+#include "cp437_unicode.h"
+#include "key_input.h"
+
+namespace {
+
+enum class display_mode { not_started, headless, window };
+
+std::atomic<display_mode> mode{display_mode::not_started};
+std::atomic<window_closed_handler> closed_handler{nullptr};
+bool echo_line_open = false;  // program thread only
+
+bool environment_set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
+void stop_at_exit() { stop_console_display(); }
+
+}  // namespace
+
+void start_console_display() {
+  if (mode != display_mode::not_started) return;
+  if (!environment_set("KV_HEADLESS") && environment_set("DISPLAY") && open_console_window()) {
+    mode = display_mode::window;
+    use_window_keys(true);
+    std::atexit(stop_at_exit);
+    return;
+  }
+  mode = display_mode::headless;
+}
+
+bool console_is_headless() { return mode != display_mode::window; }
+
+void echo_text(const std::string& cp437_text) {
+  if (mode != display_mode::headless || cp437_text.empty()) return;
+  const std::string utf8 = cp437_to_utf8(cp437_text);
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  echo_line_open = true;
+}
+
+void echo_row_end() {
+  if (mode != display_mode::headless) return;
+  std::fputc('\n', stdout);
+  echo_line_open = false;
+}
+
+void echo_fresh_line() {
+  if (echo_line_open) echo_row_end();
+}
+
+void request_redraw() {
+  // The window thread redraws whenever the model's revision has changed.
+}
+
+void stop_console_display() {
+  std::fflush(stdout);
+  if (mode == display_mode::window) {
+    mode = display_mode::headless;
+    use_window_keys(false);
+    close_console_window();
+  }
+}
+
+void set_window_closed_handler(window_closed_handler handler) { closed_handler = handler; }
+
+void end_if_window_closed() {
+  if (mode != display_mode::window || !close_requested()) return;
+  static std::atomic<bool> ending{false};
+  const window_closed_handler handler = closed_handler;
+  if (handler != nullptr && !ending.exchange(true)) handler();
+  std::exit(2);  // no handler, or the handler itself met the closed window
+}

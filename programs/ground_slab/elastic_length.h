@@ -1,0 +1,13 @@
+// Elastic length of the bedded slab and the clamp of the overhang to it.
+#pragma once
+
+#include "ground_slab_values.h"
+
+// Elastic length of a slab on a Winkler bedding, L = (Ec I / (b ks))^(1/4)
+// for a 1 m strip: L = ((E / 10 000) d^3 / (3 ks))^(1/4) in cm, with E in
+// kN/m2, d in cm and ks in kN/cm3; at least 100 cm. Stored in m.
+void compute_elastic_length(ground_slab_values& slab, float e_modulus);
+
+// An overhang beyond half the elastic length is cut to half the elastic
+// length, rounded down to whole cm, plus 1 cm.
+void clamp_overhang(ground_slab_values& slab);

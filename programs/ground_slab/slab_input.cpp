@@ -1,0 +1,100 @@
+#include "slab_input.h"
+
+#include "console_screen.h"
+#include "number_text.h"
+#include "program_folder.h"
+#include "program_run.h"
+#include "runtime_error.h"
+#include "system_picture.h"
+#include "text_files.h"
+#include "wall_cases.h"
+
+namespace {
+
+constexpr int input_file_number = 2;
+
+float stored(long double value) { return static_cast<float>(value); }
+
+// One value after its label line.
+float read_value(std::string& dropped) {
+  line_input(input_file_number, dropped);
+  return input_number(input_file_number);
+}
+
+// The number as a word of a message: its text form without the sign blank.
+std::string value_word(float value) {
+  std::string text = number_text(value);
+  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+void remove_if_present(const std::string& name) {
+  if (find_existing_file(name)) delete_files(name);
+}
+
+}  // namespace
+
+void read_slab_input(ground_slab_program& program) {
+  ground_slab_values& slab = program.slab;
+  open_file(slab_input_name, file_mode::reading, input_file_number);
+  read_input_file_head(input_file_number, program.head, program.lines);
+  std::string dropped;
+  slab.slab_thickness = read_value(dropped);
+  slab.subgrade_modulus = stored(static_cast<long double>(read_value(dropped)) / 1000000);
+  slab.allowable_pressure = read_value(dropped);
+  slab.wall_load = read_value(dropped);
+  slab.wall_type = read_value(dropped);
+  slab.overhang = stored(static_cast<long double>(read_value(dropped)) / 100);
+  line_input(input_file_number, dropped);
+  input_text(input_file_number, slab.auto_thickness_answer);
+  close_file(input_file_number);
+}
+
+std::vector<std::string> meaningless_input_lines(const ground_slab_values& slab) {
+  std::vector<std::string> lines;
+  if (find_wall_case(slab.wall_type) == nullptr) {
+    lines.push_back("Wandtyp " + value_word(slab.wall_type) + " ist unzulaessig: erlaubt sind 1 bis 5.");
+  }
+  if (!(slab.slab_thickness > 0)) {
+    lines.push_back("Plattendicke " + value_word(slab.slab_thickness) +
+                    " cm ist unzulaessig: sie muss groesser als 0 sein.");
+  }
+  if (!(slab.subgrade_modulus > 0)) {
+    lines.push_back("Bettungsmodul " +
+                    value_word(stored(static_cast<long double>(slab.subgrade_modulus) * 1000000)) +
+                    " kN/m3 ist unzulaessig: er muss groesser als 0 sein.");
+  }
+  if (!(slab.allowable_pressure > 0)) {
+    lines.push_back("zul. Bodenpressung " + value_word(slab.allowable_pressure) +
+                    " kN/m2 ist unzulaessig: sie muss groesser als 0 sein.");
+  }
+  return lines;
+}
+
+void refuse_slab_input(const std::vector<std::string>& message_lines) {
+  // Nothing of an earlier run may pass for this one.
+  remove_if_present("ergebnis.001");
+  remove_if_present("ergebnis.003");
+  remove_if_present(system_picture_name);
+
+  clear_screen();
+  screen_line("");
+  screen_line("     A C H T U N G !  Eingabe-Fehler in kv_bopla.inp");
+  screen_line("");
+  for (const std::string& line : message_lines) screen_line("     " + line);
+  screen_line("");
+  screen_line("     Die Bodenplatte wird nicht berechnet.");
+  screen_line("");
+  print_screen("    Weiter durch beliebige Taste ...", false);
+  runtime_errors().key_text = wait_for_key();
+  end_program();
+}
+
+void read_and_check_slab_input(ground_slab_program& program) {
+  if (!find_existing_file(slab_input_name)) {
+    refuse_slab_input({"Die Eingabedatei kv_bopla.inp fehlt im Programmordner."});
+  }
+  read_slab_input(program);
+  const std::vector<std::string> refused = meaningless_input_lines(program.slab);
+  if (!refused.empty()) refuse_slab_input(refused);
+}

@@ -1,0 +1,31 @@
+// The input file "kv_bopla.inp" of the ground slab program and the refusal
+// of input that makes the design meaningless.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ground_slab_program.h"
+
+inline constexpr char slab_input_name[] = "kv_bopla.inp";
+
+// Reads the head (position number, title) and the seven values: slab
+// thickness (cm), subgrade modulus (kN/m3, kept in kN/cm3), allowable
+// ground pressure (kN/m2), wall load (kN/m), wall type, overhang (cm, kept
+// in m) and the automatic-thickness answer; each after a label line.
+void read_slab_input(ground_slab_program& program);
+
+// German lines naming each value that makes the design meaningless: a wall
+// type other than 1 to 5, and a slab thickness, subgrade modulus or
+// allowable ground pressure not above 0. Empty when the input can be
+// designed.
+std::vector<std::string> meaningless_input_lines(const ground_slab_values& slab);
+
+// Refuses the run: removes the result files an earlier run left (cover,
+// listing, system picture), shows the message lines, waits for a key and
+// ends early (exit status 2).
+[[noreturn]] void refuse_slab_input(const std::vector<std::string>& message_lines);
+
+// Step 2 with its guards: refuses a missing input file before reading and
+// meaningless values after reading.
+void read_and_check_slab_input(ground_slab_program& program);

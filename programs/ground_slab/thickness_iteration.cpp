@@ -1,0 +1,49 @@
+#include "thickness_iteration.h"
+
+#include <numbers>
+
+bool answer_is_yes(const std::string& answer) {
+  for (const char* yes : {"ja", "JA", "Ja"}) {
+    if (answer.find(yes) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void take_thickness_settings(ground_slab_values& slab) {
+  if (answer_is_yes(slab.auto_thickness_answer)) slab.auto_thickness = auto_thickness_on;
+  slab.entered_thickness = slab.slab_thickness;
+  slab.pi_value = static_cast<float>(std::numbers::pi);
+}
+
+bool may_raise_thickness(const ground_slab_values& slab) {
+  const float raised = static_cast<float>(static_cast<long double>(slab.slab_thickness) + 1);
+  return slab.slab_thickness < 5 * static_cast<long double>(slab.entered_thickness) &&
+         raised != slab.slab_thickness;
+}
+
+void raise_thickness(ground_slab_values& slab) {
+  slab.slab_thickness = static_cast<float>(static_cast<long double>(slab.slab_thickness) + 1);
+  slab.thickness_corrected = thickness_was_raised;
+}
+
+pass_end thickness_iteration(ground_slab_values& slab, section_design_data& section) {
+  // Shear zone 3 is not allowed in a slab thinner than 30 cm (DIN 1045-88,
+  // 17.5.5): raise until it is left or the slab is 30 cm thick.
+  if (section.zone3_invalid == zone3_not_allowed) {
+    raise_thickness(slab);
+    section.zone3_invalid = 0;
+    return pass_end::new_pass;
+  }
+  // Automatic thickness: a slab without shear reinforcement is wanted.
+  if (slab.auto_thickness == auto_thickness_on && section.slab_shear_state > slab_shear_not_needed) {
+    if (may_raise_thickness(slab)) {
+      raise_thickness(slab);
+    } else {
+      slab.slab_thickness = slab.entered_thickness;
+      slab.auto_thickness = auto_thickness_switched_off;
+      slab.thickness_corrected = 0;
+    }
+    return pass_end::new_pass;
+  }
+  return pass_end::go_on;
+}

@@ -1,0 +1,37 @@
+// The thickness iteration of the ground slab: the checks that raise the slab
+// by 1 cm and start a new design pass at the material step.
+//
+// Three causes start a new pass, tested in this order after the shear
+// design: shear zone 3 in a slab thinner than 30 cm; shear reinforcement
+// needed while the automatic-thickness answer is yes (up to five times the
+// entered thickness, then back to the entered thickness with automatic mode
+// off); and a failed punching check (up to five times the entered
+// thickness, then the listing states that the check is not met).
+#pragma once
+
+#include <string>
+
+#include "ground_slab_values.h"
+#include "section_design_data.h"
+
+// How a design pass ends.
+enum class pass_end { go_on, new_pass };
+
+// True when the answer to "automatic thickness?" contains "ja", "JA" or
+// "Ja" (case-sensitive, anywhere in the text).
+bool answer_is_yes(const std::string& answer);
+
+// Step 3: automatic mode from the answer, the entered thickness kept for
+// the iteration, pi as a 32-bit value.
+void take_thickness_settings(ground_slab_values& slab);
+
+// True while the slab may still grow by 1 cm: below five times the entered
+// thickness, and only as long as 1 cm still changes the stored thickness.
+bool may_raise_thickness(const ground_slab_values& slab);
+
+// slab_thickness + 1 cm, marked as corrected.
+void raise_thickness(ground_slab_values& slab);
+
+// Step 10: the thickness checks of the shear design. Reads and clears
+// zone3_invalid, reads slab_shear_state.
+pass_end thickness_iteration(ground_slab_values& slab, section_design_data& section);

@@ -1,0 +1,188 @@
+#include "wall_punching.h"
+
+#include <cmath>
+
+#include "arithmetic.h"
+#include "thickness_iteration.h"
+#include "wall_cases.h"
+
+namespace {
+
+float stored(long double value) { return static_cast<float>(value); }
+
+// sqrt(r^2 - s^2) for a chord at the distance s from the centre of a circle
+// of radius r. The branches that call it have |s| <= r; a rounding of the
+// stored positions may leave a tiny negative difference, which is 0.
+long double root_of_square_difference(long double r, long double s) {
+  const long double difference = r * r - s * s;
+  return difference > 0 ? std::sqrt(difference) : 0;
+}
+
+}  // namespace
+
+long double triangle_ground_relief(float p1, float r, float x1, float l3, long double pi) {
+  // The part of the circle inside the contact length reaches from x1 to l3,
+  // u = l3 - x1 deep; its chord lies v = u - r beyond the centre. With the
+  // pressure falling linearly from p1 at x1 to 0 at the chord and
+  // cos(phi) = -v / r, the integral over that part is
+  //   F = p1 (sin phi - sin^3 phi / 3 - phi cos phi) r^3 / u.
+  // phi is taken on the whole half-turn (atan2), so that a chord before the
+  // centre (v < 0) gives the small part it cuts off and a chord through the
+  // centre gives 2/3 p1 r^2; a circle wholly beyond the contact length
+  // (u <= 0) carries no ground pressure.
+  const long double u = static_cast<long double>(l3) - x1;
+  if (!(u > 0)) return 0;
+  const long double radius = r;
+  const long double v = u - radius;
+  const long double w = root_of_square_difference(radius, v);
+  const long double phi = pi - std::atan2(w, v);
+  const long double sin_phi = std::sin(phi);
+  return p1 * (sin_phi - sin_phi * sin_phi * sin_phi / 3 - phi * std::cos(phi)) * radius * radius * radius / u;
+}
+
+const punching_steel_factor_row punching_steel_factor_table[3] = {
+    {220, 1.3, 0.45},
+    {420, 1.69, 0.585},
+    {500, 1.82, 0.63},
+};
+
+punching_steel_factor_row punching_steel_factors(float beta_s) {
+  const punching_steel_factor_row& first = punching_steel_factor_table[0];
+  const punching_steel_factor_row& last = punching_steel_factor_table[2];
+  if (beta_s <= first.beta_s) return {beta_s, first.k1, first.k2};
+  if (beta_s >= last.beta_s) return {beta_s, last.k1, last.k2};
+  for (int i = 0; i < 2; ++i) {
+    const punching_steel_factor_row& lower = punching_steel_factor_table[i];
+    const punching_steel_factor_row& upper = punching_steel_factor_table[i + 1];
+    if (beta_s == lower.beta_s) return {beta_s, lower.k1, lower.k2};
+    if (beta_s < upper.beta_s) {
+      const double share = (static_cast<double>(beta_s) - lower.beta_s) / (upper.beta_s - lower.beta_s);
+      return {beta_s, lower.k1 + share * (upper.k1 - lower.k1), lower.k2 + share * (upper.k2 - lower.k2)};
+    }
+  }
+  return {beta_s, last.k1, last.k2};  // not reached: beta_s is not a number
+}
+
+wall_punching_figures compute_wall_punching_figures(const ground_slab_values& slab,
+                                                    const working_material_set& working,
+                                                    wall_punching_result& result) {
+  wall_punching_figures f;
+  const long double lv = slab.laying_length;
+  const long double pi = slab.pi_value;
+
+  // 1. Geometry and loads.
+  if (slab.wall_type == 1) f.a = stored(lv / 2);
+  if (slab.wall_type > 1) f.a = stored(0.12);
+  if (slab.wall_type > 3) f.a = stored(static_cast<long double>(slab.overhang) + 0.12);
+  f.t = stored(assumed_wall_thickness);
+  f.b = stored(static_cast<long double>(slab.slab_thickness) / 100 + 1);
+  f.b_loaded = stored(0.9 * static_cast<long double>(f.b));
+  f.h = stored(static_cast<long double>(slab.slab_thickness) / 100);
+  f.nw = stored(static_cast<long double>(slab.wall_load) * f.b);
+  f.gs = stored((25 * static_cast<long double>(f.h) + 2.5 * static_cast<long double>(f.a)) * f.b);
+  f.h_force = stored(0.1 * static_cast<long double>(f.nw));
+  f.mh = stored(0.1 * static_cast<long double>(f.nw));
+  f.n = stored(static_cast<long double>(f.nw) + f.gs);
+  f.x0 = stored(lv / 2 - f.a);
+  const long double n = f.n;
+  f.e = stored((static_cast<long double>(f.mh) - n * f.x0 + static_cast<long double>(f.h_force) * f.h) / n);
+
+  // 2. Ground pressure under the piece.
+  if (f.e < lv / 6) {
+    f.sigma1 = stored((1 + 6 * static_cast<long double>(f.e) / lv) * n / lv / f.b);
+    f.sigma2 = stored((1 - 6 * static_cast<long double>(f.e) / lv) * n / lv / f.b);
+  } else {  // triangle with a gaping joint
+    const float c = stored(lv / 2 - f.e);
+    f.l3 = stored(3 * static_cast<long double>(c));
+    f.sigma1 = stored(2 * n / 3 / c / f.b);
+    f.sigma2 = 0;
+  }
+
+  // 3. Punching circle.
+  f.h1 = stored(static_cast<long double>(f.h) - 0.05);
+  f.h2 = stored(static_cast<long double>(f.h) - 0.062);
+  f.hm = stored((static_cast<long double>(f.h1) + f.h2) / 2);
+  f.dst = stored(1.13 * checked_sqrt(static_cast<long double>(f.t) * f.b_loaded));
+  if (f.t > 1.5 * static_cast<long double>(f.b_loaded)) f.dst = stored(1.384 * static_cast<long double>(f.b_loaded));
+  if (f.b_loaded > 1.5 * static_cast<long double>(f.t)) f.dst = stored(1.384 * static_cast<long double>(f.t));
+  f.dk = stored(static_cast<long double>(f.dst) + 2 * static_cast<long double>(f.hm));
+  if (f.dk > f.b) f.dk = f.b;
+  f.r = stored(static_cast<long double>(f.dk) / 2);
+  f.dr = stored(static_cast<long double>(f.dk) - f.hm);
+  f.x2 = stored(lv - f.a + f.r);
+  f.x1 = stored(lv - f.a - f.r);
+
+  // 4. Punching force: the load less the ground pressure inside the circle.
+  const long double r = f.r;
+  const long double a = f.a;
+  if (f.e <= lv / 6) {  // trapezoid
+    f.p1 = stored(f.sigma1 - (static_cast<long double>(f.sigma1) - f.sigma2) * f.x1 / lv);
+    if (f.x2 > lv) {
+      // The circle reaches beyond the end of the piece: its segment beyond
+      // the end (half-angle psi / 2, cos(psi / 2) = a / r) carries nothing.
+      f.p2 = f.sigma2;
+      const long double w = root_of_square_difference(r, a);
+      const long double psi = 2 * std::atan2(w, a);
+      const long double chi = pi - psi / 2;
+      const long double segment = r * r * (psi - std::sin(psi)) / 2;
+      const long double f1 = f.p2 * (pi * r * r - segment);
+      const long double sin_chi = std::sin(chi);
+      const long double f2 = (static_cast<long double>(f.p1) - f.p2) *
+                             (sin_chi - sin_chi * sin_chi * sin_chi / 3 - chi * std::cos(chi)) * r * r * r /
+                             (a + r);
+      f.nr = stored(n - f1 - f2);
+    } else {
+      f.p2 = stored(f.sigma1 - (static_cast<long double>(f.sigma1) - f.sigma2) * f.x2 / lv);
+      f.nr = stored(n - (static_cast<long double>(f.p1) + f.p2) * pi * r * r / 2);
+    }
+  } else {  // triangle: contact from position 0 to l3
+    f.p1 = stored(f.sigma1 * (1 - static_cast<long double>(f.x1) / f.l3));
+    if (f.x2 >= f.l3) {
+      // The circle reaches beyond the contact length.
+      f.nr = stored(n - triangle_ground_relief(f.p1, f.r, f.x1, f.l3, pi));
+    } else {
+      f.p2 = stored(f.sigma1 * (1 - static_cast<long double>(f.x2) / f.l3));
+      f.nr = stored(n - (static_cast<long double>(f.p1) + f.p2) * pi * r * r / 2);
+    }
+  }
+
+  // 5. Punching stress in the critical round section.
+  f.k = stored(0.8 * (a - static_cast<long double>(f.t) / 2) / (lv - f.t) + 0.6);
+  f.u_r = stored(static_cast<long double>(f.k) * f.dr * pi);
+  result.punching_stress = stored(static_cast<long double>(f.nr) / f.u_r / f.hm / 1000);
+  if (f.e != 0) result.punching_stress = stored(1.4 * static_cast<long double>(result.punching_stress));
+
+  // 6. Reinforcement ratio, reduced by 1.5 and 25 beta_WN / beta_s.
+  f.mu = stored(((static_cast<long double>(f.t) + f.b_loaded) / 2 + 2 * 0.577 * static_cast<long double>(f.h)) /
+                ((lv + f.b) / 2));
+  f.mu_reduced = f.mu;
+  if (1.5 < f.mu_reduced) f.mu_reduced = stored(1.5);
+  const long double concrete_ratio =
+      25 * static_cast<long double>(slab.slab_concrete_class) / working.beta_s;
+  if (concrete_ratio < f.mu_reduced) f.mu_reduced = stored(concrete_ratio);
+
+  // 7. and 8. Steel factors and the two limits.
+  const punching_steel_factor_row factors = punching_steel_factors(working.beta_s);
+  f.kappa1 = stored(factors.k1 * checked_sqrt(f.mu));
+  f.kappa2 = stored(factors.k2 * checked_sqrt(f.mu_reduced));
+  result.punch_limit_1 = stored(static_cast<long double>(f.kappa1) * working.tau_012);
+  result.punch_limit_2 = stored(static_cast<long double>(f.kappa2) * working.tau_02);
+  return f;
+}
+
+pass_end wall_punching_check(ground_slab_values& slab, const working_material_set& working,
+                                     wall_punching_result& result) {
+  const wall_punching_figures f = compute_wall_punching_figures(slab, working, result);
+  result.bound_reached = false;
+  if (result.punching_stress < result.punch_limit_1) return pass_end::go_on;
+  if (result.punching_stress < result.punch_limit_2) {
+    result.punching_steel = stored(static_cast<long double>(f.nr) * 13.125 / working.beta_s);
+    return pass_end::go_on;
+  }
+  if (!may_raise_thickness(slab)) {
+    result.bound_reached = true;  // the listing states that the check is not met
+    return pass_end::go_on;
+  }
+  raise_thickness(slab);
+  return pass_end::new_pass;
+}

@@ -1,0 +1,19 @@
+// The punching lines of the listing (declared in wall_punching.h).
+#include "number_text.h"
+#include "text_files.h"
+#include "wall_punching.h"
+
+void write_wall_punching_result(const wall_punching_result& result) {
+  if (result.punching_stress < result.punch_limit_1) return;
+  write_line(result_channel, "");
+  write_line(result_channel, "Schubbewehrung");
+  write_line(result_channel, "--------------");
+  write_text(result_channel, "Schubspannung");
+  write_line(result_channel, "   Tau =" + using_text("#####.## MN/m2", result.punching_stress));
+  if (result.bound_reached) {
+    write_line(result_channel, "*** Durchstanznachweis nicht erfuellt: Plattendicke 5-fach erreicht ***");
+    return;
+  }
+  write_text(result_channel, "Erf. Schubbewehrung =");
+  write_line(result_channel, using_text("#####.## cm2/m", result.punching_steel));
+}

@@ -1,0 +1,20 @@
+// Reading and correcting the roof program's input file "kv_trape.inp":
+// the shared head (lines 1-5), then five label lines, each followed by one
+// value line: beam spacing, span count, added dead load, live/snow load,
+// wind uplift.
+#pragma once
+
+#include "input_file_head.h"
+#include "line_texts.h"
+#include "roof_values.h"
+
+inline constexpr char roof_input_file_name[] = "kv_trape.inp";
+inline constexpr int roof_input_file_number = 2;
+
+// Reads "kv_trape.inp" on file number 2 and closes it again. A missing or
+// short file is reported read by read; failed number reads give 0.
+void read_roof_input(input_file_head& head, frame_line_texts& lines, roof_values& roof);
+
+// Replaces implausible inputs silently, in a fixed order, and sets
+// calc_mode to 1.
+void normalise_roof_input(roof_values& roof);

@@ -1,0 +1,57 @@
+#include "arithmetic.h"
+
+#include <cmath>
+#include <limits>
+
+#include "program_run.h"
+#include "runtime_error.h"
+
+namespace {
+
+constexpr int illegal_function_call = 5;
+constexpr int overflow_error = 6;
+
+}  // namespace
+
+std::int32_t to_whole(long double value) {
+  // nearbyint rounds in the current mode, which the suite never changes
+  // from round-to-nearest, ties to even.
+  const long double whole = std::nearbyint(value);
+  // A value outside the 32-bit range (or not a number) does not fit: the
+  // run-time overflow error, and 0 as the result of the failed step.
+  if (!(whole >= std::numeric_limits<std::int32_t>::min() &&
+        whole <= std::numeric_limits<std::int32_t>::max())) {
+    raise_runtime_error(overflow_error);
+    return 0;
+  }
+  return static_cast<std::int32_t>(whole);
+}
+
+long double integer_part(long double value) { return std::floor(value); }
+
+long double checked_sqrt(long double value) {
+  if (value < 0) {
+    raise_runtime_error(illegal_function_call);
+    return 0;
+  }
+  return std::sqrt(value);
+}
+
+long double checked_pow(long double base, long double exponent) {
+  const bool fractional = std::isfinite(exponent) && exponent != std::trunc(exponent);
+  if (base < 0 && fractional) {
+    raise_runtime_error(illegal_function_call);
+    return 0;
+  }
+  return std::pow(base, exponent);
+}
+
+std::int32_t whole_divide(std::int32_t dividend, std::int32_t divisor) {
+  if (divisor == 0) fatal_error("Critical Error", "Division by zero");
+  // The one quotient that does not fit into 32 bits.
+  if (dividend == std::numeric_limits<std::int32_t>::min() && divisor == -1) {
+    raise_runtime_error(overflow_error);
+    return 0;
+  }
+  return dividend / divisor;
+}

@@ -1,0 +1,145 @@
+#include "material_file.h"
+
+#include "material_grade_tables.h"
+#include "text_files.h"
+
+namespace {
+
+// Every product or quotient of the grade values is formed in extended
+// precision and rounded once to the stored 32-bit value.
+float stored(long double value) { return static_cast<float>(value); }
+
+void assign_concrete_row_b(material_selection& m, const concrete_grade_b_row& row) {
+  m.concrete_name_b = row.name;
+  m.beta_r = stored(row.beta_r);
+  if (row.k == 0) {
+    m.tau_012 = stored(row.tau_012);
+    m.tau_02 = stored(row.tau_02);
+    m.tau_03 = stored(row.tau_03);
+    m.tau_011a = stored(row.tau_011a);
+    m.tau_011b = stored(row.tau_011b);
+    m.tau_02_slab = stored(row.tau_02_slab);
+  } else {
+    // High-strength grades: tau012 = betaR x k, the others in fixed ratios
+    // to it, each step reading the rounded value of the step before.
+    m.tau_012 = stored(static_cast<long double>(m.beta_r) * row.k);
+    m.tau_02 = stored(static_cast<long double>(m.tau_012) * 2.4);
+    m.tau_03 = stored(static_cast<long double>(m.tau_02) * 1.666);
+    m.tau_011a = stored(static_cast<long double>(m.tau_012) * 0.45);
+    m.tau_011b = stored(static_cast<long double>(m.tau_011a) * 1.4);
+    m.tau_02_slab = m.tau_02;
+  }
+  m.e_modulus = stored(row.e_modulus);
+  m.g_modulus = stored(row.g_modulus);
+}
+
+void assign_concrete_row_c(material_selection& m, const concrete_grade_c_row& row) {
+  m.concrete_name_c = row.name;
+  m.beta_r_c = stored(row.stored_beta_r);
+  // tau012 from the undivided strength: fcm / 1.75 x k in one rounding.
+  m.tau_012_c = stored(static_cast<long double>(m.beta_r_c) / 1.75 * row.k);
+  m.tau_02_c = stored(static_cast<long double>(m.tau_012_c) * 2.4);
+  m.tau_03_c = stored(static_cast<long double>(m.tau_02_c) * 1.666);
+  m.tau_011a_c = stored(static_cast<long double>(m.tau_012_c) * 0.45);
+  m.tau_011b_c = stored(static_cast<long double>(m.tau_011a_c) * 1.4);
+  m.tau_02_slab_c = m.tau_02_c;
+  m.e_cm = stored(row.e_cm);
+  m.g_modulus_c = stored(row.g_modulus);
+}
+
+void assign_rebar_row_c(material_selection& m, const rebar_grade_c_row& row) {
+  m.rebar_name_c = row.name;
+  m.f_yk = stored(row.f_yk);
+}
+
+// One key group: a label line, dropped, then the key as one number.
+float read_key(std::string& label) {
+  line_input(data_file_number, label);
+  return input_number(data_file_number);
+}
+
+}  // namespace
+
+void choose_norm(material_selection& materials, const std::string& standard_line) {
+  if (standard_line.find("-1") != std::string::npos) {
+    materials.norm_code = norm_din_1045_1;
+    materials.norm_name = "DIN 1045-1 / DIN EN 1992";
+  } else {
+    materials.norm_code = norm_din_1045_88;
+    materials.norm_name = "DIN 1045-88";
+  }
+}
+
+void set_concrete_grade_b(material_selection& materials) {
+  materials.concrete_class_b = clamp_key(materials.concrete_class_b, concrete_bounds_b);
+  assign_concrete_row_b(materials, concrete_default_row_b);
+  for (const concrete_grade_b_row& row : concrete_grade_table_b) {
+    if (materials.concrete_class_b == row.key) assign_concrete_row_b(materials, row);
+  }
+}
+
+void set_rebar_grade_b(material_selection& materials) {
+  materials.rebar_key_b = clamp_key(materials.rebar_key_b, rebar_bounds_b);
+  materials.rebar_name_b = rebar_default_row_b.name;
+  for (const rebar_grade_b_row& row : rebar_grade_table_b) {
+    if (materials.rebar_key_b == row.key) materials.rebar_name_b = row.name;
+  }
+}
+
+void set_concrete_grade_c(material_selection& materials) {
+  materials.concrete_class_c = clamp_key(materials.concrete_class_c, concrete_bounds_c);
+  assign_concrete_row_c(materials, concrete_default_row_c);
+  for (const concrete_grade_c_row& row : concrete_grade_table_c) {
+    if (materials.concrete_class_c == row.key) assign_concrete_row_c(materials, row);
+  }
+  // Only now the strength in the sense of betaR: fcm / 1.75.
+  materials.beta_r_c = stored(static_cast<long double>(materials.beta_r_c) / 1.75);
+}
+
+void set_rebar_grade_c(material_selection& materials) {
+  materials.rebar_key_c = clamp_key(materials.rebar_key_c, rebar_bounds_c);
+  assign_rebar_row_c(materials, rebar_default_row_c);
+  for (const rebar_grade_c_row& row : rebar_grade_table_c) {
+    if (materials.rebar_key_c == row.key) assign_rebar_row_c(materials, row);
+  }
+}
+
+void set_steel_grade(material_selection& materials) {
+  materials.steel_key = clamp_key(materials.steel_key, steel_bounds);
+  materials.steel_name = steel_default_row.name;
+  for (const named_grade_row& row : steel_grade_table) {
+    if (materials.steel_key == row.key) materials.steel_name = row.name;
+  }
+}
+
+void set_timber_grade(material_selection& materials) {
+  materials.timber_key = clamp_key(materials.timber_key, timber_bounds);
+  materials.timber_name = timber_default_row.name;
+  for (const named_grade_row& row : timber_grade_table) {
+    if (materials.timber_key == row.key) materials.timber_name = row.name;
+  }
+}
+
+void read_material_file(material_selection& materials, frame_line_texts& lines) {
+  open_file("material.dat", file_mode::reading, data_file_number);
+  std::string dropped;
+  line_input(data_file_number, dropped);  // line 1
+  line_input(data_file_number, dropped);  // line 2
+  read_into_line_buffer(data_file_number, lines);  // line 3: the standard
+  choose_norm(materials, lines.line_buffer);
+
+  materials.concrete_class_b = read_key(dropped);  // lines 4, 5
+  set_concrete_grade_b(materials);
+  materials.rebar_key_b = read_key(dropped);  // lines 6, 7
+  set_rebar_grade_b(materials);
+  materials.concrete_class_c = read_key(dropped);  // lines 8, 9
+  set_concrete_grade_c(materials);
+  materials.rebar_key_c = read_key(dropped);  // lines 10, 11
+  set_rebar_grade_c(materials);
+  materials.steel_key = read_key(dropped);  // lines 12, 13
+  set_steel_grade(materials);
+  materials.timber_key = read_key(dropped);  // lines 14, 15
+  set_timber_grade(materials);
+
+  close_file(data_file_number);
+}

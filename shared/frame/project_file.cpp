@@ -1,0 +1,44 @@
+#include "project_file.h"
+
+#include "text_files.h"
+
+namespace {
+
+constexpr int project_line_4_columns = 66;
+constexpr int order_number_columns = 20;
+
+}  // namespace
+
+std::string centre_in_65(const std::string& value, const std::string& blank_pad) {
+  const std::string s = blank_pad + value + blank_pad;
+  long start = static_cast<long>(s.size() / 2) - 32;  // counting from 1
+  // With its 62 blanks blank_pad keeps start at 30 or more; a pad not yet
+  // set starts at the first character and is filled up to 65 columns.
+  if (start < 1) start = 1;
+  std::string field = s.substr(static_cast<std::size_t>(start - 1), centred_columns);
+  field.resize(centred_columns, ' ');
+  return field;
+}
+
+void read_project_file(project_header& header, frame_line_texts& lines) {
+  lines.blank_pad = std::string(blank_pad_columns, ' ');
+  open_file("projekt.dat", file_mode::reading, data_file_number);
+  std::string dropped;
+  line_input(data_file_number, dropped);  // line 1
+
+  // Seven pairs of a label line, dropped, and a value line into the buffer.
+  auto next_value = [&]() -> const std::string& {
+    line_input(data_file_number, dropped);
+    read_into_line_buffer(data_file_number, lines);
+    return lines.line_buffer;
+  };
+  header.project_line_1 = centre_in_65(next_value(), lines.blank_pad);
+  header.project_line_2 = centre_in_65(next_value(), lines.blank_pad);
+  header.project_line_3 = centre_in_65(next_value(), lines.blank_pad);
+  header.project_line_4 = pad_and_cut(next_value(), lines.blank_pad, project_line_4_columns);
+  header.order_number = pad_and_cut(next_value(), lines.blank_pad, order_number_columns);
+  header.project_line_6 = centre_in_65(next_value(), lines.blank_pad);
+  header.project_line_7 = centre_in_65(next_value(), lines.blank_pad);
+
+  close_file(data_file_number);
+}

@@ -1,0 +1,24 @@
+// Layout of the unit-price file "preise.dat" (199 lines):
+//   line 1, 2   free text, skipped
+//   line 3      title of the price list
+//   then the 94 numbers P1..P94, each alone on its line after one label
+//   line; the numbers that open a group of the list (P2, P5, P31, P38,
+//   P42, P68, P75, P80) stand after two label lines (group heading and
+//   item label). So P1 is on line 5 and P94 on line 199.
+#pragma once
+
+#include <array>
+#include <string>
+
+inline constexpr int price_number_count = 94;
+
+// P1..P94 at their own index (p[20] is P20); index 0 is unused.
+using price_numbers = std::array<float, price_number_count + 1>;
+
+// File number on which the price file is read.
+inline constexpr int price_file_number = 2;
+
+// Reads the whole file in order, from its first line to its last, and
+// closes it. Every read that fails (no file, past the end) is reported by
+// the read itself and leaves its number at 0 and the title empty.
+void read_price_file(price_numbers& numbers, std::string& title);

@@ -1,0 +1,67 @@
+// Elastic length of the bedded slab and the overhang clamp.
+#include "elastic_length.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ground_slab_values slab_of(float thickness_cm, float subgrade_kn_m3) {
+  ground_slab_values slab;
+  slab.slab_thickness = thickness_cm;
+  slab.subgrade_modulus = static_cast<float>(subgrade_kn_m3 / 1000000.0);
+  return slab;
+}
+
+TEST(elastic_length, twenty_cm_slab_on_medium_soil) {
+  // d = 20 cm, E = 3.0e7 kN/m2, ks = 50 000 kN/m3 = 0.05 kN/cm3:
+  // L = (3000 * 8000 / 0.15)^(1/4) = (1.6e8)^(1/4) = 112.468 cm -> 1.12468 m.
+  ground_slab_values slab = slab_of(20, 50000);
+  compute_elastic_length(slab, 3.0e7F);
+  EXPECT_NEAR(slab.elastic_length, 1.12468, 0.00001);
+}
+
+TEST(elastic_length, stiff_soil_gives_the_minimum_of_one_metre) {
+  // ks = 200 000 kN/m3: (3000 * 8000 / 0.6)^(1/4) = (4e7)^(1/4) = 79.5 cm,
+  // below 100 cm, so L = 1.00 m exactly.
+  ground_slab_values slab = slab_of(20, 200000);
+  compute_elastic_length(slab, 3.0e7F);
+  EXPECT_EQ(slab.elastic_length, 1.0F);
+}
+
+TEST(elastic_length, grows_with_the_power_three_quarters_of_the_thickness) {
+  // d = 40 cm: (3000 * 64 000 / 0.15)^(1/4) = (1.28e9)^(1/4) = 189.15 cm.
+  ground_slab_values slab = slab_of(40, 50000);
+  compute_elastic_length(slab, 3.0e7F);
+  EXPECT_NEAR(slab.elastic_length, 1.8915, 0.0001);
+}
+
+struct clamp_case {
+  float overhang_m;
+  float elastic_length_m;
+  float expected_m;
+  const char* why;
+};
+
+class overhang_clamp : public ::testing::TestWithParam<clamp_case> {};
+
+TEST_P(overhang_clamp, cuts_to_half_the_elastic_length_plus_one_cm) {
+  ground_slab_values slab;
+  slab.overhang = GetParam().overhang_m;
+  slab.elastic_length = GetParam().elastic_length_m;
+  clamp_overhang(slab);
+  EXPECT_FLOAT_EQ(slab.overhang, GetParam().expected_m) << GetParam().why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, overhang_clamp,
+    ::testing::Values(
+        // 0.80 > 1.234 / 2 = 0.617: INT(61.7 + 1) / 100 = 0.62 m.
+        clamp_case{0.80F, 1.234F, 0.62F, "beyond half the elastic length"},
+        clamp_case{0.50F, 1.234F, 0.50F, "within half the elastic length"},
+        // 0.5 is not greater than 1.0 / 2: unchanged.
+        clamp_case{0.50F, 1.0F, 0.50F, "exactly half the elastic length"},
+        // 0.51 > 0.5: INT(50 + 1) / 100 = 0.51 m, the clamp keeps it.
+        clamp_case{0.51F, 1.0F, 0.51F, "one cm beyond half"},
+        clamp_case{3.0F, 2.0F, 1.01F, "far beyond: INT(100 + 1) / 100"}));
+
+}  // namespace

@@ -1,0 +1,249 @@
+// Whole runs of the built program in a temporary program folder, headless,
+// with no keys (end of input answers every key wait).
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+
+#include "program_folder_fixture.h"
+
+namespace {
+
+const std::string ruler_61(61, '-');
+const std::string ruler_66(66, '-');
+std::string blanks(std::size_t n) { return std::string(n, ' '); }
+
+// dd.mm.yyyy of the local date now.
+std::string today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%d.%m.%Y", &local);
+  return text;
+}
+
+std::string crlf_lines(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+int count_of(const std::string& text, const std::string& what) {
+  int count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// Project values and their fields (centred in 65 columns: 33 - INT(L/2)
+// blanks before the value; padded to 66 or 20 columns).
+const char* const project_lines[] = {
+    "KV-Statik Projektdatei",
+    "Bauvorhaben",
+    "Neubau Lagerhalle",  // 17 characters
+    "Strasse",
+    "Musterweg 1",  // 11
+    "Ort",
+    "12345 Musterstadt",  // 17
+    "Bauherr",
+    "Bauherr: Muster GmbH",  // 20
+    "Auftrag",
+    "2024-017",  // 8
+    "Bauteil",
+    "Statische Berechnung",  // 20
+    "Verfasser",
+    "Ingenieurbuero Beispiel",  // 23
+};
+const std::string project_line_1 = blanks(25) + "Neubau Lagerhalle" + blanks(23);
+const std::string project_line_2 = blanks(28) + "Musterweg 1" + blanks(26);
+const std::string project_line_3 = blanks(25) + "12345 Musterstadt" + blanks(23);
+const std::string project_line_4 = "Bauherr: Muster GmbH" + blanks(46);
+const std::string order_number = "2024-017" + blanks(12);
+const std::string project_line_6 = blanks(23) + "Statische Berechnung" + blanks(22);
+const std::string project_line_7 = blanks(22) + "Ingenieurbuero Beispiel" + blanks(20);
+
+class trapezoid_roof_run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.add_program("trapezoid_roof");
+    for (const char* picture : {"kv-tr050.jpg", "kv-tr085.jpg", "kv-tr100.jpg", "kv-tr106.jpg",
+                                "kv-tr135.jpg", "kv-tr150.jpg", "kv-tr160.jpg"}) {
+      folder_.add_sample_file(picture);
+    }
+    folder_.write_lines("material.dat", {"KV-Statik Materialdatei", "Normauswahl", "DIN 1045-88",
+                                         "Beton B", "25", "Betonstahl", "500", "Beton C", "30",
+                                         "Betonstahl", "500", "Baustahl", "235", "Holz", "110"});
+    std::string project;
+    for (const char* line : project_lines) project += std::string(line) + "\r\n";
+    folder_.write_file("projekt.dat", project);
+    // A picture of an earlier run: the run must replace it.
+    folder_.write_file("kv-trape.jpg", folder_.read_file("kv-tr050.jpg"));
+  }
+
+  // Runs the program; the date of the header is checked against the local
+  // date before and after the run (a run across midnight keeps its start
+  // date) and replaced by "DD.MM.YYYY".
+  program_run_result run_masking_date() {
+    const std::string before = today();
+    program_run_result result = folder_.run("trapezoid_roof");
+    const std::string after = today();
+    std::string cover = folder_.read_file("ergebnis.001");
+    const std::size_t at = cover.find("Holz") + 4;  // the date follows the identification
+    const std::string date = cover.substr(at, 10);
+    EXPECT_TRUE(date == before || date == after) << date;
+    cover.replace(at, 10, "DD.MM.YYYY");
+    masked_cover_ = cover;
+    return result;
+  }
+
+  static std::string expected_cover(const std::string& position_number,
+                                    const std::string& title_line) {
+    return crlf_lines({ruler_61,
+                       "KV-Statik  Tragwerksplanung Beton/Stahl/HolzDD.MM.YYYY Seite:", ruler_66,
+                       project_line_1, project_line_2, project_line_3, ruler_66, project_line_4,
+                       "Auftrags Nr. " + order_number + "Position Nr. " + position_number,
+                       title_line, ruler_66, project_line_6, " "});
+  }
+
+  static std::string expected_listing(const std::vector<std::string>& body) {
+    std::vector<std::string> lines = {" "};
+    lines.insert(lines.end(), body.begin(), body.end());
+    lines.insert(lines.end(), {" ", ruler_66, project_line_7, " "});
+    return crlf_lines(lines);
+  }
+
+  temporary_program_folder folder_;
+  std::string masked_cover_;
+};
+
+TEST_F(trapezoid_roof_run, worked_example_end_to_end) {
+  // Spacing 8 m, 2 spans, g 0.75, q 0.5, w 1.5 kN/m2 (the sample input).
+  folder_.add_sample_file("kv_trape.inp");
+  const program_run_result result = run_masking_date();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output << result.standard_error;
+  EXPECT_EQ(count_of(result.standard_output, "ACHTUNG"), 0);
+
+  // Position "Pos. 7.1" (8) + 12 blanks; title (38 characters) + 28 blanks.
+  EXPECT_EQ(masked_cover_, expected_cover("Pos. 7.1" + blanks(12),
+                                          "Trapezblechdach Lagerhalle, Achsen A-E" + blanks(28)));
+
+  // Hand calculation:
+  //   governing load: down 0.75 + 0.15 + 0.5 = 1.4, up |0.9 x 0.9 - 1.5| = 0.69 -> 1.4
+  //   two spans: bands below 3 and 2 have no limit above 8 m; band below 1.5:
+  //   row "160-1.50" (below 9 m) holds, "160-1.00" (below 8 m) not;
+  //   band below 1.25 fails (1.4) -> 160-1.50, 0.25 kN/m2 = 25 kg/m2, 160 mm.
+  //   area loads: EG 0.25 + 0.75 = 1.00, MAX 1.00 + 0.5 = 1.50,
+  //               MIN 1.00 x 0.9 - 1.5 = -0.60
+  //   roof beams (1.25 x 8 = 10): 10.00, 15.00, -6.00
+  //   gable beams (0.5 x 8 = 4):   4.00,  6.00, -2.40
+  const std::string expected = expected_listing({
+      " ",                                                                // 2
+      " ",                                                                // 3
+      "TRAPEZBLECH DACHPROFILE",                                          // 4
+      std::string(23, '='),                                               // 5
+      " ",                                                                // 6
+      "Eingabedaten System und Belastung",                                // 7
+      std::string(33, '='),                                               // 8
+      "Achsabstand der Dachtraeger              8.00 m",                  // 9
+      "Anzahl der betrachteten Felder           2     ",                  // 10
+      "",                                                                 // 11
+      "zusaetzliche staendige Ausbaulasten ohne EG T.Blech  0.75 KN/m2",  // 12
+      "Nutzlasten incl. Schneelasten                        0.50 KN/m2",  // 13
+      "Sonderlastfall Windsog abhebend                      1.50 KN/m2",  // 14
+      " ",                                                                // 15
+      "",                                                                 // 16
+      "Ergebnisse Trapezblech Vordimensionierung",                        // 17
+      std::string(41, '='),                                               // 18
+      "Trapezblechdachlast EG   1.00 KN/m2 MAX   1.50 KN/m2 MIN  -0.60",  // 19
+      "",
+      "",
+      "",
+      "",                                                                 // 20-23
+      " ",                                                                // 24
+      "Vorschlag Trapezblech 160-1.50",                                   // 25
+      std::string(30, '='),                                               // 26
+      "mit einem Eigengewicht von ca. 25 kg/m2.",                         // 27
+      "Als Zweifeldtraeger Spannweite  8.00 m",                           // 28
+      "",                                                                 // 29
+      "Der statische Nachweis zu Blech + Verschraubung",                  // 30
+      "                       erfolgt durch den Hersteller.",             // 31
+      "",                                                                 // 32
+      "",                                                                 // 33
+      "Ergebnisse Auflager Linienlasten    alles 1-fache Lasten",         // 34
+      std::string(32, '='),                                               // 35
+      "Dachtraegerlast     EG  10.00 KN/m  MAX  15.00 KN/m  MIN  -6.00",  // 36
+      "Giebeltraegerlast   EG   4.00 KN/m  MAX   6.00 KN/m  MIN  -2.40",  // 37
+  });
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), expected);
+  EXPECT_EQ(folder_.read_file("kv-trape.jpg"), folder_.read_file("kv-tr160.jpg"));
+}
+
+TEST_F(trapezoid_roof_run, missing_input_file_gives_error_screens_and_a_default_listing) {
+  // No "kv_trape.inp": error 53 at the open, then 52 for each of the ten
+  // line reads and five number reads: sixteen screens, each answered by
+  // the end of input. The fixed picture exists, so its deletion is silent.
+  const program_run_result result = run_masking_date();
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(count_of(result.standard_output, "ACHTUNG ! Fehler "), 16);
+  EXPECT_EQ(count_of(result.standard_output, "ACHTUNG ! Fehler  53  in  0 !"), 1);
+  EXPECT_EQ(count_of(result.standard_output, "ACHTUNG ! Fehler  52  in  0 !"), 15);
+
+  // Position number and title come from the last line read into the line
+  // buffer: value 7 of the project file.
+  EXPECT_EQ(masked_cover_,
+            expected_cover("Ingenieurbuero Beisp", "Ingenieurbuero Beispiel" + blanks(43)));
+
+  // Numbers read as 0, corrected: spacing 5 m, 2 spans, loads 0.
+  //   governing load 0.15 (down) against 0.135 (up);
+  //   two spans, 0.15 kN/m2, 5 m: the band below 1 ends with "100-0.88"
+  //   (below 6 m; "85-0.88" needs below 5 m): 0.11 kN/m2 = 11 kg/m2, 100 mm.
+  //   area loads (0.11 is held as 0.1099999994): EG 0.11, MAX 0.11,
+  //     MIN 0.1099999994 x 0.9 = 0.0989999995 -> 0.10
+  //   roof beams (x 1.25 x 5): 0.6874999963 is rounded to the float 0.6875
+  //     -> 0.69; MIN 0.6187499966 -> float 0.6187499762 -> 0.62
+  //   gable beams (x 0.5 x 5): 0.2749999985 is rounded to the float
+  //     0.2750000060, which prints 0.28 (half up on the held digits);
+  //     MIN 0.2474999987 -> float 0.2475000024 -> 0.25
+  const std::vector<std::string> listing = split_crlf_lines(folder_.read_file("ergebnis.003"));
+  ASSERT_EQ(listing.size(), 41u);  // line 1, body 2-37, four footer lines
+  EXPECT_EQ(listing[8], "Achsabstand der Dachtraeger              5.00 m");
+  EXPECT_EQ(listing[9], "Anzahl der betrachteten Felder           2     ");
+  EXPECT_EQ(listing[11], "zusaetzliche staendige Ausbaulasten ohne EG T.Blech  0.00 KN/m2");
+  EXPECT_EQ(listing[18], "Trapezblechdachlast EG   0.11 KN/m2 MAX   0.11 KN/m2 MIN   0.10");
+  EXPECT_EQ(listing[24], "Vorschlag Trapezblech 100-0.88");
+  EXPECT_EQ(listing[26], "mit einem Eigengewicht von ca. 11 kg/m2.");
+  EXPECT_EQ(listing[27], "Als Zweifeldtraeger Spannweite  5.00 m");
+  EXPECT_EQ(listing[35], "Dachtraegerlast     EG   0.69 KN/m  MAX   0.69 KN/m  MIN   0.62");
+  EXPECT_EQ(listing[36], "Giebeltraegerlast   EG   0.28 KN/m  MAX   0.28 KN/m  MIN   0.25");
+  EXPECT_EQ(folder_.read_file("kv-trape.jpg"), folder_.read_file("kv-tr100.jpg"));
+}
+
+TEST_F(trapezoid_roof_run, first_run_reports_the_missing_fixed_picture_once) {
+  std::filesystem::remove(folder_.path() / "kv-trape.jpg");
+  folder_.add_sample_file("kv_trape.inp");
+  const program_run_result result = run_masking_date();
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(count_of(result.standard_output, "ACHTUNG ! Fehler "), 1);
+  EXPECT_EQ(count_of(result.standard_output, "DATEI NICHT GEFUNDEN"), 1);
+  EXPECT_EQ(folder_.read_file("kv-trape.jpg"), folder_.read_file("kv-tr160.jpg"));
+  EXPECT_EQ(split_crlf_lines(folder_.read_file("ergebnis.003")).size(), 41u);
+}
+
+TEST_F(trapezoid_roof_run, missing_source_picture_does_not_stop_the_run) {
+  // The copy fails quietly for the program (one message line on standard
+  // error); the old picture was deleted, so none is left.
+  std::filesystem::remove(folder_.path() / "kv-tr160.jpg");
+  folder_.add_sample_file("kv_trape.inp");
+  const program_run_result result = run_masking_date();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(count_of(result.standard_output, "ACHTUNG"), 0);
+  EXPECT_NE(result.standard_error.find("kv-tr160.jpg"), std::string::npos);
+  EXPECT_FALSE(folder_.has_file("kv-trape.jpg"));
+  const std::vector<std::string> listing = split_crlf_lines(folder_.read_file("ergebnis.003"));
+  ASSERT_EQ(listing.size(), 41u);
+  EXPECT_EQ(listing[24], "Vorschlag Trapezblech 160-1.50");
+}
+
+}  // namespace
