@@ -2,7 +2,8 @@
 # Installs what a fresh Debian machine needs to build, run and test the suite.
 set -e
 packages="build-essential cmake g++ clang libclang-rt-14-dev googletest libgtest-dev libgmock-dev \
-libbenchmark-dev freeglut3-dev libglew-dev console-setup-linux xvfb xdotool x11-apps imagemagick \
+libbenchmark-dev freeglut3-dev libglew-dev libx11-dev zlib1g-dev console-setup-linux \
+xvfb xdotool x11-apps imagemagick libgl1-mesa-dri bc \
 time python3"
 missing=""
 for p in $packages; do

@@ -26,6 +26,10 @@ void out_of_memory() { fatal_error("Critical Error #1", "Out of memory"); }
   std::exit(status);
 }
 
+// Closing the window ends the program before its next step; what the files
+// hold so far is kept.
+void window_closed() { leave(exit_early); }
+
 }  // namespace
 
 void start_program(int /*argc*/, char** /*argv*/) {
@@ -33,6 +37,7 @@ void start_program(int /*argc*/, char** /*argv*/) {
   if (!change_to_program_folder()) {
     fatal_error("Critical Error", "Programmordner nicht gefunden");
   }
+  set_window_closed_handler(window_closed);
   start_console_display();
   clear_screen();
 }

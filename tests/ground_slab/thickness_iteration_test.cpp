@@ -1,0 +1,112 @@
+// The automatic-thickness answer and the checks that start a new design pass.
+#include "thickness_iteration.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct answer_case {
+  const char* answer;
+  bool yes;
+};
+
+class automatic_thickness_answer : public ::testing::TestWithParam<answer_case> {};
+
+TEST_P(automatic_thickness_answer, is_yes_when_it_contains_ja_JA_or_Ja) {
+  EXPECT_EQ(answer_is_yes(GetParam().answer), GetParam().yes) << GetParam().answer;
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, automatic_thickness_answer,
+                         ::testing::Values(answer_case{"ja", true}, answer_case{"JA", true},
+                                           answer_case{"Ja bitte", true},
+                                           answer_case{"automatisch: ja", true},
+                                           answer_case{"jA", false}, answer_case{"yes", false},
+                                           answer_case{"nein", false}, answer_case{"NEIN", false},
+                                           answer_case{"", false}));
+
+TEST(thickness_settings, keep_the_entered_thickness_and_switch_on_automatic_mode) {
+  ground_slab_values slab;
+  slab.slab_thickness = 22;
+  slab.auto_thickness_answer = "Ja";
+  take_thickness_settings(slab);
+  EXPECT_EQ(slab.auto_thickness, 112);
+  EXPECT_EQ(slab.entered_thickness, 22);
+  EXPECT_EQ(slab.pi_value, 3.1415927F);
+
+  ground_slab_values off;
+  off.auto_thickness_answer = "nein";
+  take_thickness_settings(off);
+  EXPECT_EQ(off.auto_thickness, 0);
+}
+
+ground_slab_values slab_at(float thickness, float entered, float automatic) {
+  ground_slab_values slab;
+  slab.slab_thickness = thickness;
+  slab.entered_thickness = entered;
+  slab.auto_thickness = automatic;
+  return slab;
+}
+
+TEST(thickness_iteration, zone_3_in_a_thin_slab_raises_it_first) {
+  ground_slab_values slab = slab_at(20, 20, 112);
+  section_design_data section;
+  section.zone3_invalid = 111;
+  section.slab_shear_state = 112;
+  EXPECT_EQ(thickness_iteration(slab, section), pass_end::new_pass);
+  EXPECT_EQ(slab.slab_thickness, 21);
+  EXPECT_EQ(slab.thickness_corrected, 111);
+  EXPECT_EQ(section.zone3_invalid, 0);
+  EXPECT_EQ(slab.auto_thickness, 112);
+}
+
+TEST(thickness_iteration, automatic_mode_raises_while_shear_steel_is_needed) {
+  ground_slab_values slab = slab_at(57, 20, 112);
+  section_design_data section;
+  section.slab_shear_state = 112;
+  EXPECT_EQ(thickness_iteration(slab, section), pass_end::new_pass);
+  EXPECT_EQ(slab.slab_thickness, 58);
+  EXPECT_EQ(slab.thickness_corrected, 111);
+}
+
+TEST(thickness_iteration, automatic_mode_ends_at_five_times_the_entered_thickness) {
+  // 100 cm is not below 5 * 20: back to 20 cm, automatic mode off, no mark.
+  ground_slab_values slab = slab_at(100, 20, 112);
+  slab.thickness_corrected = 111;
+  section_design_data section;
+  section.slab_shear_state = 112;
+  EXPECT_EQ(thickness_iteration(slab, section), pass_end::new_pass);
+  EXPECT_EQ(slab.slab_thickness, 20);
+  EXPECT_EQ(slab.auto_thickness, 111);
+  EXPECT_EQ(slab.thickness_corrected, 0);
+  // The next pass keeps the slab with its shear reinforcement.
+  EXPECT_EQ(thickness_iteration(slab, section), pass_end::go_on);
+  EXPECT_EQ(slab.slab_thickness, 20);
+}
+
+TEST(thickness_iteration, goes_on_without_automatic_mode_or_without_shear_steel) {
+  section_design_data needs_steel;
+  needs_steel.slab_shear_state = 112;
+  ground_slab_values manual = slab_at(20, 20, 0);
+  EXPECT_EQ(thickness_iteration(manual, needs_steel), pass_end::go_on);
+  EXPECT_EQ(manual.slab_thickness, 20);
+
+  section_design_data no_steel;
+  no_steel.slab_shear_state = 111;
+  ground_slab_values automatic = slab_at(20, 20, 112);
+  EXPECT_EQ(thickness_iteration(automatic, no_steel), pass_end::go_on);
+  EXPECT_EQ(automatic.thickness_corrected, 0);
+}
+
+TEST(thickness_bound, is_five_times_the_entered_thickness) {
+  EXPECT_TRUE(may_raise_thickness(slab_at(99, 20, 0)));
+  EXPECT_FALSE(may_raise_thickness(slab_at(100, 20, 0)));
+  EXPECT_TRUE(may_raise_thickness(slab_at(102, 20.5F, 0)));
+  EXPECT_FALSE(may_raise_thickness(slab_at(102.5F, 20.5F, 0)));
+}
+
+TEST(thickness_bound, ends_where_one_cm_no_longer_changes_the_thickness) {
+  // Guards against a hang: 2^24 cm + 1 cm rounds back to 2^24 cm.
+  EXPECT_FALSE(may_raise_thickness(slab_at(16777216.0F, 16777216.0F, 0)));
+}
+
+}  // namespace
