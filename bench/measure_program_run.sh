@@ -1,6 +1,6 @@
 #!/bin/sh
-# Measures one whole headless run of a program in a copy of the ready
-# program folder: wall time and peak memory, with /usr/bin/time.
+# Measures whole headless runs of a program in a copy of the ready program
+# folder with /usr/bin/time: elapsed time and peak memory of each run.
 # Usage: bench/measure_program_run.sh BUILD_DIR PROGRAM [RUNS]
 set -e
 build=${1:?build directory}
@@ -9,16 +9,10 @@ runs=${3:-20}
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp -r "$build/program_folder/." "$folder/"
-best=""
-peak=0
 i=0
 while [ "$i" -lt "$runs" ]; do
-  start=$(date +%s%N)
-  kilobytes=$(env -u DISPLAY /usr/bin/time -f "%M" "$folder/$program" </dev/null 2>&1 >/dev/null | tail -1)
-  end=$(date +%s%N)
-  micros=$(( (end - start) / 1000 ))
-  [ "$kilobytes" -gt "$peak" ] && peak=$kilobytes
-  if [ -z "$best" ] || [ "$micros" -lt "$best" ]; then best=$micros; fi
+  env -u DISPLAY /usr/bin/time -f "%e %M" "$folder/$program" </dev/null 2>&1 >/dev/null | tail -1
   i=$((i + 1))
-done
-echo "$program: best wall time ${best} us (time and fork included) over $runs runs, peak memory ${peak} kB"
+done | sort -n | awk -v p="$program" '
+  { if (NR == 1) best = $1; if ($2 > peak) peak = $2; worst = $1 }
+  END { printf "%s: elapsed %s s best, %s s worst, peak memory %d kB\n", p, best, worst, peak }'

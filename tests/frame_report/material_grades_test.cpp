@@ -362,7 +362,7 @@ TEST(norm_choice, minus_one_anywhere_selects_din_1045_1) {
 
 // ---------------------------------------------------------------------------
 // The whole file.
-class material_file_test : public report_folder_test {
+class material_file_test : public in_temporary_folder {
  protected:
   static std::vector<std::string> file_lines(const std::string& standard, const std::string& b,
                                              const std::string& sb, const std::string& c,
@@ -382,7 +382,7 @@ TEST_F(material_file_test, reads_all_fifteen_lines) {
   material_selection m;
   frame_line_texts lines{"vorher", ""};
   read_material_file(m, lines);
-  EXPECT_TRUE(reported_codes().empty());
+  EXPECT_TRUE(recorded_errors().empty());
   EXPECT_EQ(lines.line_buffer, "DIN 1045-1 / DIN EN 1992");
   EXPECT_EQ(m.norm_code, 112);
   EXPECT_EQ(m.concrete_name_b, "B35");
@@ -406,7 +406,7 @@ TEST_F(material_file_test, lines_after_line_fifteen_change_nothing) {
   material_selection m;
   frame_line_texts lines;
   read_material_file(m, lines);
-  EXPECT_TRUE(reported_codes().empty());
+  EXPECT_TRUE(recorded_errors().empty());
   EXPECT_EQ(m.norm_code, 111);
   EXPECT_EQ(m.timber_name, "NH S7  C16");
   EXPECT_EQ(m.concrete_name_b, "B25");
@@ -418,8 +418,8 @@ TEST_F(material_file_test, missing_file_reports_sixteen_errors_and_leaves_the_de
   material_selection m;
   frame_line_texts lines;
   read_material_file(m, lines);
-  ASSERT_EQ(reported_codes().size(), 16u);
-  EXPECT_EQ(reported_codes().front(), 53);
+  ASSERT_EQ(recorded_errors().size(), 16u);
+  EXPECT_EQ(recorded_errors().front(), 53);
   EXPECT_EQ(count_of(52), 15);
   EXPECT_EQ(lines.line_buffer, "");
   EXPECT_EQ(m.norm_code, 111);
@@ -458,7 +458,7 @@ TEST_F(material_file_test, short_file_reports_each_read_past_the_end) {
   material_selection m;
   frame_line_texts lines{"DIN 1045-1", ""};
   read_material_file(m, lines);
-  EXPECT_EQ(reported_codes().size(), 13u);
+  EXPECT_EQ(recorded_errors().size(), 13u);
   EXPECT_EQ(count_of(62), 13);
   EXPECT_EQ(lines.line_buffer, "");
   EXPECT_EQ(m.norm_code, 111);

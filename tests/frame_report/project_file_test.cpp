@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       padding_case{25, 20, 20, "cut to its first 20"}));
 
 // ---------------------------------------------------------------------------
-class project_file_test : public report_folder_test {};
+class project_file_test : public in_temporary_folder {};
 
 TEST_F(project_file_test, forms_the_seven_fields) {
   write_lines("projekt.dat", {"Projektdatei", "Bauvorhaben:", "Neubau Halle", "Ort:",
@@ -114,7 +114,7 @@ TEST_F(project_file_test, forms_the_seven_fields) {
   project_header h;
   frame_line_texts lines;
   read_project_file(h, lines);
-  EXPECT_TRUE(reported_codes().empty());
+  EXPECT_TRUE(recorded_errors().empty());
   EXPECT_EQ(lines.blank_pad, pad);
   EXPECT_EQ(lines.line_buffer, "Fuss");
   // "Neubau Halle": L = 12, 33 - 6 = 27 blanks before, 26 after.
@@ -135,7 +135,7 @@ TEST_F(project_file_test, lines_after_line_fifteen_are_not_read) {
   project_header h;
   frame_line_texts lines;
   read_project_file(h, lines);
-  EXPECT_TRUE(reported_codes().empty());
+  EXPECT_TRUE(recorded_errors().empty());
   EXPECT_EQ(h.project_line_7, blanks(33) + "7" + blanks(31));
   EXPECT_EQ(lines.line_buffer, "7");
 }
@@ -147,8 +147,8 @@ TEST_F(project_file_test, missing_file_forms_every_field_from_the_carried_line) 
   frame_line_texts lines;
   lines.line_buffer = "DIN 1045-1";  // line 3 of the material file
   read_project_file(h, lines);
-  ASSERT_EQ(reported_codes().size(), 16u);
-  EXPECT_EQ(reported_codes().front(), 53);
+  ASSERT_EQ(recorded_errors().size(), 16u);
+  EXPECT_EQ(recorded_errors().front(), 53);
   EXPECT_EQ(count_of(52), 15);
   EXPECT_EQ(lines.blank_pad, pad);
   const std::string centred = blanks(28) + "DIN 1045-1" + blanks(27);
@@ -179,7 +179,7 @@ TEST_F(project_file_test, short_file_gives_blank_fields_after_its_end) {
   project_header h;
   frame_line_texts lines;
   read_project_file(h, lines);
-  EXPECT_EQ(reported_codes().size(), 6u);
+  EXPECT_EQ(recorded_errors().size(), 6u);
   EXPECT_EQ(count_of(62), 6);
   EXPECT_EQ(h.project_line_4, "Vier" + blanks(62));
   EXPECT_EQ(h.order_number, blanks(20));
@@ -189,7 +189,7 @@ TEST_F(project_file_test, short_file_gives_blank_fields_after_its_end) {
 }
 
 // ---------------------------------------------------------------------------
-class input_head_test : public report_folder_test {
+class input_head_test : public in_temporary_folder {
  protected:
   frame_line_texts lines{"", std::string(62, ' ')};
   input_file_head head;
@@ -204,7 +204,7 @@ TEST_F(input_head_test, reads_position_and_title_and_leaves_the_file_at_line_6) 
   write_lines("kv_test.inp", {"Eingabe", "Position:", "Pos. 1.01", "Titel:",
                               "Unterzug im Erdgeschoss", "Spannweite:", "5.5"});
   read_head("kv_test.inp");
-  EXPECT_TRUE(reported_codes().empty());
+  EXPECT_TRUE(recorded_errors().empty());
   EXPECT_EQ(head.position_number, "Pos. 1.01" + blanks(11));
   EXPECT_EQ(head.title_line, "Unterzug im Erdgeschoss" + blanks(43));
   EXPECT_EQ(lines.line_buffer, "Unterzug im Erdgeschoss");
@@ -228,8 +228,8 @@ TEST_F(input_head_test, long_lines_are_cut) {
 TEST_F(input_head_test, missing_file_carries_the_last_project_value) {
   lines.line_buffer = "Fusszeile des Projekts";
   read_head("kv_fehlt.inp");
-  ASSERT_EQ(reported_codes().size(), 6u);
-  EXPECT_EQ(reported_codes().front(), 53);
+  ASSERT_EQ(recorded_errors().size(), 6u);
+  EXPECT_EQ(recorded_errors().front(), 53);
   EXPECT_EQ(head.position_number, "Fusszeile des Projek");
   EXPECT_EQ(head.title_line, "Fusszeile des Projekts" + blanks(44));
 }

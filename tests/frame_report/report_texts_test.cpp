@@ -19,7 +19,7 @@ calendar_date no_date() { return {false, 0, 0, 0}; }
 class report_texts_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    reported_codes().clear();
+    recorded_errors().clear();
     install_error_handler(recording_handler);
   }
   void TearDown() override {
@@ -36,7 +36,7 @@ TEST_F(report_texts_test, day_and_month_keep_their_leading_zero) {
   set_date_source(new_years_eve);
   prepare_report_texts(t);
   EXPECT_EQ(t.date_text, "31.12.1999");
-  EXPECT_TRUE(reported_codes().empty());
+  EXPECT_TRUE(recorded_errors().empty());
 }
 
 TEST_F(report_texts_test, header_line_is_61_columns_and_ends_with_seite) {
@@ -56,7 +56,7 @@ TEST_F(report_texts_test, unreadable_date_reports_three_errors) {
   set_date_source(no_date);
   report_texts t;
   prepare_report_texts(t);
-  EXPECT_EQ(reported_codes(), (std::vector<int>{5, 5, 5}));
+  EXPECT_EQ(recorded_errors(), (std::vector<int>{5, 5, 5}));
   EXPECT_EQ(t.date_text, "..");
   EXPECT_EQ(t.page_header_line, std::string(suite_identification_text) + ".. Seite:");
   EXPECT_EQ(t.page_header_line.size(), 53u);

@@ -60,7 +60,7 @@ const std::string line_7 =
 // Value 4 (40 characters) filled to 66; the order number to 20.
 const std::string line_4 = "Ingenieurb\x81ro Beispiel, Tragwerksplanung" + blanks(26);
 
-class result_files_test : public report_folder_test {
+class result_files_test : public in_temporary_folder {
  protected:
   report_texts texts;
   project_header header;
@@ -68,7 +68,7 @@ class result_files_test : public report_folder_test {
   input_file_head head;
 
   void SetUp() override {
-    report_folder_test::SetUp();
+    in_temporary_folder::SetUp();
     set_date_source(fifth_of_january);
     prepare_report_texts(texts);
     write_lines("projekt.dat", sample_project);
@@ -76,7 +76,7 @@ class result_files_test : public report_folder_test {
   }
   void TearDown() override {
     set_date_source(nullptr);
-    report_folder_test::TearDown();
+    in_temporary_folder::TearDown();
   }
 
   void read_head(const std::string& position, const std::string& title) {
@@ -97,7 +97,7 @@ TEST_F(result_files_test, sample_project_cover_and_listing_frame) {
   open_result_files(texts, header, head);
   write_line(result_channel, "Rumpf der Ausgabe");
   close_result_file(texts, header);
-  EXPECT_TRUE(reported_codes().empty());
+  EXPECT_TRUE(recorded_errors().empty());
 
   EXPECT_EQ(read_bytes("ergebnis.001"),
             expected_cover("Auftrags Nr. 2024-017" + blanks(12) + "Position Nr. Pos. 1.01" +
@@ -149,10 +149,10 @@ TEST_F(result_files_test, cover_that_cannot_be_opened_still_opens_the_listing) {
   read_head("P2", "T1");
   std::filesystem::create_directory("ergebnis.001");
   open_result_files(texts, header, head);
-  EXPECT_EQ(reported_codes().size(), 17u);
+  EXPECT_EQ(recorded_errors().size(), 17u);
   EXPECT_EQ(count_of(52), 16);
   close_result_file(texts, header);
-  EXPECT_EQ(reported_codes().size(), 17u);
+  EXPECT_EQ(recorded_errors().size(), 17u);
   EXPECT_EQ(read_bytes("ergebnis.003"), crlf_lines({" ", " ", ruler_66, line_7, " "}));
 }
 
@@ -163,7 +163,7 @@ TEST_F(result_files_test, listing_that_cannot_be_opened_leaves_a_complete_cover)
   std::filesystem::create_directory("ergebnis.003");
   open_result_files(texts, header, head);
   close_result_file(texts, header);
-  EXPECT_EQ(reported_codes().size(), 6u);
+  EXPECT_EQ(recorded_errors().size(), 6u);
   EXPECT_EQ(count_of(52), 5);
   EXPECT_EQ(read_bytes("ergebnis.001"),
             expected_cover("Auftrags Nr. 2024-017" + blanks(12) + "Position Nr. P2" + blanks(18),

@@ -6,10 +6,10 @@
 
 namespace {
 
-class read_roof_input_file : public roof_in_temporary_folder {
+class read_roof_input_file : public in_temporary_folder {
  protected:
   void SetUp() override {
-    roof_in_temporary_folder::SetUp();
+    in_temporary_folder::SetUp();
     lines_.blank_pad = std::string(62, ' ');
   }
   frame_line_texts lines_;
@@ -33,7 +33,7 @@ TEST_F(read_roof_input_file, reads_head_and_five_values) {
   // The last label line went through the line buffer.
   EXPECT_EQ(lines_.line_buffer, "Windsog");
   EXPECT_FALSE(file_is_open(roof_input_file_number));
-  EXPECT_TRUE(recorded_roof_errors().empty());
+  EXPECT_TRUE(recorded_errors().empty());
 }
 
 TEST_F(read_roof_input_file, a_missing_file_gives_sixteen_errors_and_zeros) {
@@ -44,7 +44,7 @@ TEST_F(read_roof_input_file, a_missing_file_gives_sixteen_errors_and_zeros) {
   read_roof_input(head_, lines_, roof_);
   std::vector<int> expected(16, 52);
   expected[0] = 53;
-  EXPECT_EQ(recorded_roof_errors(), expected);
+  EXPECT_EQ(recorded_errors(), expected);
   EXPECT_EQ(roof_.beam_spacing, 0);
   EXPECT_EQ(head_.position_number, "Ingenieurbuero      ");
 }
@@ -53,7 +53,7 @@ TEST_F(read_roof_input_file, a_short_file_reads_zeros_past_its_end) {
   // Ends after the spacing: 62 for each of the eight reads past the end.
   write_bytes("kv_trape.inp", "K\r\nP\r\n1\r\nT\r\nX\r\nA\r\n4.5\r\n");
   read_roof_input(head_, lines_, roof_);
-  EXPECT_EQ(recorded_roof_errors(), std::vector<int>(8, 62));
+  EXPECT_EQ(recorded_errors(), std::vector<int>(8, 62));
   EXPECT_EQ(roof_.beam_spacing, 4.5f);
   EXPECT_EQ(roof_.span_count, 0);
   EXPECT_EQ(lines_.line_buffer, "");

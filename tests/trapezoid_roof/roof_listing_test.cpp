@@ -10,7 +10,7 @@
 
 namespace {
 
-class roof_listing : public roof_in_temporary_folder {
+class roof_listing : public in_temporary_folder {
  protected:
   // Lines 2 to 37 of the listing, written alone into a file.
   static std::vector<std::string> body_of(const roof_values& roof) {
@@ -42,7 +42,7 @@ TEST_F(roof_listing, has_thirty_six_lines_ending_with_crlf) {
   ASSERT_GE(bytes.size(), 2u);
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
   EXPECT_EQ(split_crlf_lines(bytes).size(), 36u);
-  EXPECT_TRUE(recorded_roof_errors().empty());
+  EXPECT_TRUE(recorded_errors().empty());
 }
 
 TEST_F(roof_listing, span_text_follows_the_span_count) {

@@ -8,10 +8,10 @@
 
 namespace {
 
-class roof_picture : public roof_in_temporary_folder {
+class roof_picture : public in_temporary_folder {
  protected:
   void SetUp() override {
-    roof_in_temporary_folder::SetUp();
+    in_temporary_folder::SetUp();
     for (const char* name : {"kv-tr050.jpg", "kv-tr085.jpg", "kv-tr100.jpg", "kv-tr106.jpg",
                              "kv-tr135.jpg", "kv-tr150.jpg", "kv-tr160.jpg"}) {
       write_bytes(name, std::string("picture ") + name);
@@ -35,13 +35,13 @@ TEST_F(roof_picture, copies_the_picture_of_the_profile_height) {
     copy_system_picture(with_height(height));
     EXPECT_EQ(read_bytes("kv-trape.jpg"), std::string("picture ") + source);
   }
-  EXPECT_TRUE(recorded_roof_errors().empty());
+  EXPECT_TRUE(recorded_errors().empty());
 }
 
 TEST_F(roof_picture, a_first_run_reports_the_missing_fixed_name_and_copies) {
   // Nothing to delete: error 53 once, then the copy as usual.
   copy_system_picture(with_height(106));
-  EXPECT_EQ(recorded_roof_errors(), std::vector<int>{53});
+  EXPECT_EQ(recorded_errors(), std::vector<int>{53});
   EXPECT_EQ(read_bytes("kv-trape.jpg"), "picture kv-tr106.jpg");
 }
 
@@ -49,7 +49,7 @@ TEST_F(roof_picture, another_height_leaves_the_fixed_name_deleted) {
   write_bytes("kv-trape.jpg", "picture of an earlier run");
   copy_system_picture(with_height(120));
   EXPECT_FALSE(std::filesystem::exists("kv-trape.jpg"));
-  EXPECT_TRUE(recorded_roof_errors().empty());
+  EXPECT_TRUE(recorded_errors().empty());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "price_test_support.h"
 
-using price_file = in_price_folder;
+using price_file = in_temporary_folder;
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST_F(price_file, every_number_comes_from_its_line) {
   // The lines the price list names outright.
   EXPECT_EQ(p[3], 10.0f);
   EXPECT_EQ(p[94], 199.0f);
-  EXPECT_TRUE(reported_errors().empty());
+  EXPECT_TRUE(recorded_errors().empty());
   EXPECT_FALSE(file_is_open(price_file_number));
 }
 
@@ -68,7 +68,7 @@ TEST_F(price_file, numbered_fixture_puts_value_k_on_the_line_of_pk) {
   read_price_file(p, title);
   EXPECT_EQ(p, numbered_values());
   EXPECT_EQ(title, "Testpreise");
-  EXPECT_TRUE(reported_errors().empty());
+  EXPECT_TRUE(recorded_errors().empty());
 }
 
 TEST_F(price_file, missing_file_reports_the_opening_and_every_read) {
@@ -80,7 +80,7 @@ TEST_F(price_file, missing_file_reports_the_opening_and_every_read) {
   // unopened file number: 52.
   std::vector<int> expected(1, 53);
   expected.insert(expected.end(), 199, 52);
-  EXPECT_EQ(reported_errors(), expected);
+  EXPECT_EQ(recorded_errors(), expected);
   EXPECT_EQ(p, price_numbers{});
   EXPECT_EQ(title, "");
   EXPECT_FALSE(file_is_open(price_file_number));
@@ -93,7 +93,7 @@ struct short_file_case {
 
 void PrintTo(const short_file_case& c, std::ostream* out) { *out << c.lines_present << " lines"; }
 
-class short_price_file : public in_price_folder,
+class short_price_file : public in_temporary_folder,
                          public ::testing::WithParamInterface<short_file_case> {};
 
 TEST_P(short_price_file, each_read_past_the_end_is_reported) {
@@ -104,7 +104,7 @@ TEST_P(short_price_file, each_read_past_the_end_is_reported) {
   read_price_file(p, title);
   // One error 62 (input past end of file) for each of the 199 reads that
   // finds no line left.
-  EXPECT_EQ(reported_errors(), std::vector<int>(199 - GetParam().lines_present, 62));
+  EXPECT_EQ(recorded_errors(), std::vector<int>(199 - GetParam().lines_present, 62));
   for (int k = 1; k <= 94; ++k) {
     const float expected = k <= GetParam().last_number_read ? static_cast<float>(k) : 0.0f;
     EXPECT_EQ(p[static_cast<std::size_t>(k)], expected) << "P" << k;

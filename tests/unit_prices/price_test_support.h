@@ -1,61 +1,13 @@
-// Test support for the unit prices: each test runs in a fresh empty folder
-// (files are bare names of the current folder) with an error handler that
-// records every reported error number.
+// Test support for the unit prices: a fresh empty folder per test with a
+// recording error handler, and price lists in the file's layout.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "price_file.h"
-#include "runtime_error.h"
-#include "text_files.h"
-
-inline std::vector<int>& reported_errors() {
-  static std::vector<int> codes;
-  return codes;
-}
-
-inline void record_error() { reported_errors().push_back(runtime_errors().error_code); }
-
-class in_price_folder : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kv_prices_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    std::filesystem::current_path(folder_);
-    reported_errors().clear();
-    install_error_handler(record_error);
-  }
-  void TearDown() override {
-    close_file(price_file_number);
-    install_error_handler(nullptr);
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
-
-  static void write_bytes(const std::string& name, const std::string& bytes) {
-    std::ofstream out(name, std::ios::binary);
-    out << bytes;
-  }
-
-  static std::string read_bytes(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
-};
+#include "folder_test_support.h"
 
 // The lines of a price list in the file's layout: two free lines, the
 // title, then each number after its label line, with a group heading

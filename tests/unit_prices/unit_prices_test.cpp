@@ -43,10 +43,10 @@ void expect_same_prices(const unit_prices& a, const unit_prices& b) {
 // in-situ work 2 x (3 + n) and 2 x (31 + n), precast 38 x n and
 // 38 x (68 + n), steel 75 x (76 + n), timber 80 x (81 + n). A key without
 // a row adds 0 (n = 0).
-class numbered_price_list : public in_price_folder {
+class numbered_price_list : public in_temporary_folder {
  protected:
   void SetUp() override {
-    in_price_folder::SetUp();
+    in_temporary_folder::SetUp();
     const std::vector<std::string> lines = price_list_lines(numbered_values());
     write_bytes("preise.dat", file_text(lines, lines.size()));
   }
@@ -65,7 +65,7 @@ TEST_F(numbered_price_list, grade_free_prices_and_title) {
   EXPECT_EQ(prices.price_precast_t, 1520.0f);      // 1 x 38 x 40
   EXPECT_EQ(prices.price_steel_piece, 5775.0f);    // 1 x 75 x 77
   EXPECT_EQ(prices.price_timber_piece, 6560.0f);   // 1 x 80 x 82
-  EXPECT_TRUE(reported_errors().empty());
+  EXPECT_TRUE(recorded_errors().empty());
   EXPECT_FALSE(file_is_open(price_file_number));
 }
 
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                       grade_case{217, 89}, grade_case{414, 89}, grade_case{416, 89},
                       grade_case{418, 89}, grade_case{0, 89}));
 
-TEST_F(in_price_folder, unused_numbers_change_no_price) {
+TEST_F(in_temporary_folder, unused_numbers_change_no_price) {
   // P42, P43 and P53..P56 stand in the list but belong to no price.
   price_numbers changed = numbered_values();
   for (const std::size_t k : {42u, 43u, 53u, 54u, 55u, 56u}) changed[k] = 9999;
@@ -253,10 +253,10 @@ TEST_F(in_price_folder, unused_numbers_change_no_price) {
     load_unit_prices(m, after);
     expect_same_prices(before, after);
   }
-  EXPECT_TRUE(reported_errors().empty());
+  EXPECT_TRUE(recorded_errors().empty());
 }
 
-TEST_F(in_price_folder, worked_example_of_the_in_situ_prices) {
+TEST_F(in_temporary_folder, worked_example_of_the_in_situ_prices) {
   // P1 = 1, P2 = 1.1, P3 = 100, P4 = 30, B 55 selects P9 = 12.
   price_numbers p = numbered_values();
   p[1] = 1;
@@ -277,10 +277,10 @@ TEST_F(in_price_folder, worked_example_of_the_in_situ_prices) {
   // 32-bit value is 123.20000458, one step above the 32-bit form of 123.2.
   EXPECT_EQ(prices.price_concrete_m3, 123.20000457763671875f);
   EXPECT_FLOAT_EQ(prices.price_concrete_m3, 123.2f);
-  EXPECT_TRUE(reported_errors().empty());
+  EXPECT_TRUE(recorded_errors().empty());
 }
 
-TEST_F(in_price_folder, missing_file_gives_error_screens_and_zero_prices) {
+TEST_F(in_temporary_folder, missing_file_gives_error_screens_and_zero_prices) {
   unit_prices prices;
   // Values of an earlier load must not survive into this one.
   prices.price_db_title = "alt";
@@ -291,15 +291,15 @@ TEST_F(in_price_folder, missing_file_gives_error_screens_and_zero_prices) {
   m.timber_key = 207;
   load_unit_prices(m, prices);
   // 1 screen for the opening (53), 1 for each of the 199 reads (52).
-  ASSERT_EQ(reported_errors().size(), 200u);
-  EXPECT_EQ(reported_errors().front(), 53);
-  EXPECT_EQ(std::vector<int>(reported_errors().begin() + 1, reported_errors().end()),
+  ASSERT_EQ(recorded_errors().size(), 200u);
+  EXPECT_EQ(recorded_errors().front(), 53);
+  EXPECT_EQ(std::vector<int>(recorded_errors().begin() + 1, recorded_errors().end()),
             std::vector<int>(199, 52));
   expect_same_prices(prices, unit_prices{});
   EXPECT_FALSE(file_is_open(price_file_number));
 }
 
-TEST_F(in_price_folder, short_file_prices_only_from_the_numbers_read) {
+TEST_F(in_temporary_folder, short_file_prices_only_from_the_numbers_read) {
   // Lines 1..100 hold P1..P46 (P46 on line 100): the in-situ prices and the
   // precast piece and weight prices are complete, P68 and beyond are 0.
   const std::vector<std::string> lines = price_list_lines(numbered_values());
@@ -310,7 +310,7 @@ TEST_F(in_price_folder, short_file_prices_only_from_the_numbers_read) {
   m.timber_key = 113;
   unit_prices prices;
   load_unit_prices(m, prices);
-  EXPECT_EQ(reported_errors(), std::vector<int>(99, 62));  // reads of lines 101..199
+  EXPECT_EQ(recorded_errors(), std::vector<int>(99, 62));  // reads of lines 101..199
   EXPECT_EQ(prices.price_concrete_m3, 48.0f);              // 1 x 2 x (3 + 21)
   EXPECT_EQ(prices.price_rebar_t, 136.0f);                 // 1 x 2 x (31 + 37)
   EXPECT_EQ(prices.price_precast_piece, 3040.0f);          // 1 x 38 x (39 + 41)
@@ -320,7 +320,7 @@ TEST_F(in_price_folder, short_file_prices_only_from_the_numbers_read) {
   EXPECT_EQ(prices.price_timber_m3, 0.0f);                 // P80 = 0
 }
 
-TEST_F(in_price_folder, sample_price_list_is_in_the_file_layout) {
+TEST_F(in_temporary_folder, sample_price_list_is_in_the_file_layout) {
   const std::string bytes = read_bytes(std::string(KV_SAMPLE_FILES_DIR) + "/preise.dat");
   ASSERT_FALSE(bytes.empty());
   std::size_t line_ends = 0;
@@ -365,5 +365,5 @@ TEST_F(in_price_folder, sample_price_list_is_in_the_file_layout) {
   load_unit_prices(b, prices);
   EXPECT_EQ(prices.price_concrete_m3, 102.0f);
   EXPECT_EQ(prices.price_precast_m3, 212.0f);
-  EXPECT_TRUE(reported_errors().empty());
+  EXPECT_TRUE(recorded_errors().empty());
 }

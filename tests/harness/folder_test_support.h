@@ -1,0 +1,68 @@
+// Unit-test support for code that works on the files of the current folder:
+// each test runs in an empty folder of its own, with a handler that records
+// every run-time error number raised.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "runtime_error.h"
+#include "text_files.h"
+
+inline std::vector<int>& recorded_errors() {
+  static std::vector<int> codes;
+  return codes;
+}
+
+inline void recording_handler() { recorded_errors().push_back(runtime_errors().error_code); }
+
+// Number of reports of one error number.
+inline long count_of(int code) {
+  long n = 0;
+  for (const int reported : recorded_errors()) n += reported == code ? 1 : 0;
+  return n;
+}
+
+class in_temporary_folder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "kv_test_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    std::filesystem::current_path(folder_);
+    recorded_errors().clear();
+    install_error_handler(recording_handler);
+  }
+  void TearDown() override {
+    close_all_files();
+    install_error_handler(nullptr);
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+
+  static void write_bytes(const std::string& name, const std::string& bytes) {
+    std::ofstream out(name, std::ios::binary);
+    out << bytes;
+  }
+  // Lines each ended with CR LF.
+  static void write_lines(const std::string& name, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    write_bytes(name, bytes);
+  }
+  static std::string read_bytes(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path folder_;
+};
