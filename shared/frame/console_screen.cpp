@@ -304,8 +304,14 @@ std::string tab_to_column(long double column) {
     // A full row's next character starts the next row, in column 1.
     current = m.line_full ? 1 : m.cursor_column;
   }
-  if (n < current) return "\r" + std::string(static_cast<std::size_t>(n - 1), ' ');
-  return std::string(static_cast<std::size_t>(n - current), ' ');
+  std::string text;
+  if (n < current) {
+    text += '\r';
+    text.append(static_cast<std::size_t>(n - 1), ' ');
+  } else {
+    text.append(static_cast<std::size_t>(n - current), ' ');
+  }
+  return text;
 }
 
 std::string wait_for_key() {

@@ -51,8 +51,7 @@ float bar_area(int count, int diameter, float pi_value) {
 // diameter, the first five characters of the area's number text.
 std::string bar_choice_text(int count, int diameter, float area) {
   return number_text(static_cast<float>(count)) + " Eisen o" +
-         number_text(static_cast<float>(diameter)) + " =" + number_text(area).substr(0, 5) +
-         " cm2";
+         number_text(static_cast<float>(diameter)) + " =" + number_text(area).substr(0, 5) + " cm2";
 }
 
 // Working list of candidates, places 1 to 12; places 1 to 6 become the choices.

@@ -11,10 +11,11 @@ using real = long double;
 
 float single(real value) { return static_cast<float>(value); }
 
-// Effective flange width of a T section (DIN 1045-88, 15.3): the web width
-// grows towards the flange width the smaller the moment (kNm) is against
-// the depth (cm). Rows are tested from the top; the first row whose lower
-// bound the moment reaches gives the share of the overhang that is added.
+// Effective flange width of a T section (simplified, after DIN 1045-88,
+// 15.3): the web width grows towards the flange width the smaller the
+// moment (kNm) is against the depth (cm). Rows are tested from the top; the
+// first row whose lower bound the moment reaches gives the share of the
+// overhang that is added.
 struct flange_share_row {
   double moment_per_depth;  // kNm per cm of depth, lower bound of the row
   double share;             // share of (Bo - b) added to b
@@ -48,8 +49,8 @@ void compute_bending_reinforcement(section_design_data& section, working_materia
   float b = section.sec_b_override;
   if (b == 0) b = section.sec_bu;
   section.work_bo = section.sec_bo;
-  section.work_do =
-      single(static_cast<real>(section.sec_do_flange) + static_cast<real>(section.sec_do_haunch) / 2);
+  section.work_do = single(static_cast<real>(section.sec_do_flange) +
+                           static_cast<real>(section.sec_do_haunch) / 2);
   section.work_d = section.sec_d;
 
   section.m_design = nudged_away_from_zero(section.m_design);
@@ -79,8 +80,8 @@ void compute_bending_reinforcement(section_design_data& section, working_materia
 
   section.m_print = moment;
   // Moment about the tension steel; design values with the global safety 1.75.
-  section.m_design = single(static_cast<real>(moment) -
-                            static_cast<real>(section.n_design) * (static_cast<real>(h) - d1) / 200);
+  section.m_design = single(static_cast<real>(moment) - static_cast<real>(section.n_design) *
+                                                            (static_cast<real>(h) - d1) / 200);
   const float msd = single(std::fabs(static_cast<real>(section.m_design)) * 175000);
   const float nsd = single(static_cast<real>(section.n_design) * 1750);
 
@@ -104,7 +105,7 @@ void compute_bending_reinforcement(section_design_data& section, working_materia
     const float dm = single(static_cast<real>(msd) - limits.m3);
     const float f1 = single(static_cast<real>(dm) / (static_cast<real>(h) - d1));
     const float strain = single(3.5 * (1 - 1.859 * static_cast<real>(d1) / h));  // per mille
-    float sigma = single(21000 * static_cast<real>(strain));                      // N/cm2, Es = 210000 MN/m2
+    float sigma = single(21000 * static_cast<real>(strain));  // N/cm2, Es = 210000 MN/m2
     if (sigma > beta_s) sigma = beta_s;
     section.as1_required = single(static_cast<real>(f1) / sigma);
     const float dc = single(0.4345 * bb * h * beta_r);

@@ -72,7 +72,8 @@ compression_zone parabolic_zone(float msd, float b, float h, float beta_r, float
   const real hh = h;
   const real br = beta_r;
   compression_zone zone;
-  zone.depth = single(hh - checked_sqrt(0.7727 * (hh * hh) - 1.5453 * static_cast<real>(msd) / br / bb));
+  zone.depth =
+      single(hh - checked_sqrt(0.7727 * (hh * hh) - 1.5453 * static_cast<real>(msd) / br / bb));
   if (zone.depth > 0) x_compression = zone.depth;
   const real x = zone.depth;
   const float t = single(0.27 * (hh - x));
@@ -86,7 +87,8 @@ compression_zone full_zone(float msd, float b, float h, float beta_r, float& x_c
   const real hh = h;
   const real br = beta_r;
   compression_zone zone;
-  zone.depth = single(1.2158 * hh - checked_sqrt(1.4782 * (hh * hh) - 3.0126 * static_cast<real>(msd) / br / bb));
+  zone.depth = single(1.2158 * hh -
+                      checked_sqrt(1.4782 * (hh * hh) - 3.0126 * static_cast<real>(msd) / br / bb));
   zone.concrete_force = single(0.8071 * static_cast<real>(zone.depth) * bb * br);
   if (zone.depth > 0) x_compression = zone.depth;
   return zone;
@@ -98,4 +100,3 @@ float depth_at_regime_3_limit(float h) {
   const real hh = h;
   return single(1.2158 * hh - std::sqrt(1.4782 * (hh * hh) - 3.0126 * 0.338 * (hh * hh)));
 }
-

@@ -13,12 +13,12 @@
 #include <string>
 
 // Numeric codes read and set by the section design.
-inline constexpr float slab_print_mode = 111;       // bending_print_mode / shear_print_mode
-inline constexpr float member_kind_wall = 222;      // member_kind
-inline constexpr float slab_shear_not_needed = 111; // slab_shear_state
-inline constexpr float slab_shear_needed = 112;     // slab_shear_state
-inline constexpr float zone3_not_allowed = 111;     // zone3_invalid
-inline constexpr float tau_03_exceeded = 111;       // shear_above_tau_03
+inline constexpr float slab_print_mode = 111;        // bending_print_mode / shear_print_mode
+inline constexpr float member_kind_wall = 222;       // member_kind
+inline constexpr float slab_shear_not_needed = 111;  // slab_shear_state
+inline constexpr float slab_shear_needed = 112;      // slab_shear_state
+inline constexpr float zone3_not_allowed = 111;      // zone3_invalid
+inline constexpr float tau_03_exceeded = 111;        // shear_above_tau_03
 
 inline constexpr int bar_choice_count = 6;
 using bar_choice_texts = std::array<std::string, bar_choice_count>;

@@ -18,9 +18,12 @@ struct slab_verdict_row {
   float state;
 };
 const slab_verdict_row slab_verdict_table[] = {
-    {&working_material_set::tau_011a, "Tau o11a. Keine Schubbewehrung erf.!)", slab_shear_not_needed},
-    {&working_material_set::tau_011b, "Tau o11b. Keine Schubbewehrung erf.!)", slab_shear_not_needed},
-    {&working_material_set::tau_02_slab, "Tau o2. Schubbewehrung erforderlich!)", slab_shear_needed},
+    {&working_material_set::tau_011a, "Tau o11a. Keine Schubbewehrung erf.!)",
+     slab_shear_not_needed},
+    {&working_material_set::tau_011b, "Tau o11b. Keine Schubbewehrung erf.!)",
+     slab_shear_not_needed},
+    {&working_material_set::tau_02_slab, "Tau o2. Schubbewehrung erforderlich!)",
+     slab_shear_needed},
 };
 const char* const slab_verdict_too_high = "> Tau o2 !.  Schubspannung zu hoch!)";
 
@@ -30,8 +33,8 @@ void compute_shear_reinforcement(section_design_data& section,
                                  const working_material_set& materials) {
   // Section; the shear width is the web, else the override, else the flange.
   section.work_bo = section.sec_bo;
-  section.work_do =
-      single(static_cast<real>(section.sec_do_flange) + static_cast<real>(section.sec_do_haunch) / 2);
+  section.work_do = single(static_cast<real>(section.sec_do_flange) +
+                           static_cast<real>(section.sec_do_haunch) / 2);
   section.work_d = section.sec_d;
   float b = section.sec_bu;
   if (section.sec_bu <= 0) b = section.sec_b_override;

@@ -73,8 +73,8 @@ void write_member_part_stirrups(const section_design_data& s) {
 void write_shear_result(section_design_data& section, const material_selection& materials) {
   const bool din_1045_88 = materials.norm_code == norm_din_1045_88;
   const bool din_1045_1 = materials.norm_code == norm_din_1045_1;
-  const bool member_part = section.bending_print_mode != slab_print_mode &&
-                           section.shear_print_mode != slab_print_mode;
+  const bool member_part =
+      section.bending_print_mode != slab_print_mode && section.shear_print_mode != slab_print_mode;
 
   line(" ");
   line("SCHUBBEMESSUNG  " + materials.norm_name);
@@ -111,13 +111,15 @@ void write_shear_result(section_design_data& section, const material_selection& 
   line("Erf. Stahlquerschnitte");
   line("----------------------");
   if (din_1045_88) {
-    line("                Tau o            = " + using_text("######.##", section.tau_0) + "  MN/m2");
+    line("                Tau o            = " + using_text("######.##", section.tau_0) +
+         "  MN/m2");
   }
   if (section.shear_above_tau_03 == tau_03_exceeded) {
     line("Tau o > Tau o3 ! Schubspannung zu hoch - Querschnitt vergroessern !");
   }
   if (section.zone3_invalid == zone3_not_allowed) write_zone3_warning(section);
-  line("                erf. as          = " + using_text("######.##", section.as_shear) + "  cm2/m");
+  line("                erf. as          = " + using_text("######.##", section.as_shear) +
+       "  cm2/m");
   line("");
 
   if (member_part) {
@@ -127,8 +129,8 @@ void write_shear_result(section_design_data& section, const material_selection& 
   if (din_1045_88) line("(Fuer Platten Schubbereich " + section.slab_shear_text);
   if (din_1045_1) line("                Platten Schubbewehrung ist erforderlich!");
   if (member_part) {
-    line("Ergebnis   :  Buegel o" + listing_number(section.ds_stirrup) + "mm ,  e =" +
-         using_text("####", section.e_stirrup) + " cm");
+    line("Ergebnis   :  Buegel o" + listing_number(section.ds_stirrup) +
+         "mm ,  e =" + using_text("####", section.e_stirrup) + " cm");
     section.mesh_alt = stirrup_mesh_for(section.as_shear, section.e_max);
     if (section.mesh_alt > 0) {
       line("Alternativ :  Buegel - Matte  R" + listing_number(section.mesh_alt) + "A zulaessig.");

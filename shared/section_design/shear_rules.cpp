@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "section_design_data.h"
+
 namespace {
 
 using real = long double;
@@ -13,7 +15,10 @@ struct load_factor_row {
   double k;
 };
 constexpr load_factor_row load_factor_table[] = {
-    {15, 0.99}, {10, 0.98}, {5, 0.97}, {2, 0.96},
+    {15, 0.99},
+    {10, 0.98},
+    {5, 0.97},
+    {2, 0.96},
 };
 constexpr double load_factor_small = 0.95;
 
@@ -26,14 +31,13 @@ constexpr spacing_row spacing_table[] = {{0.8, 25}, {0.6, 20}, {0.3, 15}};  // z
 constexpr float cap_quake_zone_1 = 15;  // cm
 constexpr float cap_quake_zone_2 = 10;  // cm, earthquake zones 2 and 3
 constexpr float cap_wall = 15;          // cm, also after an earthquake cap
-constexpr float wall_kind = 222;
 
-constexpr float first_diameter = 16;      // mm
-constexpr float diameter_step = 2;        // mm
-constexpr float least_diameter = 6;       // mm
-constexpr float least_diameter_quake = 8; // mm, earthquake zones 2 and 3
-constexpr float thin_stirrup = 10;        // mm
-constexpr float close_spacing = 10;       // cm
+constexpr float first_diameter = 16;       // mm
+constexpr float diameter_step = 2;         // mm
+constexpr float least_diameter = 6;        // mm
+constexpr float least_diameter_quake = 8;  // mm, earthquake zones 2 and 3
+constexpr float thin_stirrup = 10;         // mm
+constexpr float close_spacing = 10;        // cm
 
 }  // namespace
 
@@ -78,7 +82,7 @@ stirrup_spacing_limits stirrup_spacing_limits_for(float zone, float depth, float
   l.cap = row.cap;
   if (quake_zone == 1) l.cap = cap_quake_zone_1;
   if (quake_zone >= 2) l.cap = cap_quake_zone_2;
-  if (member_kind == wall_kind) l.cap = cap_wall;
+  if (member_kind == member_kind_wall) l.cap = cap_wall;
   l.e_max = l.cap < limit ? l.cap : limit;
   return l;
 }

@@ -1,6 +1,7 @@
+#include "bar_proposals.h"
+
 #include <gtest/gtest.h>
 
-#include "bar_proposals.h"
 #include "section_geometry.h"
 
 namespace {
@@ -31,9 +32,9 @@ TEST_P(minimum_reinforcement, is_0_07_percent_of_the_gross_area_and_at_least_1) 
 }
 
 INSTANTIATE_TEST_SUITE_P(areas, minimum_reinforcement,
-                         ::testing::Values(minimum_case{0.2f, 1.4f},   // 2000 cm2 * 0.07 %
-                                           minimum_case{0.3f, 2.1f},   // 3000 cm2 * 0.07 %
-                                           minimum_case{0.1f, 1},      // 0.7 raised to 1
+                         ::testing::Values(minimum_case{0.2f, 1.4f},  // 2000 cm2 * 0.07 %
+                                           minimum_case{0.3f, 2.1f},  // 3000 cm2 * 0.07 %
+                                           minimum_case{0.1f, 1},     // 0.7 raised to 1
                                            minimum_case{0, 1}));
 
 TEST(bar_proposals, four_bars_of_12_read_as_the_listing_prints_them) {
@@ -70,10 +71,16 @@ TEST_P(least_bar_count, follows_the_width) {
 INSTANTIATE_TEST_SUITE_P(
     widths, least_bar_count,
     ::testing::Values(
-        width_case{15, {" 2 Eisen o 8 = 1.00 cm2", " 4 Eisen o 6 = 1.13 cm2", " 5 Eisen o 6 = 1.41 cm2", "", "", ""}},
-        width_case{16, {" 4 Eisen o 6 = 1.13 cm2", " 5 Eisen o 6 = 1.41 cm2", "", "", "", ""}},   // 3 bars at least
-        width_case{25, {" 4 Eisen o 6 = 1.13 cm2", " 5 Eisen o 6 = 1.41 cm2", "", "", "", ""}},   // 4 bars at least
-        width_case{30, {" 5 Eisen o 6 = 1.41 cm2", "", "", "", "", ""}}));                        // 5 bars at least
+        width_case{15,
+                   {" 2 Eisen o 8 = 1.00 cm2", " 4 Eisen o 6 = 1.13 cm2", " 5 Eisen o 6 = 1.41 cm2",
+                    "", "", ""}},
+        width_case{16,
+                   {" 4 Eisen o 6 = 1.13 cm2", " 5 Eisen o 6 = 1.41 cm2", "", "", "",
+                    ""}},  // 3 bars at least
+        width_case{25,
+                   {" 4 Eisen o 6 = 1.13 cm2", " 5 Eisen o 6 = 1.41 cm2", "", "", "",
+                    ""}},                                                   // 4 bars at least
+        width_case{30, {" 5 Eisen o 6 = 1.41 cm2", "", "", "", "", ""}}));  // 5 bars at least
 
 TEST(bar_proposals, an_area_beyond_99_bars_of_28_leaves_every_choice_empty) {
   // 99 x 6.158 = 609.6 cm2 is the most a choice can give.

@@ -1,9 +1,10 @@
-#include <cmath>
-#include <cstring>
+#include "bending_design.h"
 
 #include <gtest/gtest.h>
 
-#include "bending_design.h"
+#include <cmath>
+#include <cstring>
+
 #include "bending_regimes.h"
 #include "section_test_support.h"
 
@@ -81,19 +82,20 @@ TEST_P(flange_rule, widens_the_web_by_the_moment_against_the_depth) {
 // 20 D = 1200, 25 D = 1500 kNm.
 INSTANTIATE_TEST_SUITE_P(
     t_sections, flange_rule,
-    ::testing::Values(
-        flange_case{120, 30, 15, 0, 60, 500, 120},      // |M| < 10 D: b = Bo
-        flange_case{120, 30, 15, 0, 60, -500, 120},     // the magnitude counts
-        flange_case{120, 30, 15, 0, 60, 600, 97.5f},    // 10 D <= |M| (600.000005 -> 600): 30 + 0.75 w
-        flange_case{120, 30, 15, 0, 60, 1000, 75},      // 15 D .. 20 D: 30 + 0.5 w
-        flange_case{120, 30, 15, 0, 60, 1300, 52.5f},   // 20 D .. 25 D: 30 + 0.25 w
-        flange_case{120, 30, 15, 0, 60, 1500, 30},      // |M| >= 25 D: b stays
-        flange_case{120, 30, 11, 0, 60, 500, 30},       // Do = 11 does not exceed 11
-        flange_case{120, 30, 10, 2, 60, 500, 30},       // Do = 10 + 2 / 2 = 11: still not
-        flange_case{100, 30, 10, 2.2f, 60, 500, 100},   // Do = 11.1 > 11, 11.1 / 100 > 0.11
-        flange_case{200, 30, 20, 0, 60, 500, 30},       // Do / Bo = 0.1, not above 0.11
-        flange_case{120, 30, 15, 0, 150, 500, 30},      // Do / D = 0.1, not above 0.1
-        flange_case{30, 30, 15, 0, 60, 500, 30}));      // Bo not wider than the web
+    ::testing::Values(flange_case{120, 30, 15, 0, 60, 500, 120},   // |M| < 10 D: b = Bo
+                      flange_case{120, 30, 15, 0, 60, -500, 120},  // the magnitude counts
+                      flange_case{120, 30, 15, 0, 60, 600,
+                                  97.5f},  // 10 D <= |M| (600.000005 -> 600): 30 + 0.75 w
+                      flange_case{120, 30, 15, 0, 60, 1000, 75},     // 15 D .. 20 D: 30 + 0.5 w
+                      flange_case{120, 30, 15, 0, 60, 1300, 52.5f},  // 20 D .. 25 D: 30 + 0.25 w
+                      flange_case{120, 30, 15, 0, 60, 1500, 30},     // |M| >= 25 D: b stays
+                      flange_case{120, 30, 11, 0, 60, 500, 30},      // Do = 11 does not exceed 11
+                      flange_case{120, 30, 10, 2, 60, 500, 30},  // Do = 10 + 2 / 2 = 11: still not
+                      flange_case{100, 30, 10, 2.2f, 60, 500,
+                                  100},  // Do = 11.1 > 11, 11.1 / 100 > 0.11
+                      flange_case{200, 30, 20, 0, 60, 500, 30},   // Do / Bo = 0.1, not above 0.11
+                      flange_case{120, 30, 15, 0, 150, 500, 30},  // Do / D = 0.1, not above 0.1
+                      flange_case{30, 30, 15, 0, 60, 500, 30}));  // Bo not wider than the web
 
 TEST(bending_regimes, limits_and_each_boundary_belong_to_the_lower_regime) {
   // b = 30, h = 55, beta_R = 1750 N/cm2 (see beam_30_60).

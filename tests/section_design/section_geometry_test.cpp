@@ -1,12 +1,12 @@
-#include <cmath>
+#include "section_geometry.h"
 
 #include <gtest/gtest.h>
 
-#include "section_geometry.h"
+#include <cmath>
 
 struct edge_case {
-  float depth;   // cm
-  float d1;      // cm
+  float depth;  // cm
+  float d1;     // cm
 };
 
 class edge_distance : public ::testing::TestWithParam<edge_case> {};
@@ -19,17 +19,17 @@ TEST_P(edge_distance, follows_the_depth) {
 // D <= 20 and 3 for D <= 12.
 INSTANTIATE_TEST_SUITE_P(
     depths, edge_distance,
-    ::testing::Values(edge_case{8, 3},        // 0.64 -> 1 -> 5 -> 4 -> 3
-                      edge_case{12, 3},       // 0.96 + 0.5 -> 1, raised to 5, then 4, then 3
-                      edge_case{12.1f, 4},    // above 12: only the D <= 20 rule
-                      edge_case{20, 4},       // 1.6 + 0.5 -> 2, raised to 5, then 4
-                      edge_case{21, 5},       // 1.68 + 0.5 = 2.18 -> 2, raised to 5
-                      edge_case{62.5f, 5},    // 5.0 + 0.5 -> 5
-                      edge_case{68.75f, 6},   // 5.5 + 0.5 = 6.0 -> 6 (half rounds up)
-                      edge_case{100, 8},      // 8.0 + 0.5 -> 8
-                      edge_case{187.5f, 15},  // 15.0 + 0.5 -> 15
-                      edge_case{193.75f, 15}, // 15.5 + 0.5 = 16, capped at 15
-                      edge_case{200, 15}));   // 16.0 + 0.5 -> 16, capped at 15
+    ::testing::Values(edge_case{8, 3},         // 0.64 -> 1 -> 5 -> 4 -> 3
+                      edge_case{12, 3},        // 0.96 + 0.5 -> 1, raised to 5, then 4, then 3
+                      edge_case{12.1f, 4},     // above 12: only the D <= 20 rule
+                      edge_case{20, 4},        // 1.6 + 0.5 -> 2, raised to 5, then 4
+                      edge_case{21, 5},        // 1.68 + 0.5 = 2.18 -> 2, raised to 5
+                      edge_case{62.5f, 5},     // 5.0 + 0.5 -> 5
+                      edge_case{68.75f, 6},    // 5.5 + 0.5 = 6.0 -> 6 (half rounds up)
+                      edge_case{100, 8},       // 8.0 + 0.5 -> 8
+                      edge_case{187.5f, 15},   // 15.0 + 0.5 -> 15
+                      edge_case{193.75f, 15},  // 15.5 + 0.5 = 16, capped at 15
+                      edge_case{200, 15}));    // 16.0 + 0.5 -> 16, capped at 15
 
 TEST(section_geometry, cut_keeps_one_decimal_by_the_integer_part) {
   EXPECT_EQ(cut_to_one_decimal(16.99f), 16.9f);  // 169.9 -> 169

@@ -2,15 +2,15 @@
 // a listing file on the result channel in a temporary folder.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "material_selection.h"
 #include "runtime_error.h"
@@ -70,8 +70,7 @@ class listing_test : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "kv_section_XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "kv_section_XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
     std::filesystem::current_path(folder_);

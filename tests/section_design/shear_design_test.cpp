@@ -1,10 +1,11 @@
-#include <cmath>
+#include "shear_design.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "section_geometry.h"
 #include "section_test_support.h"
-#include "shear_design.h"
 #include "shear_rules.h"
 
 struct load_factor_case {
@@ -39,13 +40,12 @@ TEST_P(slab_depth_factor_by_depth, is_the_smaller_of_the_two_limited_factors) {
 }
 
 // kappa1 = 0.2 / d + 0.33 in 0.5 .. 1, kappa2 = 0.12 / d + 0.6 in 0.7 .. 1 (d in m).
-INSTANTIATE_TEST_SUITE_P(
-    depths, slab_depth_factor_by_depth,
-    ::testing::Values(kappa_case{20, 1.0},     // 1.33 -> 1 and 1.2 -> 1
-                      kappa_case{30, 0.996667},// 0.99667 and 1.0
-                      kappa_case{40, 0.83},    // 0.83 and 0.9
-                      kappa_case{100, 0.53},   // 0.53 and 0.72
-                      kappa_case{200, 0.5}));  // 0.43 -> 0.5 and 0.66 -> 0.7
+INSTANTIATE_TEST_SUITE_P(depths, slab_depth_factor_by_depth,
+                         ::testing::Values(kappa_case{20, 1.0},       // 1.33 -> 1 and 1.2 -> 1
+                                           kappa_case{30, 0.996667},  // 0.99667 and 1.0
+                                           kappa_case{40, 0.83},      // 0.83 and 0.9
+                                           kappa_case{100, 0.53},     // 0.53 and 0.72
+                                           kappa_case{200, 0.5}));    // 0.43 -> 0.5 and 0.66 -> 0.7
 
 TEST(shear_rules, zone_bounds_belong_to_the_lower_zone) {
   const working_material_set m = b25_with_bst500();  // tau_012 0.75, tau_02 1.8
@@ -89,22 +89,22 @@ TEST_P(stirrup_spacing_caps, follow_zone_earthquake_and_wall) {
 
 INSTANTIATE_TEST_SUITE_P(
     cases, stirrup_spacing_caps,
-    ::testing::Values(spacing_case{1, 20, 0, 0, 16, 25},     // 0.8 * 20 = 16 < 25
-                      spacing_case{1, 60, 0, 0, 25, 25},     // 48 capped at 25
-                      spacing_case{2, 50, 0, 0, 20, 20},     // 0.6 * 50 = 30 capped at 20
-                      spacing_case{3, 40, 0, 0, 12, 15},     // 0.3 * 40 = 12 < 15
-                      spacing_case{1, 60, 1, 0, 15, 15},     // earthquake zone 1: 15
-                      spacing_case{1, 60, 2, 0, 10, 10},     // earthquake zones 2, 3: 10
+    ::testing::Values(spacing_case{1, 20, 0, 0, 16, 25},  // 0.8 * 20 = 16 < 25
+                      spacing_case{1, 60, 0, 0, 25, 25},  // 48 capped at 25
+                      spacing_case{2, 50, 0, 0, 20, 20},  // 0.6 * 50 = 30 capped at 20
+                      spacing_case{3, 40, 0, 0, 12, 15},  // 0.3 * 40 = 12 < 15
+                      spacing_case{1, 60, 1, 0, 15, 15},  // earthquake zone 1: 15
+                      spacing_case{1, 60, 2, 0, 10, 10},  // earthquake zones 2, 3: 10
                       spacing_case{1, 60, 3, 0, 10, 10},
-                      spacing_case{1, 60, 0, 222, 15, 15},   // wall: 15
-                      spacing_case{1, 60, 2, 222, 15, 15})); // wall after the earthquake cap
+                      spacing_case{1, 60, 0, 222, 15, 15},    // wall: 15
+                      spacing_case{1, 60, 2, 222, 15, 15}));  // wall after the earthquake cap
 
 struct stirrup_case {
-  float area;     // cm2/m
-  float e_max;    // cm
+  float area;   // cm2/m
+  float e_max;  // cm
   float quake;
-  float diameter; // mm
-  double spacing; // cm
+  float diameter;  // mm
+  double spacing;  // cm
 };
 
 class stirrup_diameter_loop : public ::testing::TestWithParam<stirrup_case> {};
@@ -119,12 +119,13 @@ TEST_P(stirrup_diameter_loop, falls_from_16_mm_in_steps_of_2) {
 // e = 0.5 * pi * ds2 / as.
 INSTANTIATE_TEST_SUITE_P(
     areas, stirrup_diameter_loop,
-    ::testing::Values(
-        stirrup_case{50, 16, 0, 16, 8.0425},        // 402.12 / 50 = 8.04 <= 10: stays 16
-        stirrup_case{33.51032f, 16, 0, 14, 9.1875}, // 12 cm at 16 mm > 10 cm: 14 mm, 307.88 / 33.51
-        stirrup_case{1, 16, 0, 6, 56.5487},         // far too wide: down to 6 mm, still > e_max
-        stirrup_case{1, 10, 2, 8, 100.531},         // earthquake zone 2: not below 8 mm
-        stirrup_case{1, 10, 3, 8, 100.531}));
+    ::testing::Values(stirrup_case{50, 16, 0, 16, 8.0425},  // 402.12 / 50 = 8.04 <= 10: stays 16
+                      stirrup_case{33.51032f, 16, 0, 14,
+                                   9.1875},  // 12 cm at 16 mm > 10 cm: 14 mm, 307.88 / 33.51
+                      stirrup_case{1, 16, 0, 6,
+                                   56.5487},  // far too wide: down to 6 mm, still > e_max
+                      stirrup_case{1, 10, 2, 8, 100.531},  // earthquake zone 2: not below 8 mm
+                      stirrup_case{1, 10, 3, 8, 100.531}));
 
 TEST(shear_rules, stirrup_length_adds_hooks_of_at_most_20_cm) {
   EXPECT_EQ(stirrup_length_for(30, 30, 8), 112);   // 2 * (24 + 24) + 16
@@ -198,11 +199,13 @@ TEST_P(slab_verdict, takes_the_first_limit_not_exceeded) {
 // tau = Q * 10 / 100 / 13.6 * k.
 INSTANTIATE_TEST_SUITE_P(
     forces, slab_verdict,
-    ::testing::Values(
-        verdict_case{30, "Tau o11a. Keine Schubbewehrung erf.!)", 111},  // 0.2096
-        verdict_case{70, "Tau o11b. Keine Schubbewehrung erf.!)", 111},  // 70 / 136 * 0.96 = 0.494
-        verdict_case{100, "Tau o2. Schubbewehrung erforderlich!)", 112}, // 100 / 136 * 0.97 = 0.713
-        verdict_case{300, "> Tau o2 !.  Schubspannung zu hoch!)", 112}));// 300 / 136 * 0.99 = 2.18
+    ::testing::Values(verdict_case{30, "Tau o11a. Keine Schubbewehrung erf.!)", 111},  // 0.2096
+                      verdict_case{70, "Tau o11b. Keine Schubbewehrung erf.!)",
+                                   111},  // 70 / 136 * 0.96 = 0.494
+                      verdict_case{100, "Tau o2. Schubbewehrung erforderlich!)",
+                                   112},  // 100 / 136 * 0.97 = 0.713
+                      verdict_case{300, "> Tau o2 !.  Schubspannung zu hoch!)",
+                                   112}));  // 300 / 136 * 0.99 = 2.18
 
 TEST(shear_design, zone_3_is_invalid_below_30_cm) {
   // b = 30, Q = 150 (5 D <= 150 < 10 D: k = 0.97).
