@@ -17,8 +17,7 @@ std::string print_span_label(const beam_model& model, int span) {
   return "";
 }
 
-std::string print_support_label(const beam_model& model, const beam_result& result,
-                                int support) {
+std::string print_support_label(const beam_model& model, const beam_result& result, int support) {
   const bool first = support == 1;
   const bool last = static_cast<float>(support) == result.beam_supports;
   if ((first && model.beam_support_start == support_free_end) ||

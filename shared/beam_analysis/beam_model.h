@@ -48,14 +48,14 @@ struct beam_model {
   span_array span_x_point{};     // m, point load position from the span's left support
 
   // Derived by prepare_beam_model.
-  float beam_g_trans = 0;          // kN/m, dead line load from the transverse system
-  float beam_q_trans = 0;          // kN/m, live line load from the transverse system
-  span_array span_iy{};            // m4, web rectangle b h^3 / 12 (flange ignored)
-  span_array span_area{};          // m2, web rectangle b h
-  span_array span_self_weight{};   // kN/m
-  span_array span_g_total{};       // kN/m, permanent line load
-  span_array span_q_total{};       // kN/m, live line load
-  float beam_length_total = 0;     // m, sum of the span lengths
-  float beam_concrete_m3 = 0;      // m3, sum of length x web area
-  float beam_formwork_m2 = 0;      // m2, sum of length x (2 h + b)
+  float beam_g_trans = 0;         // kN/m, dead line load from the transverse system
+  float beam_q_trans = 0;         // kN/m, live line load from the transverse system
+  span_array span_iy{};           // m4, web rectangle b h^3 / 12 (flange ignored)
+  span_array span_area{};         // m2, web rectangle b h
+  span_array span_self_weight{};  // kN/m
+  span_array span_g_total{};      // kN/m, permanent line load
+  span_array span_q_total{};      // kN/m, live line load
+  float beam_length_total = 0;    // m, sum of the span lengths
+  float beam_concrete_m3 = 0;     // m3, sum of length x web area
+  float beam_formwork_m2 = 0;     // m2, sum of length x (2 h + b)
 };

@@ -1,6 +1,6 @@
 #include "beam_model_preparation.h"
 
-#include "stored_value.h"
+#include "beam_arithmetic.h"
 
 void reset_beam_model(beam_model& model, beam_result& result) {
   for (span_array* values :
@@ -29,7 +29,8 @@ void prepare_beam_model(beam_model& model) {
     model.beam_length_total = stored(model.beam_length_total + l);
     model.span_iy[i] = stored(b * (h * h * h) / 12.0);
     model.span_area[i] = stored(b * h);
-    model.span_self_weight[i] = stored(static_cast<real>(model.span_area[i]) * concrete_unit_weight);
+    model.span_self_weight[i] =
+        stored(static_cast<real>(model.span_area[i]) * concrete_unit_weight);
     model.beam_concrete_m3 = stored(model.beam_concrete_m3 + l * model.span_area[i]);
     model.beam_formwork_m2 = stored(model.beam_formwork_m2 + (2.0 * h + b) * l);
     model.span_g_total[i] = stored(model.span_self_weight[i] +

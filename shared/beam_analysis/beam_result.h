@@ -15,12 +15,12 @@
 // Why an analysis gave no envelopes.
 enum class beam_instability {
   none,
-  invalid_span_count,         // beam_spans is not a whole number from 1 to 10
-  span_length_not_positive,   // a span length of 0, below 0 or not finite
-  stiffness_not_positive,     // a span_iy of 0, below 0 or not finite
-  mechanism,                  // the supports cannot hold the beam (rigid-body motion)
-  singular_matrix,            // a pivot of the elimination was 0, below 0 or not finite
-  non_finite_result,          // a load case produced an infinite or undefined value
+  invalid_span_count,        // beam_spans is not a whole number from 1 to 10
+  span_length_not_positive,  // a span length of 0, below 0 or not finite
+  stiffness_not_positive,    // a span_iy of 0, below 0 or not finite
+  mechanism,                 // the supports cannot hold the beam (rigid-body motion)
+  singular_matrix,           // a pivot of the elimination was 0, below 0 or not finite
+  non_finite_result,         // a load case produced an infinite or undefined value
 };
 
 struct beam_result {

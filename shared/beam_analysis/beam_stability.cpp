@@ -21,7 +21,8 @@ beam_stability check_beam_stability(const beam_model& model, int spans) {
     if (!positive_and_finite(model.span_l[i])) {
       return {beam_instability::span_length_not_positive, i};
     }
-    if (!positive_and_finite(model.span_iy[i])) return {beam_instability::stiffness_not_positive, i};
+    if (!positive_and_finite(model.span_iy[i]))
+      return {beam_instability::stiffness_not_positive, i};
   }
   // A chain of elastic spans has two rigid-body motions, a translation and a
   // rotation: two restrained deflections, or one fixed end (deflection and

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "stored_value.h"
+#include "beam_arithmetic.h"
 
 namespace {
 
@@ -84,8 +84,21 @@ bool invert_system_matrix(beam_analysis_work& work, int dofs) {
     for (int k = 1; k <= n; ++k) {
       if (k == i) continue;
       const real f = a[k][1];
-      for (int m = 1; m <= n - 1; ++m) a[k][m] = stored(a[k][m + 1] - a[i][m] * f);
+      if (f == 0) {
+        // Subtracting 0 times the pivot row changes no element but the sign
+        // of a zero, which no product with the inverse can tell: only shift.
+        // (The banded stiffness matrix and its restrained rows give many.)
+        for (int m = 1; m <= n - 1; ++m) a[k][m] = a[k][m + 1];
+      } else {
+        for (int m = 1; m <= n - 1; ++m) a[k][m] = stored(a[k][m + 1] - a[i][m] * f);
+      }
       a[k][n] = stored(-(a[i][n] * f));
+    }
+  }
+  // Pivots near the float limits can still overflow an element.
+  for (int r = 1; r <= n; ++r) {
+    for (int c = 1; c <= n; ++c) {
+      if (!std::isfinite(a[r][c])) return false;
     }
   }
   return true;

@@ -22,6 +22,6 @@ void apply_boundary_conditions(beam_analysis_work& work, int dofs);
 // Inverts the system matrix in place by Gauss-Jordan elimination without
 // pivoting, shifting the columns one place left at every step. Returns false
 // at the first pivot that is 0, below 0 or not finite (a stiffness matrix
-// with valid supports has positive pivots only); the matrix is then partly
-// eliminated and must not be used.
+// with valid supports has positive pivots only), or when an element of the
+// inverse overflowed; the matrix must then not be used.
 bool invert_system_matrix(beam_analysis_work& work, int dofs);

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "beam_arithmetic.h"
+#include "beam_span_moment.h"
 #include "beam_stability.h"
 #include "beam_system_matrix.h"
 #include "fixed_end_forces.h"
 #include "live_load_pattern_table.h"
-#include "span_moment.h"
-#include "stored_value.h"
 
 namespace {
 
@@ -51,6 +51,28 @@ shears_beside_support shears_at(const beam_analysis_work& work, int k, int spans
 
 }  // namespace
 
+void prepare_span_constants(const beam_model& model, beam_analysis_work& work, int spans) {
+  for (int i = 1; i <= spans; ++i) {
+    work.end_forces[i][0] = clamped_end_forces(model, i, 0);
+    work.end_forces[i][1] = clamped_end_forces(model, i, 1);
+    const span_end_forces& f = work.end_forces[i][0];
+    work.factors[i].c6 = stored(6.0 / f.span_length_2);
+    work.factors[i].c4 = stored(4.0 / f.span_length);
+    work.factors[i].c2 = stored(2.0 / f.span_length);
+    work.factors[i].c12 = stored(12.0 / f.span_length_3);
+  }
+  const int dofs = 2 * (spans + 1);
+  const int restrained = static_cast<int>(work.restrained_count);
+  work.free_count = 0;
+  for (int d = 1; d <= dofs; ++d) {
+    bool is_restrained = false;
+    for (int entry = 1; entry <= restrained; ++entry) {
+      if (work.restrained_dofs[entry] == d) is_restrained = true;
+    }
+    if (!is_restrained) work.free_dofs[++work.free_count] = static_cast<std::int16_t>(d);
+  }
+}
+
 void analyse_load_case(const beam_model& model, beam_analysis_work& work, int spans,
                        int load_case) {
   const int n = spans;
@@ -61,33 +83,62 @@ void analyse_load_case(const beam_model& model, beam_analysis_work& work, int sp
   auto& load = work.load_vector;
   for (int r = 1; r <= dofs; ++r) load[r] = 0;
   for (int i = 1; i <= n; ++i) {
-    fixed_end_forces(model, work, i, load_case);
-    load[2 * i - 1] = stored(static_cast<real>(load[2 * i - 1]) + work.fixed_v_left);
-    load[2 * i] = stored(static_cast<real>(load[2 * i]) - work.fixed_m_left);
-    load[2 * i + 1] = stored(static_cast<real>(load[2 * i + 1]) + work.fixed_v_right);
-    load[2 * i + 2] = stored(static_cast<real>(load[2 * i + 2]) + work.fixed_m_right);
+    take_end_forces(work, i, work.end_forces[i][live_load_pattern(load_case, i)]);
+    const auto& d = work.span_dofs;
+    load[d[1]] = stored(static_cast<real>(load[d[1]]) + work.fixed_v_left);
+    load[d[2]] = stored(static_cast<real>(load[d[2]]) - work.fixed_m_left);
+    load[d[3]] = stored(static_cast<real>(load[d[3]]) + work.fixed_v_right);
+    load[d[4]] = stored(static_cast<real>(load[d[4]]) + work.fixed_m_right);
   }
   const int restrained = static_cast<int>(work.restrained_count);
   for (int entry = 1; entry <= restrained; ++entry) load[work.restrained_dofs[entry]] = 0;
 
-  // Displacements = inverse times loads, summed column by column.
-  for (int r = 1; r <= dofs; ++r) {
-    const dof_vector& row = work.system_matrix[r];
+  // Displacements = inverse times loads, summed in column order. A
+  // restrained degree of freedom keeps a unit row and column in the inverse:
+  // its displacement is its load, 0, and in every other row its column meets
+  // that load of 0 and adds nothing to the sum (which starts at +0; the
+  // inverse is finite). So only free rows and columns are taken, two rows at
+  // a time to keep two independent sums going.
+  auto& displacement = work.displacement_vector;
+  for (int r = 1; r <= dofs; ++r) displacement[r] = 0;
+  const auto& free_dofs = work.free_dofs;
+  const int free_count = work.free_count;
+  int entry_r = 1;
+  for (; entry_r + 1 <= free_count; entry_r += 2) {
+    const dof_vector& row_1 = work.system_matrix[free_dofs[entry_r]];
+    const dof_vector& row_2 = work.system_matrix[free_dofs[entry_r + 1]];
+    float sum_1 = 0;
+    float sum_2 = 0;
+    for (int entry = 1; entry <= free_count; ++entry) {
+      const int c = free_dofs[entry];
+      const real f = load[c];
+      sum_1 = stored(sum_1 + f * row_1[c]);
+      sum_2 = stored(sum_2 + f * row_2[c]);
+    }
+    displacement[free_dofs[entry_r]] = sum_1;
+    displacement[free_dofs[entry_r + 1]] = sum_2;
+  }
+  if (entry_r <= free_count) {
+    const dof_vector& row = work.system_matrix[free_dofs[entry_r]];
     float sum = 0;
-    for (int c = 1; c <= dofs; ++c) sum = stored(sum + static_cast<real>(load[c]) * row[c]);
-    work.displacement_vector[r] = sum;
+    for (int entry = 1; entry <= free_count; ++entry) {
+      const int c = free_dofs[entry];
+      sum = stored(sum + static_cast<real>(load[c]) * row[c]);
+    }
+    displacement[free_dofs[entry_r]] = sum;
   }
 
   for (int i = 1; i <= n; ++i) {
-    fixed_end_forces(model, work, i, load_case);
-    const real u1 = work.displacement_vector[2 * i - 1];
-    const real u2 = work.displacement_vector[2 * i];
-    const real u3 = work.displacement_vector[2 * i + 1];
-    const real u4 = work.displacement_vector[2 * i + 2];
-    const real c6 = stored(6.0 / work.span_length_2);
-    const real c4 = stored(4.0 / work.span_length);
-    const real c2 = stored(2.0 / work.span_length);
-    const real c12 = stored(12.0 / work.span_length_3);
+    take_end_forces(work, i, work.end_forces[i][live_load_pattern(load_case, i)]);
+    const auto& d = work.span_dofs;
+    const real u1 = displacement[d[1]];
+    const real u2 = displacement[d[2]];
+    const real u3 = displacement[d[3]];
+    const real u4 = displacement[d[4]];
+    const real c6 = work.factors[i].c6;
+    const real c4 = work.factors[i].c4;
+    const real c2 = work.factors[i].c2;
+    const real c12 = work.factors[i].c12;
     const real iy = model.span_iy[i];
 
     work.end_m_left = stored(iy * (u1 * c6 - u2 * c4 - u3 * c6 - u4 * c2) - work.fixed_m_left);
@@ -101,8 +152,8 @@ void analyse_load_case(const beam_model& model, beam_analysis_work& work, int sp
     work.case_v_right[i] = stored(s - work.fixed_v_right);
 
     const span_moment_value moment =
-        span_moment(work.case_v_left[i], work.case_line_load, work.case_point_load,
-                    model.span_x_point[i], model.span_l[i], work.end_m_left, work.end_m_right);
+        span_moment(work.case_v_left[i], work.case_line_load, work.case_point_load, work.point_a,
+                    work.span_length, work.end_m_left, work.end_m_right);
     work.case_span_x[i] = moment.x;
     work.case_span_m[i] = moment.m;
 
@@ -184,6 +235,7 @@ void analyse_continuous_beam(const beam_model& model, beam_result& result) {
     mark_unstable(result, beam_instability::singular_matrix, 0);
     return;
   }
+  prepare_span_constants(model, work, n);
 
   for (int j = 1; j <= cases; ++j) {
     analyse_load_case(model, work, n, j);

@@ -18,7 +18,8 @@
 //
 // Method: one beam element per span; supports restrain deflections (and the
 // rotation at a fixed end) by zeroed rows and columns with a unit diagonal;
-// the system matrix is inverted once by Gauss-Jordan elimination and serves
+// the system matrix is inverted once by Gauss-Jordan elimination (no row
+// exchanges: its pivots are positive for a beam that can carry load) and serves
 // every load case by one product with the load vector. End moments and
 // shears follow from the displacements and the clamped-end forces; the span
 // moment stands where the shear vanishes.
@@ -37,11 +38,16 @@
 // 0. Changes no value of `model`.
 void analyse_continuous_beam(const beam_model& model, beam_result& result);
 
-// One load case j of an analysis whose system matrix is already inverted:
-// the load vector, the displacements and the case values (support moments,
-// end shears, reactions, span moments) in result.work.
-void analyse_load_case(const beam_model& model, beam_analysis_work& work, int spans,
-                       int load_case);
+// The values of each span that no load case changes: its clamped-end forces
+// with the live loads off and on, its element factors, and the free degrees
+// of freedom. A step of analyse_continuous_beam, after the inversion.
+void prepare_span_constants(const beam_model& model, beam_analysis_work& work, int spans);
+
+// One load case j of an analysis whose system matrix is inverted and whose
+// span constants are prepared (as analyse_continuous_beam leaves them): the
+// load vector, the displacements and the case values (support moments, end
+// shears, reactions, span moments) in the working values.
+void analyse_load_case(const beam_model& model, beam_analysis_work& work, int spans, int load_case);
 
 // Takes the case values of load case j into the envelopes. Comparisons are
 // strict, so among equal extremes the earliest case stays.

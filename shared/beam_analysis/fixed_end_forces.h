@@ -11,3 +11,10 @@
 // from the left support. They are used for every span whatever its end
 // supports, and for a point position outside 0 to L as the formulas give.
 void fixed_end_forces(const beam_model& model, beam_analysis_work& work, int span, int load_case);
+
+// The same values for the pattern entry p (1 live loads on, 0 off); a span
+// has only these two sets, which the analysis computes once.
+span_end_forces clamped_end_forces(const beam_model& model, int span, int pattern_entry);
+
+// Makes a computed set the values of the span being treated.
+void take_end_forces(beam_analysis_work& work, int span, const span_end_forces& forces);

@@ -1,8 +1,9 @@
+#include "beam_labels.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "beam_labels.h"
 #include "beam_model.h"
 #include "beam_result.h"
 

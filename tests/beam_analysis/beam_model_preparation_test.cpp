@@ -1,7 +1,8 @@
+#include "beam_model_preparation.h"
+
 #include <gtest/gtest.h>
 
 #include "beam_model.h"
-#include "beam_model_preparation.h"
 #include "beam_result.h"
 
 namespace {

@@ -96,7 +96,9 @@ std::vector<double> three_moment_support_moments(const beam_model& model, int lo
     known[n] = true;
   }
 
-  const auto flexibility = [&](int i) { return static_cast<double>(model.span_l[i]) / model.span_iy[i]; };
+  const auto flexibility = [&](int i) {
+    return static_cast<double>(model.span_l[i]) / model.span_iy[i];
+  };
   const auto term = [&](int i, bool left_end) {
     const span_loads s = loads_of_case(model, i, load_case);
     const double l = model.span_l[i];
@@ -139,7 +141,7 @@ std::vector<double> three_moment_support_moments(const beam_model& model, int lo
   return moment;
 }
 
-TEST(generated_beams, reactions_of_every_load_case_sum_to_the_applied_load) {
+TEST(generated_continuous_beams, reactions_of_every_load_case_sum_to_the_applied_load) {
   beam_generator generator(20240611);
   for (int beam = 0; beam < generated_beam_count; ++beam) {
     const beam_model model = generator.beam();
@@ -160,7 +162,7 @@ TEST(generated_beams, reactions_of_every_load_case_sum_to_the_applied_load) {
   }
 }
 
-TEST(generated_beams, support_moments_agree_with_the_three_moment_equation) {
+TEST(generated_continuous_beams, support_moments_agree_with_the_three_moment_equation) {
   beam_generator generator(77);
   for (int beam = 0; beam < generated_beam_count; ++beam) {
     const beam_model model = generator.beam();
@@ -179,7 +181,7 @@ TEST(generated_beams, support_moments_agree_with_the_three_moment_equation) {
   }
 }
 
-TEST(generated_beams, a_symmetric_beam_has_a_mirrored_envelope) {
+TEST(generated_continuous_beams, a_symmetric_beam_has_a_mirrored_envelope) {
   beam_generator generator(4242);
   for (int beam = 0; beam < generated_beam_count; ++beam) {
     const beam_model model = generator.symmetric_beam();
@@ -187,7 +189,8 @@ TEST(generated_beams, a_symmetric_beam_has_a_mirrored_envelope) {
     ASSERT_FALSE(r.system_unstable) << "beam " << beam;
     const int n = static_cast<int>(model.beam_spans);
     double scale = 1;
-    for (int j = 1; j <= static_cast<int>(r.beam_cases); ++j) scale = std::max(scale, moment_scale(model, j));
+    for (int j = 1; j <= static_cast<int>(r.beam_cases); ++j)
+      scale = std::max(scale, moment_scale(model, j));
     const double tolerance = 1e-4 * scale;
     SCOPED_TRACE(testing::Message() << "beam " << beam << " of " << n << " spans");
     for (int k = 1; k <= n + 1; ++k) {

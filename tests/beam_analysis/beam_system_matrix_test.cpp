@@ -1,6 +1,7 @@
+#include "beam_system_matrix.h"
+
 #include <gtest/gtest.h>
 
-#include "beam_system_matrix.h"
 #include "beam_test_support.h"
 
 namespace {

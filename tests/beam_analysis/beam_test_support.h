@@ -19,7 +19,8 @@ struct test_span {
   float x_point = 0;  // m from the span's left support
 };
 
-inline beam_model test_beam(float start_code, float end_code, std::initializer_list<test_span> spans) {
+inline beam_model test_beam(float start_code, float end_code,
+                            std::initializer_list<test_span> spans) {
   beam_model model;
   model.beam_support_start = start_code;
   model.beam_support_end = end_code;

@@ -11,7 +11,7 @@ constexpr float hinged = support_hinged;
 constexpr float fixed = support_fixed;
 constexpr double tolerance = 1e-3;
 
-TEST(classic_results, simply_supported_span_w_l2_over_8) {
+TEST(beam_classic_results, simply_supported_span_w_l2_over_8) {
   // L = 7.5 m, w = 12 kN/m: M = 12 * 7.5^2 / 8 = 84.375 at L/2, R = 45.
   const beam_result r = analysed(test_beam(hinged, hinged, {{.l = 7.5, .g = 12}}));
   EXPECT_NEAR(r.span_m_max[1], 84.375, tolerance);
@@ -20,7 +20,7 @@ TEST(classic_results, simply_supported_span_w_l2_over_8) {
   EXPECT_NEAR(r.sup_r_max[2], 45, tolerance);
 }
 
-TEST(classic_results, two_equal_spans_under_dead_load) {
+TEST(beam_classic_results, two_equal_spans_under_dead_load) {
   // L = 5, g = 8: M_B = -g L^2 / 8 = -25; R_A = 3/8 g L = 15, R_B = 10/8 g L
   // = 50; span maximum 9/128 g L^2 = 14.0625 at 3/8 L = 1.875 m.
   const beam_result r = analysed(test_beam(hinged, hinged, {{.l = 5, .g = 8}, {.l = 5, .g = 8}}));
@@ -34,7 +34,7 @@ TEST(classic_results, two_equal_spans_under_dead_load) {
   EXPECT_NEAR(r.span_x_max[2], 5 - 1.875, tolerance);
 }
 
-TEST(classic_results, two_equal_spans_under_patterned_live_load) {
+TEST(beam_classic_results, two_equal_spans_under_patterned_live_load) {
   // L = 5, q = 8, no dead load. One span loaded: M_B = -q L^2 / 16 = -12.5,
   // R_A = q L / 2 - 12.5 / 5 = 17.5, span max 17.5^2 / 16 = 19.141 = 49/512
   // q L^2 at 7/16 L = 2.1875 m; the unloaded span has its mean -6.25 at
@@ -52,7 +52,7 @@ TEST(classic_results, two_equal_spans_under_patterned_live_load) {
   EXPECT_NEAR(r.span_x_min[1], 2.5, tolerance);
 }
 
-TEST(classic_results, three_equal_spans_under_dead_load) {
+TEST(beam_classic_results, three_equal_spans_under_dead_load) {
   // L = 5, g = 10, g L^2 = 250: coefficients 0.08 (end span at 0.4 L),
   // 0.025 (middle span at L/2), -0.1 (inner supports); reactions 0.4 g L
   // = 20 and 1.1 g L = 55.
@@ -70,7 +70,7 @@ TEST(classic_results, three_equal_spans_under_dead_load) {
   EXPECT_NEAR(r.sup_r_max[2], 55, tolerance);
 }
 
-TEST(classic_results, three_equal_spans_under_patterned_live_load) {
+TEST(beam_classic_results, three_equal_spans_under_patterned_live_load) {
   // L = 5, q = 10, q L^2 = 250; three-moment equations
   // 4 M_B + M_C = -(q1 + q2) L^2 / 4, M_B + 4 M_C = -(q2 + q3) L^2 / 4.
   // Spans 1 and 3 loaded: M_B = M_C = -q L^2 / 20 = -12.5, R_A = 0.45 q L,
@@ -94,7 +94,7 @@ TEST(classic_results, three_equal_spans_under_patterned_live_load) {
   EXPECT_NEAR(r.sup_m_max[3], 4.1667, tolerance);
 }
 
-TEST(classic_results, propped_cantilever) {
+TEST(beam_classic_results, propped_cantilever) {
   // Fixed at the left, hinged at the right, L = 6, w = 10: M_A = -w L^2 / 8
   // = -45; R_A = 5/8 w L = 37.5, R_B = 3/8 w L = 22.5; span max 9/128 w L^2
   // = 25.3125 at 3/8 L from the hinge, i.e. 5/8 L = 3.75 m from the left.
@@ -107,11 +107,10 @@ TEST(classic_results, propped_cantilever) {
   EXPECT_NEAR(r.span_x_max[1], 3.75, tolerance);
 }
 
-TEST(classic_results, fixed_span_with_a_central_point_load) {
+TEST(beam_classic_results, fixed_span_with_a_central_point_load) {
   // Both ends fixed, L = 6, P = 40 at L/2: end moments -P L / 8 = -30,
   // mid-span +P L / 8 = 30, reactions P / 2 = 20.
-  const beam_result r =
-      analysed(test_beam(fixed, fixed, {{.l = 6, .g_point = 40, .x_point = 3}}));
+  const beam_result r = analysed(test_beam(fixed, fixed, {{.l = 6, .g_point = 40, .x_point = 3}}));
   EXPECT_NEAR(r.sup_m_min[1], -30, tolerance);
   EXPECT_NEAR(r.sup_m_min[2], -30, tolerance);
   EXPECT_NEAR(r.span_m_max[1], 30, tolerance);
@@ -120,7 +119,7 @@ TEST(classic_results, fixed_span_with_a_central_point_load) {
   EXPECT_NEAR(r.sup_r_max[2], 20, tolerance);
 }
 
-TEST(classic_results, fixed_span_under_line_load) {
+TEST(beam_classic_results, fixed_span_under_line_load) {
   // Both ends fixed, L = 6, w = 10: end moments -w L^2 / 12 = -30,
   // mid-span w L^2 / 24 = 15.
   const beam_result r = analysed(test_beam(fixed, fixed, {{.l = 6, .g = 10}}));

@@ -34,8 +34,8 @@ class beam_generator {
       model.beam_support_end = static_cast<float>(whole(0, 2));
       const int deflections = (n - 1) + (model.beam_support_start != support_free_end ? 1 : 0) +
                               (model.beam_support_end != support_free_end ? 1 : 0);
-      const bool fixed_end = model.beam_support_start == support_fixed ||
-                             model.beam_support_end == support_fixed;
+      const bool fixed_end =
+          model.beam_support_start == support_fixed || model.beam_support_end == support_fixed;
       if (deflections >= 2 || fixed_end) break;
     }
     for (int i = 1; i <= n; ++i) span(model, i);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "live_load_pattern_table.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

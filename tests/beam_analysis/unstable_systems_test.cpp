@@ -64,7 +64,7 @@ const unstable_case unstable_cases[] = {
      beam_instability::non_finite_result, 0},
 };
 
-TEST(unstable_systems, are_reported_with_their_cause_and_hold_no_envelope) {
+TEST(unstable_beam_systems, are_reported_with_their_cause_and_hold_no_envelope) {
   for (const unstable_case& c : unstable_cases) {
     SCOPED_TRACE(c.what);
     beam_result r;
@@ -90,14 +90,14 @@ TEST(unstable_systems, are_reported_with_their_cause_and_hold_no_envelope) {
   }
 }
 
-TEST(unstable_systems, an_invalid_span_count_sets_no_counts) {
+TEST(unstable_beam_systems, an_invalid_span_count_sets_no_counts) {
   // Callers loop over beam_supports: a count beyond the arrays must not reach them.
   const beam_result r = analysed(with_span_count(11));
   EXPECT_EQ(r.beam_supports, 0.0f);
   EXPECT_EQ(r.beam_cases, 0.0f);
 }
 
-TEST(unstable_systems, stable_arrangements_at_the_limit_are_analysed) {
+TEST(unstable_beam_systems, stable_arrangements_at_the_limit_are_analysed) {
   // The least restraint that holds a beam: a cantilever fixed at one end,
   // two spans free at one end, three spans free at both.
   const test_span span = {.l = 4, .g = 10};
@@ -109,10 +109,11 @@ TEST(unstable_systems, stable_arrangements_at_the_limit_are_analysed) {
   EXPECT_NEAR(analysed(test_beam(free_end, fixed, {span})).sup_m_min[2], -80, 1e-3);
 }
 
-TEST(unstable_systems, a_second_analysis_starts_afresh) {
+TEST(unstable_beam_systems, a_second_analysis_starts_afresh) {
   // Guards against stiffness added twice and stale extremes when a caller
   // analyses again without a new set-up.
-  const beam_model model = test_beam(hinged, hinged, {{.l = 6, .g = 10, .q = 10}, {.l = 6, .g = 10, .q = 10}});
+  const beam_model model =
+      test_beam(hinged, hinged, {{.l = 6, .g = 10, .q = 10}, {.l = 6, .g = 10, .q = 10}});
   beam_result r;
   analyse_continuous_beam(model, r);
   const beam_result first = r;

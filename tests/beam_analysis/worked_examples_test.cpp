@@ -14,7 +14,7 @@ constexpr float free_end = support_free_end;
 // two decimals of the listings.
 constexpr double tolerance = 1e-3;
 
-TEST(worked_examples, one_hinged_span_of_5_m) {
+TEST(beam_worked_examples, one_hinged_span_of_5_m) {
   // g = 10, q = 5 kN/m. Case 1 (live on): w = 15, M = 15 * 5^2 / 8 = 46.875
   // at 2.5 m, reactions 15 * 5 / 2 = 37.5. Case 2: w = 10, 31.25 kNm, 25 kN.
   const beam_model model = test_beam(hinged, hinged, {{.l = 5, .g = 10, .q = 5, .iy = 0.0054f}});
@@ -41,11 +41,12 @@ TEST(worked_examples, one_hinged_span_of_5_m) {
   EXPECT_NEAR(r.sup_vl_min[2], -25, tolerance);
 }
 
-TEST(worked_examples, two_equal_spans_of_6_m) {
+TEST(beam_worked_examples, two_equal_spans_of_6_m) {
   // g = q = 10 kN/m. Three-moment equation with equal spans:
   // 4 M_B = -(w1 + w2) L^2 / 4. Cases 1 and 2 (one span 20, the other 10):
   // M_B = -30 * 36 / 16 = -67.5; case 3 (both 20): -20 * 36 / 8 = -90.
-  const beam_model model = test_beam(hinged, hinged, {{.l = 6, .g = 10, .q = 10}, {.l = 6, .g = 10, .q = 10}});
+  const beam_model model =
+      test_beam(hinged, hinged, {{.l = 6, .g = 10, .q = 10}, {.l = 6, .g = 10, .q = 10}});
   const beam_result r = analysed(model);
   ASSERT_FALSE(r.system_unstable);
   EXPECT_EQ(r.beam_cases, 3.0f);
@@ -79,10 +80,11 @@ TEST(worked_examples, two_equal_spans_of_6_m) {
   EXPECT_NEAR(r.sup_r_min[3], 18.75, tolerance);
 }
 
-TEST(worked_examples, left_cantilever_before_a_hinged_span) {
+TEST(beam_worked_examples, left_cantilever_before_a_hinged_span) {
   // Cantilever 2 m over a free start, then 6 m to a hinged end; g = 10,
   // q = 5 kN/m. M_B = -w * 2^2 / 2: -30 (cantilever loaded), -20 (not).
-  const beam_model model = test_beam(free_end, hinged, {{.l = 2, .g = 10, .q = 5}, {.l = 6, .g = 10, .q = 5}});
+  const beam_model model =
+      test_beam(free_end, hinged, {{.l = 2, .g = 10, .q = 5}, {.l = 6, .g = 10, .q = 5}});
   beam_result r;
   analyse_continuous_beam(model, r);
   ASSERT_FALSE(r.system_unstable);
@@ -101,7 +103,7 @@ TEST(worked_examples, left_cantilever_before_a_hinged_span) {
   }
 }
 
-TEST(worked_examples, fixed_span_with_a_point_load_alone) {
+TEST(beam_worked_examples, fixed_span_with_a_point_load_alone) {
   // 4 m fixed at both ends, P = 20 kN at a = 1 m (b = 3 m), no line load:
   // M_A = -P a b^2 / L^2 = -11.25, M_B = -P a^2 b / L^2 = -3.75,
   // R_A = P b^2 (3a + b) / L^3 = 16.875, R_B = 3.125;
@@ -121,7 +123,7 @@ TEST(worked_examples, fixed_span_with_a_point_load_alone) {
   EXPECT_NEAR(r.span_x_min[1], 1, tolerance);
 }
 
-TEST(worked_examples, shear_reaching_exactly_zero_at_the_point_load) {
+TEST(beam_worked_examples, shear_reaching_exactly_zero_at_the_point_load) {
   // Guards the span moment where a point load takes the shear exactly to 0:
   // the largest moment stands under the load, not nowhere.
   // 4 m fixed at both ends (all displacements 0, so every value is exact):
@@ -135,6 +137,30 @@ TEST(worked_examples, shear_reaching_exactly_zero_at_the_point_load) {
   EXPECT_EQ(r.work.case_v_left[1], 37.0f);
   EXPECT_NEAR(r.span_m_max[1], 9.8333, tolerance);
   EXPECT_EQ(r.span_x_max[1], 1.0f);
+}
+
+TEST(beam_worked_examples, ten_spans_use_all_twenty_load_cases) {
+  beam_model model = test_beam(hinged, hinged, {});
+  model.beam_spans = 10;
+  for (int i = 1; i <= 10; ++i) {
+    model.span_l[i] = 5;
+    model.span_iy[i] = 1;
+    model.span_g_total[i] = 10;
+    model.span_q_total[i] = 4;
+  }
+  const beam_result r = analysed(model);
+  ASSERT_FALSE(r.system_unstable);
+  EXPECT_EQ(r.beam_supports, 11.0f);
+  EXPECT_EQ(r.beam_dofs, 22.0f);
+  EXPECT_EQ(r.beam_cases, 20.0f);
+  // The last case is row 20, which leaves span 10 without live load, and the
+  // last span treated is span 10: w = 10.
+  EXPECT_EQ(r.work.load_case, 20.0f);
+  EXPECT_EQ(r.work.case_line_load, 10.0f);
+  // Two fixed ends would restrain 13 degrees of freedom, the most there are.
+  model.beam_support_start = fixed;
+  model.beam_support_end = fixed;
+  EXPECT_EQ(analysed(model).work.restrained_count, 13.0f);
 }
 
 }  // namespace

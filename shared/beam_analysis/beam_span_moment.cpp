@@ -1,6 +1,6 @@
-#include "span_moment.h"
+#include "beam_span_moment.h"
 
-#include "stored_value.h"
+#include "beam_arithmetic.h"
 
 namespace {
 
