@@ -4,8 +4,8 @@
 
 void compute_elastic_length(ground_slab_values& slab, float e_modulus) {
   const long double d = slab.slab_thickness;  // cm
-  const long double base =
-      static_cast<long double>(e_modulus) / 10000 * d * d * d / (3 * static_cast<long double>(slab.subgrade_modulus));
+  const long double base = static_cast<long double>(e_modulus) / 10000 * d * d * d /
+                           (3 * static_cast<long double>(slab.subgrade_modulus));
   float length_cm = static_cast<float>(checked_pow(base, 0.25));
   if (length_cm < 100) length_cm = 100;  // a short elastic length is taken as 1 m
   slab.elastic_length = static_cast<float>(static_cast<long double>(length_cm) / 100);

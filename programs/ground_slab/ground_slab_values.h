@@ -7,9 +7,9 @@
 #include <string>
 
 // Codes of the thickness iteration.
-inline constexpr float auto_thickness_on = 112;        // answer "ja": enlarge for shear
+inline constexpr float auto_thickness_on = 112;            // answer "ja": enlarge for shear
 inline constexpr float auto_thickness_switched_off = 111;  // 5-fold limit reached once
-inline constexpr float thickness_was_raised = 111;     // listing marks "(korrigierte Eingabe)"
+inline constexpr float thickness_was_raised = 111;         // listing marks "(korrigierte Eingabe)"
 
 struct ground_slab_values {
   // --- Input of "kv_bopla.inp" ------------------------------------------

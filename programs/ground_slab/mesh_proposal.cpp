@@ -17,11 +17,10 @@ long double face_steel(long double area) { return area * 0.785 * 2 * 1.25; }
 const double mesh_area_table[6] = {6.36, 5.24, 4.24, 3.35, 2.57, 1.88};
 
 const bar_set_row bar_set_table[18] = {
-    {102.63, "o28/6"}, {76.97, "o28/8"},  {61.58, "o28/10"}, {49.09, "o25/10"},
-    {41.05, "o28/15"}, {32.72, "o25/15"}, {31.42, "o20/10"}, {20.94, "o20/15"},
-    {20.11, "o16/10"}, {13.4, "o16/15"},  {10.26, "o14/15"}, {7.54, "o12/15"},
-    {5.24, "o10/15"},  {3.93, "o10/20"},  {3.35, "o8/15"},   {2.51, "o8/20"},
-    {1.88, "o6/15"},   {1.41, "o6/20"},
+    {102.63, "o28/6"}, {76.97, "o28/8"},  {61.58, "o28/10"}, {49.09, "o25/10"}, {41.05, "o28/15"},
+    {32.72, "o25/15"}, {31.42, "o20/10"}, {20.94, "o20/15"}, {20.11, "o16/10"}, {13.4, "o16/15"},
+    {10.26, "o14/15"}, {7.54, "o12/15"},  {5.24, "o10/15"},  {3.93, "o10/20"},  {3.35, "o8/15"},
+    {2.51, "o8/20"},   {1.88, "o6/15"},   {1.41, "o6/20"},
 };
 
 float smallest_mesh_above(long double required_area) {
@@ -78,19 +77,23 @@ void mesh_proposal(const ground_slab_values& slab, section_design_data& section,
 void write_mesh_proposal(const ground_slab_values& slab, const slab_mesh_proposal& proposal) {
   const float top_name = stored(100 * static_cast<long double>(proposal.top_mesh_area));
   const float bottom_name = stored(100 * static_cast<long double>(proposal.bottom_mesh_area));
-  const bool main_face_at_bottom = slab.wall_type == 1 || slab.wall_type == 2 || slab.wall_type == 4;
+  const bool main_face_at_bottom =
+      slab.wall_type == 1 || slab.wall_type == 2 || slab.wall_type == 4;
   const bool main_face_at_top = slab.wall_type == 3 || slab.wall_type == 5;
   if (main_face_at_bottom || main_face_at_top) {
-    write_text(result_channel, main_face_at_bottom ? "Vorschlag: oben Matte Q" : "Vorschlag: unten Matte Q");
+    write_text(result_channel,
+               main_face_at_bottom ? "Vorschlag: oben Matte Q" : "Vorschlag: unten Matte Q");
     write_number(result_channel, top_name);
     write_text(result_channel, main_face_at_bottom ? "A  unten Matte Q" : "A  oben Matte Q");
     write_number(result_channel, bottom_name);
     write_text(result_channel, "A + ");
     write_line(result_channel, proposal.bar_set_text);
   }
-  write_text(result_channel, using_text("Fuer die Kalkulation ca. #### kg BSt/m2", proposal.steel_per_m2));
+  write_text(result_channel,
+             using_text("Fuer die Kalkulation ca. #### kg BSt/m2", proposal.steel_per_m2));
   write_line(result_channel,
              using_text(" = #### kg BSt/m3",
-                        stored(proposal.steel_per_m2 / (static_cast<long double>(slab.slab_thickness) / 100))));
+                        stored(proposal.steel_per_m2 /
+                               (static_cast<long double>(slab.slab_thickness) / 100))));
   write_line(result_channel, "");
 }

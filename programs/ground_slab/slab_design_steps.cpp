@@ -35,7 +35,8 @@ void design_strip_bending(ground_slab_program& program) {
   section.m_design = slab.wall_moment;
   section.sec_bu = 100;  // cm, a 1 m strip
   section.sec_d = slab.slab_thickness;
-  section.sec_ac = static_cast<float>(static_cast<long double>(slab.slab_thickness) / 100);  // m2 per m
+  section.sec_ac =
+      static_cast<float>(static_cast<long double>(slab.slab_thickness) / 100);  // m2 per m
   section.sec_bo = 0;
   if (slab.wall_moment != 0) {
     section.n_design = 0;

@@ -53,7 +53,8 @@ void read_slab_input(ground_slab_program& program) {
 std::vector<std::string> meaningless_input_lines(const ground_slab_values& slab) {
   std::vector<std::string> lines;
   if (find_wall_case(slab.wall_type) == nullptr) {
-    lines.push_back("Wandtyp " + value_word(slab.wall_type) + " ist unzulaessig: erlaubt sind 1 bis 5.");
+    lines.push_back("Wandtyp " + value_word(slab.wall_type) +
+                    " ist unzulaessig: erlaubt sind 1 bis 5.");
   }
   if (!(slab.slab_thickness > 0)) {
     lines.push_back("Plattendicke " + value_word(slab.slab_thickness) +

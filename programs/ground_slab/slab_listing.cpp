@@ -29,7 +29,8 @@ void write_report_head(const ground_slab_values& slab, const section_design_data
     if (line.after_overhang == nullptr) {
       write_line(result_channel, line.text);
     } else {
-      write_text(result_channel, using_text(line.text, stored(static_cast<long double>(slab.overhang) * 100)));
+      write_text(result_channel,
+                 using_text(line.text, stored(static_cast<long double>(slab.overhang) * 100)));
       write_line(result_channel, line.after_overhang);
     }
   }
@@ -41,22 +42,26 @@ void write_report_head(const ground_slab_values& slab, const section_design_data
   write_line(result_channel, "          #######################");
   write_line(result_channel, using_text("                 ###.## cm", section.sec_bu));
   empty_lines(2);
-  write_text(result_channel, using_text("   Plattendicke          ####.## cm", slab.slab_thickness));
-  write_line(result_channel, slab.thickness_corrected == thickness_was_raised ? "    (korrigierte Eingabe)" : "");
+  write_text(result_channel,
+             using_text("   Plattendicke          ####.## cm", slab.slab_thickness));
+  write_line(result_channel,
+             slab.thickness_corrected == thickness_was_raised ? "    (korrigierte Eingabe)" : "");
   empty_lines(1);
   write_line(result_channel,
              using_text("   Bettungs Modul        ####### kN/m3",
                         stored(static_cast<long double>(slab.subgrade_modulus) * 100 * 100 * 100)));
   empty_lines(1);
-  write_line(result_channel, using_text("   zul. Bodenpressung      ##### kN/m2", slab.allowable_pressure));
+  write_line(result_channel,
+             using_text("   zul. Bodenpressung      ##### kN/m2", slab.allowable_pressure));
   empty_lines(1);
   write_text(result_channel, using_text("   Streckenlast Vk       ####### kN/m", slab.wall_load));
-  write_line(result_channel,
-             using_text("   Vd  ####### kN/m", stored(1.4 * static_cast<long double>(slab.wall_load))));
+  write_line(result_channel, using_text("   Vd  ####### kN/m",
+                                        stored(1.4 * static_cast<long double>(slab.wall_load))));
   empty_lines(9);
 }
 
 void write_laying_length(const ground_slab_values& slab) {
-  write_line(result_channel, using_text("Erf. min. Verlegelaenge der Bewehrung ###.## m", slab.laying_length));
+  write_line(result_channel,
+             using_text("Erf. min. Verlegelaenge der Bewehrung ###.## m", slab.laying_length));
   write_line(result_channel, "");
 }

@@ -8,7 +8,7 @@
 // System line of a wall type in the report head.
 struct wall_type_line {
   float wall_type;
-  const char* text;        // the whole line, or the template before the overhang
+  const char* text;            // the whole line, or the template before the overhang
   const char* after_overhang;  // nullptr: no overhang in the line
 };
 extern const wall_type_line wall_type_lines[5];

@@ -17,13 +17,17 @@ void compute_slab_price(const ground_slab_values& slab, const slab_mesh_proposal
   price.formwork_area = stored(d_m * 1.05);  // edge formwork, m2 per m2 of slab
   price.concrete_volume = stored(d_m);
   price.steel_mass = proposal.steel_per_m2;
-  if (section.slab_shear_state > slab_shear_not_needed) price.steel_mass = stored(1.4 * static_cast<long double>(price.steel_mass));
+  if (section.slab_shear_state > slab_shear_not_needed)
+    price.steel_mass = stored(1.4 * static_cast<long double>(price.steel_mass));
   price.steel_mass = stored(static_cast<long double>(price.steel_mass) * 1.1 * 1.1);
-  price.formwork_price = stored(static_cast<long double>(prices.price_formwork_m2) * price.formwork_area);
-  price.concrete_price = stored(static_cast<long double>(prices.price_concrete_m3) * price.concrete_volume);
-  price.steel_price = stored(static_cast<long double>(prices.price_rebar_t) * price.steel_mass / 1000);
-  price.price_total =
-      stored(static_cast<long double>(price.formwork_price) + price.concrete_price + price.steel_price);
+  price.formwork_price =
+      stored(static_cast<long double>(prices.price_formwork_m2) * price.formwork_area);
+  price.concrete_price =
+      stored(static_cast<long double>(prices.price_concrete_m3) * price.concrete_volume);
+  price.steel_price =
+      stored(static_cast<long double>(prices.price_rebar_t) * price.steel_mass / 1000);
+  price.price_total = stored(static_cast<long double>(price.formwork_price) + price.concrete_price +
+                             price.steel_price);
 }
 
 void write_slab_price(const unit_prices& prices, const slab_price& price) {

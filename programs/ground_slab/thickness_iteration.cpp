@@ -35,7 +35,8 @@ pass_end thickness_iteration(ground_slab_values& slab, section_design_data& sect
     return pass_end::new_pass;
   }
   // Automatic thickness: a slab without shear reinforcement is wanted.
-  if (slab.auto_thickness == auto_thickness_on && section.slab_shear_state > slab_shear_not_needed) {
+  if (slab.auto_thickness == auto_thickness_on &&
+      section.slab_shear_state > slab_shear_not_needed) {
     if (may_raise_thickness(slab)) {
       raise_thickness(slab);
     } else {

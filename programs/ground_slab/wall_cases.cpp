@@ -37,7 +37,8 @@ long double moment_1(const ground_slab_values& s) {
   return std::fabs(0.26 * vk(s) * length(s) - assumed_wall_thickness * vk(s) / 8);
 }
 long double laying_1(const ground_slab_values& s) {
-  const long double lc = laying_width_cm(static_cast<long double>(s.slab_thickness) + 12 + 60, 100 * vk(s) / (2 * sigma(s)));
+  const long double lc = laying_width_cm(static_cast<long double>(s.slab_thickness) + 12 + 60,
+                                         100 * vk(s) / (2 * sigma(s)));
   return 2 * lc / 100;
 }
 
@@ -46,7 +47,8 @@ long double moment_2(const ground_slab_values& s) {
   return std::fabs(vk(s) * 0.5 * length(s) / (1 + assumed_wall_thickness / (2 * length(s))));
 }
 long double laying_2(const ground_slab_values& s) {
-  const long double lc = laying_width_cm(static_cast<long double>(s.slab_thickness) + 12 + 60, 100 * vk(s) / sigma(s) - 12);
+  const long double lc = laying_width_cm(static_cast<long double>(s.slab_thickness) + 12 + 60,
+                                         100 * vk(s) / sigma(s) - 12);
   return lc / 100;
 }
 
@@ -56,7 +58,8 @@ long double laying_3(const ground_slab_values& s) { return largest({0.8 * length
 
 // Types 4 and 5: outer wall with overhang.
 long double laying_width_overhang_cm(const ground_slab_values& s) {
-  return laying_width_cm(static_cast<long double>(s.slab_thickness) + 12 + 60 + 100 * over(s), 100 * vk(s) / sigma(s));
+  return laying_width_cm(static_cast<long double>(s.slab_thickness) + 12 + 60 + 100 * over(s),
+                         100 * vk(s) / sigma(s));
 }
 
 // Type 4: with wall fixity.
@@ -70,8 +73,7 @@ long double laying_4(const ground_slab_values& s) { return laying_width_overhang
 // Type 5: without wall fixity; the laying length covers at least 0.85 L.
 long double moment_5(const ground_slab_values& s) {
   return largest({std::fabs((1 - 1.5 * over(s) / length(s)) * 0.32 * vk(s) * length(s)),
-                  std::fabs(0.3 * vk(s) * over(s)),
-                  std::fabs(0.08 * vk(s) * length(s))});
+                  std::fabs(0.3 * vk(s) * over(s)), std::fabs(0.08 * vk(s) * length(s))});
 }
 long double laying_5(const ground_slab_values& s) {
   return largest({laying_width_overhang_cm(s) / 100, 0.85 * length(s)});

@@ -12,8 +12,8 @@ inline constexpr double assumed_wall_thickness = 0.24;
 struct wall_case_row {
   float wall_type;
   const char* meaning;
-  long double (*moment)(const ground_slab_values& slab);          // kNm/m
-  long double (*laying_length)(const ground_slab_values& slab);   // m
+  long double (*moment)(const ground_slab_values& slab);         // kNm/m
+  long double (*laying_length)(const ground_slab_values& slab);  // m
   double shear_factor;  // shear force of the strip = factor x Vk (kN/m)
 };
 

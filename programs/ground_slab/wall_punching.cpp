@@ -37,7 +37,8 @@ long double triangle_ground_relief(float p1, float r, float x1, float l3, long d
   const long double w = root_of_square_difference(radius, v);
   const long double phi = pi - std::atan2(w, v);
   const long double sin_phi = std::sin(phi);
-  return p1 * (sin_phi - sin_phi * sin_phi * sin_phi / 3 - phi * std::cos(phi)) * radius * radius * radius / u;
+  return p1 * (sin_phi - sin_phi * sin_phi * sin_phi / 3 - phi * std::cos(phi)) * radius * radius *
+         radius / u;
 }
 
 const punching_steel_factor_row punching_steel_factor_table[3] = {
@@ -56,8 +57,10 @@ punching_steel_factor_row punching_steel_factors(float beta_s) {
     const punching_steel_factor_row& upper = punching_steel_factor_table[i + 1];
     if (beta_s == lower.beta_s) return {beta_s, lower.k1, lower.k2};
     if (beta_s < upper.beta_s) {
-      const double share = (static_cast<double>(beta_s) - lower.beta_s) / (upper.beta_s - lower.beta_s);
-      return {beta_s, lower.k1 + share * (upper.k1 - lower.k1), lower.k2 + share * (upper.k2 - lower.k2)};
+      const double share =
+          (static_cast<double>(beta_s) - lower.beta_s) / (upper.beta_s - lower.beta_s);
+      return {beta_s, lower.k1 + share * (upper.k1 - lower.k1),
+              lower.k2 + share * (upper.k2 - lower.k2)};
     }
   }
   return {beta_s, last.k1, last.k2};  // not reached: beta_s is not a number
@@ -85,7 +88,8 @@ wall_punching_figures compute_wall_punching_figures(const ground_slab_values& sl
   f.n = stored(static_cast<long double>(f.nw) + f.gs);
   f.x0 = stored(lv / 2 - f.a);
   const long double n = f.n;
-  f.e = stored((static_cast<long double>(f.mh) - n * f.x0 + static_cast<long double>(f.h_force) * f.h) / n);
+  f.e = stored(
+      (static_cast<long double>(f.mh) - n * f.x0 + static_cast<long double>(f.h_force) * f.h) / n);
 
   // 2. Ground pressure under the piece.
   if (f.e < lv / 6) {
@@ -103,8 +107,10 @@ wall_punching_figures compute_wall_punching_figures(const ground_slab_values& sl
   f.h2 = stored(static_cast<long double>(f.h) - 0.062);
   f.hm = stored((static_cast<long double>(f.h1) + f.h2) / 2);
   f.dst = stored(1.13 * checked_sqrt(static_cast<long double>(f.t) * f.b_loaded));
-  if (f.t > 1.5 * static_cast<long double>(f.b_loaded)) f.dst = stored(1.384 * static_cast<long double>(f.b_loaded));
-  if (f.b_loaded > 1.5 * static_cast<long double>(f.t)) f.dst = stored(1.384 * static_cast<long double>(f.t));
+  if (f.t > 1.5 * static_cast<long double>(f.b_loaded))
+    f.dst = stored(1.384 * static_cast<long double>(f.b_loaded));
+  if (f.b_loaded > 1.5 * static_cast<long double>(f.t))
+    f.dst = stored(1.384 * static_cast<long double>(f.t));
   f.dk = stored(static_cast<long double>(f.dst) + 2 * static_cast<long double>(f.hm));
   if (f.dk > f.b) f.dk = f.b;
   f.r = stored(static_cast<long double>(f.dk) / 2);
@@ -128,8 +134,8 @@ wall_punching_figures compute_wall_punching_figures(const ground_slab_values& sl
       const long double f1 = f.p2 * (pi * r * r - segment);
       const long double sin_chi = std::sin(chi);
       const long double f2 = (static_cast<long double>(f.p1) - f.p2) *
-                             (sin_chi - sin_chi * sin_chi * sin_chi / 3 - chi * std::cos(chi)) * r * r * r /
-                             (a + r);
+                             (sin_chi - sin_chi * sin_chi * sin_chi / 3 - chi * std::cos(chi)) * r *
+                             r * r / (a + r);
       f.nr = stored(n - f1 - f2);
     } else {
       f.p2 = stored(f.sigma1 - (static_cast<long double>(f.sigma1) - f.sigma2) * f.x2 / lv);
@@ -150,10 +156,12 @@ wall_punching_figures compute_wall_punching_figures(const ground_slab_values& sl
   f.k = stored(0.8 * (a - static_cast<long double>(f.t) / 2) / (lv - f.t) + 0.6);
   f.u_r = stored(static_cast<long double>(f.k) * f.dr * pi);
   result.punching_stress = stored(static_cast<long double>(f.nr) / f.u_r / f.hm / 1000);
-  if (f.e != 0) result.punching_stress = stored(1.4 * static_cast<long double>(result.punching_stress));
+  if (f.e != 0)
+    result.punching_stress = stored(1.4 * static_cast<long double>(result.punching_stress));
 
   // 6. Reinforcement ratio, reduced by 1.5 and 25 beta_WN / beta_s.
-  f.mu = stored(((static_cast<long double>(f.t) + f.b_loaded) / 2 + 2 * 0.577 * static_cast<long double>(f.h)) /
+  f.mu = stored(((static_cast<long double>(f.t) + f.b_loaded) / 2 +
+                 2 * 0.577 * static_cast<long double>(f.h)) /
                 ((lv + f.b) / 2));
   f.mu_reduced = f.mu;
   if (1.5 < f.mu_reduced) f.mu_reduced = stored(1.5);
@@ -171,7 +179,7 @@ wall_punching_figures compute_wall_punching_figures(const ground_slab_values& sl
 }
 
 pass_end wall_punching_check(ground_slab_values& slab, const working_material_set& working,
-                                     wall_punching_result& result) {
+                             wall_punching_result& result) {
   const wall_punching_figures f = compute_wall_punching_figures(slab, working, result);
   result.bound_reached = false;
   if (result.punching_stress < result.punch_limit_1) return pass_end::go_on;

@@ -35,19 +35,19 @@ struct wall_punching_figures {
   float l3 = 0;        // contact length of a triangular pressure
   float h1 = 0;        // effective depths of the two layers
   float h2 = 0;
-  float hm = 0;        // mean effective depth
-  float dst = 0;       // diameter of the loaded area
-  float dk = 0;        // diameter of the punching circle on the ground, at most b
-  float r = 0;         // its radius
-  float dr = 0;        // diameter of the critical round section
-  float x1 = 0;        // positions of the two edges of the circle
+  float hm = 0;   // mean effective depth
+  float dst = 0;  // diameter of the loaded area
+  float dk = 0;   // diameter of the punching circle on the ground, at most b
+  float r = 0;    // its radius
+  float dr = 0;   // diameter of the critical round section
+  float x1 = 0;   // positions of the two edges of the circle
   float x2 = 0;
-  float p1 = 0;        // ground pressure at the circle edges
+  float p1 = 0;  // ground pressure at the circle edges
   float p2 = 0;
-  float nr = 0;        // punching force: N less the ground pressure inside the circle
-  float k = 0;         // perimeter factor of the wall position
-  float u_r = 0;       // perimeter of the critical section
-  float mu = 0;        // reinforcement ratio
+  float nr = 0;   // punching force: N less the ground pressure inside the circle
+  float k = 0;    // perimeter factor of the wall position
+  float u_r = 0;  // perimeter of the critical section
+  float mu = 0;   // reinforcement ratio
   float mu_reduced = 0;
   float kappa1 = 0;
   float kappa2 = 0;
@@ -60,8 +60,9 @@ struct punching_steel_factor_row {
   double k2;
 };
 
-// DIN 1045-88, 22.5.2 (4): 1.3 / 0.45 up to BSt 220/340, 1.69 / 0.585 for
-// BSt 420/500 and 1.82 / 0.63 from BSt 500/550 on.
+// DIN 1045-88, 22.5.2: kappa1 = 1.3 alpha_s sqrt(mu), kappa2 = 0.45 alpha_s
+// sqrt(mu') with alpha_s = 1.0 / 1.3 / 1.4 for BSt 220/340, 420/500 and
+// 500/550, so k1 / k2 = 1.3 / 0.45, 1.69 / 0.585 and 1.82 / 0.63.
 extern const punching_steel_factor_row punching_steel_factor_table[3];
 
 // k1 and k2 of a steel strength: the rows of the table, the first row below
@@ -86,7 +87,7 @@ wall_punching_figures compute_wall_punching_figures(const ground_slab_values& sl
 // at five times the entered thickness it stops raising, marks the result as
 // not met and lets the run go on.
 pass_end wall_punching_check(ground_slab_values& slab, const working_material_set& working,
-                                     wall_punching_result& result);
+                             wall_punching_result& result);
 
 // The punching lines of the listing on result_channel: nothing when the
 // stress lies below the first limit.

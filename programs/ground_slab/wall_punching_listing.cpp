@@ -11,7 +11,8 @@ void write_wall_punching_result(const wall_punching_result& result) {
   write_text(result_channel, "Schubspannung");
   write_line(result_channel, "   Tau =" + using_text("#####.## MN/m2", result.punching_stress));
   if (result.bound_reached) {
-    write_line(result_channel, "*** Durchstanznachweis nicht erfuellt: Plattendicke 5-fach erreicht ***");
+    write_line(result_channel,
+               "*** Durchstanznachweis nicht erfuellt: Plattendicke 5-fach erreicht ***");
     return;
   }
   write_text(result_channel, "Erf. Schubbewehrung =");

@@ -55,8 +55,7 @@ void write_roof_listing(const roof_values& roof) {
   value(" MIN ###.##", roof.area_load_min, true);
   for (int i = 0; i < 4; ++i) line("");
   line(" ");
-  item("Vorschlag Trapezblech ", false);
-  item(roof.sheet_profile, true);
+  line("Vorschlag Trapezblech " + roof.sheet_profile);  // two items of one statement
   line(std::string(30, '='));
   // The weight in kN/m2 times 100 reads as kg/m2.
   const float weight_kg_m2 = static_cast<float>(static_cast<long double>(roof.sheet_weight) * 100);

@@ -99,6 +99,19 @@ void consume_line_end(open_file_entry& entry) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Writes and flushes, so that a full disk shows at the write that failed:
+// error 61 for a full disk or file size limit, 57 for any other device error.
+// The line is then missing or cut, and the following writes go on.
+bool put_bytes(open_file_entry& entry, const void* bytes, std::size_t count) {
+  errno = 0;
+  const bool written = std::fwrite(bytes, 1, count, entry.out) == count;
+  if (written && std::fflush(entry.out) == 0) return true;
+  const int cause = errno;
+  std::clearerr(entry.out);
+  raise_runtime_error(cause == ENOSPC || cause == EFBIG || cause == EDQUOT ? 61 : 57);
+  return false;
+}
+
 }  // namespace
 
 void open_file(const std::string& name, file_mode mode, int file_number) {
@@ -195,8 +208,7 @@ bool print_file(int file_number, const std::string& text, bool extra_blank, bool
     out += "\r\n";
     entry->column = 1;
   }
-  std::fwrite(out.data(), 1, out.size(), entry->out);
-  return true;
+  return put_bytes(*entry, out.data(), out.size());
 }
 
 bool write_line(int file_number, const std::string& text) {
@@ -390,5 +402,5 @@ int free_file_number() {
 void write_block(int file_number, const void* bytes, std::size_t count) {
   open_file_entry* entry = writing_entry(file_number);
   if (entry == nullptr) return;
-  std::fwrite(bytes, 1, count, entry->out);
+  put_bytes(*entry, bytes, count);
 }

@@ -206,3 +206,14 @@ TEST_F(command_lines, anything_else_is_refused_and_nothing_runs) {
   EXPECT_TRUE(std::filesystem::exists("a.jpg"));
   EXPECT_TRUE(recorded_errors().empty());  // the program sees nothing of a failed copy
 }
+
+TEST_F(text_files, a_write_that_fails_on_a_full_disk_is_reported_each_time) {
+  // /dev/full refuses every write with "no space left on device".
+  std::filesystem::create_symlink("/dev/full", "ergebnis.003");
+  open_file("ergebnis.003", file_mode::writing, 9);
+  ASSERT_TRUE(file_is_open(9));
+  EXPECT_FALSE(write_line(9, " "));
+  EXPECT_FALSE(write_line(9, "Zeile"));
+  close_file(9);
+  EXPECT_EQ(recorded_errors(), (std::vector<int>{61, 61}));
+}

@@ -530,6 +530,20 @@ TEST(working_material_set_copy, din_1045_88_keeps_its_values_and_the_key_as_yiel
   EXPECT_EQ(w.g_modulus, m.g_modulus);
 }
 
+// The DIN 1045-88 steel key is the yield strength itself, also for a key
+// without a row of its own (300 keeps its number under the name "BSt 500/550").
+TEST(working_material_set_copy, din_1045_88_key_without_row_is_its_own_yield_strength) {
+  material_selection m;
+  choose_norm(m, "DIN 1045-88");
+  m.rebar_key_b = 300;
+  set_rebar_grade_b(m);
+  working_material_set w;
+  take_active_material_values(m, w);
+  EXPECT_EQ(m.rebar_key_b, 300);
+  EXPECT_EQ(m.rebar_name_b, "BSt 500/550");
+  EXPECT_EQ(w.beta_s, 300);
+}
+
 TEST(working_material_set_copy, din_1045_1_copies_the_counterparts_and_f_yk) {
   material_selection m;
   choose_norm(m, "DIN 1045-1");

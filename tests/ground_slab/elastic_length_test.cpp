@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 ground_slab_values slab_of(float thickness_cm, float subgrade_kn_m3) {
@@ -42,6 +44,8 @@ struct clamp_case {
   const char* why;
 };
 
+void PrintTo(const clamp_case& c, std::ostream* os) { *os << c.why; }
+
 class overhang_clamp : public ::testing::TestWithParam<clamp_case> {};
 
 TEST_P(overhang_clamp, cuts_to_half_the_elastic_length_plus_one_cm) {
@@ -52,16 +56,15 @@ TEST_P(overhang_clamp, cuts_to_half_the_elastic_length_plus_one_cm) {
   EXPECT_FLOAT_EQ(slab.overhang, GetParam().expected_m) << GetParam().why;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    cases, overhang_clamp,
-    ::testing::Values(
-        // 0.80 > 1.234 / 2 = 0.617: INT(61.7 + 1) / 100 = 0.62 m.
-        clamp_case{0.80F, 1.234F, 0.62F, "beyond half the elastic length"},
-        clamp_case{0.50F, 1.234F, 0.50F, "within half the elastic length"},
-        // 0.5 is not greater than 1.0 / 2: unchanged.
-        clamp_case{0.50F, 1.0F, 0.50F, "exactly half the elastic length"},
-        // 0.51 > 0.5: INT(50 + 1) / 100 = 0.51 m, the clamp keeps it.
-        clamp_case{0.51F, 1.0F, 0.51F, "one cm beyond half"},
-        clamp_case{3.0F, 2.0F, 1.01F, "far beyond: INT(100 + 1) / 100"}));
+INSTANTIATE_TEST_SUITE_P(cases, overhang_clamp,
+                         ::testing::Values(
+                             // 0.80 > 1.234 / 2 = 0.617: INT(61.7 + 1) / 100 = 0.62 m.
+                             clamp_case{0.80F, 1.234F, 0.62F, "beyond half the elastic length"},
+                             clamp_case{0.50F, 1.234F, 0.50F, "within half the elastic length"},
+                             // 0.5 is not greater than 1.0 / 2: unchanged.
+                             clamp_case{0.50F, 1.0F, 0.50F, "exactly half the elastic length"},
+                             // 0.51 > 0.5: INT(50 + 1) / 100 = 0.51 m, the clamp keeps it.
+                             clamp_case{0.51F, 1.0F, 0.51F, "one cm beyond half"},
+                             clamp_case{3.0F, 2.0F, 1.01F, "far beyond: INT(100 + 1) / 100"}));
 
 }  // namespace

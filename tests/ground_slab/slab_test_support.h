@@ -1,53 +1,17 @@
 // Support for the ground slab program's unit tests: an empty current folder
-// of its own per test, a handler that records the run-time errors raised,
-// and the listing lines a writer produced on result_channel.
+// of its own per test with the recording error handler, and the listing
+// lines a writer produced on result_channel.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "folder_test_support.h"
 #include "program_folder_fixture.h"
-#include "runtime_error.h"
 #include "text_files.h"
 
-inline std::vector<int>& recorded_slab_errors() {
-  static std::vector<int> codes;
-  return codes;
-}
-
-inline void record_slab_error() { recorded_slab_errors().push_back(runtime_errors().error_code); }
-
-class slab_in_temporary_folder : public ::testing::Test {
+class slab_in_temporary_folder : public in_temporary_folder {
  protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kv_slab_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    std::filesystem::current_path(folder_);
-    recorded_slab_errors().clear();
-    install_error_handler(record_slab_error);
-  }
-  void TearDown() override {
-    close_all_files();
-    install_error_handler(nullptr);
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
-  static void write_bytes(const std::string& name, const std::string& bytes) {
-    std::ofstream out(name, std::ios::binary);
-    out << bytes;
-  }
-  static std::string read_bytes(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   // Runs a listing writer with result_channel open on a file of its own and
   // returns the lines it wrote.
   template <typename Writer>
@@ -57,8 +21,4 @@ class slab_in_temporary_folder : public ::testing::Test {
     close_file(result_channel);
     return split_crlf_lines(read_bytes("listing.txt"));
   }
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
 };

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct answer_case {
   const char* answer;
   bool yes;
 };
+
+void PrintTo(const answer_case& c, std::ostream* os) { *os << '"' << c.answer << '"'; }
 
 class automatic_thickness_answer : public ::testing::TestWithParam<answer_case> {};
 

@@ -3,20 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct wall_case_example {
   float wall_type;
   float thickness_cm;
-  float wall_load;      // kN/m
-  float pressure;       // kN/m2
-  float length_m;       // elastic length
+  float wall_load;  // kN/m
+  float pressure;   // kN/m2
+  float length_m;   // elastic length
   float overhang_m;
-  double moment;        // kNm/m
-  double laying_length; // m
-  double shear;         // kN/m
+  double moment;         // kNm/m
+  double laying_length;  // m
+  double shear;          // kN/m
   const char* working;
 };
+
+void PrintTo(const wall_case_example& c, std::ostream* os) {
+  *os << "type " << c.wall_type << ", Vk " << c.wall_load;
+}
 
 class wall_case_examples : public ::testing::TestWithParam<wall_case_example> {};
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
 #include "slab_test_support.h"
 
@@ -39,13 +40,14 @@ ground_slab_values type_2_slab() {
 
 TEST(wall_punching, geometry_and_loads_of_an_outer_wall) {
   wall_punching_result result;
-  const wall_punching_figures f = compute_wall_punching_figures(type_2_slab(), b25_bst500(), result);
+  const wall_punching_figures f =
+      compute_wall_punching_figures(type_2_slab(), b25_bst500(), result);
   EXPECT_FLOAT_EQ(f.a, 0.12F);
   EXPECT_FLOAT_EQ(f.b, 1.2F);
   EXPECT_FLOAT_EQ(f.b_loaded, 1.08F);
   EXPECT_FLOAT_EQ(f.h, 0.2F);
-  EXPECT_FLOAT_EQ(f.nw, 120);                    // 100 * 1.2
-  EXPECT_NEAR(f.gs, 6.36, 0.00001);              // (25 * 0.2 + 2.5 * 0.12) * 1.2 = 5.3 * 1.2
+  EXPECT_FLOAT_EQ(f.nw, 120);        // 100 * 1.2
+  EXPECT_NEAR(f.gs, 6.36, 0.00001);  // (25 * 0.2 + 2.5 * 0.12) * 1.2 = 5.3 * 1.2
   EXPECT_NEAR(f.n, 126.36, 0.0001);
   EXPECT_FLOAT_EQ(f.h_force, 12);
   EXPECT_FLOAT_EQ(f.mh, 12);
@@ -78,7 +80,8 @@ TEST(wall_punching, stress_and_limits_of_an_outer_wall) {
   // mu' = min(0.75813, 1.5, 25 * 25 / 500 = 1.25) = mu
   // limit 1 = 1.82 * sqrt(0.75813) * 0.75 = 1.18851; limit 2 = 0.63 * 0.87071 * 1.8 = 0.98738
   wall_punching_result result;
-  const wall_punching_figures f = compute_wall_punching_figures(type_2_slab(), b25_bst500(), result);
+  const wall_punching_figures f =
+      compute_wall_punching_figures(type_2_slab(), b25_bst500(), result);
   EXPECT_NEAR(f.e, -0.34104, 0.00001);
   EXPECT_NEAR(f.sigma1, -71.360, 0.001);
   EXPECT_NEAR(f.sigma2, 254.491, 0.001);
@@ -158,6 +161,8 @@ struct factor_case {
   const char* source;
 };
 
+void PrintTo(const factor_case& c, std::ostream* os) { *os << "beta_s " << c.beta_s; }
+
 class punching_steel_factor : public ::testing::TestWithParam<factor_case> {};
 
 TEST_P(punching_steel_factor, follows_the_table_and_interpolates_between_rows) {
@@ -217,7 +222,8 @@ TEST(wall_punching, stops_at_five_times_the_entered_thickness) {
   ground_slab_values slab = type_2_slab();
   slab.slab_thickness = 100;  // 5 * 20
   working_material_set working = b25_bst500();
-  working.tau_02 = 0.1F;  // the check cannot pass
+  working.tau_012 = 0;  // both limits 0: the check cannot pass
+  working.tau_02 = 0;
   wall_punching_result result;
   EXPECT_EQ(wall_punching_check(slab, working, result), pass_end::go_on);
   EXPECT_TRUE(result.bound_reached);
@@ -245,12 +251,15 @@ struct relief_case {
   const char* where;
 };
 
+void PrintTo(const relief_case& c, std::ostream* os) { *os << c.where; }
+
 class triangle_relief : public ::testing::TestWithParam<relief_case> {};
 
 TEST_P(triangle_relief, equals_the_integral_of_the_pressure_inside_the_circle) {
   // Circle r = 0.3 from x1 = 1.0 to x2 = 1.6, p1 = 50 kN/m2.
   const float l3 = GetParam().l3;
-  EXPECT_NEAR(triangle_ground_relief(50, 0.3F, 1.0F, l3, pi), numeric_relief(50, 0.3, 1.0, l3), 0.0005)
+  EXPECT_NEAR(static_cast<double>(triangle_ground_relief(50, 0.3F, 1.0F, l3, pi)),
+              numeric_relief(50, 0.3, 1.0, l3), 0.0005)
       << GetParam().where;
 }
 
@@ -261,15 +270,19 @@ INSTANTIATE_TEST_SUITE_P(cases, triangle_relief,
                                            relief_case{1.1F, "contact ends before the centre"}));
 
 TEST(triangle_relief, closed_values) {
-  recorded_slab_errors().clear();
+  const long errors_before = runtime_errors().raised_count;
   // Contact ending at the far edge: the mean pressure p1 / 2 on pi r^2.
-  EXPECT_NEAR(triangle_ground_relief(50, 0.3F, 1.0F, 1.6F, pi), 50 * pi * 0.09 / 2, 0.0001);
+  EXPECT_NEAR(static_cast<double>(triangle_ground_relief(50, 0.3F, 1.0F, 1.6F, pi)),
+              50 * pi * 0.09 / 2, 0.0001);
   // Centre exactly at the end of the contact length: 2/3 p1 r^2 (half
   // circle, pressure rising linearly from the chord), no division by 0.
-  EXPECT_NEAR(triangle_ground_relief(50, 0.3F, 1.0F, 1.3F, pi), 2.0 / 3 * 50 * 0.09, 0.0001);
+  EXPECT_NEAR(static_cast<double>(triangle_ground_relief(50, 0.3F, 1.0F, 1.3F, pi)),
+              2.0 / 3 * 50 * 0.09, 0.0001);
   // Circle wholly beyond the contact length, or touching its end: nothing.
   EXPECT_EQ(triangle_ground_relief(-20, 0.3F, 1.0F, 0.8F, pi), 0);
   EXPECT_EQ(triangle_ground_relief(0, 0.3F, 1.0F, 1.0F, pi), 0);
+  // No square root of a negative number: no error screen.
+  EXPECT_EQ(runtime_errors().raised_count, errors_before);
 }
 
 TEST(wall_punching, trapezoid_branches_meet_where_the_circle_reaches_the_end) {

@@ -1,0 +1,92 @@
+// Reading "kv_bopla.inp" and the input that makes the design meaningless.
+#include "slab_input.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "slab_test_support.h"
+
+namespace {
+
+class slab_input_file : public slab_in_temporary_folder {};
+
+TEST_F(slab_input_file, reads_head_and_seven_values_with_their_units) {
+  write_bytes("KV_BOPLA.INP",
+              "KV-Statik Eingabe\r\nPosition:\r\nPos. 7\r\nTitel:\r\nBodenplatte Achse B\r\n"
+              "Plattendicke:\r\n25\r\nBettungsmodul:\r\n80000\r\nBodenpressung:\r\n150\r\n"
+              "Streckenlast:\r\n120\r\nWandtyp:\r\n4\r\nUeberstand:\r\n35\r\n"
+              "Automatisch:\r\nja, bitte\r\n");
+  ground_slab_program program;
+  program.lines.blank_pad = std::string(62, ' ');
+  read_slab_input(program);
+  EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_EQ(program.head.position_number, "Pos. 7" + std::string(14, ' '));
+  EXPECT_EQ(program.head.title_line, "Bodenplatte Achse B" + std::string(47, ' '));
+  const ground_slab_values& slab = program.slab;
+  EXPECT_EQ(slab.slab_thickness, 25);
+  EXPECT_FLOAT_EQ(slab.subgrade_modulus, 0.08F);  // kN/m3 / 1 000 000 = kN/cm3
+  EXPECT_EQ(slab.allowable_pressure, 150);
+  EXPECT_EQ(slab.wall_load, 120);
+  EXPECT_EQ(slab.wall_type, 4);
+  EXPECT_FLOAT_EQ(slab.overhang, 0.35F);        // cm / 100 = m
+  EXPECT_EQ(slab.auto_thickness_answer, "ja");  // a text field ends at a comma
+}
+
+TEST_F(slab_input_file, a_short_file_reports_each_read_past_its_end) {
+  write_bytes("kv_bopla.inp", "a\r\nb\r\nPos\r\nd\r\nTitel\r\nPlattendicke:\r\n20\r\n");
+  ground_slab_program program;
+  program.lines.blank_pad = std::string(62, ' ');
+  read_slab_input(program);
+  EXPECT_EQ(program.slab.slab_thickness, 20);
+  EXPECT_EQ(program.slab.wall_type, 0);
+  EXPECT_FALSE(recorded_errors().empty());
+  for (const int code : recorded_errors()) EXPECT_EQ(code, 62);
+}
+
+struct refusal_case {
+  float wall_type;
+  float thickness;
+  float subgrade;  // kN/cm3
+  float pressure;
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const refusal_case& c, std::ostream* os) {
+  *os << "type " << c.wall_type << ", d " << c.thickness;
+}
+
+class meaningless_input : public ::testing::TestWithParam<refusal_case> {};
+
+TEST_P(meaningless_input, is_named_value_by_value) {
+  ground_slab_values slab;
+  slab.wall_type = GetParam().wall_type;
+  slab.slab_thickness = GetParam().thickness;
+  slab.subgrade_modulus = GetParam().subgrade;
+  slab.allowable_pressure = GetParam().pressure;
+  EXPECT_EQ(meaningless_input_lines(slab), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, meaningless_input,
+    ::testing::Values(
+        refusal_case{2, 20, 0.05F, 200, {}}, refusal_case{5, 0.5F, 0.001F, 0.1F, {}},
+        refusal_case{6, 20, 0.05F, 200, {"Wandtyp 6 ist unzulaessig: erlaubt sind 1 bis 5."}},
+        refusal_case{2.5F, 20, 0.05F, 200, {"Wandtyp 2.5 ist unzulaessig: erlaubt sind 1 bis 5."}},
+        refusal_case{0,
+                     0,
+                     0,
+                     0,
+                     {"Wandtyp 0 ist unzulaessig: erlaubt sind 1 bis 5.",
+                      "Plattendicke 0 cm ist unzulaessig: sie muss groesser als 0 sein.",
+                      "Bettungsmodul 0 kN/m3 ist unzulaessig: er muss groesser als 0 sein.",
+                      "zul. Bodenpressung 0 kN/m2 ist unzulaessig: sie muss groesser als 0 sein."}},
+        refusal_case{
+            1,
+            -20,
+            -0.05F,
+            200,
+            {"Plattendicke -20 cm ist unzulaessig: sie muss groesser als 0 sein.",
+             "Bettungsmodul -50000 kN/m3 ist unzulaessig: er muss groesser als 0 sein."}}));
+
+}  // namespace
