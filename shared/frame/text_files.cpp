@@ -149,11 +149,11 @@ void open_file(const std::string& name, file_mode mode, int file_number) {
     entry.bytes = std::move(bytes);
     return;
   }
-  // Writing and binary both start from an empty file: an older, longer file
-  // of the same name must not leave its tail behind.
+  // Writing starts from an empty file; binary access starts at the first
+  // byte of the file as it is, creating it when it does not exist.
   const std::string target = existing ? *existing : name;
   errno = 0;
-  std::FILE* out = std::fopen(target.c_str(), "wb");
+  std::FILE* out = std::fopen(target.c_str(), mode == file_mode::binary && existing ? "r+b" : "wb");
   if (out == nullptr) {
     raise_runtime_error(open_failure_code(errno));
     return;
@@ -399,7 +399,7 @@ int free_file_number() {
   return 0;
 }
 
-void write_block(int file_number, const void* bytes, std::size_t count) {
+void write_bytes(int file_number, const void* bytes, std::size_t count) {
   open_file_entry* entry = writing_entry(file_number);
   if (entry == nullptr) return;
   put_bytes(*entry, bytes, count);

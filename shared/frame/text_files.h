@@ -45,4 +45,4 @@ void delete_files(const std::string& pattern);
 int free_file_number();
 
 // Writes one block of bytes to a file opened for writing (image export).
-void write_block(int file_number, const void* bytes, std::size_t count);
+void write_bytes(int file_number, const void* bytes, std::size_t count);

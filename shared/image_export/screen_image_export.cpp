@@ -101,6 +101,6 @@ void save_screen_image(int image_handle, const std::string& file_name, int area_
   open_file(name, file_mode::writing, file_number);
   close_file(file_number);
   open_file(name, file_mode::binary, file_number);
-  write_block(file_number, content.data(), content.size());
+  write_bytes(file_number, content.data(), content.size());
   close_file(file_number);
 }

@@ -172,12 +172,20 @@ TEST_F(text_files, delete_files_by_pattern) {
   EXPECT_EQ(recorded_errors(), (std::vector<int>{53, 55}));
 }
 
-TEST_F(text_files, binary_block_write_replaces_an_older_longer_file) {
-  write_bytes("ergebnis.bmp", std::string(100, 'x'));
+TEST_F(text_files, binary_access_writes_from_the_first_byte) {
+  write_bytes("ergebnis.bmp", "0123456789");
   const int n = free_file_number();
   open_file("ergebnis.bmp", file_mode::binary, n);
   const char block[] = {'B', 'M', 0, 1};
-  write_block(n, block, sizeof block);
+  ::write_bytes(n, block, sizeof block);
+  close_file(n);
+  EXPECT_EQ(read_bytes("ergebnis.bmp"), std::string(block, sizeof block) + "456789");
+  // Opened for output and closed first, as the image export does, the file
+  // holds only the block.
+  open_file("ergebnis.bmp", file_mode::writing, n);
+  close_file(n);
+  open_file("ergebnis.bmp", file_mode::binary, n);
+  ::write_bytes(n, block, sizeof block);
   close_file(n);
   EXPECT_EQ(read_bytes("ergebnis.bmp"), std::string(block, sizeof block));
 }
