@@ -24,36 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "listing_test_support.h"
 #include "program_folder_fixture.h"
 
 namespace {
-
-const std::string ruler_61(61, '-');
-const std::string ruler_66(66, '-');
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
-
-// dd.mm.yyyy of the local date now.
-std::string today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%d.%m.%Y", &local);
-  return text;
-}
-
-std::string crlf_lines(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-
-int count_of(const std::string& text, const std::string& what) {
-  int count = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-    ++count;
-  return count;
-}
 
 bool has_line(const std::vector<std::string>& lines, const std::string& line) {
   for (const std::string& l : lines) {
@@ -655,8 +629,8 @@ TEST_F(ground_slab_run, first_run_in_a_fresh_folder_shows_one_error_screen) {
   }
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(count_of(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;
-  EXPECT_EQ(count_of(result.standard_output, "Fehler  53 "), 1) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "Fehler  53 "), 1) << result.standard_output;
   EXPECT_TRUE(folder_.has_file("ergebnis.001"));
   EXPECT_EQ(folder_.read_file("kv-bopla.jpg"), folder_.read_file(picture(2)));
   const std::string listing_bytes = folder_.read_file("ergebnis.003");
@@ -666,7 +640,7 @@ TEST_F(ground_slab_run, first_run_in_a_fresh_folder_shows_one_error_screen) {
   // The second run finds the picture: no error screen at all.
   const program_run_result again = run();
   EXPECT_EQ(again.exit_status, 0) << again.standard_output;
-  EXPECT_EQ(count_of(again.standard_output, "ACHTUNG"), 0);
+  EXPECT_EQ(occurrences(again.standard_output, "ACHTUNG"), 0);
 }
 
 struct refused_input {

@@ -5,37 +5,10 @@
 #include <ctime>
 #include <string>
 
+#include "listing_test_support.h"
 #include "program_folder_fixture.h"
 
 namespace {
-
-const std::string ruler_61(61, '-');
-const std::string ruler_66(66, '-');
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
-
-// dd.mm.yyyy of the local date now.
-std::string today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%d.%m.%Y", &local);
-  return text;
-}
-
-std::string crlf_lines(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-
-int count_of(const std::string& text, const std::string& what) {
-  int count = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-    ++count;
-  }
-  return count;
-}
 
 // Project values and their fields (centred in 65 columns: 33 - INT(L/2)
 // blanks before the value; padded to 66 or 20 columns).
@@ -123,7 +96,7 @@ TEST_F(trapezoid_roof_run, worked_example_end_to_end) {
   folder_.add_sample_file("kv_trape.inp");
   const program_run_result result = run_masking_date();
   EXPECT_EQ(result.exit_status, 0) << result.standard_output << result.standard_error;
-  EXPECT_EQ(count_of(result.standard_output, "ACHTUNG"), 0);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG"), 0);
 
   // Position "Pos. 7.1" (8) + 12 blanks; title (38 characters) + 28 blanks.
   EXPECT_EQ(masked_cover_, expected_cover("Pos. 7.1" + blanks(12),
@@ -186,9 +159,9 @@ TEST_F(trapezoid_roof_run, missing_input_file_gives_error_screens_and_a_default_
   // the end of input. The fixed picture exists, so its deletion is silent.
   const program_run_result result = run_masking_date();
   EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(count_of(result.standard_output, "ACHTUNG ! Fehler "), 16);
-  EXPECT_EQ(count_of(result.standard_output, "ACHTUNG ! Fehler  53  in  0 !"), 1);
-  EXPECT_EQ(count_of(result.standard_output, "ACHTUNG ! Fehler  52  in  0 !"), 15);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 16);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53  in  0 !"), 1);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  52  in  0 !"), 15);
 
   // Position number and title come from the last line read into the line
   // buffer: value 7 of the project file.
@@ -225,8 +198,8 @@ TEST_F(trapezoid_roof_run, first_run_reports_the_missing_fixed_picture_once) {
   folder_.add_sample_file("kv_trape.inp");
   const program_run_result result = run_masking_date();
   EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(count_of(result.standard_output, "ACHTUNG ! Fehler "), 1);
-  EXPECT_EQ(count_of(result.standard_output, "DATEI NICHT GEFUNDEN"), 1);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 1);
+  EXPECT_EQ(occurrences(result.standard_output, "DATEI NICHT GEFUNDEN"), 1);
   EXPECT_EQ(folder_.read_file("kv-trape.jpg"), folder_.read_file("kv-tr160.jpg"));
   EXPECT_EQ(split_crlf_lines(folder_.read_file("ergebnis.003")).size(), 41u);
 }
@@ -238,7 +211,7 @@ TEST_F(trapezoid_roof_run, missing_source_picture_does_not_stop_the_run) {
   folder_.add_sample_file("kv_trape.inp");
   const program_run_result result = run_masking_date();
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
-  EXPECT_EQ(count_of(result.standard_output, "ACHTUNG"), 0);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG"), 0);
   EXPECT_NE(result.standard_error.find("kv-tr160.jpg"), std::string::npos);
   EXPECT_FALSE(folder_.has_file("kv-trape.jpg"));
   const std::vector<std::string> listing = split_crlf_lines(folder_.read_file("ergebnis.003"));
