@@ -56,6 +56,17 @@ void end_program() {
 }
 
 void fatal_error(const std::string& caption, const std::string& text) {
+  static bool ending = false;
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  if (!ending && !console_is_headless()) {
+    // In a window the user must see why it closes: caption and text, then a key.
+    ending = true;
+    clear_screen();
+    print_screen(caption, true);
+    print_screen("", true);
+    print_screen(text, true);
+    discard_pending_keys();
+    next_key();
+  }
   leave(exit_early);
 }

@@ -28,6 +28,7 @@ struct open_file_entry {
   std::size_t position = 0;
   std::FILE* out = nullptr; // file opened for writing
   int column = 1;
+  std::string name;         // the file's name in the folder
 };
 
 std::array<open_file_entry, highest_file_number + 1>& file_table() {
@@ -99,6 +100,13 @@ void consume_line_end(open_file_entry& entry) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+bool is_in_use(const std::string& name) {
+  for (const open_file_entry& entry : file_table()) {
+    if (entry.open && entry.name == name) return true;
+  }
+  return false;
+}
+
 // Writes and flushes, so that a full disk shows at the write that failed:
 // error 61 for a full disk or file size limit, 57 for any other device error.
 // The line is then missing or cut, and the following writes go on.
@@ -147,6 +155,7 @@ void open_file(const std::string& name, file_mode mode, int file_number) {
     entry.open = true;
     entry.mode = mode;
     entry.bytes = std::move(bytes);
+    entry.name = *existing;
     return;
   }
   // Writing starts from an empty file; binary access starts at the first
@@ -162,6 +171,7 @@ void open_file(const std::string& name, file_mode mode, int file_number) {
   entry.open = true;
   entry.mode = mode;
   entry.out = out;
+  entry.name = target;
 }
 
 void close_file(int file_number) {
@@ -380,6 +390,10 @@ void delete_files(const std::string& pattern) {
     return;
   }
   for (const std::string& name : names) {
+    if (is_in_use(name)) {
+      raise_runtime_error(55);  // open on one of the program's own file numbers
+      return;
+    }
     struct stat info {};
     if (::stat(name.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) == 0) {
       raise_runtime_error(55);  // write-protected

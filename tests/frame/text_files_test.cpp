@@ -169,7 +169,10 @@ TEST_F(text_files, delete_files_by_pattern) {
   ::chmod("locked.txt", 0444);
   delete_files("l?cked.TXT");  // write-protected: 55
   EXPECT_TRUE(std::filesystem::exists("locked.txt"));
-  EXPECT_EQ(recorded_errors(), (std::vector<int>{53, 55}));
+  open_file("work.tmp", file_mode::writing, 4);
+  delete_files("WORK.TMP");  // in use by the program itself: 55
+  EXPECT_TRUE(std::filesystem::exists("work.tmp"));
+  EXPECT_EQ(recorded_errors(), (std::vector<int>{53, 55, 55}));
 }
 
 TEST_F(text_files, binary_access_writes_from_the_first_byte) {
