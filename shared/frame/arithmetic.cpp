@@ -55,3 +55,11 @@ std::int32_t whole_divide(std::int32_t dividend, std::int32_t divisor) {
   }
   return dividend / divisor;
 }
+
+bool whole_argument(long double value, long& whole) {
+  if (!std::isfinite(value)) return false;
+  const long double rounded = std::nearbyintl(value);
+  if (rounded < -32768.0L || rounded > 32767.0L) return false;
+  whole = static_cast<long>(rounded);
+  return true;
+}

@@ -7,6 +7,11 @@
 // Conversion to a whole number: nearest, ties to even (2.5 -> 2, 3.5 -> 4).
 std::int32_t to_whole(long double value);
 
+// Whole number of a position or column argument (nearest, ties to even);
+// false when the value is not finite or its whole number lies outside the
+// 16-bit range -32768..32767.
+bool whole_argument(long double value, long& whole);
+
 // Integer part: rounds down (2.7 -> 2, -0.5 -> -1).
 long double integer_part(long double value);
 

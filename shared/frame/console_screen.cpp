@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "arithmetic.h"
 #include "console_display.h"
 #include "console_font.h"
 #include "key_input.h"
@@ -74,16 +75,6 @@ void end_row(screen_model& m) {
 void changed(screen_model& m) {
   ++m.revision;
   request_redraw();
-}
-
-// Whole number of a screen argument: nearest, ties to even; false when it
-// is not a finite number inside the 16-bit range.
-bool whole_argument(long double value, long& whole) {
-  if (!std::isfinite(value)) return false;
-  const long double rounded = std::nearbyintl(value);
-  if (rounded < -32768.0L || rounded > 32767.0L) return false;
-  whole = static_cast<long>(rounded);
-  return true;
 }
 
 void plot(screen_model& m, long x, long y) {
@@ -463,4 +454,3 @@ void screen_line(const std::string& text) {
   print_screen("", true);
 }
 
-std::string number_item(float value) { return number_text(value) + " "; }

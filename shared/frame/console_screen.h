@@ -36,5 +36,3 @@ int current_read_page();
 // One print statement on the screen: every item through make_fit and
 // print_screen, then the row end.
 void screen_line(const std::string& text);
-// A number item (number_text and one blank) on the screen.
-std::string number_item(float value);

@@ -111,3 +111,5 @@ std::string number_text_64(double value) {
   const bool scientific = !(r.e < 16 && r.e - r.n >= -17);
   return compose(exact.negative, r, scientific, 'D');
 }
+
+std::string number_item(float value) { return number_text(value) + " "; }

@@ -11,6 +11,10 @@
 // gives " INF", "-INF" or " NAN".
 std::string number_text(float value);
 
+// A number printed as an item of a print statement, on the screen, in a
+// file or inside a composed text: its text form and one blank.
+std::string number_item(float value);
+
 // The same form for the one 64-bit value the suite prints (the line number
 // on the error screen): 16 significant digits, "D" exponent.
 std::string number_text_64(double value);

@@ -238,17 +238,13 @@ int file_column(int file_number) {
 }
 
 std::string tab_to_column_in_file(int file_number, long double column) {
-  if (!(column >= -32768.5L && column <= 32767.5L)) {
-    raise_runtime_error(7);
-    return "";
-  }
-  std::int32_t n = to_whole(column);
-  if (n < -32768 || n > 32767) {
+  long n = 0;
+  if (!whole_argument(column, n)) {
     raise_runtime_error(7);
     return "";
   }
   if (n <= 0) n = 1;
-  const int current = file_column(file_number);
+  const long current = file_column(file_number);
   if (n < current) return "\r\n" + std::string(static_cast<std::size_t>(n - 1), ' ');
   return std::string(static_cast<std::size_t>(n - current), ' ');
 }

@@ -23,9 +23,9 @@ void line(const std::string& text) { write_line(result_channel, text); }
 
 // "Bo/Do/Bu/D/h' =" and the five values, each a number item, joined by "/".
 std::string section_values(const section_design_data& s) {
-  return listing_number(s.work_bo) + "/" + listing_number(s.work_do) + "/" +
-         listing_number(s.b_effective) + "/" + listing_number(s.work_d) + "/" +
-         listing_number(s.h_print) + " cm";
+  return number_item(s.work_bo) + "/" + number_item(s.work_do) + "/" +
+         number_item(s.b_effective) + "/" + number_item(s.work_d) + "/" +
+         number_item(s.h_print) + " cm";
 }
 
 // The continuation lines of a choice list start under its first choice.

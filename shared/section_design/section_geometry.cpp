@@ -24,4 +24,3 @@ float cut_to_one_decimal(float value) {
   return static_cast<float>(integer_part(tenfold) / 10);
 }
 
-std::string listing_number(float value) { return number_text(value) + " "; }

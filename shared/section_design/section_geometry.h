@@ -3,6 +3,8 @@
 // 32-bit value and the one-decimal cut of the result blocks.
 #pragma once
 
+#include "number_text.h"  // number_item for the listing lines
+
 #include <string>
 
 // pi as the 32-bit value 3.1415927 that the design formulas use.
@@ -21,5 +23,3 @@ float nudged_away_from_zero(float value);
 // the one decimal the result blocks print.
 float cut_to_one_decimal(float value);
 
-// A number item of a listing line: its number text and one blank.
-std::string listing_number(float value);

@@ -42,15 +42,15 @@ float stirrup_mesh_for(float area, float e_max) {
 }
 
 std::string section_values(const section_design_data& s) {
-  return listing_number(s.work_bo) + "/" + listing_number(s.work_do) + "/" +
-         listing_number(s.b_effective) + "/" + listing_number(s.work_d) + "/" +
-         listing_number(s.h_effective) + " cm";
+  return number_item(s.work_bo) + "/" + number_item(s.work_do) + "/" +
+         number_item(s.b_effective) + "/" + number_item(s.work_d) + "/" +
+         number_item(s.h_effective) + " cm";
 }
 
 void write_zone3_warning(const section_design_data& s) {
   line(" ");
   line(warning_rule);
-  line("do =" + listing_number(s.work_d) + " cm  < 30 cm  - Schubbereich 3 ist unzulaessig !");
+  line("do =" + number_item(s.work_d) + " cm  < 30 cm  - Schubbereich 3 ist unzulaessig !");
   line(warning_rule);
   line("");
   line("Vorhandener Querschnitt kann bei gegebener Belastung");
@@ -105,7 +105,7 @@ void write_shear_result(section_design_data& section, const material_selection& 
     line("");
   }
   if (din_1045_88) {
-    line("Schubbereich  " + listing_number(section.shear_zone));
+    line("Schubbereich  " + number_item(section.shear_zone));
     line("-----------------");
   }
   line("Erf. Stahlquerschnitte");
@@ -129,11 +129,11 @@ void write_shear_result(section_design_data& section, const material_selection& 
   if (din_1045_88) line("(Fuer Platten Schubbereich " + section.slab_shear_text);
   if (din_1045_1) line("                Platten Schubbewehrung ist erforderlich!");
   if (member_part) {
-    line("Ergebnis   :  Buegel o" + listing_number(section.ds_stirrup) +
+    line("Ergebnis   :  Buegel o" + number_item(section.ds_stirrup) +
          "mm ,  e =" + using_text("####", section.e_stirrup) + " cm");
     section.mesh_alt = stirrup_mesh_for(section.as_shear, section.e_max);
     if (section.mesh_alt > 0) {
-      line("Alternativ :  Buegel - Matte  R" + listing_number(section.mesh_alt) + "A zulaessig.");
+      line("Alternativ :  Buegel - Matte  R" + number_item(section.mesh_alt) + "A zulaessig.");
     }
     line("                         ==========================");
   }

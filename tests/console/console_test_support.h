@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "console_screen.h"
+#include "number_text.h"
 #include "runtime_error.h"
 #include "screen_model.h"
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "input_file_head.h"
+#include "listing_test_support.h"
 #include "material_file.h"
 #include "project_file.h"
 #include "report_test_support.h"
@@ -17,16 +18,6 @@ namespace {
 
 calendar_date fifth_of_january() { return {true, 5, 1, 2024}; }
 
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
-
-std::string crlf_lines(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-
-const std::string ruler_61(61, '-');
-const std::string ruler_66(66, '-');
 // 44 columns of identification, the date from column 45, " Seite:".
 const std::string header_line = "KV-Statik  Tragwerksplanung Beton/Stahl/Holz05.01.2024 Seite:";
 

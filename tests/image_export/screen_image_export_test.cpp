@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "console_screen.h"
+#include "folder_test_support.h"
 #include "runtime_error.h"
 #include "screen_image_export.h"
 #include "screen_model.h"
@@ -17,34 +18,15 @@
 
 namespace {
 
-std::vector<int>& export_errors() {
-  static std::vector<int> codes;
-  return codes;
-}
-
-void record_export_error() { export_errors().push_back(runtime_errors().error_code); }
-
 // Each test draws on a fresh, white sketch page and saves into an empty
 // folder of its own.
-class screen_image : public ::testing::Test {
+class screen_image : public in_temporary_folder {
  protected:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kv_image_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    std::filesystem::current_path(folder_);
-    export_errors().clear();
-    install_error_handler(record_export_error);
+    in_temporary_folder::SetUp();
     set_sketch_screen();
     clear_screen();
     select_read_page(0);
-  }
-  void TearDown() override {
-    close_all_files();
-    install_error_handler(nullptr);
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
   }
 
   static std::vector<unsigned char> read_file(const std::string& name) {
@@ -62,10 +44,6 @@ class screen_image : public ::testing::Test {
     return 1078 + static_cast<std::size_t>((rows - 1 - y) * 620 + x);
   }
   static void dot(int x, int y) { draw_line(x, y, x, y); }
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
 };
 
 struct area_case {
@@ -83,7 +61,7 @@ TEST_P(saved_areas, header_palette_and_bottom_up_rows) {
   dot(620, 0);              // right of the area: not saved
   dot(0, rows);             // below the area: not saved
   save_screen_image(0, "ergebnis", rows);
-  EXPECT_TRUE(export_errors().empty());
+  EXPECT_TRUE(recorded_errors().empty());
 
   const std::vector<unsigned char> d = read_file("ergebnis.bmp");
   ASSERT_EQ(d.size(), GetParam().file_size);
@@ -165,7 +143,7 @@ TEST_F(screen_image, the_lowest_free_file_number_is_used_and_the_read_page_resto
   open_file("other.txt", file_mode::writing, 1);
   select_read_page(3);
   save_screen_image(0, "ergebnis", beam_image_rows);
-  EXPECT_TRUE(export_errors().empty());
+  EXPECT_TRUE(recorded_errors().empty());
   EXPECT_TRUE(file_is_open(1));             // the program's file stays open
   EXPECT_EQ(free_file_number(), 2);         // the export's number is free again
   EXPECT_EQ(current_read_page(), 3);
@@ -176,8 +154,8 @@ TEST_F(screen_image, the_lowest_free_file_number_is_used_and_the_read_page_resto
 
 TEST_F(screen_image, a_file_that_cannot_be_created_is_reported_and_the_run_goes_on) {
   save_screen_image(0, "no/such/folder", beam_image_rows);  // not a bare name
-  ASSERT_FALSE(export_errors().empty());
-  EXPECT_EQ(export_errors().front(), 64);
+  ASSERT_FALSE(recorded_errors().empty());
+  EXPECT_EQ(recorded_errors().front(), 64);
   EXPECT_FALSE(std::filesystem::exists("no"));
   EXPECT_EQ(free_file_number(), 1);
 }

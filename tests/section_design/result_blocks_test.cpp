@@ -49,7 +49,7 @@ TEST_F(bending_block, slab_strip_per_metre_under_din_1045_88) {
                            "Zugzone   : erf. AS 2 =   5.1 cm2/m ",
                            " ",
                        }));
-  EXPECT_TRUE(section_test_errors().empty());
+  EXPECT_TRUE(recorded_errors().empty());
 }
 
 TEST_F(bending_block, t_section_member_under_din_1045_1_prints_design_forces) {
@@ -147,7 +147,7 @@ TEST_F(bending_block, designed_beam_with_bar_choices_under_din_1045_88) {
                            indent + " 10 Eisen o 16 = 20.1 cm2",
                            " ",
                        }));
-  EXPECT_TRUE(section_test_errors().empty());
+  EXPECT_TRUE(recorded_errors().empty());
 }
 
 TEST_F(shear_block, slab_strip_under_din_1045_88_writes_the_slab_lines_only) {
@@ -324,7 +324,7 @@ TEST_P(stirrup_mesh, covers_the_stirrup_area) {
   const std::string result_line = "Ergebnis   :  Buegel o 8 mm ,  e =  10 cm\r\n";
   const std::string closing_line = "                         ==========================\r\n";
   const std::string tail = GetParam().mesh > 0 ? result_line + "Alternativ :  Buegel - Matte  R" +
-                                                     listing_number(GetParam().mesh) +
+                                                     number_item(GetParam().mesh) +
                                                      "A zulaessig.\r\n" + closing_line
                                                : result_line + closing_line;
   ASSERT_GE(text.size(), tail.size());

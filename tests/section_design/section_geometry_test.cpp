@@ -47,6 +47,6 @@ TEST(section_geometry, nudge_moves_away_from_zero) {
 
 TEST(section_geometry, pi_is_the_32_bit_value) {
   EXPECT_EQ(pi_single, static_cast<float>(M_PI));
-  EXPECT_EQ(listing_number(16), " 16 ");
-  EXPECT_EQ(listing_number(0.5f), " .5 ");
+  EXPECT_EQ(number_item(16), " 16 ");
+  EXPECT_EQ(number_item(0.5f), " .5 ");
 }

@@ -2,19 +2,11 @@
 // a listing file on the result channel in a temporary folder.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <initializer_list>
-#include <iterator>
 #include <string>
-#include <vector>
 
+#include "folder_test_support.h"
+#include "listing_test_support.h"
 #include "material_selection.h"
-#include "runtime_error.h"
-#include "text_files.h"
 #include "working_material_set.h"
 
 // B 25 with BSt 500 (DIN 1045-88, Tab. 13 and the suite's grade table).
@@ -49,48 +41,16 @@ inline material_selection din_1045_1_names() {
   return s;
 }
 
-// Lines joined with CR LF after each, as the listing holds them.
-inline std::string crlf_lines(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const std::string& line : lines) out += line + "\r\n";
-  return out;
-}
-
-inline std::vector<int>& section_test_errors() {
-  static std::vector<int> codes;
-  return codes;
-}
-inline void record_section_test_error() {
-  section_test_errors().push_back(runtime_errors().error_code);
-}
-
 // Each test runs in an empty folder of its own with "ergebnis.003" open on
 // the result channel; listing() closes it and returns its bytes.
-class listing_test : public ::testing::Test {
+class listing_test : public in_temporary_folder {
  protected:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kv_section_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    std::filesystem::current_path(folder_);
-    section_test_errors().clear();
-    install_error_handler(record_section_test_error);
+    in_temporary_folder::SetUp();
     open_file("ergebnis.003", file_mode::writing, result_channel);
-  }
-  void TearDown() override {
-    close_all_files();
-    install_error_handler(nullptr);
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
   }
   std::string listing() {
     close_file(result_channel);
-    std::ifstream in(folder_ / "ergebnis.003", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return read_bytes("ergebnis.003");
   }
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
 };
