@@ -1,6 +1,6 @@
 #include "slab_input.h"
 
-#include "console_screen.h"
+#include "input_refusal.h"
 #include "number_text.h"
 #include "program_folder.h"
 #include "program_run.h"
@@ -26,10 +26,6 @@ std::string value_word(float value) {
   std::string text = number_text(value);
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
   return text;
-}
-
-void remove_if_present(const std::string& name) {
-  if (find_existing_file(name)) delete_files(name);
 }
 
 }  // namespace
@@ -73,22 +69,8 @@ std::vector<std::string> meaningless_input_lines(const ground_slab_values& slab)
 }
 
 void refuse_slab_input(const std::vector<std::string>& message_lines) {
-  // Nothing of an earlier run may pass for this one.
-  remove_if_present("ergebnis.001");
-  remove_if_present("ergebnis.003");
-  remove_if_present(system_picture_name);
-
-  clear_screen();
-  screen_line("");
-  screen_line("     A C H T U N G !  Eingabe-Fehler in kv_bopla.inp");
-  screen_line("");
-  for (const std::string& line : message_lines) screen_line("     " + line);
-  screen_line("");
-  screen_line("     Die Bodenplatte wird nicht berechnet.");
-  screen_line("");
-  print_screen("    Weiter durch beliebige Taste ...", false);
-  runtime_errors().key_text = wait_for_key();
-  end_program();
+  refuse_input(slab_input_name, message_lines, "Die Bodenplatte wird nicht berechnet.",
+               {"ergebnis.001", "ergebnis.003", system_picture_name});
 }
 
 void read_and_check_slab_input(ground_slab_program& program) {

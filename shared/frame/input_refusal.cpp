@@ -1,0 +1,84 @@
+#include "input_refusal.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "console_screen.h"
+#include "program_folder.h"
+#include "program_run.h"
+#include "runtime_error.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+unsigned char fold(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
+bool same_ignoring_case(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (fold(static_cast<unsigned char>(a[i])) != fold(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Every entry of the program folder (of any type) named like `name`.
+std::vector<std::string> entries_named(const std::string& name) {
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (same_ignoring_case(entry, name)) found.push_back(entry);
+  }
+  return found;
+}
+
+// A regular file the user may write: removed. Anything else stays.
+bool remove_entry(const std::string& entry) {
+  struct stat info {};
+  if (::lstat(entry.c_str(), &info) != 0) return true;  // gone meanwhile
+  if (!S_ISREG(info.st_mode)) return false;
+  if ((info.st_mode & S_IWUSR) == 0) return false;  // write-protected
+  return ::unlink(entry.c_str()) == 0;
+}
+
+}  // namespace
+
+std::vector<std::string> remove_result_files(const std::vector<std::string>& result_files) {
+  std::vector<std::string> kept;
+  for (const std::string& name : result_files) {
+    if (!is_bare_file_name(name)) continue;
+    for (const std::string& entry : entries_named(name)) {
+      if (!remove_entry(entry)) {
+        std::fprintf(stderr, "%s: kann nicht geloescht werden\n", entry.c_str());
+        kept.push_back(entry);
+      }
+    }
+  }
+  return kept;
+}
+
+void refuse_input(const std::string& input_file_name, const std::vector<std::string>& message_lines,
+                  const std::string& closing_line, const std::vector<std::string>& result_files) {
+  remove_result_files(result_files);
+
+  clear_screen();
+  screen_line("");
+  screen_line("     A C H T U N G !  Eingabe-Fehler in " + input_file_name);
+  screen_line("");
+  for (const std::string& line : message_lines) screen_line("     " + line);
+  screen_line("");
+  screen_line("     " + closing_line);
+  screen_line("");
+  print_screen("    Weiter durch beliebige Taste ...", false);
+  runtime_errors().key_text = wait_for_key();
+  end_program();
+}
