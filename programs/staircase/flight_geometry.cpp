@@ -38,12 +38,8 @@ void both_ends_from_general(profile_set& s) {
   s.first = stored((s.total - s.inner * s.general) / 2);
   s.last = s.first;
 }
-void first_from_rest(profile_set& s) {
-  s.first = stored(s.total - s.last - s.inner * s.general);
-}
-void last_from_rest(profile_set& s) {
-  s.last = stored(s.total - s.first - s.inner * s.general);
-}
+void first_from_rest(profile_set& s) { s.first = stored(s.total - s.last - s.inner * s.general); }
+void last_from_rest(profile_set& s) { s.last = stored(s.total - s.first - s.inner * s.general); }
 void general_from_ends(profile_set& s) {
   s.general = stored((s.total - s.last - s.first) / s.inner);
 }
@@ -57,13 +53,13 @@ void general_and_first_from_last(profile_set& s) {
 }
 
 constexpr completion_rule completion_rules[] = {
-    {true, true, true, divide_evenly},                  // T1 / R1
-    {true, true, false, both_ends_from_general},        // T2 / R2
-    {true, false, false, first_from_rest},              // T3 / R3
-    {false, true, false, last_from_rest},               // T4 / R4
-    {false, false, true, general_from_ends},            // T5 / R5
-    {false, true, true, general_and_last_from_first},   // T6 / R6
-    {true, false, true, general_and_first_from_last},   // T7 / R7
+    {true, true, true, divide_evenly},                 // T1 / R1
+    {true, true, false, both_ends_from_general},       // T2 / R2
+    {true, false, false, first_from_rest},             // T3 / R3
+    {false, true, false, last_from_rest},              // T4 / R4
+    {false, false, true, general_from_ends},           // T5 / R5
+    {false, true, true, general_and_last_from_first},  // T6 / R6
+    {true, false, true, general_and_first_from_last},  // T7 / R7
 };
 
 // Applies the rules in their order, each on the values the rules before

@@ -20,14 +20,14 @@ void compute_flight_loads(staircase_values& s) {
     s.stair_thickness = s.min_stair_thickness;
     s.thickness_corrected = thickness_was_raised;
   }
-  s.landing_weight_bottom = stored(static_cast<real>(s.landing_height_bottom) *
-                                   reinforced_concrete_weight);
+  s.landing_weight_bottom =
+      stored(static_cast<real>(s.landing_height_bottom) * reinforced_concrete_weight);
   // The steps count with half a riser over the slab.
-  s.flight_weight = stored((static_cast<real>(s.riser_general) * s.tread_general * 0.5 +
-                            s.stair_thickness) *
-                           reinforced_concrete_weight);
-  s.landing_weight_top = stored(static_cast<real>(s.landing_height_top) *
-                                reinforced_concrete_weight);
+  s.flight_weight =
+      stored((static_cast<real>(s.riser_general) * s.tread_general * 0.5 + s.stair_thickness) *
+             reinforced_concrete_weight);
+  s.landing_weight_top =
+      stored(static_cast<real>(s.landing_height_top) * reinforced_concrete_weight);
   const real run = static_cast<real>(s.stair_length) - s.tread_last - s.tread_first;
   const real rise = static_cast<real>(s.stair_height) - s.riser_last;
   s.flight_slope_length = stored(std::pow(run * run + rise * rise, 0.5L));
@@ -42,18 +42,16 @@ void compute_flight_loads(staircase_values& s) {
   s.stair_load = stored(static_cast<real>(s.stair_finish_load) + s.stair_soffit_load +
                         s.stair_live_load + s.stair_self_weight);
   s.support_force_g_half_q = stored(static_cast<real>(s.stair_load_g_half_q) * span / 2);
-  s.support_force_g =
-      stored((static_cast<real>(s.stair_load) - s.stair_live_load) * span / 2);
+  s.support_force_g = stored((static_cast<real>(s.stair_load) - s.stair_live_load) * span / 2);
   s.support_force_q = stored(static_cast<real>(s.stair_live_load) * span / 2);
   s.support_force = stored(static_cast<real>(s.stair_load) * span / 2);
   s.stair_moment = stored(span * span * s.stair_load / 8);
 }
 
 bool flight_loads_are_finite(const staircase_values& s) {
-  for (const float value :
-       {s.stair_weight, s.stair_self_weight, s.stair_load_g_half_q, s.stair_load,
-        s.support_force_g_half_q, s.support_force_g, s.support_force_q, s.support_force,
-        s.stair_moment}) {
+  for (const float value : {s.stair_weight, s.stair_self_weight, s.stair_load_g_half_q,
+                            s.stair_load, s.support_force_g_half_q, s.support_force_g,
+                            s.support_force_q, s.support_force, s.stair_moment}) {
     if (!std::isfinite(value)) return false;
   }
   return true;

@@ -9,15 +9,24 @@ namespace {
 
 // The 19 values in the order of the file.
 constexpr float staircase_values::*input_values[] = {
-    &staircase_values::stair_length,          &staircase_values::stair_height,
-    &staircase_values::riser_count,           &staircase_values::stair_thickness,
-    &staircase_values::tread_first,           &staircase_values::tread_general,
-    &staircase_values::tread_last,            &staircase_values::riser_first,
-    &staircase_values::riser_general,         &staircase_values::riser_last,
-    &staircase_values::landing_height_bottom, &staircase_values::corbel_height_bottom,
-    &staircase_values::corbel_length_bottom,  &staircase_values::landing_height_top,
-    &staircase_values::corbel_height_top,     &staircase_values::corbel_length_top,
-    &staircase_values::stair_finish_load,     &staircase_values::stair_soffit_load,
+    &staircase_values::stair_length,
+    &staircase_values::stair_height,
+    &staircase_values::riser_count,
+    &staircase_values::stair_thickness,
+    &staircase_values::tread_first,
+    &staircase_values::tread_general,
+    &staircase_values::tread_last,
+    &staircase_values::riser_first,
+    &staircase_values::riser_general,
+    &staircase_values::riser_last,
+    &staircase_values::landing_height_bottom,
+    &staircase_values::corbel_height_bottom,
+    &staircase_values::corbel_length_bottom,
+    &staircase_values::landing_height_top,
+    &staircase_values::corbel_height_top,
+    &staircase_values::corbel_length_top,
+    &staircase_values::stair_finish_load,
+    &staircase_values::stair_soffit_load,
     &staircase_values::stair_live_load,
 };
 static_assert(sizeof input_values / sizeof input_values[0] == 19);

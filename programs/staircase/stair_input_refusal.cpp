@@ -52,22 +52,22 @@ std::vector<std::string> meaningless_input_lines(const staircase_values& s) {
 std::vector<std::string> incomplete_profile_lines(const staircase_values& s,
                                                   const flight_completion& completion) {
   std::vector<std::string> lines;
-  if (!completion.treads_complete || below_normal(s.tread_first) ||
-      below_normal(s.tread_general) || below_normal(s.tread_last)) {
-    lines.push_back(length_words(s) + " ist unzulaessig: die Auftritte werden zu klein.");
+  if (!completion.treads_complete || below_normal(s.tread_first) || below_normal(s.tread_general) ||
+      below_normal(s.tread_last)) {
+    lines.push_back(length_words(s) + " ist unzulaessig: Auftritte zu klein.");
   }
-  if (!completion.risers_complete || below_normal(s.riser_first) ||
-      below_normal(s.riser_general) || below_normal(s.riser_last)) {
-    lines.push_back(height_words(s) + " ist unzulaessig: die Steigungen werden zu klein.");
+  if (!completion.risers_complete || below_normal(s.riser_first) || below_normal(s.riser_general) ||
+      below_normal(s.riser_last)) {
+    lines.push_back(height_words(s) + " ist unzulaessig: Steigungen zu klein.");
   }
   return lines;
 }
 
 std::vector<std::string> infinite_load_lines(const staircase_values& s) {
-  return {length_words(s) + ", Treppenbelag " + value_word(s.stair_finish_load) +
-              " KN/m2, Unterdecke/Putz " + value_word(s.stair_soffit_load) + " KN/m2",
-          "und Nutzlast " + value_word(s.stair_live_load) +
-              " KN/m2 sind unzulaessig: die Lasten werden unendlich gross."};
+  return {length_words(s) + ", Treppenbelag " + value_word(s.stair_finish_load) + " KN/m2,",
+          "Unterdecke/Putz " + value_word(s.stair_soffit_load) + " KN/m2, Nutzlast " +
+              value_word(s.stair_live_load) + " KN/m2:",
+          "die Lasten werden unendlich gross."};
 }
 
 void refuse_if_any(const std::vector<std::string>& message_lines) {

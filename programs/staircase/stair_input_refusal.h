@@ -13,6 +13,8 @@
 // Result files of a staircase run that a refusal removes.
 extern const std::vector<std::string> staircase_result_files;
 
+// The lines fit the 80 columns of the screen after the message indent.
+
 // Before the input file is opened: the file is missing.
 std::vector<std::string> missing_input_lines();
 

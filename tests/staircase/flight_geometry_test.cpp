@@ -63,19 +63,31 @@ INSTANTIATE_TEST_SUITE_P(
         completion_case{
             "five_percent_over", f(3.4), 16, {f(0.21), f(0.21), f(0.21)}, {f(0.2), f(0.2), f(0.2)}},
         // T6: A = 0.30, E = G = (3.40 - 0.30) / 16 = 0.19375.
-        completion_case{"T6", f(3.4), 16, {f(0.3), 0, 0}, {f(0.3), f((w(3.4) - w(0.3)) / 16), f((w(3.4) - w(0.3)) / 16)}},
+        completion_case{"T6",
+                        f(3.4),
+                        16,
+                        {f(0.3), 0, 0},
+                        {f(0.3), f((w(3.4) - w(0.3)) / 16), f((w(3.4) - w(0.3)) / 16)}},
         // T6 with A = 4.0 > L: E = (3.40 - 4.0) / 16 < 0: even division 0.20.
         completion_case{"T6_first_above_L", f(3.4), 16, {4, 0, 0}, {f(0.2), f(0.2), f(0.2)}},
         // T2: A = G = (3.40 - 15 x 0.2) / 2 = 0.20.
-        completion_case{"T2", f(3.4), 16, {0, f(0.2), 0},
+        completion_case{"T2",
+                        f(3.4),
+                        16,
+                        {0, f(0.2), 0},
                         {f((w(3.4) - 15 * w(0.2)) / 2), f(0.2), f((w(3.4) - 15 * w(0.2)) / 2)}},
         // T3: A = 3.40 - 0.25 - 15 x 0.2 = 0.15.
-        completion_case{"T3", f(3.4), 16, {0, f(0.2), f(0.25)},
+        completion_case{"T3",
+                        f(3.4),
+                        16,
+                        {0, f(0.2), f(0.25)},
                         {f(w(3.4) - w(0.25) - 15 * w(0.2)), f(0.2), f(0.25)}},
         // T5: E = (3.40 - 0.25 - 0.25) / 15 = 0.19333.
-        completion_case{"T5", f(3.4), 16, {f(0.25), 0, f(0.25)},
-                        {f(0.25), f((w(3.4) - w(0.25) - w(0.25)) / 15),
-                         f(0.25)}}));
+        completion_case{"T5",
+                        f(3.4),
+                        16,
+                        {f(0.25), 0, f(0.25)},
+                        {f(0.25), f((w(3.4) - w(0.25) - w(0.25)) / 15), f(0.25)}}));
 
 TEST(tread_bounds, a_sum_on_the_rounded_upper_bound_passes_and_one_float_above_is_reset) {
   // n = 3: A + G + 2 E with A = G = 0, E chosen as the bound / 2 (exact in
@@ -121,13 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
         // R1: 2.80 / 16 = 0.175.
         completion_case{"R1_all_open", f(2.8), 16, {0, 0, 0}, {f(0.175), f(0.175), f(0.175)}},
         // R5 counts n - 2 inner risers: (2.80 - 0.32) / 14 = 0.177143.
-        completion_case{"R5", f(2.8), 16, {f(0.16), 0, f(0.16)},
-                        {f(0.16), f((w(2.8) - w(0.16) - w(0.16)) / 14),
-                         f(0.16)}},
+        completion_case{"R5",
+                        f(2.8),
+                        16,
+                        {f(0.16), 0, f(0.16)},
+                        {f(0.16), f((w(2.8) - w(0.16) - w(0.16)) / 14), f(0.16)}},
         // R6: D = F = (2.80 - 0.20) / 15 = 0.173333.
-        completion_case{"R6", f(2.8), 16, {f(0.2), 0, 0},
-                        {f(0.2), f((w(2.8) - w(0.2)) / 15),
-                         f((w(2.8) - w(0.2)) / 15)}}));
+        completion_case{"R6",
+                        f(2.8),
+                        16,
+                        {f(0.2), 0, 0},
+                        {f(0.2), f((w(2.8) - w(0.2)) / 15), f((w(2.8) - w(0.2)) / 15)}}));
 
 TEST(flight_completion, r5_gives_about_0_17714) {
   staircase_values s = sample_flight();

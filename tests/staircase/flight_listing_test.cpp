@@ -113,6 +113,26 @@ TEST_F(flight_listing, a_raised_thickness_is_marked_and_a_huge_moment_gets_its_p
   EXPECT_EQ(lines[40], "Biegemoment M     %12345.68 KNm/m");
 }
 
+TEST_F(flight_listing, the_strip_handed_to_the_design_is_the_raised_thickness) {
+  // L 4.00, d 0.14 raised to 0.163333: sec_d 16.333 cm, sec_ac 0.16333 m2/m,
+  // width 100 cm through the override, no flange.
+  use_standard(false);
+  staircase_values& s = program_.stair;
+  s.stair_length = 4.0F;
+  s.stair_thickness = 0.14F;
+  complete_flight_geometry(s);
+  compute_flight_loads(s);
+  design_flight_slab(program_);
+  const section_design_data& section = program_.section;
+  EXPECT_EQ(section.sec_ac, s.stair_thickness);
+  EXPECT_NEAR(section.sec_d, 16.3333, 1e-4);
+  EXPECT_EQ(section.sec_b_override, 100);
+  EXPECT_EQ(section.sec_bo, 0);
+  EXPECT_EQ(section.sec_bu, 0);
+  EXPECT_EQ(section.q_design,
+            static_cast<float>(static_cast<long double>(s.support_force) + 0.000005));
+}
+
 TEST_F(flight_listing, no_moment_no_bending_block_and_no_proposal) {
   // Support force 19.82 on 16 cm (B25): tau 0.185 <= 0.35, state 111: nothing.
   use_standard(false);

@@ -74,10 +74,10 @@ TEST(q_mesh_table, strict_thresholds_last_match_wins) {
   const struct {
     float need, mesh;
   } cases[] = {
-      {0, 1.88F},     {1.87F, 1.88F}, {1.88F, 2.57F},  // a need equal to a threshold skips the row
-      {2.57F, 3.35F}, {5.0F, 5.24F},  {6.27F, 6.36F},
+      {0, 1.88F},      {1.87F, 1.88F}, {1.88F, 2.57F},  // a need equal to a threshold skips the row
+      {2.57F, 3.35F},  {5.0F, 5.24F},  {6.27F, 6.36F},
       {6.28F, 99.99F},  // from 6.28 to 6.36 no mesh, although Q 636 would cover it
-      {6.30F, 99.99F},  {7.0F, 99.99F},
+      {6.30F, 99.99F}, {7.0F, 99.99F},
   };
   for (const auto& c : cases) EXPECT_EQ(q_mesh_for(c.need), c.mesh) << c.need;
 }
@@ -88,8 +88,8 @@ TEST(bar_table, strict_areas_last_match_wins_and_the_fallback) {
     const char* text;
     float ds, spacing;
   } cases[] = {
-      {-1, "o6/20", 6, 20},      {1.41F, "o6/15", 6, 15},   {2.51F, "o8/15", 8, 15},
-      {2.50F, "o8/20", 8, 20},   {20.0F, "o16/10", 16, 10}, {61.57F, "o28/10", 28, 10},
+      {-1, "o6/20", 6, 20},    {1.41F, "o6/15", 6, 15},   {2.51F, "o8/15", 8, 15},
+      {2.50F, "o8/20", 8, 20}, {20.0F, "o16/10", 16, 10}, {61.57F, "o28/10", 28, 10},
       {61.58F, "999", 99, 9},
   };
   for (const auto& c : cases) {
@@ -110,7 +110,15 @@ TEST_F(mesh_proposal_lines, ten_lines_with_the_mesh_numbers_and_the_kink_hint) {
   const std::string underline = std::string(11, ' ') + std::string(48, '=');
   const std::vector<std::string> blank_hint = {
       "Vorschlag: oben Matte Q 257 A  unten Matte Q 188 A + o8/20",
-      underline, " ", " ", " ", " ", " ", " ", " ", " "};
+      underline,
+      " ",
+      " ",
+      " ",
+      " ",
+      " ",
+      " ",
+      " ",
+      " "};
   EXPECT_EQ(listing_of([&] { write_mesh_proposal(s); }), blank_hint);
 
   // A kink exactly at the 32-bit limit gives no hint; one above it does, at
@@ -123,7 +131,11 @@ TEST_F(mesh_proposal_lines, ten_lines_with_the_mesh_numbers_and_the_kink_hint) {
       " ",
       "--> Untere Bewehrung in den Knicken rahmenartig von unten",
       "    nach oben fuehren und Eckeisen beilegen!",
-      " ", " ", " ", " ", " "};
+      " ",
+      " ",
+      " ",
+      " ",
+      " "};
   s.kink_distance_top = 0.69F;
   EXPECT_EQ(listing_of([&] { write_mesh_proposal(s); }), with_hint);
   s.kink_distance_top = 0;
@@ -133,8 +145,8 @@ TEST_F(mesh_proposal_lines, ten_lines_with_the_mesh_numbers_and_the_kink_hint) {
 
 TEST_F(mesh_proposal_lines, no_mesh_prints_9999_and_no_bar_set_999) {
   staircase_values s = sample_flight();
-  s.mesh_top = 99.99F;     // 99.99 x 100 = 9999 as a 32-bit product
-  s.mesh_bottom = 4.24F;   // 4.24 x 100 = 423.99997, written 424
+  s.mesh_top = 99.99F;    // 99.99 x 100 = 9999 as a 32-bit product
+  s.mesh_bottom = 4.24F;  // 4.24 x 100 = 423.99997, written 424
   s.bar_text = "999";
   EXPECT_EQ(listing_of([&] { write_mesh_proposal(s); }).front(),
             "Vorschlag: oben Matte Q 9999 A  unten Matte Q 424 A + 999");

@@ -57,10 +57,9 @@ TEST_F(stair_input_file, head_and_ten_pairs_leave_the_rest_at_0_and_the_live_loa
   EXPECT_EQ(recorded_errors().size(), 18U);
   const staircase_values& s = program_.stair;
   EXPECT_EQ(s.riser_last, 1.0F);
-  for (const float value :
-       {s.landing_height_bottom, s.corbel_height_bottom, s.corbel_length_bottom,
-        s.landing_height_top, s.corbel_height_top, s.corbel_length_top, s.stair_finish_load,
-        s.stair_soffit_load, s.stair_live_load}) {
+  for (const float value : {s.landing_height_bottom, s.corbel_height_bottom, s.corbel_length_bottom,
+                            s.landing_height_top, s.corbel_height_top, s.corbel_length_top,
+                            s.stair_finish_load, s.stair_soffit_load, s.stair_live_load}) {
     EXPECT_EQ(value, 0);
   }
   correct_live_load(program_.stair);
@@ -68,9 +67,7 @@ TEST_F(stair_input_file, head_and_ten_pairs_leave_the_rest_at_0_and_the_live_loa
 }
 
 TEST(live_load_correction, takes_the_magnitude_and_one_for_none) {
-  const struct {
-    float entered, corrected;
-  } cases[] = {{-2.5F, 2.5F}, {0, 1.0F}, {3.5F, 3.5F}};
+  const struct { float entered, corrected; } cases[] = {{-2.5F, 2.5F}, {0, 1.0F}, {3.5F, 3.5F}};
   for (const auto& c : cases) {
     staircase_values s;
     s.stair_live_load = c.entered;
