@@ -20,22 +20,37 @@ void blank_lines(int count) {
   for (int i = 0; i < count; ++i) line(" ");
 }
 
+// The profile lines: two templates and their values on one line each, a
+// ruler before the treads, between them and the landings, and after.
+struct profile_line {
+  const char* left;
+  float staircase_values::*left_value;
+  const char* right;
+  float staircase_values::*right_value;
+  bool ruler_after;
+};
+constexpr profile_line profile_lines[] = {
+    {"Unten erste  Auftritts-  Laenge  A ##.#### m", &staircase_values::tread_first,
+     "   Hoehe  B ##.#### m", &staircase_values::riser_first, false},
+    {"Allgemeine   Auftritts-  Laenge  E ##.#### m", &staircase_values::tread_general,
+     "   Hoehe  D ##.#### m", &staircase_values::riser_general, false},
+    {"Oben letzte  Auftritts-  Laenge  G ##.#### m", &staircase_values::tread_last,
+     "   Hoehe  F ##.#### m", &staircase_values::riser_last, true},
+    {"             Podesthoehe  Unten  1 ##.### m", &staircase_values::landing_height_bottom,
+     "     Oben  4 ##.### m", &staircase_values::landing_height_top, false},
+    {"             Konsolhoehe  Unten  2 ##.### m", &staircase_values::corbel_height_bottom,
+     "     Oben  5 ##.### m", &staircase_values::corbel_height_top, false},
+    {"             Konsollaenge Unten  3 ##.### m", &staircase_values::corbel_length_bottom,
+     "     Oben  6 ##.### m", &staircase_values::corbel_length_top, true},
+};
+
 void write_profile(const staircase_values& s, const std::string& ruler) {
   line(ruler);
-  line_start(using_text("Unten erste  Auftritts-  Laenge  A ##.#### m", s.tread_first));
-  line(using_text("   Hoehe  B ##.#### m", s.riser_first));
-  line_start(using_text("Allgemeine   Auftritts-  Laenge  E ##.#### m", s.tread_general));
-  line(using_text("   Hoehe  D ##.#### m", s.riser_general));
-  line_start(using_text("Oben letzte  Auftritts-  Laenge  G ##.#### m", s.tread_last));
-  line(using_text("   Hoehe  F ##.#### m", s.riser_last));
-  line(ruler);
-  line_start(using_text("             Podesthoehe  Unten  1 ##.### m", s.landing_height_bottom));
-  line(using_text("     Oben  4 ##.### m", s.landing_height_top));
-  line_start(using_text("             Konsolhoehe  Unten  2 ##.### m", s.corbel_height_bottom));
-  line(using_text("     Oben  5 ##.### m", s.corbel_height_top));
-  line_start(using_text("             Konsollaenge Unten  3 ##.### m", s.corbel_length_bottom));
-  line(using_text("     Oben  6 ##.### m", s.corbel_length_top));
-  line(ruler);
+  for (const profile_line& row : profile_lines) {
+    line_start(using_text(row.left, s.*row.left_value));
+    line(using_text(row.right, s.*row.right_value));
+    if (row.ruler_after) line(ruler);
+  }
 }
 
 void write_design_values(const staircase_values& s) {

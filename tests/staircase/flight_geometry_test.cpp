@@ -19,8 +19,25 @@ struct profile {
   float first, general, last;
 };
 
+// The treads (A, E, G over L, n - 1 general treads) or the risers (B, D, F
+// over H, n - 2 general risers).
+struct profile_members {
+  float staircase_values::*total;
+  float staircase_values::*first;
+  float staircase_values::*general;
+  float staircase_values::*last;
+  bool flight_completion::*complete;
+};
+const profile_members treads = {&staircase_values::stair_length, &staircase_values::tread_first,
+                                &staircase_values::tread_general, &staircase_values::tread_last,
+                                &flight_completion::treads_complete};
+const profile_members risers = {&staircase_values::stair_height, &staircase_values::riser_first,
+                                &staircase_values::riser_general, &staircase_values::riser_last,
+                                &flight_completion::risers_complete};
+
 struct completion_case {
   const char* name;
+  const profile_members* set;
   float total;  // L or H
   float n;
   profile entered;
@@ -29,61 +46,75 @@ struct completion_case {
 
 void PrintTo(const completion_case& c, std::ostream* os) { *os << c.name; }
 
-// Treads: A + G + (n - 1) E = L within 1 %.
-class tread_completion : public ::testing::TestWithParam<completion_case> {};
+// Treads: A + G + (n - 1) E = L within 1 %; risers: B + F + (n - 2) D = H.
+class profile_completion : public ::testing::TestWithParam<completion_case> {};
 
-TEST_P(tread_completion, completes_treads) {
+TEST_P(profile_completion, completes_the_set) {
   const completion_case& c = GetParam();
+  const profile_members& m = *c.set;
   staircase_values s = sample_flight();
-  s.stair_length = c.total;
+  s.*m.total = c.total;
   s.riser_count = c.n;
-  s.tread_first = c.entered.first;
-  s.tread_general = c.entered.general;
-  s.tread_last = c.entered.last;
+  s.*m.first = c.entered.first;
+  s.*m.general = c.entered.general;
+  s.*m.last = c.entered.last;
   const flight_completion done = complete_flight_geometry(s);
-  EXPECT_TRUE(done.treads_complete);
-  EXPECT_EQ(s.tread_first, c.completed.first);
-  EXPECT_EQ(s.tread_general, c.completed.general);
-  EXPECT_EQ(s.tread_last, c.completed.last);
+  EXPECT_TRUE(done.*m.complete);
+  EXPECT_EQ(s.*m.first, c.completed.first);
+  EXPECT_EQ(s.*m.general, c.completed.general);
+  EXPECT_EQ(s.*m.last, c.completed.last);
 }
 
 // L x 1.01 as a 32-bit bound: 3.4 x 1.01 = 3.434 (the float nearest).
 const float upper_bound_34 = f(w(3.4) * 1.01);
 
 INSTANTIATE_TEST_SUITE_P(
-    rules, tread_completion,
+    treads, profile_completion,
     ::testing::Values(
         // T1: 3.40 / 17 = 0.20 for all three.
-        completion_case{"T1_all_open", f(3.4), 16, {0, 0, 0}, {f(0.2), f(0.2), f(0.2)}},
+        completion_case{"T1_all_open", &treads, f(3.4), 16, {0, 0, 0}, {f(0.2), f(0.2), f(0.2)}},
         // All present, 0.30 + 0.30 + 10 x 0.28 = 3.40: unchanged.
-        completion_case{
-            "sum_exactly_L", f(3.4), 11, {f(0.3), f(0.28), f(0.3)}, {f(0.3), f(0.28), f(0.3)}},
+        completion_case{"sum_exactly_L",
+                        &treads,
+                        f(3.4),
+                        11,
+                        {f(0.3), f(0.28), f(0.3)},
+                        {f(0.3), f(0.28), f(0.3)}},
         // All present, sum 5 % above: 0.21 x 17 = 3.57 > 3.434:
         // replaced by 3.40 / 17 = 0.20.
-        completion_case{
-            "five_percent_over", f(3.4), 16, {f(0.21), f(0.21), f(0.21)}, {f(0.2), f(0.2), f(0.2)}},
+        completion_case{"five_percent_over",
+                        &treads,
+                        f(3.4),
+                        16,
+                        {f(0.21), f(0.21), f(0.21)},
+                        {f(0.2), f(0.2), f(0.2)}},
         // T6: A = 0.30, E = G = (3.40 - 0.30) / 16 = 0.19375.
         completion_case{"T6",
+                        &treads,
                         f(3.4),
                         16,
                         {f(0.3), 0, 0},
                         {f(0.3), f((w(3.4) - w(0.3)) / 16), f((w(3.4) - w(0.3)) / 16)}},
         // T6 with A = 4.0 > L: E = (3.40 - 4.0) / 16 < 0: even division 0.20.
-        completion_case{"T6_first_above_L", f(3.4), 16, {4, 0, 0}, {f(0.2), f(0.2), f(0.2)}},
+        completion_case{
+            "T6_first_above_L", &treads, f(3.4), 16, {4, 0, 0}, {f(0.2), f(0.2), f(0.2)}},
         // T2: A = G = (3.40 - 15 x 0.2) / 2 = 0.20.
         completion_case{"T2",
+                        &treads,
                         f(3.4),
                         16,
                         {0, f(0.2), 0},
                         {f((w(3.4) - 15 * w(0.2)) / 2), f(0.2), f((w(3.4) - 15 * w(0.2)) / 2)}},
         // T3: A = 3.40 - 0.25 - 15 x 0.2 = 0.15.
         completion_case{"T3",
+                        &treads,
                         f(3.4),
                         16,
                         {0, f(0.2), f(0.25)},
                         {f(w(3.4) - w(0.25) - 15 * w(0.2)), f(0.2), f(0.25)}},
         // T5: E = (3.40 - 0.25 - 0.25) / 15 = 0.19333.
         completion_case{"T5",
+                        &treads,
                         f(3.4),
                         16,
                         {f(0.25), 0, f(0.25)},
@@ -109,37 +140,22 @@ TEST(tread_bounds, a_sum_on_the_rounded_upper_bound_passes_and_one_float_above_i
   EXPECT_EQ(s.tread_general, f(w(3.4) / 4));  // 4 x above > b: even division 3.40 / 4
 }
 
-// Risers: B + F + (n - 2) D = H within 1 %.
-class riser_completion : public ::testing::TestWithParam<completion_case> {};
-
-TEST_P(riser_completion, completes_risers) {
-  const completion_case& c = GetParam();
-  staircase_values s = sample_flight();
-  s.stair_height = c.total;
-  s.riser_count = c.n;
-  s.riser_first = c.entered.first;
-  s.riser_general = c.entered.general;
-  s.riser_last = c.entered.last;
-  const flight_completion done = complete_flight_geometry(s);
-  EXPECT_TRUE(done.risers_complete);
-  EXPECT_EQ(s.riser_first, c.completed.first);
-  EXPECT_EQ(s.riser_general, c.completed.general);
-  EXPECT_EQ(s.riser_last, c.completed.last);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    rules, riser_completion,
+    risers, profile_completion,
     ::testing::Values(
         // R1: 2.80 / 16 = 0.175.
-        completion_case{"R1_all_open", f(2.8), 16, {0, 0, 0}, {f(0.175), f(0.175), f(0.175)}},
+        completion_case{
+            "R1_all_open", &risers, f(2.8), 16, {0, 0, 0}, {f(0.175), f(0.175), f(0.175)}},
         // R5 counts n - 2 inner risers: (2.80 - 0.32) / 14 = 0.177143.
         completion_case{"R5",
+                        &risers,
                         f(2.8),
                         16,
                         {f(0.16), 0, f(0.16)},
                         {f(0.16), f((w(2.8) - w(0.16) - w(0.16)) / 14), f(0.16)}},
         // R6: D = F = (2.80 - 0.20) / 15 = 0.173333.
         completion_case{"R6",
+                        &risers,
                         f(2.8),
                         16,
                         {f(0.2), 0, 0},

@@ -50,57 +50,13 @@ class flight_listing : public staircase_in_temporary_folder {
 };
 
 TEST_F(flight_listing, the_worked_sample_flight_byte_for_byte) {
-  // Worked values (see flight_loads_test): A = E = G = 0.2000, B = D = F =
-  // 0.1750, corbels 0.200 high (landing) and 0.150 long (default), weight
-  // 22.6426 -> 22.64 and 22.6426 / 25 = 0.9057 -> 0.91 m3/m, load 11.66,
-  // A 19.82 = 13.87 + 5.95, M 16.848 -> 16.85.
   complete_flight_geometry(program_.stair);
   compute_flight_loads(program_.stair);
-  const std::vector<std::string> expected = {
-      " ",
-      "TREPPENLAUF",
-      "===========",
-      "          Gesamt Laenge           3.400 m",
-      "          Gesamt Hoehe            2.800 m",
-      "     Anzahl der Steigungen       16   ",
-      " ",
-      " ",
-      " ",
-      " ",
-      ruler_66,
-      "Unten erste  Auftritts-  Laenge  A  0.2000 m   Hoehe  B  0.1750 m",
-      "Allgemeine   Auftritts-  Laenge  E  0.2000 m   Hoehe  D  0.1750 m",
-      "Oben letzte  Auftritts-  Laenge  G  0.2000 m   Hoehe  F  0.1750 m",
-      ruler_66,
-      "             Podesthoehe  Unten  1  0.200 m     Oben  4  0.200 m",
-      "             Konsolhoehe  Unten  2  0.200 m     Oben  5  0.200 m",
-      "             Konsollaenge Unten  3  0.150 m     Oben  6  0.150 m",
-      ruler_66,
-      " ",
-      " ",
-      " ",
-      "STATIK und BEMESSUNG   (mind. R90 wird erreicht)",
-      "====================",
-      "Treppendicke d            0.160 m ",
-      "Treppengewicht           22.64  KN fuer 1.00 m Breite=  0.91 m3/m",
-      "Statische Treppenlaenge   3.40  m",
-      " ",
-      " ",
-      "Belastung",
-      "---------",
-      "Treppenbelag         1.00 KN/m2",
-      "Unterdecke/Putz      0.50 KN/m2",
-      "Nutzlast             3.50 KN/m2",
-      " ",
-      " ",
-      "Bemessung und Schnittgroessen   alles 1-fache Lasten",
-      "-----------------------------",
-      "Treppenlast         11.66 KN/m2",
-      "Auflager Av = Bv    19.82 KN/m = Ag  13.87 KN/m + Aq   5.95 KN/m",
-      "Biegemoment M       16.85 KNm/m",
-  };
+  std::vector<std::string> expected = {" "};  // the opening line of the listing
+  const std::vector<std::string> block = sample_flight_block();
+  expected.insert(expected.end(), block.begin(), block.end());
   EXPECT_EQ(flight_block(), expected);
-  EXPECT_EQ(expected.size(), 41U);  // the opening line and the 40 lines of the block
+  EXPECT_EQ(block.size(), 40U);
 }
 
 TEST_F(flight_listing, a_raised_thickness_is_marked_and_a_huge_moment_gets_its_percent_sign) {

@@ -22,6 +22,7 @@
 
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
+#include "staircase_test_support.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ class staircase_run : public ::testing::Test {
   // The flight block with its varying lines; then the body and the footer.
   static std::string expected_listing(const std::vector<std::string>& flight,
                                       const std::vector<std::string>& body) {
-    std::vector<std::string> lines = {" ", "TREPPENLAUF", "==========="};
+    std::vector<std::string> lines = {" "};
     lines.insert(lines.end(), flight.begin(), flight.end());
     lines.insert(lines.end(), body.begin(), body.end());
     lines.insert(lines.end(), {" ", ruler_66, project_line_7, " "});
@@ -137,46 +138,7 @@ TEST_F(staircase_run, sample_flight_by_din_1045_88) {
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG"), 0);
   EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());
-  const std::vector<std::string> flight = {
-      "          Gesamt Laenge           3.400 m",
-      "          Gesamt Hoehe            2.800 m",
-      "     Anzahl der Steigungen       16   ",
-      " ",
-      " ",
-      " ",
-      " ",
-      ruler_66,
-      "Unten erste  Auftritts-  Laenge  A  0.2000 m   Hoehe  B  0.1750 m",
-      "Allgemeine   Auftritts-  Laenge  E  0.2000 m   Hoehe  D  0.1750 m",
-      "Oben letzte  Auftritts-  Laenge  G  0.2000 m   Hoehe  F  0.1750 m",
-      ruler_66,
-      "             Podesthoehe  Unten  1  0.200 m     Oben  4  0.200 m",
-      "             Konsolhoehe  Unten  2  0.200 m     Oben  5  0.200 m",
-      "             Konsollaenge Unten  3  0.150 m     Oben  6  0.150 m",
-      ruler_66,
-      " ",
-      " ",
-      " ",
-      "STATIK und BEMESSUNG   (mind. R90 wird erreicht)",
-      "====================",
-      "Treppendicke d            0.160 m ",
-      "Treppengewicht           22.64  KN fuer 1.00 m Breite=  0.91 m3/m",
-      "Statische Treppenlaenge   3.40  m",
-      " ",
-      " ",
-      "Belastung",
-      "---------",
-      "Treppenbelag         1.00 KN/m2",
-      "Unterdecke/Putz      0.50 KN/m2",
-      "Nutzlast             3.50 KN/m2",
-      " ",
-      " ",
-      "Bemessung und Schnittgroessen   alles 1-fache Lasten",
-      "-----------------------------",
-      "Treppenlast         11.66 KN/m2",
-      "Auflager Av = Bv    19.82 KN/m = Ag  13.87 KN/m + Aq   5.95 KN/m",
-      "Biegemoment M       16.85 KNm/m",
-  };
+  const std::vector<std::string> flight = sample_flight_block();
   const std::vector<std::string> body = {
       " ",
       "BIEGEBEMESSUNG  DIN 1045-88",
@@ -236,46 +198,25 @@ TEST_F(staircase_run, raised_flight_with_shear_steel_by_din_1045_1) {
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());
-  const std::vector<std::string> flight = {
-      "          Gesamt Laenge           4.000 m",
-      "          Gesamt Hoehe            2.800 m",
-      "     Anzahl der Steigungen       16   ",
-      " ",
-      " ",
-      " ",
-      " ",
-      ruler_66,
-      "Unten erste  Auftritts-  Laenge  A  0.2353 m   Hoehe  B  0.1750 m",
-      "Allgemeine   Auftritts-  Laenge  E  0.2353 m   Hoehe  D  0.1750 m",
-      "Oben letzte  Auftritts-  Laenge  G  0.2353 m   Hoehe  F  0.1750 m",
-      ruler_66,
-      "             Podesthoehe  Unten  1  0.200 m     Oben  4  0.200 m",
-      "             Konsolhoehe  Unten  2  0.200 m     Oben  5  0.200 m",
-      "             Konsollaenge Unten  3  0.150 m     Oben  6  0.150 m",
-      ruler_66,
-      " ",
-      " ",
-      " ",
-      "STATIK und BEMESSUNG   (mind. R90 wird erreicht)",
-      "====================",
-      "Treppendicke d            0.163 m  (korrigierte Eingabe)",
-      "Treppengewicht           25.96  KN fuer 1.00 m Breite=  1.04 m3/m",
-      "Statische Treppenlaenge   4.00  m",
-      " ",
-      " ",
-      "Belastung",
-      "---------",
-      "Treppenbelag         1.00 KN/m2",
-      "Unterdecke/Putz      0.50 KN/m2",
-      "Nutzlast            15.00 KN/m2",
-      " ",
-      " ",
-      "Bemessung und Schnittgroessen   alles 1-fache Lasten",
-      "-----------------------------",
-      "Treppenlast         22.99 KN/m2",
-      "Auflager Av = Bv    45.98 KN/m = Ag  15.98 KN/m + Aq  30.00 KN/m",
-      "Biegemoment M       45.98 KNm/m",
-  };
+  std::vector<std::string> flight = sample_flight_block();
+  flight =
+      with_line(flight, "          Gesamt Laenge", "          Gesamt Laenge           4.000 m");
+  flight = with_line(flight, "Unten erste",
+                     "Unten erste  Auftritts-  Laenge  A  0.2353 m   Hoehe  B  0.1750 m");
+  flight = with_line(flight, "Allgemeine",
+                     "Allgemeine   Auftritts-  Laenge  E  0.2353 m   Hoehe  D  0.1750 m");
+  flight = with_line(flight, "Oben letzte",
+                     "Oben letzte  Auftritts-  Laenge  G  0.2353 m   Hoehe  F  0.1750 m");
+  flight = with_line(flight, "Treppendicke d",
+                     "Treppendicke d            0.163 m  (korrigierte Eingabe)");
+  flight = with_line(flight, "Treppengewicht",
+                     "Treppengewicht           25.96  KN fuer 1.00 m Breite=  1.04 m3/m");
+  flight = with_line(flight, "Statische", "Statische Treppenlaenge   4.00  m");
+  flight = with_line(flight, "Nutzlast", "Nutzlast            15.00 KN/m2");
+  flight = with_line(flight, "Treppenlast", "Treppenlast         22.99 KN/m2");
+  flight = with_line(flight, "Auflager",
+                     "Auflager Av = Bv    45.98 KN/m = Ag  15.98 KN/m + Aq  30.00 KN/m");
+  flight = with_line(flight, "Biegemoment", "Biegemoment M       45.98 KNm/m");
   const std::vector<std::string> body = {
       " ",
       "BIEGEBEMESSUNG  DIN 1045-1 / DIN EN 1992",
