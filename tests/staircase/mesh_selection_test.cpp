@@ -107,35 +107,15 @@ TEST_F(mesh_proposal_lines, ten_lines_with_the_mesh_numbers_and_the_kink_hint) {
   s.mesh_top = 2.57F;
   s.mesh_bottom = 1.88F;
   s.bar_text = "o8/20";
-  const std::string underline = std::string(11, ' ') + std::string(48, '=');
-  const std::vector<std::string> blank_hint = {
-      "Vorschlag: oben Matte Q 257 A  unten Matte Q 188 A + o8/20",
-      underline,
-      " ",
-      " ",
-      " ",
-      " ",
-      " ",
-      " ",
-      " ",
-      " "};
+  const std::string proposal = "Vorschlag: oben Matte Q 257 A  unten Matte Q 188 A + o8/20";
+  const std::vector<std::string> blank_hint = mesh_proposal_block(proposal);
   EXPECT_EQ(listing_of([&] { write_mesh_proposal(s); }), blank_hint);
 
   // A kink exactly at the 32-bit limit gives no hint; one above it does, at
   // either end.
   s.kink_distance_bottom = static_cast<float>(0.2 * static_cast<long double>(s.stair_length));
   EXPECT_EQ(listing_of([&] { write_mesh_proposal(s); }), blank_hint);
-  const std::vector<std::string> with_hint = {
-      "Vorschlag: oben Matte Q 257 A  unten Matte Q 188 A + o8/20",
-      underline,
-      " ",
-      "--> Untere Bewehrung in den Knicken rahmenartig von unten",
-      "    nach oben fuehren und Eckeisen beilegen!",
-      " ",
-      " ",
-      " ",
-      " ",
-      " "};
+  const std::vector<std::string> with_hint = mesh_proposal_block(proposal, true);
   s.kink_distance_top = 0.69F;
   EXPECT_EQ(listing_of([&] { write_mesh_proposal(s); }), with_hint);
   s.kink_distance_top = 0;

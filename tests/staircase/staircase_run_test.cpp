@@ -139,7 +139,7 @@ TEST_F(staircase_run, sample_flight_by_din_1045_88) {
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG"), 0);
   EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());
   const std::vector<std::string> flight = sample_flight_block();
-  const std::vector<std::string> body = {
+  std::vector<std::string> body = {
       " ",
       "BIEGEBEMESSUNG  DIN 1045-88",
       "==============",
@@ -154,17 +154,10 @@ TEST_F(staircase_run, sample_flight_by_din_1045_88) {
       "Druckzone : erf. AS 1 =   0.0 cm2/m  ",
       "Zugzone   : erf. AS 2 =   5.3 cm2/m ",
       " ",
-      "Vorschlag: oben Matte Q 188 A  unten Matte Q 188 A + o10/20",
-      "           ================================================",
-      " ",
-      " ",
-      " ",
-      " ",
-      " ",
-      " ",
-      " ",
-      " ",
   };
+  const std::vector<std::string> proposal =
+      mesh_proposal_block("Vorschlag: oben Matte Q 188 A  unten Matte Q 188 A + o10/20");
+  body.insert(body.end(), proposal.begin(), proposal.end());
   EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(flight, body));
   // Files of later steps are not written yet; the stale ones of an earlier
   // run stay as they were.
@@ -217,7 +210,7 @@ TEST_F(staircase_run, raised_flight_with_shear_steel_by_din_1045_1) {
   flight = with_line(flight, "Auflager",
                      "Auflager Av = Bv    45.98 KN/m = Ag  15.98 KN/m + Aq  30.00 KN/m");
   flight = with_line(flight, "Biegemoment", "Biegemoment M       45.98 KNm/m");
-  const std::vector<std::string> body = {
+  std::vector<std::string> body = {
       " ",
       "BIEGEBEMESSUNG  DIN 1045-1 / DIN EN 1992",
       "==============",
@@ -232,29 +225,24 @@ TEST_F(staircase_run, raised_flight_with_shear_steel_by_din_1045_1) {
       "Druckzone : erf. AS 1 =   0.0 cm2/m  ",
       "Zugzone   : erf. AS 2 =  16.6 cm2/m ",
       " ",
-      "Vorschlag: oben Matte Q 424 A  unten Matte Q 424 A + o16/15",
-      "           ================================================",
-      " ",
-      " ",
-      " ",
-      " ",
-      " ",
-      " ",
-      " ",
-      " ",
-      " ",
-      "SCHUBBEMESSUNG  DIN 1045-1 / DIN EN 1992",
-      "==============",
-      "Material    :   Beton  C 20/25   Stahl  BSt 500S(B)",
-      "Querschnitt : Bo/Ho/Bu/H/d' = 0 / 0 / 100 / 16.3 / 12.3  cm",
-      "Belastung   :   vorh. Vd         =    65.29  KN",
-      "",
-      "Erf. Stahlquerschnitte",
-      "----------------------",
-      "                erf. as          =      5.90  cm2/m",
-      "",
-      "                Platten Schubbewehrung ist erforderlich!",
   };
+  const std::vector<std::string> proposal =
+      mesh_proposal_block("Vorschlag: oben Matte Q 424 A  unten Matte Q 424 A + o16/15");
+  body.insert(body.end(), proposal.begin(), proposal.end());
+  body.insert(body.end(), {
+                              " ",
+                              "SCHUBBEMESSUNG  DIN 1045-1 / DIN EN 1992",
+                              "==============",
+                              "Material    :   Beton  C 20/25   Stahl  BSt 500S(B)",
+                              "Querschnitt : Bo/Ho/Bu/H/d' = 0 / 0 / 100 / 16.3 / 12.3  cm",
+                              "Belastung   :   vorh. Vd         =    65.29  KN",
+                              "",
+                              "Erf. Stahlquerschnitte",
+                              "----------------------",
+                              "                erf. as          =      5.90  cm2/m",
+                              "",
+                              "                Platten Schubbewehrung ist erforderlich!",
+                          });
   EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(flight, body));
 }
 

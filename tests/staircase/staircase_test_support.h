@@ -100,3 +100,19 @@ inline std::vector<std::string> with_line(std::vector<std::string> block, const 
   }
   return block;
 }
+
+// The ten lines of the mesh proposal: the proposal line, its underline, a
+// blank line, the kink hint or two blank lines, five blank lines.
+inline std::vector<std::string> mesh_proposal_block(const std::string& proposal_line,
+                                                    bool kink_hint = false) {
+  std::vector<std::string> lines = {proposal_line, std::string(11, ' ') + std::string(48, '='),
+                                    " "};
+  if (kink_hint) {
+    lines.push_back("--> Untere Bewehrung in den Knicken rahmenartig von unten");
+    lines.push_back("    nach oben fuehren und Eckeisen beilegen!");
+  } else {
+    lines.insert(lines.end(), 2, " ");
+  }
+  lines.insert(lines.end(), 5, " ");
+  return lines;
+}
