@@ -1,7 +1,8 @@
 // Refusal of staircase input that makes the design meaningless, always
 // before any result file is written. Each check gives the German message
-// lines naming the refused values with their listing labels; empty when the
-// input can be designed.
+// lines naming the refused values with their listing labels (each fits the
+// 80 screen columns after the message indent); empty when the input can be
+// designed.
 #pragma once
 
 #include <string>
@@ -12,8 +13,6 @@
 
 // Result files of a staircase run that a refusal removes.
 extern const std::vector<std::string> staircase_result_files;
-
-// The lines fit the 80 columns of the screen after the message indent.
 
 // Before the input file is opened: the file is missing.
 std::vector<std::string> missing_input_lines();
@@ -30,7 +29,8 @@ std::vector<std::string> meaningless_input_lines(const staircase_values& stair);
 std::vector<std::string> incomplete_profile_lines(const staircase_values& stair,
                                                   const flight_completion& completion);
 
-// After the first loads: a load, force or moment that is not finite.
+// After the first loads, when a load, force or moment is not finite: the
+// length and the three loads.
 std::vector<std::string> infinite_load_lines(const staircase_values& stair);
 
 // Removes the result files of an earlier run, shows the lines, waits for a
