@@ -257,8 +257,9 @@ TEST_F(girder_run, t_section_with_support_load_raised_by_the_span_moment) {
   // 16 x 20 / 2 = 160; second pass q = 16, m = 800, nothing more.
   // Section: web 14 x 100 (z 50), haunch 14 -> 60 over 5 (185 cm2 at z
   // 103.018), flange 60 x 15 (z 112.5): A = 2485 cm2, Eg 6.2125, z,s =
-  // 190 307 / 2485 = 76.583 cm, Ix = 0.034635 m4, Iz = 0.0032213 m4; x,s 0
-  // (origin on the web axis).
+  // 190 307 / 2485 = 76.583 cm, Iz = 0.0032213 m4; x,s 0 (origin on the
+  // web axis); Ix = 0.03463503 m4 exactly, which the 32-bit sums of the
+  // polygon bring just below 0.034635: it prints 0.03463.
   // Bending: b = B = 14 widened to 60; h = 110; x = 110 - sqrt(9349.67 -
   // 1.5453 x 1.4e8 / 1600 / 60) = 25.7616, Dc = (25.7616 - 0.27 x 84.2384 / 2)
   // x 96 000 = 1 381 384 N, as2 = 27.628.
