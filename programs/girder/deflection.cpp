@@ -35,8 +35,8 @@ void compute_deflection_and_camber(const girder_values& g, float as2_required, f
   const real span = g.L;
   const real depth = d.girder_depth;
   d.as_tension = as2_required;
-  d.mean_width = stored(static_cast<real>(d.self_weight_total) / unit_weight / (depth / 100) /
-                        span * 100);
+  d.mean_width =
+      stored(static_cast<real>(d.self_weight_total) / unit_weight / (depth / 100) / span * 100);
   // State I: 5/48 L2 M / EI, the midspan deflection of a uniformly loaded
   // single span written with its maximum moment.
   d.deflection_w = stored(span * span * g.Mk / (static_cast<real>(e_modulus) * g.inertia_x) *
@@ -48,24 +48,21 @@ void compute_deflection_and_camber(const girder_values& g, float as2_required, f
   d.support_rotation = stored(std::tan(static_cast<real>(d.deflection_state_1) / 100 / (span / 2)));
   d.support_rotation_deg = stored(static_cast<real>(d.support_rotation) * degrees_per_radian);
   d.modular_ratio = stored(steel_modulus / (static_cast<real>(e_modulus) / 1000000));
-  d.reinforcement_ratio =
-      stored(static_cast<real>(d.as_tension) * 1.25 / (static_cast<real>(d.mean_width) * (depth - 5)));
+  d.reinforcement_ratio = stored(static_cast<real>(d.as_tension) * 1.25 /
+                                 (static_cast<real>(d.mean_width) * (depth - 5)));
   d.n_rho = stored(static_cast<real>(d.modular_ratio) * d.reinforcement_ratio);
   d.cracked_deflection_base = stored(static_cast<real>(d.deflection_state_1_cm) / d.n_rho);
   d.deflection_state_2_max = stored(static_cast<real>(d.cracked_deflection_base) * 0.19);
-  d.deflection_state_2_final =
-      stored(static_cast<real>(d.cracked_deflection_base) * 0.37 +
-             0.000037 * ((span * 100) * (span * 100)) / depth);
-  d.deflection_state_2_max =
-      stored(integer_part(static_cast<real>(d.deflection_state_2_max) * 10));
+  d.deflection_state_2_final = stored(static_cast<real>(d.cracked_deflection_base) * 0.37 +
+                                      0.000037 * ((span * 100) * (span * 100)) / depth);
+  d.deflection_state_2_max = stored(integer_part(static_cast<real>(d.deflection_state_2_max) * 10));
   d.deflection_state_2_final =
       stored(integer_part(static_cast<real>(d.deflection_state_2_final) * 10 * 0.9));
   // Mean of the three deflections weighted 3 : 2 : 1, increased by a fifth.
-  d.camber_recommended =
-      stored(integer_part((3 * static_cast<real>(d.deflection_state_1) +
-                           2 * static_cast<real>(d.deflection_state_2_max) +
-                           d.deflection_state_2_final) /
-                          6 * 1.2));
+  d.camber_recommended = stored(
+      integer_part((3 * static_cast<real>(d.deflection_state_1) +
+                    2 * static_cast<real>(d.deflection_state_2_max) + d.deflection_state_2_final) /
+                   6 * 1.2));
 }
 
 bool camber_block_needed(const deflection_values& d) {

@@ -13,8 +13,8 @@ void compute_bending_and_deflection(girder_program& program);
 // Steps 5 to 20 of the deflection: everything after the bending design,
 // from the tension reinforcement as2 (cm2) and the modulus e_modulus
 // (kN/m2); self_weight_total and girder_depth are set before.
-void compute_deflection_and_camber(const girder_values& girder, float as2_required,
-                                   float e_modulus, deflection_values& deflection);
+void compute_deflection_and_camber(const girder_values& girder, float as2_required, float e_modulus,
+                                   deflection_values& deflection);
 
 // The camber block is written only for a girder that deflects noticeably.
 bool camber_block_needed(const deflection_values& deflection);

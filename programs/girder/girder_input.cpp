@@ -37,11 +37,11 @@ void read_girder_input(girder_program& program) {
   open_file(girder_input_name, file_mode::reading, input_file_number);
   read_input_file_head(input_file_number, program.head, program.lines);
   std::string dropped;
-  section.sec_bo = read_value(dropped);         // Bo
-  section.sec_do_flange = read_value(dropped);  // Ho
-  section.sec_do_haunch = read_value(dropped);  // HVo
-  section.sec_bu = read_value(dropped);         // B, the web
-  section.sec_b_override = read_value(dropped); // Bu, the bottom flange
+  section.sec_bo = read_value(dropped);          // Bo
+  section.sec_do_flange = read_value(dropped);   // Ho
+  section.sec_do_haunch = read_value(dropped);   // HVo
+  section.sec_bu = read_value(dropped);          // B, the web
+  section.sec_b_override = read_value(dropped);  // Bu, the bottom flange
   girder.Hu = read_value(dropped);
   girder.HVu = read_value(dropped);
   section.sec_d = read_value(dropped);  // H
@@ -60,9 +60,12 @@ std::vector<std::string> meaningless_girder_input_lines(const girder_program& pr
                     " m ist unzulaessig: sie muss groesser als 0 sein.");
   }
   const flange_dimension flanges[] = {
-      {"Breite Obergurt Bo", section.sec_bo},   {"Hoehe Obergurt Ho", section.sec_do_flange},
-      {"Hoehe der Voute HVo", section.sec_do_haunch}, {"Breite Untergurt Bu", section.sec_b_override},
-      {"Hoehe Untergurt Hu", girder.Hu},        {"Hoehe der Voute HVu", girder.HVu},
+      {"Breite Obergurt Bo", section.sec_bo},
+      {"Hoehe Obergurt Ho", section.sec_do_flange},
+      {"Hoehe der Voute HVo", section.sec_do_haunch},
+      {"Breite Untergurt Bu", section.sec_b_override},
+      {"Hoehe Untergurt Hu", girder.Hu},
+      {"Hoehe der Voute HVu", girder.HVu},
   };
   for (const flange_dimension& flange : flanges) {
     if (!(flange.value >= 0)) {

@@ -20,10 +20,10 @@ bool balance_span_moment_and_support_load(girder_program& program) {
   g.vk_support_b = g.Vk;  // rule 4
   g.vk_torsion = g.Vk;
   g.fork_span = g.L;
-  g.q_from_vk = stored((static_cast<real>(g.Vk) + g.vk_support_b) / span);  // rule 5
+  g.q_from_vk = stored((static_cast<real>(g.Vk) + g.vk_support_b) / span);   // rule 5
   g.m_from_vk = stored(static_cast<real>(g.q_from_vk) * (span * span) / 8);  // rule 6
-  if (g.Mk < 0.75 * static_cast<real>(g.m_from_vk)) g.Mk = g.m_from_vk;     // rule 7
-  g.q_from_mk = stored(8 * static_cast<real>(g.Mk) / (span * span));        // rule 8
+  if (g.Mk < 0.75 * static_cast<real>(g.m_from_vk)) g.Mk = g.m_from_vk;      // rule 7
+  g.q_from_mk = stored(8 * static_cast<real>(g.Mk) / (span * span));         // rule 8
   // Rule 9: the support load is raised to the load of the span moment.
   if (g.q_from_mk > 1.25 * static_cast<real>(g.q_from_vk) &&
       take_load_balance_return(program.balance)) {

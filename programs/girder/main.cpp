@@ -15,11 +15,11 @@
 namespace {
 
 void girder_main(girder_program& p) {
-  start_up_frame(p);                               // 1
-  read_and_check_girder_input(p);                  // 2
-  select_girder_material(p);                       // 3
+  start_up_frame(p);                                // 1
+  read_and_check_girder_input(p);                   // 2
+  select_girder_material(p);                        // 3
   balance_girder_loads(p, section_values_polygon);  // 4 to 6
-  compute_bending_and_deflection(p);               // 7
+  compute_bending_and_deflection(p);                // 7
   // 8: lateral-torsional stability values (torsion constant, 'Franz',
   //    DIN 1045-1 widths, fork bearing, EC 2 and DIN EN 1992-1-1 limits).
   choose_section_picture(p);    // 9

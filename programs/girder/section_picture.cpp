@@ -33,8 +33,8 @@ float section_shape(float top_flange_width, float web_width, float bottom_flange
   float shape = shape_i_section;
   const bool top = top_flange_width > web_width;
   for (const shape_test& test : shape_tests) {
-    const bool bottom = test.wide_bottom ? bottom_flange_width >= web_width
-                                         : bottom_flange_width > web_width;
+    const bool bottom =
+        test.wide_bottom ? bottom_flange_width >= web_width : bottom_flange_width > web_width;
     if (top == test.top_flange && bottom == test.bottom_flange) shape = test.shape;
   }
   return shape;
@@ -63,7 +63,7 @@ void choose_section_picture(girder_program& program) {
   // Deleting first: a picture left behind belongs to this run.
   delete_files(girder_picture_name);
   run_command(section_picture_command(girder.shape_type));
-  girder.length_width_ratio = static_cast<float>(static_cast<long double>(girder.L) /
-                                                 (static_cast<long double>(girder.top_width) / 100));
+  girder.length_width_ratio = static_cast<float>(
+      static_cast<long double>(girder.L) / (static_cast<long double>(girder.top_width) / 100));
   girder.wall_plate_code = wall_plate_route(girder.shape_type, girder.length_width_ratio);
 }

@@ -14,7 +14,7 @@ float stored(real value) { return static_cast<float>(value); }
 
 constexpr int corner_count = 12;
 constexpr real degrees_per_radian = 57.29578;  // not 180 / pi in full
-constexpr real unit_weight = 25;                // kN/m3, reinforced concrete
+constexpr real unit_weight = 25;               // kN/m3, reinforced concrete
 
 // Corners 1 to 12 counter-clockwise from the left end of the underside;
 // index 13 closes the polygon with corner 1, index 0 stays 0.
@@ -111,8 +111,8 @@ void section_values_polygon(girder_program& program) {
   section_design_data& s = program.section;
   girder_values& g = program.girder;
   const float deg_to_rad = stored(0.017453292);
-  g.web_height = stored(static_cast<real>(s.sec_d) - s.sec_do_flange - s.sec_do_haunch - g.Hu -
-                        g.HVu);
+  g.web_height =
+      stored(static_cast<real>(s.sec_d) - s.sec_do_flange - s.sec_do_haunch - g.Hu - g.HVu);
   polygon_corners c = corners_in_cm(s, g);
   for (int i = 1; i <= corner_count; ++i) {  // to metres, z before x
     c.z[i] = stored(static_cast<real>(c.z[i]) / 100);
@@ -148,10 +148,9 @@ void section_values_polygon(girder_program& program) {
   const float c_angle = stored(std::cos(angle));
   const float s_angle = stored(std::sin(angle));
   const float s2_angle = stored(std::sin(2 * angle));
-  const float principal_inertia_1 =
-      stored(static_cast<real>(g.inertia_x) * c_angle * c_angle +
-             static_cast<real>(g.inertia_z) * s_angle * s_angle -
-             static_cast<real>(s2_angle) * product_inertia);
+  const float principal_inertia_1 = stored(static_cast<real>(g.inertia_x) * c_angle * c_angle +
+                                           static_cast<real>(g.inertia_z) * s_angle * s_angle -
+                                           static_cast<real>(s2_angle) * product_inertia);
   if (std::fabs(g.inertia_x) > std::fabs(principal_inertia_1)) g.inertia_x = principal_inertia_1;
 
   g.Eg = stored(area * unit_weight);

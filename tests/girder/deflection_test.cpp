@@ -1,11 +1,12 @@
 // Deflections, support rotation, camber and the deflection block.
+#include "deflection.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "deflection.h"
 #include "folder_test_support.h"
 #include "listing_test_support.h"
 #include "text_files.h"
@@ -119,8 +120,8 @@ TEST_F(deflection_listing, worked_example_block) {
   write_deflection_listing(program);
   close_file(result_channel);
   EXPECT_EQ(read_bytes("ergebnis.003"),
-            crlf_lines({" ", " ", "BINDER DURCHBIEGUNG", "===================",
-                        "Zustand : I / max.II / End.II = 11  / 72  / 137 mm",
+            crlf_lines({" ", " ", "BINDER DURCHBIEGUNG",
+                        "===================", "Zustand : I / max.II / End.II = 11  / 72  / 137 mm",
                         "Auflager Verdrehung           =  0.011rad  =  0.630 \xF8", " ",
                         "Empfohlene UEBERHOEHUNG       = 62 mm", std::string(65, '-'),
                         "Stelle        m  0.9  1.8  2.7  3.6  4.5  5.5  6.4  7.3  8.2  9.1 ",

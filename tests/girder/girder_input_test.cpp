@@ -1,11 +1,12 @@
 // Reading "kv_kipps.inp" and the values that make the design meaningless.
+#include "girder_input.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "folder_test_support.h"
-#include "girder_input.h"
 #include "girder_test_support.h"
 
 namespace {
@@ -14,9 +15,11 @@ class girder_input : public in_temporary_folder {};
 
 TEST_F(girder_input, reads_the_head_and_eleven_values) {
   write_lines("kv_kipps.inp",
-              {"Kopf", "Position", "Pos. 7", "Titel", "Binder", "Bo", "60", "Ho", "15", "HVo",
-               "5", "B", "14", "Bu", "40", "Hu", "20", "HVu", "8", "H", "120", "L", "20.5",
-               "Mk", "1000", "Vk", "200", "nicht gelesen", "99"});
+              {"Kopf", "Position", "Pos. 7", "Titel", "Binder", "Bo",  "60",
+               "Ho",   "15",       "HVo",    "5",     "B",      "14",  "Bu",
+               "40",   "Hu",       "20",     "HVu",   "8",      "H",   "120",
+               "L",    "20.5",     "Mk",     "1000",  "Vk",     "200", "nicht gelesen",
+               "99"});
   girder_program program;
   program.lines.blank_pad = std::string(62, ' ');
   read_girder_input(program);

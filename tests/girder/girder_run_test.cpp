@@ -70,7 +70,7 @@ struct girder_input {
   std::string Bo, Ho, HVo, B, Bu, Hu, HVu, H, L, Mk, Vk;
 };
 
-const girder_input sample_i_section = {"60", "15", "5", "14", "40", "20",
+const girder_input sample_i_section = {"60", "15",  "5",  "14",   "40", "20",
                                        "8",  "120", "20", "1000", "200"};
 
 class girder_run : public ::testing::Test {
@@ -92,14 +92,33 @@ class girder_run : public ::testing::Test {
   }
 
   void write_input(const girder_input& in) {
-    folder_.write_lines("kv_kipps.inp",
-                        {"KV-Statik Eingabe Kippsicherheit", "Position", "Pos. 7", "Titel",
-                         "Binder Achse 3", "Breite Obergurt Bo [cm]", in.Bo,
-                         "Hoehe Obergurt Ho [cm]", in.Ho, "Voute oben HVo [cm]", in.HVo,
-                         "Breite Steg B [cm]", in.B, "Breite Untergurt Bu [cm]", in.Bu,
-                         "Hoehe Untergurt Hu [cm]", in.Hu, "Voute unten HVu [cm]", in.HVu,
-                         "Gesamthoehe H [cm]", in.H, "Traegerlaenge L [m]", in.L,
-                         "Feldmoment Mk [kNm]", in.Mk, "Auflagerlast Vk [kN]", in.Vk});
+    folder_.write_lines("kv_kipps.inp", {"KV-Statik Eingabe Kippsicherheit",
+                                         "Position",
+                                         "Pos. 7",
+                                         "Titel",
+                                         "Binder Achse 3",
+                                         "Breite Obergurt Bo [cm]",
+                                         in.Bo,
+                                         "Hoehe Obergurt Ho [cm]",
+                                         in.Ho,
+                                         "Voute oben HVo [cm]",
+                                         in.HVo,
+                                         "Breite Steg B [cm]",
+                                         in.B,
+                                         "Breite Untergurt Bu [cm]",
+                                         in.Bu,
+                                         "Hoehe Untergurt Hu [cm]",
+                                         in.Hu,
+                                         "Voute unten HVu [cm]",
+                                         in.HVu,
+                                         "Gesamthoehe H [cm]",
+                                         in.H,
+                                         "Traegerlaenge L [m]",
+                                         in.L,
+                                         "Feldmoment Mk [kNm]",
+                                         in.Mk,
+                                         "Auflagerlast Vk [kN]",
+                                         in.Vk});
   }
 
   // A picture left by an earlier run: the run replaces it without an error
@@ -123,10 +142,10 @@ class girder_run : public ::testing::Test {
                                       const std::vector<std::string>& section_values,
                                       const std::vector<std::string>& material_and_loads,
                                       const std::vector<std::string>& deflection_block) {
-    const char* dimension_texts[] = {
-        "Breite Obergurt   Bo  ", "Hoehe Obergurt    Ho  ", "Hoehe der Voute   HVo ",
-        "Breite Steg       B   ", "Breite Untergurt  Bu  ", "Hoehe Untergurt   Hu  ",
-        "Hoehe der Voute   HVu ", "Gesamt Hoehe      H   "};
+    const char* dimension_texts[] = {"Breite Obergurt   Bo  ", "Hoehe Obergurt    Ho  ",
+                                     "Hoehe der Voute   HVo ", "Breite Steg       B   ",
+                                     "Breite Untergurt  Bu  ", "Hoehe Untergurt   Hu  ",
+                                     "Hoehe der Voute   HVu ", "Gesamt Hoehe      H   "};
     const char* value_texts[] = {"Gesamtflaeche                      A     =  ",
                                  "Eigengewicht                       Eg    =  ",
                                  "Schwerpunktkoordinate              x,s   =  ",
@@ -139,7 +158,8 @@ class girder_run : public ::testing::Test {
                                       std::string(18, '-')};
     for (int i = 0; i < 8; ++i) lines.push_back(dimension_texts[i] + dimensions[i] + " cm");
     lines.insert(lines.end(), {" ", "Querschnittswerte", std::string(17, '-')});
-    for (int i = 0; i < 6; ++i) lines.push_back(value_texts[i] + section_values[i] + value_units[i]);
+    for (int i = 0; i < 6; ++i)
+      lines.push_back(value_texts[i] + section_values[i] + value_units[i]);
     lines.insert(lines.end(), {" ", "", ""});
     lines.insert(lines.end(), material_and_loads.begin(), material_and_loads.end());
     lines.insert(lines.end(), {" ", " ", "BINDER DURCHBIEGUNG", std::string(19, '=')});
@@ -239,8 +259,8 @@ TEST_F(girder_run, sample_i_section_under_both_standards) {
     EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());
     std::vector<std::string> block = c.deflection_block;
     const std::vector<std::string> camber =
-        camber_block(c.camber, "  0.9  1.8  2.7  3.6  4.5  5.5  6.4  7.3  8.2  9.1",
-                     c.cambers, " 0.012 rad  =  0.688");
+        camber_block(c.camber, "  0.9  1.8  2.7  3.6  4.5  5.5  6.4  7.3  8.2  9.1", c.cambers,
+                     " 0.012 rad  =  0.688");
     block.insert(block.end(), camber.begin(), camber.end());
     EXPECT_EQ(folder_.read_file("ergebnis.003"),
               expected_listing({"  60", "  15", "   5", "  14", "  40", "  20", "   8", " 120"},
@@ -279,16 +299,16 @@ TEST_F(girder_run, t_section_with_support_load_raised_by_the_span_moment) {
       camber_block("66", "  0.9  1.8  2.7  3.6  4.5  5.5  6.4  7.3  8.2  9.1",
                    "  1.0  1.9  2.8  3.6  4.4  5.0  5.6  6.0  6.3  6.5", " 0.016 rad  =  0.917");
   block.insert(block.end(), camber.begin(), camber.end());
-  EXPECT_EQ(folder_.read_file("ergebnis.003"),
-            expected_listing({"  60", "  15", "   5", "  14", "   0", "   0", "   0", " 120"},
-                             {"   0.24850", "   6.21250", "   0.00000", "   0.76583", "   0.03463",
-                              "   0.00322"},
-                             {"Material und Belastung  DIN 1045-1 / DIN EN 1992",
-                              std::string(22, '-'), "Beton  C 20/25     Stahl  BSt 500S(B)",
-                              "Traegerlaenge     L       20.00 m",
-                              "Max. Feldmoment   Mk     800.00 kNm   Md    1120.00 kNm",
-                              "Max. Auflagerlast Vk     160.00 kN    Vd     224.00 kN"},
-                             block));
+  EXPECT_EQ(
+      folder_.read_file("ergebnis.003"),
+      expected_listing(
+          {"  60", "  15", "   5", "  14", "   0", "   0", "   0", " 120"},
+          {"   0.24850", "   6.21250", "   0.00000", "   0.76583", "   0.03463", "   0.00322"},
+          {"Material und Belastung  DIN 1045-1 / DIN EN 1992", std::string(22, '-'),
+           "Beton  C 20/25     Stahl  BSt 500S(B)", "Traegerlaenge     L       20.00 m",
+           "Max. Feldmoment   Mk     800.00 kNm   Md    1120.00 kNm",
+           "Max. Auflagerlast Vk     160.00 kN    Vd     224.00 kN"},
+          block));
   expect_picture(2);
 }
 
@@ -318,16 +338,15 @@ TEST_F(girder_run, rectangle_with_cleared_flange_and_raised_span_moment) {
       camber_block("30", "  0.6  1.1  1.7  2.3  2.8  3.4  4.0  4.5  5.1  5.7",
                    "  0.4  0.9  1.3  1.6  2.0  2.3  2.5  2.7  2.9  2.9", " 0.009 rad  =  0.504");
   block.insert(block.end(), camber.begin(), camber.end());
-  EXPECT_EQ(folder_.read_file("ergebnis.003"),
-            expected_listing({"   0", "   0", "   0", "  20", "   0", "   0", "   0", " 100"},
-                             {"   0.20000", "   5.00000", "  -0.00000", "   0.50000", "   0.01667",
-                              "   0.00067"},
-                             {"Material und Belastung  DIN 1045-88", std::string(22, '-'),
-                              "Beton  B25     Stahl  BSt 500/550",
-                              "Traegerlaenge     L       12.50 m",
-                              "Max. Feldmoment   Mk     343.75 kNm",
-                              "Max. Auflagerlast Vk     110.00 kN"},
-                             block));
+  EXPECT_EQ(
+      folder_.read_file("ergebnis.003"),
+      expected_listing(
+          {"   0", "   0", "   0", "  20", "   0", "   0", "   0", " 100"},
+          {"   0.20000", "   5.00000", "  -0.00000", "   0.50000", "   0.01667", "   0.00067"},
+          {"Material und Belastung  DIN 1045-88", std::string(22, '-'),
+           "Beton  B25     Stahl  BSt 500/550", "Traegerlaenge     L       12.50 m",
+           "Max. Feldmoment   Mk     343.75 kNm", "Max. Auflagerlast Vk     110.00 kN"},
+          block));
   expect_picture(3);
 }
 
@@ -357,16 +376,16 @@ TEST_F(girder_run, inverted_t_section) {
       camber_block("39", "  0.7  1.5  2.2  2.9  3.6  4.4  5.1  5.8  6.5  7.3",
                    "  0.6  1.1  1.6  2.1  2.6  3.0  3.3  3.5  3.7  3.8", " 0.009 rad  =  0.501");
   block.insert(block.end(), camber.begin(), camber.end());
-  EXPECT_EQ(folder_.read_file("ergebnis.003"),
-            expected_listing({"   0", "   0", "   0", "  14", "  40", "  20", "   8", " 120"},
-                             {"   0.23040", "   5.76000", "   0.20000", "   0.47030", "   0.03091",
-                              "   0.00144"},
-                             {"Material und Belastung  DIN 1045-1 / DIN EN 1992",
-                              std::string(22, '-'), "Beton  C 20/25     Stahl  BSt 500S(B)",
-                              "Traegerlaenge     L       16.00 m",
-                              "Max. Feldmoment   Mk     500.00 kNm   Md     700.00 kNm",
-                              "Max. Auflagerlast Vk     110.00 kN    Vd     154.00 kN"},
-                             block));
+  EXPECT_EQ(
+      folder_.read_file("ergebnis.003"),
+      expected_listing(
+          {"   0", "   0", "   0", "  14", "  40", "  20", "   8", " 120"},
+          {"   0.23040", "   5.76000", "   0.20000", "   0.47030", "   0.03091", "   0.00144"},
+          {"Material und Belastung  DIN 1045-1 / DIN EN 1992", std::string(22, '-'),
+           "Beton  C 20/25     Stahl  BSt 500S(B)", "Traegerlaenge     L       16.00 m",
+           "Max. Feldmoment   Mk     500.00 kNm   Md     700.00 kNm",
+           "Max. Auflagerlast Vk     110.00 kN    Vd     154.00 kN"},
+          block));
   expect_picture(4);
 }
 

@@ -21,7 +21,7 @@ inline void set_dimensions(girder_program& program, const girder_dimensions& d) 
 }
 
 inline girder_dimensions dimensions_of(const girder_program& program) {
-  return {program.section.sec_bo, program.section.sec_do_flange, program.section.sec_do_haunch,
+  return {program.section.sec_bo, program.section.sec_do_flange,  program.section.sec_do_haunch,
           program.section.sec_bu, program.section.sec_b_override, program.girder.Hu,
           program.girder.HVu,     program.section.sec_d};
 }

@@ -1,5 +1,7 @@
 // Material and load lines of the listing head under both standards and
 // another code, and the line of a load balance stopped by its bound.
+#include "listing_head.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "folder_test_support.h"
-#include "listing_head.h"
 #include "text_files.h"
 
 namespace {
@@ -21,8 +22,7 @@ struct head_case {
 
 void PrintTo(const head_case& c, std::ostream* os) { *os << c.name; }
 
-class listing_head : public in_temporary_folder,
-                     public ::testing::WithParamInterface<head_case> {};
+class listing_head : public in_temporary_folder, public ::testing::WithParamInterface<head_case> {};
 
 TEST_P(listing_head, material_and_loads) {
   const head_case& c = GetParam();

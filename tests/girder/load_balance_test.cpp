@@ -1,12 +1,13 @@
 // The plausibility rules, the self-weight check and the bound of the loop
 // that raises the support load. The section step is a stand-in with a
 // fixed self weight unless a test needs the real polygon.
+#include "load_balance.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include "girder_test_support.h"
-#include "load_balance.h"
 #include "section_values.h"
 
 namespace {
@@ -59,22 +60,22 @@ TEST_P(load_balance, settles_the_span_moment_and_the_support_load) {
   EXPECT_EQ(g.axial_force, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    cases, load_balance,
-    ::testing::Values(
-        // Signs: |-120| = 120, |-40| = 40; q = 8, m = 100, 120 >= 75, q from
-        // Mk = 9.6 <= 10.
-        load_case{"negative loads", 10, -120, -40, 5, 120, 40, 0},
-        // Zeros become 1: q = 0.2, m = 2.5 > 1 / 0.75: Mk = 2.5.
-        load_case{"zero loads without self weight", 10, 0, 0, 0, 2.5, 1, 0},
-        // q = 20, m = 250; 100 < 187.5: Mk = 250; q from Mk = 20 <= 25.
-        load_case{"span moment raised", 10, 100, 100, 5, 250, 100, 0},
-        // q = 2, m = 25, Mk stays; q from Mk = 8 > 2.5: Vk = 40; then q = 8,
-        // m = 100, nothing more.
-        load_case{"support load raised by rule 9", 10, 100, 10, 5, 100, 40, 1},
-        // q = 1, m = 50: nothing; Eg 5 > 1: Vk = 5 x 20 / 2 = 50; q = 5, m =
-        // 250, 40 < 187.5: Mk = 250; Eg 5 is not above q 5.
-        load_case{"support load raised by the self weight", 20, 40, 10, 5, 250, 50, 1}));
+INSTANTIATE_TEST_SUITE_P(cases, load_balance,
+                         ::testing::Values(
+                             // Signs: |-120| = 120, |-40| = 40; q = 8, m = 100, 120 >= 75, q from
+                             // Mk = 9.6 <= 10.
+                             load_case{"negative loads", 10, -120, -40, 5, 120, 40, 0},
+                             // Zeros become 1: q = 0.2, m = 2.5 > 1 / 0.75: Mk = 2.5.
+                             load_case{"zero loads without self weight", 10, 0, 0, 0, 2.5, 1, 0},
+                             // q = 20, m = 250; 100 < 187.5: Mk = 250; q from Mk = 20 <= 25.
+                             load_case{"span moment raised", 10, 100, 100, 5, 250, 100, 0},
+                             // q = 2, m = 25, Mk stays; q from Mk = 8 > 2.5: Vk = 40; then q = 8,
+                             // m = 100, nothing more.
+                             load_case{"support load raised by rule 9", 10, 100, 10, 5, 100, 40, 1},
+                             // q = 1, m = 50: nothing; Eg 5 > 1: Vk = 5 x 20 / 2 = 50; q = 5, m =
+                             // 250, 40 < 187.5: Mk = 250; Eg 5 is not above q 5.
+                             load_case{"support load raised by the self weight", 20, 40, 10, 5, 250,
+                                       50, 1}));
 
 struct dimension_case {
   const char* name;
@@ -120,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {40, 10, 5, 14, 30, 0, 3, 100},
                        {40, 10, 5, 14, 0, 0, 0, 100},
                        40},
-        dimension_case{"minimum depth and web", {0, 0, 0, 8, 0, 0, 0, 15}, {0, 0, 0, 10, 0, 0, 0, 20}, 10},
+        dimension_case{
+            "minimum depth and web", {0, 0, 0, 8, 0, 0, 0, 15}, {0, 0, 0, 10, 0, 0, 0, 20}, 10},
         dimension_case{"I-section as entered", i_section, i_section, 60}));
 
 TEST(load_balance_loop, self_weight_alone_ends_after_the_second_pass) {

@@ -1,9 +1,9 @@
 // Section shape, picture command and wall-plate route.
+#include "section_picture.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-#include "section_picture.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ struct route_case {
 TEST(wall_plate_route, only_rectangles_up_to_a_ratio_of_49_5) {
   // L 20, 22.5, 23.5, 24.75 and 25 m on a 50 cm wide rectangle.
   const route_case cases[] = {
-      {3, 40, 222}, {3, 45, 222}, {3, 47, 333}, {3, 49.5, 333}, {3, 50, 111},
-      {1, 40, 111}, {2, 47, 111}, {4, 40, 111},
+      {3, 40, 222}, {3, 45, 222}, {3, 47, 333}, {3, 49.5, 333},
+      {3, 50, 111}, {1, 40, 111}, {2, 47, 111}, {4, 40, 111},
   };
   for (const route_case& c : cases) {
     EXPECT_EQ(wall_plate_route(c.shape, c.ratio), c.code) << c.shape << " " << c.ratio;
