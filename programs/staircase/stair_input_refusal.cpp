@@ -1,8 +1,10 @@
 #include "stair_input_refusal.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "input_refusal.h"
+#include "landing_corbel_design.h"
 #include "number_text.h"
 #include "stair_input.h"
 
@@ -61,6 +63,22 @@ std::vector<std::string> incomplete_profile_lines(const staircase_values& s,
     lines.push_back(height_words(s) + " ist unzulaessig: Steigungen zu klein.");
   }
   return lines;
+}
+
+std::vector<std::string> shallow_corbel_lines(const staircase_values& s) {
+  const float depth = planned_landing_corbel_depth(s);
+  if (static_cast<float>(static_cast<long double>(depth) - 5) > 0) return {};
+  const std::string corbels = "Konsolhoehe Unten " + value_word(s.corbel_height_bottom) +
+                              " m, Oben " + value_word(s.corbel_height_top) + " m";
+  const bool from_corbels = std::min(s.corbel_height_bottom, s.corbel_height_top) > 0;
+  if (from_corbels) {
+    return {corbels + " ist unzulaessig:",
+            "die Konsole muss hoeher als 5 cm sein (h' = h - 5 cm)."};
+  }
+  return {corbels + ",",
+          "Podesthoehe Unten " + value_word(s.landing_height_bottom) + " m, Oben " +
+              value_word(s.landing_height_top) + " m ist unzulaessig:",
+          "die Podeste muessen im Mittel hoeher als 5 cm sein (h' = h - 5 cm)."};
 }
 
 std::vector<std::string> infinite_load_lines(const staircase_values& s) {

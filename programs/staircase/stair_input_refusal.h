@@ -29,6 +29,12 @@ std::vector<std::string> meaningless_input_lines(const staircase_values& stair);
 std::vector<std::string> incomplete_profile_lines(const staircase_values& stair,
                                                   const flight_completion& completion);
 
+// After the first completion: a landing corbel whose depth h, as its design
+// will take it (the smaller corbel height, else the mean landing
+// thickness), leaves no h' = h - 5 cm above 0 (a/h' divides by it, and a
+// negative h' would pass the corbel condition).
+std::vector<std::string> shallow_corbel_lines(const staircase_values& stair);
+
 // After the first loads, when a load, force or moment is not finite: the
 // length and the three loads.
 std::vector<std::string> infinite_load_lines(const staircase_values& stair);

@@ -4,6 +4,8 @@
 #include "flight_listing.h"
 #include "flight_loads.h"
 #include "flight_slab_design.h"
+#include "landing_corbel_design.h"
+#include "landing_corbel_listing.h"
 #include "material_file.h"
 #include "program_folder.h"
 #include "program_run.h"
@@ -13,6 +15,7 @@
 #include "runtime_error.h"
 #include "stair_input.h"
 #include "stair_input_refusal.h"
+#include "stair_section_sketch.h"
 #include "unit_prices.h"
 
 void start_staircase(int argc, char** argv, staircase_program& program) {
@@ -39,15 +42,17 @@ pass_end staircase_pass(staircase_program& program) {
   // Completed values pass again unchanged, so only the first pass can be
   // refused here or after the loads.
   refuse_if_any(incomplete_profile_lines(stair, completion));
+  refuse_if_any(shallow_corbel_lines(stair));
   compute_flight_loads(stair);
   if (!flight_loads_are_finite(stair)) refuse_if_any(infinite_load_lines(stair));
   design_flight_slab(program);
   write_flight_listing(program);
-  // Step 14, the section sketch, comes here.
+  stair_section_sketch(stair, program.pi_constant);
   write_flight_design_results(program);
-  // Step 16, the landing corbel design, and step 17, the support listing
-  // (corbel, bearing strip that may end the pass for a restart, prices),
-  // come here.
+  design_landing_corbel(stair, program.working.beta_s);
+  // The support listing: the corbel block, then the bearing strip (which
+  // may end the pass for a restart) and the prices.
+  write_landing_corbel_listing(stair);
   return pass_end::last_pass;
 }
 

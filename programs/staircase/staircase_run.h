@@ -15,8 +15,9 @@ enum class pass_end { last_pass, restart };
 void start_staircase(int argc, char** argv, staircase_program& program);
 
 // Steps 10 to 17 of one pass: completion (refused on the first pass when
-// it fails), loads (refused when not finite), slab design, flight listing,
-// design results.
+// it fails or leaves a corbel of 5 cm or less), loads (refused when not
+// finite), slab design, flight listing, section sketch with its key wait,
+// design results, landing corbel design and its block.
 pass_end staircase_pass(staircase_program& program);
 
 // The whole run; ends the program.

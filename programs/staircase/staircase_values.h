@@ -69,4 +69,26 @@ struct staircase_values {
   // proposal and stay 0 until the sketch sets them.
   float kink_distance_bottom = 0;
   float kink_distance_top = 0;
+
+  // --- Landing corbel (one strut-and-tie design for both ends) -----------
+  float landing_corbel_force = 0;          // kN, F = 1.1 x support force on 1 m of corbel
+  float landing_corbel_width = 0;          // cm, b, always 100
+  float landing_corbel_lever = 0;          // cm, a, lever arm of F
+  float landing_corbel_depth = 0;          // cm, h
+  float landing_corbel_depth_eff = 0;      // cm, h' = h - 5
+  float landing_corbel_depth_max = 0;      // cm, max h': h' capped at 2a
+  float landing_corbel_z = 0;              // cm, z, inner lever arm
+  float landing_corbel_ratio = 0;          // a / h'; the corbel condition holds up to 1.0
+  float landing_tie_force = 0;             // kN, Zo
+  float landing_strut_tan = 0;             // tan alpha = z / a
+  float landing_strut_angle = 0;           // degrees, alpha of the strut to the horizontal
+  float landing_strut_cos = 0;             // cos alpha
+  float landing_strut_force = 0;           // kN, D
+  float landing_strut_width = 0;           // cm, c
+  float landing_strut_stress = 0;          // kN/m2, vorh. Sb
+  float landing_strut_stress_allowed = 0;  // kN/m2, zul. Sb
+  float landing_corbel_as = 0;             // cm2/m, erf. As of the tie
+  std::string landing_stirrup_text;        // the stirrup proposal as printed
+  float landing_stirrup_diameter = 0;      // mm; 99 = to be chosen by hand
+  float landing_stirrup_spacing = 0;       // cm; 9 = to be chosen by hand
 };
