@@ -25,9 +25,8 @@ void equalise_corbel_lengths(float& length_bottom, float& length_top) {
 // a (cm): two thirds of the mean corbel length; without corbel length a
 // third of the mean end tread.
 float corbel_lever(const staircase_values& s) {
-  const float lever =
-      stored((static_cast<real>(s.corbel_length_bottom) + s.corbel_length_top) / two * hundred *
-             0.666);
+  const float lever = stored((static_cast<real>(s.corbel_length_bottom) + s.corbel_length_top) /
+                             two * hundred * 0.666);
   if (lever > 0) return lever;
   return stored((static_cast<real>(s.tread_first) + s.tread_last) / two * hundred * 0.333);
 }
@@ -91,7 +90,8 @@ void design_landing_corbel(staircase_values& s, float beta_s) {
   s.landing_corbel_depth_eff = stored(static_cast<real>(s.landing_corbel_depth) - five);
 
   // The inner lever arm from h', but never from more than twice the lever.
-  const float twice_lever = stored(static_cast<real>(s.landing_corbel_lever) + s.landing_corbel_lever);
+  const float twice_lever =
+      stored(static_cast<real>(s.landing_corbel_lever) + s.landing_corbel_lever);
   s.landing_corbel_depth_max =
       s.landing_corbel_depth_eff > twice_lever ? twice_lever : s.landing_corbel_depth_eff;
   s.landing_corbel_z = stored(static_cast<real>(s.landing_corbel_depth_max) * 0.85);
@@ -103,17 +103,17 @@ void design_landing_corbel(staircase_values& s, float beta_s) {
   s.landing_tie_force = stored(static_cast<real>(s.landing_corbel_force) * s.landing_corbel_lever /
                                s.landing_corbel_z);
   s.landing_strut_tan = stored(static_cast<real>(s.landing_corbel_z) / s.landing_corbel_lever);
-  const float angle_radians = stored(std::atan(static_cast<real>(
-      stored(static_cast<real>(s.landing_corbel_z) / s.landing_corbel_lever))));
+  const float angle_radians = stored(std::atan(
+      static_cast<real>(stored(static_cast<real>(s.landing_corbel_z) / s.landing_corbel_lever))));
   s.landing_strut_cos = stored(std::cos(static_cast<real>(angle_radians)));
   s.landing_strut_angle = stored(static_cast<real>(angle_radians) * 57.29578);
   s.landing_strut_force = stored(static_cast<real>(s.landing_tie_force) / s.landing_strut_cos);
 
   // Strut stress on a strut 0.2 h' wide over the 1 m strip (widths in m).
   s.landing_strut_width = stored(static_cast<real>(s.landing_corbel_depth_eff) * 0.2);
-  s.landing_strut_stress =
-      stored(static_cast<real>(s.landing_strut_force) / (static_cast<real>(s.landing_corbel_width) / hundred) /
-             (static_cast<real>(s.landing_strut_width) / hundred));
+  s.landing_strut_stress = stored(static_cast<real>(s.landing_strut_force) /
+                                  (static_cast<real>(s.landing_corbel_width) / hundred) /
+                                  (static_cast<real>(s.landing_strut_width) / hundred));
   s.landing_strut_stress_allowed =
       stored(static_cast<real>(s.stair_concrete_class) * thousand / 2.1);
 

@@ -54,8 +54,7 @@ class sketch_scale {
 // for both directions.
 float fitted_scale(const staircase_values& s) {
   float sx = stored((area_width - margin_x) / (static_cast<real>(100) * s.stair_length + 100));
-  float sy =
-      stored((area_height - 2 * margin_y) / (static_cast<real>(100) * s.stair_height + 100));
+  float sy = stored((area_height - 2 * margin_y) / (static_cast<real>(100) * s.stair_height + 100));
   if (sx < sy) {
     sy = sx;
   } else {
@@ -81,7 +80,8 @@ inner_corners draw_step_profile(const staircase_values& s, const sketch_scale& p
   line({x0, y0}, {xa, y0});
   line({x0, y0}, {x0, bottom_corbel_y});
   line({x0, bottom_corbel_y}, {bottom_corbel_x, bottom_corbel_y});
-  line({bottom_corbel_x, bottom_corbel_y}, {bottom_corbel_x, stored(y0 + p(s.landing_height_bottom))});
+  line({bottom_corbel_x, bottom_corbel_y},
+       {bottom_corbel_x, stored(y0 + p(s.landing_height_bottom))});
   const float first_riser_top = stored(y0 - p(s.riser_first));
   line({xa, y0}, {xa, first_riser_top});
   point corner = {stored(xa + p(s.tread_general)), first_riser_top};
@@ -204,8 +204,7 @@ stair_section_points draw_stair_section(staircase_values& s, float pi_constant) 
   line(p1, bottom_kink);
   line({stored(at.x_left + p(s.corbel_length_bottom)), bottom_landing_y}, bottom_kink);
   draw_circle(bottom_kink.x, bottom_kink.y, kink_radius);
-  s.kink_distance_bottom =
-      stored((static_cast<real>(bottom_kink.x) - at.x_left) / at.scale / 100);
+  s.kink_distance_bottom = stored((static_cast<real>(bottom_kink.x) - at.x_left) / at.scale / 100);
 
   const float top_landing_y = stored(at.y_top + p(s.landing_height_top));
   const point top_kink = {kink_x(p2, top_landing_y, s), top_landing_y};

@@ -16,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -116,8 +119,57 @@ class staircase_run : public ::testing::Test {
     return crlf_lines(lines);
   }
 
+  // The program's headless prompt after the sketch: once per pass.
+  static int key_waits(const program_run_result& result) {
+    return occurrences(result.standard_output, "Weiter durch beliebige Taste ...");
+  }
+
   temporary_program_folder folder_;
 };
+
+// The corbel block of a flight on the default corbels of 0.20 m landings:
+// both 0.20 m high and 0.15 m long. a = 0.15 x 100 x 0.666 = 9.99 cm, h =
+// 20, h' = 15 < 2a = 19.98, z = 0.85 x 15 = 12.75, a/h' = 0.666; tan =
+// 12.75 / 9.99 = 1.276276, alpha = 51.9203 degrees, cos = 0.616758; c =
+// 0.2 x 15 = 3.00 cm. The force lines differ with the support force.
+std::vector<std::string> default_corbel_block(const std::string& tie_force,
+                                              const std::string& strut_force,
+                                              const std::string& strut_stress,
+                                              const std::string& tie_steel) {
+  return {
+      " ",
+      " ",
+      " ",
+      "Auflager: Konsol - Bemessung    alles 1-fache Lasten",
+      "============================",
+      "   h,   = h - 5         = 15.00 cm",
+      "   z    = 0.85 * max h, = 12.75 cm",
+      "   a/h, = 0.666  < 1.0  d.h. Konsolbedingung erfuellt",
+      "   Zo = F * a / z       =" + tie_force + " KN",
+      "   tan alpha = z / a    =  1.276",
+      "         ->  alpha      = 51.920",
+      "         ->  cos alpha  =  0.617",
+      "   D = Zo / cos alpha   =" + strut_force + " KN",
+      "   c = 0.20 * h,        =    3.00 cm",
+      "   vorh. Sb = D / b / C =" + strut_stress,
+      " ",
+      "   erf. As = max. Zo / Bs / 1.75 =" + tie_steel + " cm2/ldfm",
+      " ",
+      "   Vorschlag : vertikale Buegel o 6/10",
+      "               =======================",
+  };
+}
+
+std::string bytes_of(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The palette index of page pixel (x, y) in the saved 620 x 400 picture,
+// rows stored bottom-up after 1078 bytes of headers and palette.
+int picture_pixel(const std::string& picture, int x, int y) {
+  return static_cast<unsigned char>(picture[static_cast<std::size_t>(1078 + (399 - y) * 620 + x)]);
+}
 
 TEST_F(staircase_run, sample_flight_by_din_1045_88) {
   // Loads as in flight_loads_test: weight 22.64 (0.91 m3/m), load 11.66,
@@ -158,9 +210,33 @@ TEST_F(staircase_run, sample_flight_by_din_1045_88) {
   const std::vector<std::string> proposal =
       mesh_proposal_block("Vorschlag: oben Matte Q 188 A  unten Matte Q 188 A + o10/20");
   body.insert(body.end(), proposal.begin(), proposal.end());
+  // Corbel: F = 1.1 x 19.8213 = 21.8034; Zo = 21.8034 x 9.99 / 12.75 =
+  // 17.0836; D = 17.0836 / 0.616758 = 27.6991; Sb = 27.6991 / 1 / 0.03 =
+  // 923.30 kN/m2 < zul 25 x 1000 / 2.1 = 11904.76. betaS / 10 / 1.75 =
+  // 28.5714 kN/cm2: Zo / s = 0.598, 1.225 F / s = 26.7092 / 28.5714 =
+  // 0.93482 governs: 0.93 < 2.8, "o 6/10".
+  const std::vector<std::string> corbel = default_corbel_block(
+      "   17.08", "   27.70", "   923.3 KN/m2  < zul.Sb= 11904.8KN/m2", "   0.93");
+  body.insert(body.end(), corbel.begin(), corbel.end());
   EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(flight, body));
-  // Files of later steps are not written yet; the stale ones of an earlier
-  // run stay as they were.
+  EXPECT_EQ(key_waits(result), 1);
+  // The sketch (kink distances 0.212 and -0.012 m, no hint in the
+  // proposal) as reviewed: 1078 + 620 x 400 = 249 078 bytes.
+  const std::string picture = folder_.read_file("ergebnis.bmp");
+  ASSERT_EQ(picture.size(), 249078U);
+  EXPECT_EQ(picture, bytes_of(std::string(KV_STAIRCASE_GOLDEN) + "/sample_sketch.bmp"));
+  // The first tread starts black at (50, 300); the circle of radius 2.5 (2
+  // pixels) round the bottom kink (66.76, 315.79) passes (67, 318), not
+  // (67, 320). Row 25 of the text grid (pixel rows 384
+  // to 399), where the key wait starts, is white: no prompt in the picture.
+  EXPECT_EQ(picture_pixel(picture, 50, 300), 0);
+  EXPECT_EQ(picture_pixel(picture, 67, 318), 0);
+  EXPECT_EQ(picture_pixel(picture, 67, 320), 1);
+  for (int y = 384; y < 400; ++y) {
+    for (int x = 0; x < 620; ++x) ASSERT_EQ(picture_pixel(picture, x, y), 1) << x << "," << y;
+  }
+  // The CAD file of the last step is not written yet: the stale one of an
+  // earlier run stays as it was.
   EXPECT_EQ(folder_.read_file("kv_trepp.aus"), "stale kv_trepp.aus");
 }
 
@@ -243,7 +319,45 @@ TEST_F(staircase_run, raised_flight_with_shear_steel_by_din_1045_1) {
                               "",
                               "                Platten Schubbewehrung ist erforderlich!",
                           });
+  // Corbel, C 20/25 and fyk 500: F = 1.1 x 45.98218 = 50.5804; Zo = 50.5804
+  // x 9.99 / 12.75 = 39.6312; D = 39.6312 / 0.616758 = 64.2574; Sb =
+  // 2141.91 kN/m2 < zul 20 x 1000 / 2.1 = 9523.81. Zo / s = 1.3871 <
+  // 1.225 F / s = 61.9610 / 28.5714 = 2.16863: 2.17 < 2.8, "o 6/10".
+  const std::vector<std::string> corbel = default_corbel_block(
+      "   39.63", "   64.26", "  2141.9 KN/m2  < zul.Sb=  9523.8KN/m2", "   2.17");
+  body.insert(body.end(), corbel.begin(), corbel.end());
   EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(flight, body));
+  EXPECT_EQ(key_waits(result), 1);
+}
+
+TEST_F(staircase_run, a_picture_that_cannot_be_written_is_reported_and_the_run_goes_on) {
+  // A folder in the picture's place: the open fails through the error
+  // screen, the run waits for its key after the sketch and writes the
+  // rest of the listing.
+  use_standard(false);
+  write_input(sample_input);
+  std::filesystem::create_directory(folder_.path() / "ergebnis.bmp");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_GE(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1);
+  EXPECT_EQ(key_waits(result), 1);
+  const std::string listing = folder_.read_file("ergebnis.003");
+  EXPECT_NE(listing.find("   Vorschlag : vertikale Buegel o 6/10"), std::string::npos);
+}
+
+TEST_F(staircase_run, a_corbel_of_6_cm_is_designed_and_found_wanting) {
+  // h = 6, h' = 1 < 2a = 19.98; a/h' = 9.99 / 1 = 9.990 > 1.0; z = 0.85:
+  // D = Zo / cos(atan(0.85 / 9.99)) far above the allowed stress.
+  use_standard(false);
+  write_input(with(with(sample_input, 12, "0.06"), 15, "0.06"));
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const std::string listing = folder_.read_file("ergebnis.003");
+  EXPECT_NE(listing.find("   h,   = h - 5         =  1.00 cm\r\n"), std::string::npos);
+  EXPECT_NE(listing.find("   a/h, = 9.990  > 1.0  d.h. Biegebemessung massgebend\r\n"),
+            std::string::npos);
+  EXPECT_NE(listing.find("\r\n\r\n   ***  Konsole muss vergroessert werden !!  ***\r\n"),
+            std::string::npos);
 }
 
 TEST_F(staircase_run, riser_counts_3_and_100_are_designed) {
@@ -317,6 +431,22 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"length_1e38",
                      {{1, "1E38"}},
                      {"Gesamt Laenge 1E+38 m", "die Lasten werden unendlich gross."}},
+        // h = 5 cm, h' = 0: a / h' divides by 0.
+        refusal_case{"corbels_5_cm",
+                     {{12, "0.05"}, {15, "0.05"}},
+                     {"Konsolhoehe Unten .05 m, Oben .05 m ist unzulaessig:",
+                      "die Konsole muss hoeher als 5 cm sein (h' = h - 5 cm)."}},
+        // h' = -1 would pass the corbel condition with a negative ratio.
+        refusal_case{"corbels_4_cm",
+                     {{12, "0.04"}, {15, "0.04"}},
+                     {"Konsolhoehe Unten .04 m, Oben .04 m ist unzulaessig:"}},
+        // Corbels open: they take the landings, 0.10 and 0; the smaller is 0,
+        // so h is the mean landing, (0.10 + 0) / 2 x 100 = 5 cm.
+        refusal_case{"landings_10_and_0_cm",
+                     {{11, "0.10"}, {14, "0"}},
+                     {"Konsolhoehe Unten .1 m, Oben 0 m,",
+                      "Podesthoehe Unten .1 m, Oben 0 m ist unzulaessig:",
+                      "die Podeste muessen im Mittel hoeher als 5 cm sein (h' = h - 5 cm)."}},
         // Huge loads: their sum overflows.
         refusal_case{"huge_loads",
                      {{17, "3E38"}, {19, "3E38"}},
