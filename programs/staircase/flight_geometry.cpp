@@ -1,10 +1,8 @@
 #include "flight_geometry.h"
 
+#include "stored_value.h"
+
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 // One set of three: the treads A, E, G over L with n - 1 general treads, or
 // the risers B, D, F over H with n - 2 general risers. "Inner" is that

@@ -6,11 +6,10 @@
 #include "number_text.h"
 #include "result_files.h"
 #include "shear_result_block.h"
+#include "stored_value.h"
 #include "text_files.h"
 
 namespace {
-
-using real = long double;
 
 void line(const std::string& text) { write_line(result_channel, text); }
 
@@ -59,8 +58,7 @@ void write_design_values(const staircase_values& s) {
   line_start(using_text("Treppendicke d         ####.### m", s.stair_thickness));
   line(s.thickness_corrected == thickness_was_raised ? "  (korrigierte Eingabe)" : " ");
   // The volume carries the 15 % of the weight.
-  const float volume =
-      static_cast<float>(static_cast<real>(s.stair_weight) / reinforced_concrete_weight);
+  const float volume = stored(static_cast<real>(s.stair_weight) / reinforced_concrete_weight);
   line_start(using_text("Treppengewicht         ####.##  KN fuer 1.00 m Breite", s.stair_weight));
   line(using_text("=###.## m3/m", volume));
   line(using_text("Statische Treppenlaenge####.##  m", s.static_stair_length));

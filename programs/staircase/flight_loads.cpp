@@ -2,13 +2,7 @@
 
 #include <cmath>
 
-namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
-
-}  // namespace
+#include "stored_value.h"
 
 void compute_flight_loads(staircase_values& s) {
   s.static_stair_length = s.stair_length;

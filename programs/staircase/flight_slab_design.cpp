@@ -4,6 +4,7 @@
 #include "bending_design.h"
 #include "mesh_selection.h"
 #include "shear_design.h"
+#include "stored_value.h"
 
 void design_flight_slab(staircase_program& program) {
   section_design_data& section = program.section;
@@ -13,7 +14,7 @@ void design_flight_slab(staircase_program& program) {
   section.q_design = stair.support_force;
   section.sec_bo = 0;
   section.sec_do_flange = 0;
-  section.sec_d = static_cast<float>(static_cast<long double>(stair.stair_thickness) * 100);
+  section.sec_d = stored(static_cast<real>(stair.stair_thickness) * 100);
   section.sec_b_override = strip_width_cm;
   if (section.m_design != 0) {
     section.n_design = 0;

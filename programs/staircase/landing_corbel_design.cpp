@@ -2,11 +2,9 @@
 
 #include <cmath>
 
+#include "stored_value.h"
+
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 // The small whole numbers and the stirrup limits are 32-bit constants, the
 // factors with decimals double constants.

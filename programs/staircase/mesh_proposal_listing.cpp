@@ -2,13 +2,10 @@
 
 #include <string>
 
+#include "stored_value.h"
 #include "text_files.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 void blank_lines(int count) {
   for (int i = 0; i < count; ++i) write_line(result_channel, " ");

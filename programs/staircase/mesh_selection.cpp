@@ -1,12 +1,6 @@
 #include "mesh_selection.h"
 
-namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
-
-}  // namespace
+#include "stored_value.h"
 
 const q_mesh_row q_mesh_table[6] = {
     {6.28, 6.36}, {5.24, 5.24}, {4.24, 4.24}, {3.35, 3.35}, {2.57, 2.57}, {1.88, 1.88},

@@ -7,6 +7,7 @@
 #include "landing_corbel_design.h"
 #include "number_text.h"
 #include "stair_input.h"
+#include "stored_value.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ std::vector<std::string> incomplete_profile_lines(const staircase_values& s,
 
 std::vector<std::string> shallow_corbel_lines(const staircase_values& s) {
   const float depth = planned_landing_corbel_depth(s);
-  if (static_cast<float>(static_cast<long double>(depth) - 5) > 0) return {};
+  if (stored(static_cast<real>(depth) - 5) > 0) return {};
   const std::string corbels = "Konsolhoehe Unten " + value_word(s.corbel_height_bottom) +
                               " m, Oben " + value_word(s.corbel_height_top) + " m";
   const bool from_corbels = std::min(s.corbel_height_bottom, s.corbel_height_top) > 0;

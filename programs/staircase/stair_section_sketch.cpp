@@ -7,16 +7,13 @@
 #include "key_pause.h"
 #include "number_text.h"
 #include "screen_image_export.h"
+#include "stored_value.h"
 
 namespace {
 
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
-
 // The drawing area (the saved picture) and its margins, pixels.
-constexpr float area_width = 620;
-constexpr float area_height = 400;
+constexpr float area_width = image_area_width;
+constexpr float area_height = staircase_image_rows;
 constexpr float margin_x = 50;
 constexpr float margin_y = 50;
 

@@ -16,26 +16,10 @@
 
 namespace {
 
-// Each test starts on a fresh text screen, as a run does, in a folder of
-// its own.
+// Each test in a folder of its own; the drawing sets up the sketch screen
+// afresh, whatever the screen showed before.
 class stair_section : public staircase_in_temporary_folder {
  protected:
-  void SetUp() override {
-    staircase_in_temporary_folder::SetUp();
-    screen_model& m = screen();
-    {
-      const std::lock_guard<std::mutex> hold(m.lock);
-      m.kind = screen_kind::text_screen;
-      m.rows = 25;
-      m.foreground = 7;
-      m.background = 0;
-      m.cells.assign(80 * 25, screen_cell{});
-      m.pixels.clear();
-      set_text_palette(m);
-      m.read_page = 0;
-    }
-  }
-
   // The characters of `length` cells of a row from a column on.
   static std::string cells(int row, int column, std::size_t length) {
     screen_model& m = screen();
