@@ -20,6 +20,21 @@ void equalise_corbel_lengths(float& length_bottom, float& length_top) {
   if (length_top > length_bottom) length_bottom = length_top;
 }
 
+// The smaller of the two heights in both, in place.
+void equalise_corbel_heights(float& height_bottom, float& height_top) {
+  if (height_bottom < height_top) height_top = height_bottom;
+  if (height_top < height_bottom) height_bottom = height_top;
+}
+
+// h (cm) from equalised heights (m): their mean; when that is 0 or less,
+// the mean landing thickness.
+float landing_corbel_depth_of(float height_bottom, float height_top, float landing_bottom,
+                              float landing_top) {
+  const float depth = stored((static_cast<real>(height_bottom) + height_top) / two * hundred);
+  if (depth > 0) return depth;
+  return stored((static_cast<real>(landing_bottom) + landing_top) / two * hundred);
+}
+
 // a (cm): two thirds of the mean corbel length; without corbel length a
 // third of the mean end tread.
 float corbel_lever(const staircase_values& s) {
@@ -55,18 +70,6 @@ const landing_stirrup_row& landing_stirrup_for(float tie_steel_area) {
     if (tie_steel_area < row.limit) return row;
   }
   return landing_stirrup_by_hand;
-}
-
-void equalise_corbel_heights(float& height_bottom, float& height_top) {
-  if (height_bottom < height_top) height_top = height_bottom;
-  if (height_top < height_bottom) height_bottom = height_top;
-}
-
-float landing_corbel_depth_of(float height_bottom, float height_top, float landing_bottom,
-                              float landing_top) {
-  const float depth = stored((static_cast<real>(height_bottom) + height_top) / two * hundred);
-  if (depth > 0) return depth;
-  return stored((static_cast<real>(landing_bottom) + landing_top) / two * hundred);
 }
 
 float planned_landing_corbel_depth(const staircase_values& stair) {
@@ -112,6 +115,7 @@ void design_landing_corbel(staircase_values& s, float beta_s) {
   s.landing_strut_stress = stored(static_cast<real>(s.landing_strut_force) /
                                   (static_cast<real>(s.landing_corbel_width) / hundred) /
                                   (static_cast<real>(s.landing_strut_width) / hundred));
+  // Allowed: the class number (MN/m2) over a global factor of 2.1, in kN/m2.
   s.landing_strut_stress_allowed =
       stored(static_cast<real>(s.stair_concrete_class) * thousand / 2.1);
 

@@ -20,14 +20,6 @@ extern const landing_stirrup_row landing_stirrup_by_hand;  // "bitte manuel waeh
 
 const landing_stirrup_row& landing_stirrup_for(float tie_steel);
 
-// Both corbel heights become the smaller of the two, in place.
-void equalise_corbel_heights(float& height_bottom, float& height_top);
-
-// h (cm) from equalised heights (m): their mean; when that is 0 or less,
-// the mean landing thickness.
-float landing_corbel_depth_of(float height_bottom, float height_top, float landing_bottom,
-                              float landing_top);
-
 // h (cm) of the completed corbels as the design will take it, worked on
 // copies: the refusal reads it before any result is written.
 float planned_landing_corbel_depth(const staircase_values& stair);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "arithmetic.h"
 #include "console_screen.h"
 #include "key_pause.h"
 #include "number_text.h"
@@ -34,14 +35,14 @@ void text_at(real row, real column, const std::string& text) {
   screen_line(text);
 }
 
-int whole_part(real value) { return static_cast<int>(std::floor(value)); }
+// INT of a text position: the integer part.
+int whole_part(real value) { return static_cast<int>(integer_part(value)); }
 
 // Lengths in metres as pixels at scale s: 100 v s.
 class sketch_scale {
  public:
   explicit sketch_scale(float s) : s_(s) {}
   real operator()(float metres) const { return static_cast<real>(100) * metres * s_; }
-  float value() const { return s_; }
 
  private:
   float s_;
@@ -50,19 +51,16 @@ class sketch_scale {
 // The scale fits L + 1 m into 570 and H + 1 m into 300 pixels, the same
 // for both directions.
 float fitted_scale(const staircase_values& s) {
-  float sx = stored((area_width - margin_x) / (static_cast<real>(100) * s.stair_length + 100));
-  float sy = stored((area_height - 2 * margin_y) / (static_cast<real>(100) * s.stair_height + 100));
-  if (sx < sy) {
-    sy = sx;
-  } else {
-    sx = sy;
-  }
-  return sx;
+  const float sx =
+      stored((area_width - margin_x) / (static_cast<real>(100) * s.stair_length + 100));
+  const float sy =
+      stored((area_height - 2 * margin_y) / (static_cast<real>(100) * s.stair_height + 100));
+  return sx < sy ? sx : sy;
 }
 
-// Lines 1 to 11: the first tread and riser, the bottom corbel, the general
-// steps, the last riser and tread and the top corbel. Returns the first and
-// the last inner corner the soffit is drawn under.
+// The step profile: the first tread and riser, the bottom corbel, the
+// general steps, the last riser and tread and the top corbel. Returns the
+// first and the last inner corner the soffit is drawn under.
 struct inner_corners {
   point first;
   point last;
@@ -110,7 +108,7 @@ inner_corners draw_step_profile(const staircase_values& s, const sketch_scale& p
   return corners;
 }
 
-// Lines 12 to 16 and the length above the top level.
+// The length dimension with its ticks and text above the top level.
 void draw_length_dimension(const staircase_values& s, const stair_section_points& at) {
   const float x0 = at.x_left;
   const float xr = at.x_right;
@@ -126,8 +124,9 @@ void draw_length_dimension(const staircase_values& s, const stair_section_points
   text_at(4, column - 1, using_text("###.##m ", s.stair_length));
 }
 
-// Lines 17 to 21 and the height right of the right end; gives the text
-// column that the slope, thickness and top kink texts start from.
+// The height dimension with its ticks and text right of the right end;
+// gives the text column that the slope, thickness and top kink texts
+// start from.
 int draw_height_dimension(const staircase_values& s, const stair_section_points& at) {
   const float y0 = at.y_bottom;
   const float xr = at.x_right;
@@ -179,8 +178,10 @@ stair_section_points draw_stair_section(staircase_values& s, float pi_constant) 
   if (column < 11) column = 11;
   text_at(22, column - 10, using_text("Neigung ###.###\xF8", slope));
 
-  // The soffit lies d below the inner corners, offset along the normal of
-  // the flight (sine across, cosine down).
+  // The soffit is drawn d sin(theta) to the right of and d cos(theta) below
+  // the inner corners, theta = atan(E / D). The normal of the flight would
+  // take the two the other way round; the kink distances and the hint of
+  // the mesh proposal are taken from the soffit as drawn.
   const float dx = stored(std::sin(static_cast<real>(theta)) * s.stair_thickness * 100 * at.scale);
   const float dy = stored(std::cos(static_cast<real>(theta)) * s.stair_thickness * 100 * at.scale);
   const point p1 = {stored(static_cast<real>(corners.first.x) + dx),

@@ -101,21 +101,21 @@ TEST_F(stair_section, worked_flight_of_4_by_2_m_is_drawn_at_one_pixel_per_cm) {
   EXPECT_EQ(at.kink_top_y, 120.0F);  // yT + 20
 
   // End points in the screen model.
-  EXPECT_TRUE(black(50, 300));   // line 1 from the left end point
+  EXPECT_TRUE(black(50, 300));   // first tread from the left end point
   EXPECT_TRUE(black(86, 300));   // to xA = 86.36
-  EXPECT_TRUE(black(50, 320));   // line 2 down to the corbel, 20 px
-  EXPECT_TRUE(black(65, 320));   // line 3, corbel 15 px long
-  EXPECT_TRUE(black(450, 120));  // line 9 down the top end face
-  EXPECT_TRUE(black(435, 120));  // line 10, top corbel
-  EXPECT_TRUE(black(35, 50));    // line 12 from x0 - 15, yT - 50
+  EXPECT_TRUE(black(50, 320));   // bottom end face down to the corbel, 20 px
+  EXPECT_TRUE(black(65, 320));   // underside of the bottom corbel, 15 px
+  EXPECT_TRUE(black(450, 120));  // top end face down to the corbel
+  EXPECT_TRUE(black(435, 120));  // underside of the top corbel
+  EXPECT_TRUE(black(35, 50));    // length dimension from x0 - 15, yT - 50
   EXPECT_TRUE(black(465, 50));   // to xR + 15
   EXPECT_FALSE(black(34, 50));
   EXPECT_FALSE(black(466, 50));
-  EXPECT_TRUE(black(500, 315));  // line 17 from y0 + 15
+  EXPECT_TRUE(black(500, 315));  // height dimension from y0 + 15
   EXPECT_TRUE(black(500, 85));   // to yT - 15
   EXPECT_FALSE(black(500, 316));
   EXPECT_FALSE(black(500, 84));
-  EXPECT_TRUE(black(515, 300));  // line 21 at the bottom level
+  EXPECT_TRUE(black(515, 300));  // height tick at the bottom level
   EXPECT_TRUE(black(485, 300));
   // The circle of radius 2.5 (2 pixels, ties to even) round the top kink
   // at (441.68, 120): centre pixel (442, 120).
