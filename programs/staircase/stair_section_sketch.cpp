@@ -83,10 +83,12 @@ inner_corners draw_step_profile(const staircase_values& s, const sketch_scale& p
   line({xa, first_riser_top}, corner);
 
   inner_corners corners = {corner, corner};
-  // The general steps, i = 2 to n - 1 on a 64-bit counter: n - 2 of them
-  // for a whole n.
+  // The general steps, i = 2 to n - 1 on a 64-bit floating counter, as the
+  // riser count is a floating value: n - 2 of them for a whole n, up to the
+  // largest whole number not above n - 1 for a fractional one. Whole steps
+  // from 2 on are exact, and n is at most 100.
   const double last_step = static_cast<double>(s.riser_count) - 1;
-  for (double i = 2; i <= last_step; i += 1) {
+  for (double i = 2; i <= last_step; i += 1) {  // NOLINT(clang-analyzer-security.FloatLoopCounter)
     corners.last = corner;
     const float riser_top = stored(corner.y - p(s.riser_general));
     line(corner, {corner.x, riser_top});

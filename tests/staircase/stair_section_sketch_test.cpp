@@ -141,6 +141,21 @@ TEST_F(stair_section, three_risers_have_one_inner_corner_for_both_soffit_points)
   EXPECT_EQ(at.soffit_first_y, at.soffit_last_y);
 }
 
+TEST_F(stair_section, a_fractional_count_draws_the_whole_steps_up_to_n_minus_1) {
+  // n = 10.5 runs i = 2 to 9, as n = 10 does: the last inner corner is the
+  // first plus 7 general steps; n = 11 adds one more.
+  staircase_values s = flight(4.0F, 2.0F, 10);
+  const stair_section_points whole = draw_stair_section(s, pi_32);
+  s.riser_count = 10.5F;
+  const stair_section_points fractional = draw_stair_section(s, pi_32);
+  EXPECT_EQ(fractional.soffit_last_x, whole.soffit_last_x);
+  EXPECT_EQ(fractional.soffit_last_y, whole.soffit_last_y);
+  s.riser_count = 11;
+  const stair_section_points more = draw_stair_section(s, pi_32);
+  EXPECT_NEAR(more.soffit_last_x - whole.soffit_last_x, 100 * s.tread_general, 1e-4);
+  EXPECT_NEAR(whole.soffit_last_y - more.soffit_last_y, 100 * s.riser_general, 1e-4);
+}
+
 TEST_F(stair_section, sample_kink_distances) {
   // L 3.40, H 2.80, n 16: E = 0.2, D = 0.175; s = min(570 / 440, 300 / 380)
   // = 0.789474. theta = atan(0.2 / 0.175) = 48.814 degrees, sin 0.752577,
