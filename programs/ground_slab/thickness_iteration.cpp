@@ -30,12 +30,15 @@ bool may_raise_thickness(const ground_slab_values& slab) {
 
 std::string thickness_bound_reason(thickness_bound bound) {
   switch (bound) {
-    case thickness_bound::five_fold: return "Plattendicke 5-fach erreicht";
+    case thickness_bound::five_fold:
+      return "Plattendicke 5-fach erreicht";
     case thickness_bound::raise_count:
       static_assert(thickness_raise_limit == 1000, "the reason names the limit");
       return "1000 Erhoehungen der Plattendicke erreicht";
-    case thickness_bound::number_step: return "Plattendicke um 1 cm nicht mehr erhoehbar";
-    case thickness_bound::none: break;
+    case thickness_bound::number_step:
+      return "Plattendicke um 1 cm nicht mehr erhoehbar";
+    case thickness_bound::none:
+      break;
   }
   return "";
 }

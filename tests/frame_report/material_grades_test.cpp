@@ -387,6 +387,26 @@ class material_file_test : public in_temporary_folder {
   }
 };
 
+// Every group at its default row, key included: B55, BSt 500/550, C 45/55,
+// BSt 500S(B), S 355, NH S13 C30.
+void expect_default_rows(const material_selection& m) {
+  EXPECT_EQ(m.concrete_class_b, 55);
+  EXPECT_EQ(m.concrete_name_b, "B55");
+  EXPECT_EQ(number_text(m.beta_r), " 30");
+  EXPECT_EQ(m.rebar_key_b, 500);
+  EXPECT_EQ(m.rebar_name_b, "BSt 500/550");
+  EXPECT_EQ(m.concrete_class_c, 45);
+  EXPECT_EQ(m.concrete_name_c, "C 45/55");
+  EXPECT_EQ(number_text(m.beta_r_c), " 30.28572");  // 53 / 1.75
+  EXPECT_EQ(m.rebar_key_c, 503);
+  EXPECT_EQ(m.rebar_name_c, "BSt 500S(B)");
+  EXPECT_EQ(m.f_yk, 500);
+  EXPECT_EQ(m.steel_key, 355);
+  EXPECT_EQ(m.steel_name, "S 355");
+  EXPECT_EQ(m.timber_key, 113);
+  EXPECT_EQ(m.timber_name, "NH S13 C30");
+}
+
 TEST_F(material_file_test, reads_all_fifteen_lines) {
   write_lines("material.dat",
               file_lines("DIN 1045-1 / DIN EN 1992", "35", "420", "30", "450", "235", "311"));
@@ -427,25 +447,12 @@ TEST_F(material_file_test, lines_after_line_fifteen_change_nothing) {
 // of the row the reader fell back to, so the price surcharges and formulas
 // that read the keys meet the grade the listing names.
 TEST_F(material_file_test, keys_without_a_row_become_the_fallback_keys) {
-  write_lines("material.dat",
-              file_lines("DIN 1045-88", "16", "300", "13", "500", "300", "108"));
+  write_lines("material.dat", file_lines("DIN 1045-88", "16", "300", "13", "500", "300", "108"));
   material_selection m;
   frame_line_texts lines;
   read_material_file(m, lines);
   EXPECT_TRUE(recorded_errors().empty());
-  EXPECT_EQ(m.concrete_class_b, 55);
-  EXPECT_EQ(m.concrete_name_b, "B55");
-  EXPECT_EQ(number_text(m.beta_r), " 30");
-  EXPECT_EQ(m.rebar_key_b, 500);
-  EXPECT_EQ(m.rebar_name_b, "BSt 500/550");
-  EXPECT_EQ(m.concrete_class_c, 45);
-  EXPECT_EQ(m.concrete_name_c, "C 45/55");
-  EXPECT_EQ(m.rebar_key_c, 503);
-  EXPECT_EQ(m.rebar_name_c, "BSt 500S(B)");
-  EXPECT_EQ(m.steel_key, 355);
-  EXPECT_EQ(m.steel_name, "S 355");
-  EXPECT_EQ(m.timber_key, 113);
-  EXPECT_EQ(m.timber_name, "NH S13 C30");
+  expect_default_rows(m);
 }
 
 // Without the file: one report for the open (53) and one for each of the
@@ -460,21 +467,7 @@ TEST_F(material_file_test, missing_file_reports_sixteen_errors_and_leaves_the_de
   EXPECT_EQ(lines.line_buffer, "");
   EXPECT_EQ(m.norm_code, 111);
   EXPECT_EQ(m.norm_name, "DIN 1045-88");
-  EXPECT_EQ(m.concrete_class_b, 55);
-  EXPECT_EQ(m.concrete_name_b, "B55");
-  EXPECT_EQ(number_text(m.beta_r), " 30");
-  EXPECT_EQ(m.rebar_key_b, 500);
-  EXPECT_EQ(m.rebar_name_b, "BSt 500/550");
-  EXPECT_EQ(m.concrete_class_c, 45);
-  EXPECT_EQ(m.concrete_name_c, "C 45/55");
-  EXPECT_EQ(number_text(m.beta_r_c), " 30.28572");
-  EXPECT_EQ(m.rebar_key_c, 503);
-  EXPECT_EQ(m.rebar_name_c, "BSt 500S(B)");
-  EXPECT_EQ(m.f_yk, 500);
-  EXPECT_EQ(m.steel_key, 355);
-  EXPECT_EQ(m.steel_name, "S 355");
-  EXPECT_EQ(m.timber_key, 113);
-  EXPECT_EQ(m.timber_name, "NH S13 C30");
+  expect_default_rows(m);
 }
 
 // A failed open leaves the line buffer as the previous reader left it, so

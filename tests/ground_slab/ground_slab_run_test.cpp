@@ -123,11 +123,10 @@ class ground_slab_run : public ::testing::Test {
         {"KV-Statik Eingabe Bodenplatte", "Position", "Pos. 12", "Titel", "Bodenplatte unter Wand",
          "Plattendicke [cm]",
          in.thickness_text != nullptr ? in.thickness_text : std::to_string(in.thickness_cm),
-         "Bettungsmodul [kN/m3]", "50000",
-         "zul. Bodenpressung [kN/m2]", "200", "Streckenlast Vk [kN/m]",
-         std::to_string(in.wall_load), "Wandtyp (1 bis 5)", std::to_string(in.wall_type),
-         "Ueberstand [cm]", std::to_string(in.overhang_cm), "Automatische Plattendicke (ja/nein)",
-         in.automatic ? "ja" : "nein"});
+         "Bettungsmodul [kN/m3]", "50000", "zul. Bodenpressung [kN/m2]", "200",
+         "Streckenlast Vk [kN/m]", std::to_string(in.wall_load), "Wandtyp (1 bis 5)",
+         std::to_string(in.wall_type), "Ueberstand [cm]", std::to_string(in.overhang_cm),
+         "Automatische Plattendicke (ja/nein)", in.automatic ? "ja" : "nein"});
   }
 
   // A picture left by an earlier run: the run replaces it without an error
@@ -661,15 +660,15 @@ TEST_F(ground_slab_run, din_1045_88_keys_without_a_row_design_and_price_the_name
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   const std::vector<std::string> lines = listing();
-  for (const char* line : {"Material    :   Beton  B55   Stahl  BSt 500/550",
-                           "Belastung   :    vorh. M    =    54.59  KNm",
-                           "Druckzone / Zugzone   =   3.8  /  12.2 cm",
-                           "Zugzone   : erf. AS 2 =  13.0 cm2/m ",
-                           "Vorschlag: oben Matte Q 335 A  unten Matte Q 335 A + o14/15",
-                           "Fuer die Kalkulation ca.   37 kg BSt/m2 =  184 kg BSt/m3",
-                           "Erf. min. Verlegelaenge der Bewehrung   1.15 m",
-                           "      Material     0.21 m2  0.20 m3  44.61 kg",
-                           "1.00 m2 Platte     4.20    24.00     53.53     81.73"}) {
+  for (const char* line :
+       {"Material    :   Beton  B55   Stahl  BSt 500/550",
+        "Belastung   :    vorh. M    =    54.59  KNm", "Druckzone / Zugzone   =   3.8  /  12.2 cm",
+        "Zugzone   : erf. AS 2 =  13.0 cm2/m ",
+        "Vorschlag: oben Matte Q 335 A  unten Matte Q 335 A + o14/15",
+        "Fuer die Kalkulation ca.   37 kg BSt/m2 =  184 kg BSt/m3",
+        "Erf. min. Verlegelaenge der Bewehrung   1.15 m",
+        "      Material     0.21 m2  0.20 m3  44.61 kg",
+        "1.00 m2 Platte     4.20    24.00     53.53     81.73"}) {
     EXPECT_TRUE(has_line(lines, line)) << line;
   }
   const std::string bytes = folder_.read_file("ergebnis.003");
@@ -770,8 +769,8 @@ TEST_F(ground_slab_run, smallest_thickness_with_an_effective_depth_is_designed) 
   EXPECT_TRUE(folder_.has_file("ergebnis.001"));
   const std::vector<std::string> lines = listing();
   EXPECT_TRUE(has_line(lines, "   Plattendicke            16.00 cm    (korrigierte Eingabe)"));
-  EXPECT_TRUE(has_line(
-      lines, "*** Durchstanznachweis nicht erfuellt: Plattendicke 5-fach erreicht ***"));
+  EXPECT_TRUE(
+      has_line(lines, "*** Durchstanznachweis nicht erfuellt: Plattendicke 5-fach erreicht ***"));
 }
 
 TEST_F(ground_slab_run, a_slab_kilometres_thick_stops_at_the_raise_limit) {
@@ -788,8 +787,7 @@ TEST_F(ground_slab_run, a_slab_kilometres_thick_stops_at_the_raise_limit) {
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   EXPECT_LT(elapsed, std::chrono::seconds(1));
   const std::vector<std::string> lines = listing();
-  EXPECT_TRUE(
-      has_line(lines, "   Plattendicke          %1001000.00 cm    (korrigierte Eingabe)"));
+  EXPECT_TRUE(has_line(lines, "   Plattendicke          %1001000.00 cm    (korrigierte Eingabe)"));
   EXPECT_TRUE(has_line(lines,
                        "*** Durchstanznachweis nicht erfuellt: 1000 Erhoehungen der Plattendicke "
                        "erreicht ***"));

@@ -86,13 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "Plattendicke 0 cm ist unzulaessig: sie muss groesser als 0 sein.",
                       "Bettungsmodul 0 kN/m3 ist unzulaessig: er muss groesser als 0 sein.",
                       "zul. Bodenpressung 0 kN/m2 ist unzulaessig: sie muss groesser als 0 sein."}},
-        refusal_case{
-            1,
-            -20,
-            -0.05F,
-            200,
-            {"Plattendicke -20 cm ist unzulaessig: sie muss groesser als 0 sein.",
-             "Bettungsmodul -50000 kN/m3 ist unzulaessig: er muss groesser als 0 sein."}},
+        refusal_case{1,
+                     -20,
+                     -0.05F,
+                     200,
+                     {"Plattendicke -20 cm ist unzulaessig: sie muss groesser als 0 sein.",
+                      "Bettungsmodul -50000 kN/m3 ist unzulaessig: er muss groesser als 0 sein."}},
         // Effective depth d - d1 with d1 = 3 cm up to 12 cm (the section
         // design's edge distance): 0.2 - 3 = -2.8, 2 - 3 = -1, 3 - 3 = 0 are
         // refused; the next 32-bit value above 3 cm leaves 2.4e-7 cm.

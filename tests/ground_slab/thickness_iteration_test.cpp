@@ -72,19 +72,29 @@ TEST(thickness_iteration, automatic_mode_raises_while_shear_steel_is_needed) {
   EXPECT_EQ(slab.thickness_corrected, 111);
 }
 
-TEST(thickness_iteration, automatic_mode_ends_at_five_times_the_entered_thickness) {
-  // 100 cm is not below 5 * 20: back to 20 cm, automatic mode off, no mark.
-  ground_slab_values slab = slab_at(100, 20, 112);
-  slab.thickness_corrected = 111;
-  section_design_data section;
-  section.slab_shear_state = 112;
-  EXPECT_EQ(thickness_iteration(slab, section), pass_end::new_pass);
-  EXPECT_EQ(slab.slab_thickness, 20);
-  EXPECT_EQ(slab.auto_thickness, 111);
-  EXPECT_EQ(slab.thickness_corrected, 0);
-  // The next pass keeps the slab with its shear reinforcement.
-  EXPECT_EQ(thickness_iteration(slab, section), pass_end::go_on);
-  EXPECT_EQ(slab.slab_thickness, 20);
+TEST(thickness_iteration, automatic_mode_ends_at_a_bound_of_the_iteration) {
+  // 100 cm is not below 5 * 20; 1 001 000 cm is after 1000 raises from
+  // 1e6 cm. Either way: back to the entered thickness, automatic mode off,
+  // no mark.
+  struct bound_case {
+    float thickness;
+    float entered;
+    float raises;
+  };
+  for (const bound_case c : {bound_case{100, 20, 80}, bound_case{1001000, 1e6F, 1000}}) {
+    ground_slab_values slab = slab_at(c.thickness, c.entered, 112);
+    slab.thickness_raises = c.raises;
+    slab.thickness_corrected = 111;
+    section_design_data section;
+    section.slab_shear_state = 112;
+    EXPECT_EQ(thickness_iteration(slab, section), pass_end::new_pass);
+    EXPECT_EQ(slab.slab_thickness, c.entered);
+    EXPECT_EQ(slab.auto_thickness, 111);
+    EXPECT_EQ(slab.thickness_corrected, 0);
+    // The next pass keeps the slab with its shear reinforcement.
+    EXPECT_EQ(thickness_iteration(slab, section), pass_end::go_on);
+    EXPECT_EQ(slab.slab_thickness, c.entered);
+  }
 }
 
 TEST(thickness_iteration, goes_on_without_automatic_mode_or_without_shear_steel) {
@@ -148,18 +158,6 @@ TEST(thickness_bound, every_raise_counts) {
   raise_thickness(slab);
   EXPECT_EQ(slab.slab_thickness, 22);
   EXPECT_EQ(slab.thickness_raises, 2);
-}
-
-TEST(thickness_iteration, automatic_mode_ends_at_the_raise_limit_too) {
-  // Shear steel still needed after 1000 raises: back to the entered
-  // thickness with automatic mode off, as at the five-fold bound.
-  ground_slab_values slab = slab_at(1001000, 1e6F, 112);
-  slab.thickness_raises = 1000;
-  section_design_data section;
-  section.slab_shear_state = 112;
-  EXPECT_EQ(thickness_iteration(slab, section), pass_end::new_pass);
-  EXPECT_EQ(slab.slab_thickness, 1e6F);
-  EXPECT_EQ(slab.auto_thickness, 111);
 }
 
 }  // namespace

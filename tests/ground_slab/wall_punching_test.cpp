@@ -357,11 +357,7 @@ TEST_F(punching_lines, not_met_at_the_bound) {
   for (const auto& [bound, line] : bounds) {
     result.bound_reached = bound;
     const std::vector<std::string> expected = {
-        "",
-        "Schubbewehrung",
-        "--------------",
-        "Schubspannung   Tau =    1.25 MN/m2",
-        line,
+        "", "Schubbewehrung", "--------------", "Schubspannung   Tau =    1.25 MN/m2", line,
     };
     EXPECT_EQ(listing_of([&] { write_wall_punching_result(result); }), expected);
   }
