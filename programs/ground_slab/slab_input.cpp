@@ -5,6 +5,7 @@
 #include "program_folder.h"
 #include "program_run.h"
 #include "runtime_error.h"
+#include "section_geometry.h"
 #include "system_picture.h"
 #include "text_files.h"
 #include "wall_cases.h"
@@ -21,14 +22,22 @@ float read_value(std::string& dropped) {
   return input_number(input_file_number);
 }
 
-// The number as a word of a message: its text form without the sign blank.
+// The number as a word of a message: its text form without the sign blank
+// and with a "0" before a leading point (a thickness typed in metres reads
+// "0.2", not ".2").
 std::string value_word(float value) {
   std::string text = number_text(value);
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  const std::size_t digits = !text.empty() && text.front() == '-' ? 1 : 0;
+  if (text.size() > digits && text[digits] == '.') text.insert(digits, "0");
   return text;
 }
 
 }  // namespace
+
+float slab_effective_depth(float thickness) {
+  return stored(static_cast<long double>(thickness) - edge_distance_for_depth(thickness));
+}
 
 void read_slab_input(ground_slab_program& program) {
   ground_slab_values& slab = program.slab;
@@ -55,6 +64,12 @@ std::vector<std::string> meaningless_input_lines(const ground_slab_values& slab)
   if (!(slab.slab_thickness > 0)) {
     lines.push_back("Plattendicke " + value_word(slab.slab_thickness) +
                     " cm ist unzulaessig: sie muss groesser als 0 sein.");
+  } else if (!(slab_effective_depth(slab.slab_thickness) > 0)) {
+    // No effective depth above the steel (a thickness typed in metres, 0.2):
+    // the slab must be thicker than the edge distance d1 of its steel.
+    lines.push_back("Plattendicke " + value_word(slab.slab_thickness) +
+                    " cm ist unzulaessig: sie muss groesser als " +
+                    value_word(edge_distance_for_depth(slab.slab_thickness)) + " cm sein.");
   }
   if (!(slab.subgrade_modulus > 0)) {
     lines.push_back("Bettungsmodul " +
@@ -64,6 +79,15 @@ std::vector<std::string> meaningless_input_lines(const ground_slab_values& slab)
   if (!(slab.allowable_pressure > 0)) {
     lines.push_back("zul. Bodenpressung " + value_word(slab.allowable_pressure) +
                     " kN/m2 ist unzulaessig: sie muss groesser als 0 sein.");
+  }
+  if (slab.wall_load < 0) {
+    lines.push_back("Streckenlast Vk " + value_word(slab.wall_load) +
+                    " kN/m ist unzulaessig: sie darf nicht negativ sein.");
+  }
+  if (slab.overhang < 0) {
+    lines.push_back("Ueberstand " +
+                    value_word(stored(static_cast<long double>(slab.overhang) * 100)) +
+                    " cm ist unzulaessig: er darf nicht negativ sein.");
   }
   return lines;
 }
