@@ -1,0 +1,42 @@
+// Support for the bearing program's tests: a support described by its
+// largest bearing size and loads, and the outcome of every trial of a run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bearing_values.h"
+
+// A bearing_values with the largest size W x L (mm), the vertical load (kN)
+// and the rotation class (rad, also as the saved class).
+inline bearing_values support_of(float max_width, float max_length, float vertical_load,
+                                 float rotation_class = 0) {
+  bearing_values bearing;
+  bearing.max_bearing_width = max_width;
+  bearing.max_bearing_length = max_length;
+  bearing.vertical_load = vertical_load;
+  bearing.rotation_class = rotation_class;
+  bearing.rotation_class_saved = rotation_class;
+  bearing.dowel_diameter = 0;  // no horizontal force unless a test sets one
+  return bearing;
+}
+
+// The state a trial ends in.
+struct trial_record {
+  float type_code = 0;
+  float thickness = 0;  // mm
+  std::string outcome;  // "dropped", "failed", "accepted"
+  float width = 0;      // mm, b
+  float length = 0;     // mm, a
+  float allowable_stress = 0;
+  float allowable_force = 0;
+  float utilisation_percent = 0;
+  float rotation_class = 0;
+  float rotation_reduction_code = 0;
+};
+
+// "31@10" for type 31 at 10 mm.
+inline std::string trial_name(float type_code, float thickness) {
+  return std::to_string(static_cast<int>(type_code)) + "@" +
+         std::to_string(static_cast<int>(thickness));
+}
