@@ -9,8 +9,8 @@
 namespace {
 
 // One pass (stress and force check) of a bearing of b x a at 10 mm.
-bearing_values checked(float type_code, float width, float length, float load,
-                       force_check expected, float max_width = 1000, float max_length = 1000) {
+bearing_values checked(float type_code, float width, float length, float load, force_check expected,
+                       float max_width = 1000, float max_length = 1000) {
   bearing_values b = support_of(max_width, max_length, load);
   b.bearing_type_code = type_code;
   b.bearing_thickness = 10;
@@ -26,13 +26,12 @@ TEST(check_bearing_force, combined_side_stresses_and_type_ceilings) {
   const struct {
     float type_code, width, length, stress, force;
   } cases[] = {
-      {2, 60, 100, 11.4F, 68.4F},  // 9 + 40 / 100 x (15 - 9); x 6000 / 1000
-      {2, 90, 150, 14.4F, 194.4F}, // 13.5 + 0.6 x 1.5
-      {2, 50, 300, 15, 225},       // 7.5 + 2.5 x 7.5 = 26.25 -> 25 -> ceiling 15
-      {2, 100, 100, 15, 150},      // square: the lower side stress
-      {1, 200, 200, 20, 800},      // 31.2 -> 25 -> ceiling 20
-      {3, 200, 125, 9.6F, 240},
-      {31, 200, 125, 10, 250},
+      {2, 60, 100, 11.4F, 68.4F},   // 9 + 40 / 100 x (15 - 9); x 6000 / 1000
+      {2, 90, 150, 14.4F, 194.4F},  // 13.5 + 0.6 x 1.5
+      {2, 50, 300, 15, 225},        // 7.5 + 2.5 x 7.5 = 26.25 -> 25 -> ceiling 15
+      {2, 100, 100, 15, 150},       // square: the lower side stress
+      {1, 200, 200, 20, 800},       // 31.2 -> 25 -> ceiling 20
+      {3, 200, 125, 9.6F, 240},    {31, 200, 125, 10, 250},
   };
   for (const auto& c : cases) {
     const bearing_values b = checked(c.type_code, c.width, c.length, 0, force_check::accepted);
@@ -102,12 +101,11 @@ TEST(capped_dowel_hole, hole_kept_inside_the_bearing_and_around_the_dowel) {
   const struct {
     float dowel, width, length, hole;
   } cases[] = {
-      {20, 100, 100, 30},  // INT(34 / 10) x 10
-      {12, 100, 100, 20},
-      {28, 50, 60, 30},    // 40 + 20 > 50 = b: b - 20
-      {20, 60, 45, 25},    // 30 + 20 > 45 = a: 25, then not above b
-      {16, 30, 30, 20},    // 10 raised to 20
-      {37, 50, 50, 37},    // 50 -> 30 by the caps, then the dowel's own size
+      {20, 100, 100, 30},                    // INT(34 / 10) x 10
+      {12, 100, 100, 20}, {28, 50, 60, 30},  // 40 + 20 > 50 = b: b - 20
+      {20, 60, 45, 25},                      // 30 + 20 > 45 = a: 25, then not above b
+      {16, 30, 30, 20},                      // 10 raised to 20
+      {37, 50, 50, 37},                      // 50 -> 30 by the caps, then the dowel's own size
   };
   for (const auto& c : cases) {
     EXPECT_EQ(capped_dowel_hole(c.dowel, c.width, c.length), c.hole) << c.dowel << " " << c.width;

@@ -13,11 +13,27 @@ namespace {
 class bearing_input_file : public in_temporary_folder {
  protected:
   static void write_input(const std::string& designation_line) {
-    write_lines("KV_LAGER.INP",
-                {"KV-Statik Eingabe", "Position:", "Pos. 7", "Titel:", "Lager Achse B",
-                 "Auflagerbezeichnung:", designation_line, "Traegerhoehe:", "80",
-                 "Ausklinkung:", "30", "Auflagerlaenge:", "20", "Auflagerbreite:", "30",
-                 "Vertikalkraft:", "-250", "Horizontalkraft:", "-25", "Verdrehung:", "10"});
+    write_lines("KV_LAGER.INP", {"KV-Statik Eingabe",
+                                 "Position:",
+                                 "Pos. 7",
+                                 "Titel:",
+                                 "Lager Achse B",
+                                 "Auflagerbezeichnung:",
+                                 designation_line,
+                                 "Traegerhoehe:",
+                                 "80",
+                                 "Ausklinkung:",
+                                 "30",
+                                 "Auflagerlaenge:",
+                                 "20",
+                                 "Auflagerbreite:",
+                                 "30",
+                                 "Vertikalkraft:",
+                                 "-250",
+                                 "Horizontalkraft:",
+                                 "-25",
+                                 "Verdrehung:",
+                                 "10"});
   }
   static bearing_program read(const std::string& designation_line) {
     write_input(designation_line);
@@ -59,8 +75,8 @@ TEST(designation_of_line, quoted_or_whole_line) {
     const char* designation;
   } cases[] = {
       {"Achse B / 3", "Achse B / 3"},
-      {"  Achse B, 3 \t ", "Achse B, 3"},       // leading and trailing blanks dropped
-      {" \"Achse, B\" Rest", "Achse, B"},       // up to the closing quote
+      {"  Achse B, 3 \t ", "Achse B, 3"},          // leading and trailing blanks dropped
+      {" \"Achse, B\" Rest", "Achse, B"},          // up to the closing quote
       {"\"offen, ohne Ende", "offen, ohne Ende"},  // no closing quote: the rest of the line
       {"", ""},
   };

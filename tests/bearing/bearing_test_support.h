@@ -35,6 +35,12 @@ struct trial_record {
   float rotation_reduction_code = 0;
 };
 
+// The 18 trials that the thickness limits let through, in trial order
+// ("31@10": type 31 at 10 mm).
+inline const std::vector<std::string> trials_not_dropped = {
+    "31@10", "3@10",  "11@10", "12@10", "40@10", "1@10", "41@10", "2@10",  "31@20",
+    "11@20", "12@20", "40@20", "1@20",  "41@20", "2@20", "2@40",  "42@40", "42@60"};
+
 // "31@10" for type 31 at 10 mm.
 inline std::string trial_name(float type_code, float thickness) {
   return std::to_string(static_cast<int>(type_code)) + "@" +

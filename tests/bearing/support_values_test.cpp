@@ -48,14 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Notch 60 / 30, length 15 -> 20 cm, lever (60 - 30 - 8) / 100 = 0.22 m:
         // 100 x 0.2 / 0.8 / 0.22 / 28.5714 = 3.97727; stirrups 100 x 1.225 /
         // 28.5714 = 4.2875; inclined 100 x 0.225 / 28.5714 x 0.707 = 0.556763.
-        reinforcement_case{"notched, short support", 60, 30, 15, 100, 3.97727F, 4.2875F,
-                           0.556763F},
+        reinforcement_case{"notched, short support", 60, 30, 15, 100, 3.97727F, 4.2875F, 0.556763F},
         // Lever 0.72 m: 100 x 0.2 / 0.8 / 0.72 / 28.5714 = 1.21528 < 3.5: minimum.
         reinforcement_case{"notched, formula below the minimum", 100, 20, 20, 100, 3.5F, 4.2875F,
                            0.556763F},
         // Shortest lever 0.04 m: 100 x 0.2 / 0.8 / 0.04 / 28.5714 = 21.875.
-        reinforcement_case{"notched, shortest lever", 42, 30, 20, 100, 21.875F, 4.2875F,
-                           0.556763F},
+        reinforcement_case{"notched, shortest lever", 42, 30, 20, 100, 21.875F, 4.2875F, 0.556763F},
         // The sample: lever 0.42 m, 250 x 0.2 / 0.8 / 0.42 / 28.5714 = 5.2083
         // < 250 / 28.5714 = 8.75; stirrups 250 x 1.225 / 28.5714 = 10.71875;
         // inclined 250 x 0.225 / 28.5714 x 0.707 = 1.391906.

@@ -18,10 +18,7 @@ TEST(type_made_in, eighteen_of_thirty_six_trials_go_on_in_order) {
       if (type_made_in(type.code, thickness)) trials.push_back(trial_name(type.code, thickness));
     }
   }
-  const std::vector<std::string> expected = {
-      "31@10", "3@10",  "11@10", "12@10", "40@10", "1@10", "41@10", "2@10", "31@20",
-      "11@20", "12@20", "40@20", "1@20",  "41@20", "2@20", "2@40",  "42@40", "42@60"};
-  EXPECT_EQ(trials, expected);
+  EXPECT_EQ(trials, trials_not_dropped);
 }
 
 // One trial prepared: W x L, load, rotation class, type and variant.
@@ -62,10 +59,10 @@ TEST(prepare_trial_geometry, load_bounds_belong_to_their_row) {
     double limit;
     float code;
   } cases[] = {
-      {2, 1, 125, 0.014, 122},  {2, 1, 126, 0.012, 122},  {2, 1, 325, 0.012, 122},
-      {2, 1, 925, 0.006, 122},  {2, 1, 926, 0.003, 122},  {2, 2, 200, 0.029, 122},
-      {2, 3, 1000, 0.015, 122}, {3, 1, 225, 0.017, 111},  {3, 1, 400, 0.014, 111},
-      {3, 1, 401, 0.01, 111},   {31, 1, 225, 0.03, 111},  {31, 2, 400, 0.02, 111},
+      {2, 1, 125, 0.014, 122},  {2, 1, 126, 0.012, 122}, {2, 1, 325, 0.012, 122},
+      {2, 1, 925, 0.006, 122},  {2, 1, 926, 0.003, 122}, {2, 2, 200, 0.029, 122},
+      {2, 3, 1000, 0.015, 122}, {3, 1, 225, 0.017, 111}, {3, 1, 400, 0.014, 111},
+      {3, 1, 401, 0.01, 111},   {31, 1, 225, 0.03, 111}, {31, 2, 400, 0.02, 111},
       {31, 1, 401, 0.015, 111},
   };
   for (const auto& c : cases) {
@@ -93,12 +90,12 @@ TEST(prepare_trial_geometry, start_size_from_the_largest_size) {
     float max_width, max_length;
     float reduction, width, length;
   } cases[] = {
-      {500, 500, 150, 350, 350},     // 0.3 x 500; 350 is a step
-      {480, 480, 144, 350, 350},     // 336 rounded up
-      {1500, 1500, 200, 1300, 1300}, // reduction held at 200; above 1000 not rounded
-      {100, 500, 150, 50, 50},       // -50 x (500 - 5 x 150) = -250: minimum 50
-      {40, 100, 40, 50, 50},         // 30 raised to 40: 0 x 0, minimum 50 > W
-      {250, 140, 75, 175, 100},      // the sample: 175 x (140 - 0.56 x 75) = 98 -> 100
+      {500, 500, 150, 350, 350},      // 0.3 x 500; 350 is a step
+      {480, 480, 144, 350, 350},      // 336 rounded up
+      {1500, 1500, 200, 1300, 1300},  // reduction held at 200; above 1000 not rounded
+      {100, 500, 150, 50, 50},        // -50 x (500 - 5 x 150) = -250: minimum 50
+      {40, 100, 40, 50, 50},          // 30 raised to 40: 0 x 0, minimum 50 > W
+      {250, 140, 75, 175, 100},       // the sample: 175 x (140 - 0.56 x 75) = 98 -> 100
   };
   for (const auto& c : cases) {
     const bearing_values b = prepared(c.max_width, c.max_length, 100, 0, 11, 1);
@@ -122,12 +119,12 @@ TEST(round_bearing_size, round_up_cap_then_minimum) {
   const struct {
     float width, length, max_width, max_length, rounded_width, rounded_length;
   } cases[] = {
-      {51, 60, 2000, 2000, 60, 60},       // a step stays
+      {51, 60, 2000, 2000, 60, 60},  // a step stays
       {100.5F, 901, 2000, 2000, 125, 1000},
       {1000.5F, 50, 2000, 2000, 1000.5F, 50},  // above 1000 and at 50: unchanged
       {180, 102.8F, 250, 140, 200, 125},
-      {205, 127.8F, 250, 140, 225, 140},   // 150 capped at L
-      {30, 20, 40, 45, 50, 50},            // minimum after the cap: above W and L
+      {205, 127.8F, 250, 140, 225, 140},  // 150 capped at L
+      {30, 20, 40, 45, 50, 50},           // minimum after the cap: above W and L
   };
   for (const auto& c : cases) {
     bearing_values b = support_of(c.max_width, c.max_length, 0);

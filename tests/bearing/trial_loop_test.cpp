@@ -18,11 +18,6 @@
 
 namespace {
 
-// The 18 trials that the thickness limits let through, in trial order.
-const std::vector<std::string> trials_not_dropped = {
-    "31@10", "3@10", "11@10", "12@10", "40@10", "1@10", "41@10", "2@10", "31@20",
-    "11@20", "12@20", "40@20", "1@20",  "41@20", "2@20", "2@40",  "42@40", "42@60"};
-
 std::string trial_on_hand(const bearing_values& b) {
   return trial_name(b.bearing_type_code, b.bearing_thickness);
 }
@@ -61,8 +56,8 @@ class scripted_loop : public in_temporary_folder {
       return outcome == 'A' ? trial_outcome::accepted : trial_outcome::failed;
     };
     steps.write_general_part = [this](bearing_program& p) {
-      events_.push_back("general part at " + std::to_string(static_cast<int>(
-                                                 runtime_errors().last_label_number)));
+      events_.push_back("general part at " +
+                        std::to_string(static_cast<int>(runtime_errors().last_label_number)));
       standard_bearing_steps().write_general_part(p);
     };
     steps.write_trial_output = [this](bearing_program& p) {
@@ -137,9 +132,9 @@ TEST_P(trial_loop_flow, reports_every_accepted_trial_and_no_solution_only_withou
   // The listing is open from the first accepted trial on (not before), and
   // closed at the end.
   const std::size_t first = script.find('A');
-  EXPECT_EQ(listing_open_at_,
-            first == std::string::npos || first + 1 == script.size() ? ""
-                                                                     : trials_not_dropped[first + 1]);
+  EXPECT_EQ(listing_open_at_, first == std::string::npos || first + 1 == script.size()
+                                  ? ""
+                                  : trials_not_dropped[first + 1]);
   EXPECT_FALSE(file_is_open(result_channel));
   EXPECT_EQ(read_bytes("kv-lager.jpg"), "notched end picture");
   EXPECT_FALSE(read_bytes("ergebnis.001").empty());
@@ -158,16 +153,15 @@ TEST_P(trial_loop_flow, reports_every_accepted_trial_and_no_solution_only_withou
 
 INSTANTIATE_TEST_SUITE_P(
     cases, trial_loop_flow,
-    ::testing::Values(
-        loop_case{"all accepted", "AAAAAAAAAAAAAAAAAA"},
-        loop_case{"three failures", "AFAAFAAAAAAFAAAAAA"},
-        // Nine failures first: the nine later trials are still proposed (the
-        // ninth failure would have hidden them behind no-solution blocks).
-        loop_case{"nine failures first", "FFFFFFFFFAAAAAAAAA"},
-        loop_case{"ten failures first", "FFFFFFFFFFAAAAAAAA"},
-        loop_case{"two accepted, nine failures, then accepted", "AAFFFFFFFFFAAAAAAA"},
-        loop_case{"only the last accepted", "FFFFFFFFFFFFFFFFFA"},
-        loop_case{"none accepted", "FFFFFFFFFFFFFFFFFF"}));
+    ::testing::Values(loop_case{"all accepted", "AAAAAAAAAAAAAAAAAA"},
+                      loop_case{"three failures", "AFAAFAAAAAAFAAAAAA"},
+                      // Nine failures first: the nine later trials are still proposed (the
+                      // ninth failure would have hidden them behind no-solution blocks).
+                      loop_case{"nine failures first", "FFFFFFFFFAAAAAAAAA"},
+                      loop_case{"ten failures first", "FFFFFFFFFFAAAAAAAA"},
+                      loop_case{"two accepted, nine failures, then accepted", "AAFFFFFFFFFAAAAAAA"},
+                      loop_case{"only the last accepted", "FFFFFFFFFFFFFFFFFA"},
+                      loop_case{"none accepted", "FFFFFFFFFFFFFFFFFF"}));
 
 TEST_F(scripted_loop, cut_rotation_is_restored_before_the_cad_file) {
   cut_rotation_code_ = 1112;
