@@ -11,12 +11,7 @@ namespace {
 // A bearing of b x a at thickness t on a support large enough for it.
 bearing_values bearing_of(float type_code, float thickness, float width, float length,
                           float rotation_class = 0) {
-  bearing_values bearing = support_of(1000, 1000, 100, rotation_class);
-  bearing.bearing_type_code = type_code;
-  bearing.bearing_thickness = thickness;
-  bearing.bearing_width = width;
-  bearing.bearing_length = length;
-  return bearing;
+  return trial_bearing(type_code, thickness, width, length, 1000, 1000, 100, rotation_class);
 }
 
 TEST(compute_allowable_stress, shape_factor_types) {

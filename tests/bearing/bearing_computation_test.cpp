@@ -126,31 +126,35 @@ TEST_F(bearing_computation, the_sample) {
   EXPECT_EQ(outcomes(), expected);
   EXPECT_EQ(b.failed_trial_sum, 111);
 
-  // Type 31 at 10 mm: 175 x 100 carries 10 x 17.5 = 175 kN; 180 x 102.8 is
-  // rounded to 200 x 125: 10 x 200 x 125 / 1000 = 250 kN, equal to the load.
-  const trial_record& f = trial("31@10");
-  EXPECT_EQ(f.width, 200);
-  EXPECT_EQ(f.length, 125);
-  EXPECT_EQ(f.allowable_stress, 10);
-  EXPECT_EQ(f.allowable_force, 250);
-  EXPECT_EQ(f.utilisation_percent, 100);
-  // Type 3: 175 x 100 at 8.6 gives 150.5 kN; 200 x 125 at 9.6 gives 240;
-  // 205 x 127.8 -> 225 x 150, capped at 140: 9.6 x 225 x 140 / 1000 = 302.4.
-  const trial_record& c = trial("3@10");
-  EXPECT_EQ(c.width, 225);
-  EXPECT_EQ(c.length, 140);
-  EXPECT_FLOAT_EQ(c.allowable_stress, 9.6F);
-  EXPECT_FLOAT_EQ(c.allowable_force, 302.4F);
-  EXPECT_NEAR(c.utilisation_percent, 82.672, 1e-3);  // 250 / 302.4
-  const trial_record& failed = trial("31@20");
-  EXPECT_EQ(failed.width, 250);
-  EXPECT_EQ(failed.length, 140);
-  EXPECT_EQ(failed.allowable_force, 175);
-  // Type 11 at 10 mm: 200 x 125, S = 25 000 / (20 x 325) = 3.85: 10 N/mm2.
-  const trial_record& d = trial("11@10");
-  EXPECT_EQ(d.width, 200);
-  EXPECT_EQ(d.length, 125);
-  EXPECT_EQ(d.allowable_force, 250);
+  const struct {
+    const char* trial;
+    float width, length, stress, force, utilisation;
+  } ends[] = {
+      // Type 31 at 10 mm: 175 x 100 carries 10 x 17.5 = 175 kN; 180 x 102.8
+      // is rounded to 200 x 125: 10 x 200 x 125 / 1000 = 250 kN, equal to
+      // the load, which passes.
+      {"31@10", 200, 125, 10, 250, 100},
+      // Type 3: 175 x 100 at 8.6 gives 150.5 kN; 200 x 125 at 9.6 gives 240;
+      // 205 x 127.8 -> 225 x 150, capped at 140: 9.6 x 225 x 140 / 1000 =
+      // 302.4 kN, 250 / 302.4 = 82.67 %.
+      {"3@10", 225, 140, 9.6F, 302.4F, 82.672F},
+      // Type 11 at 10 mm: 200 x 125, S = 25 000 / (20 x 325) = 3.85: 10 N/mm2.
+      {"11@10", 200, 125, 10, 250, 100},
+      // Type 2 at 10 mm: the start size 175 x 100 has 15 N/mm2 on both
+      // sides (above 90 mm): 15 x 17.5 = 262.5 kN, 250 / 262.5 = 95.24 %.
+      {"2@10", 175, 100, 15, 262.5F, 95.238F},
+      // The failure: 250 x 140 at 5 N/mm2, 175 kN; the utilisation is still
+      // that of the last bearing that passed, type 2 at 10 mm.
+      {"31@20", 250, 140, 5, 175, 95.238F},
+  };
+  for (const auto& e : ends) {
+    const trial_record& t = trial(e.trial);
+    EXPECT_EQ(t.width, e.width) << e.trial;
+    EXPECT_EQ(t.length, e.length) << e.trial;
+    EXPECT_FLOAT_EQ(t.allowable_stress, e.stress) << e.trial;
+    EXPECT_FLOAT_EQ(t.allowable_force, e.force) << e.trial;
+    EXPECT_NEAR(t.utilisation_percent, e.utilisation, 1e-3) << e.trial;
+  }
 }
 
 TEST_F(bearing_computation, only_the_reinforced_type_carries_600_kn) {

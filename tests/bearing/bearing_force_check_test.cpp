@@ -11,12 +11,7 @@ namespace {
 // One pass (stress and force check) of a bearing of b x a at 10 mm.
 bearing_values checked(float type_code, float width, float length, float load, force_check expected,
                        float max_width = 1000, float max_length = 1000) {
-  bearing_values b = support_of(max_width, max_length, load);
-  b.bearing_type_code = type_code;
-  b.bearing_thickness = 10;
-  b.bearing_width = width;
-  b.bearing_length = length;
-  b.length_width_ratio = static_cast<float>(static_cast<long double>(max_length) / max_width);
+  bearing_values b = trial_bearing(type_code, 10, width, length, max_width, max_length, load);
   compute_allowable_stress(b);
   EXPECT_EQ(check_bearing_force(b), expected) << type_code << " " << width << " x " << length;
   return b;
@@ -41,11 +36,7 @@ TEST(check_bearing_force, combined_side_stresses_and_type_ceilings) {
 }
 
 TEST(check_bearing_force, negative_type1_stress_is_raised_to_1) {
-  bearing_values b = support_of(1000, 1000, 0, 0.05F);
-  b.bearing_type_code = 1;
-  b.bearing_thickness = 10;
-  b.bearing_width = 200;
-  b.bearing_length = 200;
+  bearing_values b = trial_bearing(1, 10, 200, 200, 1000, 1000, 0, 0.05F);
   compute_allowable_stress(b);  // 7.5 - 0.05 x 0.75 x 400 < 0
   ASSERT_EQ(check_bearing_force(b), force_check::accepted);
   EXPECT_EQ(b.allowable_stress, 1);
@@ -70,11 +61,7 @@ TEST(check_bearing_force, too_small_bearing_grows_and_is_rounded) {
 
 TEST(check_bearing_force, fails_at_the_largest_size) {
   // Type 31 at 20 mm is 5 N/mm2: 250 x 140 carries 175 kN.
-  bearing_values b = support_of(250, 140, 250);
-  b.bearing_type_code = 31;
-  b.bearing_thickness = 20;
-  b.bearing_width = 250;
-  b.bearing_length = 140;
+  bearing_values b = trial_bearing(31, 20, 250, 140, 250, 140, 250);
   compute_allowable_stress(b);
   EXPECT_EQ(check_bearing_force(b), force_check::failed);
   EXPECT_EQ(b.allowable_force, 175);
@@ -85,12 +72,7 @@ TEST(check_bearing_force, an_enlargement_that_changes_nothing_fails) {
   // W = 2e8 mm: b + 5 rounds back to b (32-bit values are 16 apart there);
   // 139 + 5 x 140 / 2e8 is lost as well (32-bit values near 139 are
   // 1.5e-5 apart).
-  bearing_values b = support_of(2e8F, 140, 1e12F);
-  b.bearing_type_code = 42;
-  b.bearing_thickness = 40;
-  b.bearing_width = 2e8F - 192;
-  b.bearing_length = 139;
-  b.length_width_ratio = static_cast<float>(140 / 2e8L);
+  bearing_values b = trial_bearing(42, 40, 2e8F - 192, 139, 2e8F, 140, 1e12F);
   compute_allowable_stress(b);
   EXPECT_EQ(check_bearing_force(b), force_check::failed);
   EXPECT_EQ(b.bearing_width, 2e8F - 192);
@@ -114,12 +96,7 @@ TEST(capped_dowel_hole, hole_kept_inside_the_bearing_and_around_the_dowel) {
 
 TEST(check_bearing_force, area_beside_the_dowel_holes) {
   // One 20 mm dowel in 100 x 100: hole 30, 10 000 / 706.86 = 14.147 >= 10.
-  bearing_values one = support_of(1000, 1000, 0);
-  one.bearing_type_code = 42;
-  one.bearing_thickness = 40;
-  one.bearing_width = 100;
-  one.bearing_length = 100;
-  one.length_width_ratio = 1;
+  bearing_values one = trial_bearing(42, 40, 100, 100);
   one.dowel_diameter = 20;
   one.dowel_count = 1;
   compute_allowable_stress(one);

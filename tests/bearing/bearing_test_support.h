@@ -21,6 +21,20 @@ inline bearing_values support_of(float max_width, float max_length, float vertic
   return bearing;
 }
 
+// A bearing of b x a (mm) of a type at a thickness, on a support of the
+// largest size W x L under a load; the side ratio L / W as the trial sets it.
+inline bearing_values trial_bearing(float type_code, float thickness, float width, float length,
+                                    float max_width = 1000, float max_length = 1000,
+                                    float vertical_load = 0, float rotation_class = 0) {
+  bearing_values bearing = support_of(max_width, max_length, vertical_load, rotation_class);
+  bearing.bearing_type_code = type_code;
+  bearing.bearing_thickness = thickness;
+  bearing.bearing_width = width;
+  bearing.bearing_length = length;
+  bearing.length_width_ratio = static_cast<float>(static_cast<long double>(max_length) / max_width);
+  return bearing;
+}
+
 // The state a trial ends in.
 struct trial_record {
   float type_code = 0;

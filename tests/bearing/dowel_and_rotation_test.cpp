@@ -13,6 +13,7 @@
 namespace {
 
 struct dowel_case {
+  float beta_r;           // MN/m2
   float horizontal_load;  // kN
   float count;
   float diameter;  // mm or code
@@ -23,13 +24,14 @@ void PrintTo(const dowel_case& c, std::ostream* os) { *os << "H " << c.horizonta
 
 class dowel_design_cases : public ::testing::TestWithParam<dowel_case> {};
 
-// beta_s 500, beta_r 23 MN/m2: 0.38 x sqrt(50 x 2.3) = 4.07505 kN/cm2.
-// Required diameter INT(sqrt(H / n x 1.1 / 4.07505) x 10 x 1.025) mm.
+// beta_s 500, beta_r 23 MN/m2: 0.38 x sqrt(50 x 2.3) = 4.07505 kN/cm2
+// (beta_r 30: 0.38 x sqrt(50 x 3) = 4.65403). Required diameter
+// INT(sqrt(H / n x 1.1 / 4.07505) x 10 x 1.025) mm.
 TEST_P(dowel_design_cases, one_two_or_four_dowels) {
   const dowel_case& c = GetParam();
   bearing_values bearing;
   bearing.beta_s = 500;
-  bearing.beta_r = 23;
+  bearing.beta_r = c.beta_r;
   bearing.horizontal_load = c.horizontal_load;
   design_dowel(bearing);
   EXPECT_EQ(bearing.dowel_count, c.count);
@@ -39,28 +41,18 @@ TEST_P(dowel_design_cases, one_two_or_four_dowels) {
 
 INSTANTIATE_TEST_SUITE_P(
     cases, dowel_design_cases,
-    ::testing::Values(dowel_case{0, 0, 0, 0},        // no horizontal force
-                      dowel_case{0.5F, 1, 1111, 0},  // sqrt(0.134968) -> 3.77: 3 mm, friction
-                      dowel_case{0.8F, 1, 1111, 0},  // 4.76: 4 mm, friction
-                      dowel_case{0.9F, 1, 6, 20},    // 5.05: 5 mm -> 6, hole 20
-                      dowel_case{1, 1, 6, 20},       // 5.33: 5 mm
-                      dowel_case{10, 1, 16, 30},     // 16.84: 16 mm, hole INT(30 / 10) x 10
-                      dowel_case{30, 2, 20, 30},     // one 29.17 > 28; two 20.63: 20 mm
-                      dowel_case{100, 4, 28, 40},    // 53, 37, then four 26.63 -> 28
-                      dowel_case{200, 4, 37, 50}));  // four 37.66: 37 mm, no catalogue size
-
-TEST(dowel_design, sample_with_b55_and_bst500) {
-  // 0.38 x sqrt(50 x 3) = 4.65403 kN/cm2; sqrt(25 x 1.1 / 4.65403) = 2.43081
-  // cm -> 24.9 -> 24 mm -> 25 mm, hole INT(39 / 10) x 10 = 30 mm.
-  bearing_values bearing;
-  bearing.beta_s = 500;
-  bearing.beta_r = 30;
-  bearing.horizontal_load = 25;
-  design_dowel(bearing);
-  EXPECT_EQ(bearing.dowel_count, 1);
-  EXPECT_EQ(bearing.dowel_diameter, 25);
-  EXPECT_EQ(bearing.dowel_hole_diameter, 30);
-}
+    ::testing::Values(dowel_case{23, 0, 0, 0, 0},        // no horizontal force
+                      dowel_case{23, 0.5F, 1, 1111, 0},  // sqrt(0.134968) -> 3.77: 3 mm, friction
+                      dowel_case{23, 0.8F, 1, 1111, 0},  // 4.76: 4 mm, friction
+                      dowel_case{23, 0.9F, 1, 6, 20},    // 5.05: 5 mm -> 6, hole 20
+                      dowel_case{23, 1, 1, 6, 20},       // 5.33: 5 mm
+                      dowel_case{23, 10, 1, 16, 30},     // 16.84: 16 mm, hole INT(30 / 10) x 10
+                      dowel_case{23, 30, 2, 20, 30},     // one 29.17 > 28; two 20.63: 20 mm
+                      dowel_case{23, 100, 4, 28, 40},    // 53, 37, then four 26.63 -> 28
+                      dowel_case{23, 200, 4, 37, 50},    // four 37.66: 37 mm, no catalogue size
+                      // The sample: sqrt(25 x 1.1 / 4.65403) = 2.43081 cm -> 24.9
+                      // -> 24 mm -> 25 mm, hole INT(39 / 10) x 10.
+                      dowel_case{30, 25, 1, 25, 30}));
 
 float class_of_input(float rotation) {
   bearing_values bearing;
