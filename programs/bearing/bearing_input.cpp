@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "input_file_head.h"
 #include "input_refusal.h"
 #include "number_text.h"
 #include "program_folder.h"
@@ -12,19 +13,6 @@ namespace {
 constexpr int input_file_number = data_file_number;
 
 float stored(long double value) { return static_cast<float>(value); }
-
-// One value after its label line.
-float read_value(std::string& dropped) {
-  line_input(input_file_number, dropped);
-  return input_number(input_file_number);
-}
-
-// The number as a word of a message: its text form without the sign blank.
-std::string value_word(float value) {
-  std::string text = number_text(value);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
-}
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -59,13 +47,13 @@ void read_bearing_input(bearing_program& program) {
   std::string designation_line;
   line_input(input_file_number, designation_line);
   bearing.support_designation = designation_of_line(designation_line);
-  bearing.beam_height = read_value(dropped);
-  bearing.notch_height = read_value(dropped);
-  bearing.support_length = read_value(dropped);
-  bearing.support_width = read_value(dropped);
-  bearing.vertical_load = read_value(dropped);
-  bearing.horizontal_load = read_value(dropped);
-  bearing.rotation_angle = read_value(dropped);
+  bearing.beam_height = read_labelled_value(input_file_number);
+  bearing.notch_height = read_labelled_value(input_file_number);
+  bearing.support_length = read_labelled_value(input_file_number);
+  bearing.support_width = read_labelled_value(input_file_number);
+  bearing.vertical_load = read_labelled_value(input_file_number);
+  bearing.horizontal_load = read_labelled_value(input_file_number);
+  bearing.rotation_angle = read_labelled_value(input_file_number);
   close_file(input_file_number);
 }
 
@@ -84,11 +72,11 @@ std::vector<std::string> meaningless_input_lines(const bearing_values& bearing) 
   // side ratio L / W and every enlargement of a trial depend on it.
   std::vector<std::string> lines;
   if (!(bearing.support_width > 5)) {
-    lines.push_back("Auflager - Breite " + value_word(bearing.support_width) +
+    lines.push_back("Auflager - Breite " + refused_value_text(bearing.support_width) +
                     " cm ist unzulaessig: sie muss groesser als 5 cm sein.");
   }
   if (!(bearing.support_length > 6)) {
-    lines.push_back("Auflager - Laenge " + value_word(bearing.support_length) +
+    lines.push_back("Auflager - Laenge " + refused_value_text(bearing.support_length) +
                     " cm ist unzulaessig: sie muss groesser als 6 cm sein.");
   }
   return lines;

@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"huge_loads",
                      {{17, "3E38"}, {19, "3E38"}},
                      {"Gesamt Laenge 3.4 m, Treppenbelag 3E+38 KN/m2,",
-                      "Unterdecke/Putz .5 KN/m2, Nutzlast 3E+38 KN/m2:",
+                      "Unterdecke/Putz 0.5 KN/m2, Nutzlast 3E+38 KN/m2:",
                       "die Lasten werden unendlich gross."}}));
 
 TEST_F(staircase_run, missing_input_file_is_refused_without_error_screens) {
