@@ -9,7 +9,12 @@
 // eccentricity LC 3, LC 4, heel bending, stem bending.
 #pragma once
 
+#include "wall_enlargement.h"
 #include "wall_values.h"
+
+// One pass from its first step: restart as soon as a check has enlarged the
+// wall; go_on when the pass has run to its end.
+check_outcome statics_pass(wall_values& wall, pass_kind pass, statics_failures& failures);
 
 // Runs passes until one runs to its end, at most statics_pass_bound. The
 // last pass enlarges nothing: it runs every step to its end with the
