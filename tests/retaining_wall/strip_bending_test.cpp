@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "strip_bending.h"
 #include "wall_test_support.h"
@@ -76,45 +77,60 @@ TEST(strip_bending, zero_moment_gives_no_steel_before_any_conversion) {
 // Limits at equality, h = 10 cm and M = 8 kNm/m (Mu = 1 400 000 Ncm): betaR
 // chosen so that the 32-bit limit is exactly Mu; one step less of betaR
 // puts Mu above the limit.
-TEST(strip_bending, limit_1_at_equality_is_searched_above_it_range_2) {
-  const float beta_r = 1421.31982421875f;  // 100 x 9.85 x betaR = 1 400 000
-  wall_values at = strip(8, 0.1, beta_r);
+struct limit_case {
+  const char* name;
+  float beta_r;
+  bool searched_at;    // the range-1 search ran at equality
+  double zone_at;      // cm
+  double zone_above;   // cm; 0: the wall thickens
+};
+
+void PrintTo(const limit_case& c, std::ostream* os) { *os << c.name; }
+
+class bending_limit : public ::testing::TestWithParam<limit_case> {};
+
+TEST_P(bending_limit, at_equality_the_lower_range_above_it_the_next) {
+  const limit_case& c = GetParam();
+  wall_values at = strip(8, 0.1, c.beta_r);
   EXPECT_EQ(design_strip_bending(at, pass_kind::may_enlarge), check_outcome::go_on);
-  EXPECT_GT(at.zone_step, 0);  // the search ran
-  wall_values above = strip(8, 0.1, just_below(beta_r));
+  EXPECT_EQ(at.zone_step > 0, c.searched_at);
+  EXPECT_NEAR(at.compression_zone, c.zone_at, c.searched_at ? 0.01 : 1e-4);
+  wall_values above = strip(8, 0.1, just_below(c.beta_r));
+  if (c.zone_above == 0) {
+    EXPECT_EQ(design_strip_bending(above, pass_kind::may_enlarge), check_outcome::restart);
+    EXPECT_EQ(above.foot_height_h1,
+              static_cast<float>(static_cast<long double>(entered(0.4)) + 0.01));
+    EXPECT_EQ(above.wall_thickness_d,
+              static_cast<float>(static_cast<long double>(entered(0.3)) + 0.01));
+    EXPECT_EQ(above.thickness_corrected, 111);
+    EXPECT_EQ(above.heel_corrected, 0);
+    return;
+  }
   EXPECT_EQ(design_strip_bending(above, pass_kind::may_enlarge), check_outcome::go_on);
   EXPECT_EQ(above.zone_step, -1);
-  // Range 2 just above limit 1: x = 10 - sqrt(77.27 - 1.4e6 x 0.015453 /
-  // 1421.32) = 2.1229 cm, the search's 0.212 h.
-  EXPECT_NEAR(above.compression_zone, 2.1229, 1e-3);
-  EXPECT_NEAR(at.compression_zone, 2.12, 0.01);
+  EXPECT_NEAR(above.compression_zone, c.zone_above, 1e-4);
 }
 
-TEST(strip_bending, limit_2_at_equality_is_range_2_above_it_range_3) {
-  const float beta_r = 509.0909118652344f;  // 100 x 27.5 x betaR = 1 400 000
-  // Range 2: x = 10 - sqrt(77.27 - 1.4e6 x 0.015453 / 509.09) = 4.1030.
-  wall_values at = strip(8, 0.1, beta_r);
-  EXPECT_EQ(design_strip_bending(at, pass_kind::may_enlarge), check_outcome::go_on);
-  EXPECT_NEAR(at.compression_zone, 4.1030, 1e-4);
-  // Range 3: x = 12.158 - sqrt(147.82 - 1.4e6 x 0.030126 / 509.09) = 4.0974.
-  wall_values above = strip(8, 0.1, just_below(beta_r));
-  EXPECT_EQ(design_strip_bending(above, pass_kind::may_enlarge), check_outcome::go_on);
-  EXPECT_NEAR(above.compression_zone, 4.0974, 1e-4);
-}
+INSTANTIATE_TEST_SUITE_P(
+    table, bending_limit,
+    ::testing::Values(
+        // 100 x 9.85 x 1421.32 = 1.4e6: the search ends near 0.212 h; range 2
+        // above: x = 10 - sqrt(77.27 - 1.4e6 x 0.015453 / 1421.32) = 2.1229.
+        limit_case{"limit 1", 1421.31982421875f, true, 2.12, 2.1229},
+        // 100 x 27.5 x 509.09 = 1.4e6. Range 2: x = 10 - sqrt(77.27 - 1.4e6 x
+        // 0.015453 / 509.09) = 4.1030; range 3: x = 12.158 - sqrt(147.82 -
+        // 1.4e6 x 0.030126 / 509.09) = 4.0974.
+        limit_case{"limit 2", 509.0909118652344f, false, 4.1030, 4.0974},
+        // 100 x 33.8 x 414.20 = 1.4e6. Range 3: x = 12.158 - sqrt(147.82 -
+        // 101.825) = 5.3761; above it the section is too thin.
+        limit_case{"limit 3", 414.201171875f, false, 5.3761, 0}));
 
-TEST(strip_bending, limit_3_at_equality_is_range_3_above_it_the_wall_thickens) {
-  const float beta_r = 414.201171875f;  // 100 x 33.8 x betaR = 1 400 000
-  // x = 12.158 - sqrt(147.82 - 101.825) = 5.3761; Z = 5.3761 x 80.71 x
-  // 414.2 = 179 724 N; as = 3.594 cm2/m.
-  wall_values at = strip(8, 0.1, beta_r);
-  EXPECT_EQ(design_strip_bending(at, pass_kind::may_enlarge), check_outcome::go_on);
-  EXPECT_NEAR(at.strip_steel_area, 3.5945, 1e-3);
-  wall_values above = strip(8, 0.1, just_below(beta_r));
-  EXPECT_EQ(design_strip_bending(above, pass_kind::may_enlarge), check_outcome::restart);
-  EXPECT_EQ(above.foot_height_h1, static_cast<float>(static_cast<long double>(entered(0.4)) + 0.01));
-  EXPECT_EQ(above.wall_thickness_d, static_cast<float>(static_cast<long double>(entered(0.3)) + 0.01));
-  EXPECT_EQ(above.thickness_corrected, 111);
-  EXPECT_EQ(above.heel_corrected, 0);
+TEST(strip_bending, range_3_steel_at_its_limit) {
+  // Z = 5.3761 x 80.71 x 414.2 = 179 724 N; as = 179 724 / 500 / 100 =
+  // 3.594 cm2/m.
+  wall_values w = strip(8, 0.1, 414.201171875f);
+  EXPECT_EQ(design_strip_bending(w, pass_kind::may_enlarge), check_outcome::go_on);
+  EXPECT_NEAR(w.strip_steel_area, 3.5945, 1e-3);
 }
 
 TEST(strip_bending, last_pass_records_a_failed_section_and_enlarges_nothing) {
