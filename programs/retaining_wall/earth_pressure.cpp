@@ -15,9 +15,7 @@ long double sine(long double angle) { return stored(std::sin(angle)); }
 long double cosine(long double angle) { return stored(std::cos(angle)); }
 long double tangent(long double angle) { return stored(std::tan(angle)); }
 
-long double radians(float degrees, float pi_value) {
-  return wide(degrees) * wide(pi_value) / 180;
-}
+long double radians(float degrees, float pi_value) { return wide(degrees) * wide(pi_value) / 180; }
 
 // Coulomb's ka, horizontal component, for a vertical wall face and level
 // ground: (cos phi / (sqrt(sin phi sin(phi + delta) / cos delta) + 1))^2.
@@ -100,14 +98,14 @@ check_outcome check_sliding(wall_values& w, pass_kind pass) {
   const auto& V = w.vertical_loads;
   const auto& E = w.earth_pressure_forces;
   const auto& loads = w.line_loads;
-  w.sliding_vertical_sum[1] = stored(wide(loads[permanent_load][vertical_component]) + V[4] +
-                                     V[3] + V[2]);
-  w.sliding_horizontal_sum[1] = stored(wide(loads[permanent_load][horizontal_component]) +
-                                       E[4] + E[3] + E[2]);
+  w.sliding_vertical_sum[1] =
+      stored(wide(loads[permanent_load][vertical_component]) + V[4] + V[3] + V[2]);
+  w.sliding_horizontal_sum[1] =
+      stored(wide(loads[permanent_load][horizontal_component]) + E[4] + E[3] + E[2]);
   w.sliding_vertical_sum[2] = stored(wide(loads[live_load][vertical_component]) + V[6] + V[5] +
                                      V[1] + w.sliding_vertical_sum[1]);
-  w.sliding_horizontal_sum[2] = stored(wide(loads[live_load][horizontal_component]) + E[5] +
-                                       E[1] + w.sliding_horizontal_sum[1]);
+  w.sliding_horizontal_sum[2] = stored(wide(loads[live_load][horizontal_component]) + E[5] + E[1] +
+                                       w.sliding_horizontal_sum[1]);
 
   // Step 9: friction coefficient tan(phi), required safety 1.
   bool met = true;

@@ -26,8 +26,9 @@ bool restarts(check_outcome outcome, bool& failure) {
 check_outcome design_section(wall_values& w, pass_kind pass, int section, float thickness,
                              float axial_force) {
   w.strip_effective_depth = stored(wide(thickness) - w.rebar_edge_distance);
-  w.design_moment = stored(wide(w.section_moment[section]) +
-                           wide(axial_force) * (wide(w.strip_effective_depth) - wide(thickness) / 2));
+  w.design_moment =
+      stored(wide(w.section_moment[section]) +
+             wide(axial_force) * (wide(w.strip_effective_depth) - wide(thickness) / 2));
   const check_outcome outcome = design_strip_bending(w, pass);
   if (outcome != check_outcome::restart) {
     w.section_steel[section] =
@@ -53,9 +54,9 @@ void form_load_case(wall_values& w, int n) {
   switch (n) {
     case 1:
       w.load_case_n = stored(wide(V[1]) + w.sliding_vertical_sum[1]);
-      w.load_case_m = stored(wide(a[4]) * V[4] - mg - wide(z[4]) * E[4] - wide(z[3]) * E[3] -
-                             wide(z[2]) * E[2] - wide(a[2]) * (vg + V[2]) - wide(a[1]) * V[1] -
-                             hg * h);
+      w.load_case_m =
+          stored(wide(a[4]) * V[4] - mg - wide(z[4]) * E[4] - wide(z[3]) * E[3] -
+                 wide(z[2]) * E[2] - wide(a[2]) * (vg + V[2]) - wide(a[1]) * V[1] - hg * h);
       break;
     case 2:
       w.load_case_n = stored(wide(w.sliding_vertical_sum[2]) - V[5]);
@@ -63,8 +64,8 @@ void form_load_case(wall_values& w, int n) {
           stored(-wide(a[1]) * V[1] - wide(a[2]) * V[2] - wide(a[6]) * V[6] - wide(z[1]) * E[1] -
                  wide(z[2]) * E[2] - wide(z[3]) * E[3] - wide(z[4]) * E[4] - wide(z[5]) * E[5] -
                  wide(a[2]) * vg - hg * h - mg);
-      w.load_case_m = stored(wide(a[4]) * V[4] + w.live_case_moment_part - wide(a[2]) * vq -
-                             hq * h - mq);
+      w.load_case_m =
+          stored(wide(a[4]) * V[4] + w.live_case_moment_part - wide(a[2]) * vq - hq * h - mq);
       break;
     case 3:
       w.load_case_n = stored(wide(V[1]) + V[2] + V[3] + V[4] + V[5]);
@@ -86,11 +87,11 @@ void compute_toe_moment(wall_values& w) {
   const long double p_max = w.pressure_max_current;
   const long double p_min = w.pressure_min_current;
   const long double c = w.resultant_edge_distance;
-  const long double toe_load =
-      wide(w.vertical_loads[6]) + w.vertical_loads[1] + l1 * w.foot_height_h1 * concrete_unit_weight;
+  const long double toe_load = wide(w.vertical_loads[6]) + w.vertical_loads[1] +
+                               l1 * w.foot_height_h1 * concrete_unit_weight;
   if (w.resultant_edge_distance == 0) {
-    w.section_pressure = stored(p_min + (p_max - p_min) * (wide(w.wall_thickness_d) +
-                                                           w.heel_length_l2) / w.total_length_l);
+    w.section_pressure = stored(
+        p_min + (p_max - p_min) * (wide(w.wall_thickness_d) + w.heel_length_l2) / w.total_length_l);
   }
   if (w.resultant_edge_distance > 0) {
     if (l1 > 3 * c) {
@@ -129,26 +130,27 @@ void compute_heel_forces(wall_values& w) {
     }
   }
   w.section_moment[heel_section] =
-      stored(wide(w.heel_pressure_moment) -
-             (wide(w.vertical_loads[5]) + w.vertical_loads[4] +
-              l2 * concrete_unit_weight * w.foot_height_h1) * l2 / 2);
+      stored(wide(w.heel_pressure_moment) - (wide(w.vertical_loads[5]) + w.vertical_loads[4] +
+                                             l2 * concrete_unit_weight * w.foot_height_h1) *
+                                                l2 / 2);
   const auto& E = w.earth_pressure_forces;
-  w.heel_axial_force =
-      stored((line_load(w, permanent_load, horizontal_component) + E[5] + E[4] + E[3] + E[2] +
-              E[1] + line_load(w, live_load, horizontal_component)) * l2 / w.total_length_l);
+  w.heel_axial_force = stored((line_load(w, permanent_load, horizontal_component) + E[5] + E[4] +
+                               E[3] + E[2] + E[1] + line_load(w, live_load, horizontal_component)) *
+                              l2 / w.total_length_l);
 }
 
 void compute_stem_forces(wall_values& w) {
   const long double hw = w.stem_height;
   const auto& E = w.earth_pressure_forces;
-  w.section_moment[stem_section] =
-      stored(line_load(w, live_load, moment_component) + line_load(w, permanent_load, moment_component) +
-             (line_load(w, live_load, horizontal_component) +
-              line_load(w, permanent_load, horizontal_component)) * hw +
-             wide(E[2]) * hw / 3 + wide(E[1]) * hw / 2);
-  w.wall_axial_force = stored(-wide(w.vertical_loads[2]) -
-                              line_load(w, permanent_load, vertical_component) -
-                              line_load(w, live_load, vertical_component));
+  w.section_moment[stem_section] = stored(line_load(w, live_load, moment_component) +
+                                          line_load(w, permanent_load, moment_component) +
+                                          (line_load(w, live_load, horizontal_component) +
+                                           line_load(w, permanent_load, horizontal_component)) *
+                                              hw +
+                                          wide(E[2]) * hw / 3 + wide(E[1]) * hw / 2);
+  w.wall_axial_force =
+      stored(-wide(w.vertical_loads[2]) - line_load(w, permanent_load, vertical_component) -
+             line_load(w, live_load, vertical_component));
 }
 
 check_outcome compute_load_cases_and_sections(wall_values& w, pass_kind pass,

@@ -69,8 +69,9 @@ void write_line_loads(wall_values& w) {
   line(ruler);
   for (int c = vertical_component; c <= moment_component; ++c) {
     w.sliding_case = static_cast<float>(c);
-    line(w.line_load_component_names[c] + using_text(line_load_field, w.line_loads[permanent_load][c]) +
-         "     " + using_text(line_load_field, w.line_loads[live_load][c]));
+    line(w.line_load_component_names[c] +
+         using_text(line_load_field, w.line_loads[permanent_load][c]) + "     " +
+         using_text(line_load_field, w.line_loads[live_load][c]));
   }
   empty_lines(3);
 }
@@ -127,7 +128,8 @@ void write_soil_values(wall_values& w) {
   line("--------------------------------");
   line("Spezifisches Gewicht              : " + using_text("######.## kN/m3", w.soil_unit_weight));
   line("Innerer Reibungswinkel            : " + using_text("######.## Grad", w.friction_angle_phi));
-  line("Wandreibungswinkel                : " + using_text("######.## Grad", w.wall_friction_delta));
+  line("Wandreibungswinkel                : " +
+       using_text("######.## Grad", w.wall_friction_delta));
   line("");
   line("max. vorh. Bodenpressung          :" +
        using_text("#######.## kN/m2", w.governing_ground_pressure));

@@ -12,7 +12,7 @@ const char* const load_case_name_table[5] = {
     "", "Staendige Lasten                 ", "Nutzlasten unguenstig            ",
     "Nutzlasten nur oben              ", "Nutzlasten oben und unten        "};
 const char* const line_load_component_name_table[4] = {"", "Vertikal    ", "Horizontal  ",
-                                                        "Moment      "};
+                                                       "Moment      "};
 const char* const sliding_case_name_table[3] = {"", "Staendige Last :  ", "Voll - Last    :  "};
 
 // Upper limits of the smaller thickness (m) and their edge distances (m).
@@ -76,7 +76,8 @@ void set_rebar_edge_distance(wall_values& wall) {
 void fill_wall_tables(wall_values& wall) {
   wall.pi_value = static_cast<float>(3.1415927);
   for (int i = 1; i <= load_case_count; ++i) wall.load_case_names[i] = load_case_name_table[i];
-  for (int i = 1; i <= 3; ++i) wall.line_load_component_names[i] = line_load_component_name_table[i];
+  for (int i = 1; i <= 3; ++i)
+    wall.line_load_component_names[i] = line_load_component_name_table[i];
   for (int i = 1; i <= 2; ++i) wall.sliding_case_names[i] = sliding_case_name_table[i];
 }
 

@@ -71,12 +71,12 @@ struct wall_values {
   float total_length_l = 0;  // m, L = L1 + D + L2
   float phi_rad = 0;
   float delta_rad = 0;
-  float ka_horizontal = 0;                               // horizontal active pressure coefficient
-  std::array<float, 3> earth_pressure_ordinates = {};   // kN/m2: 1 surcharge, 2 soil at stem foot
-  std::array<float, 6> earth_pressure_forces = {};      // kN/m, E1..E5
-  std::array<float, 6> earth_pressure_levers = {};      // m above the underside, z1..z5
-  std::array<float, 7> vertical_loads = {};             // kN/m, V1..V6
-  std::array<float, 7> vertical_load_levers = {};       // m from the centre of the base, a1..a6
+  float ka_horizontal = 0;                             // horizontal active pressure coefficient
+  std::array<float, 3> earth_pressure_ordinates = {};  // kN/m2: 1 surcharge, 2 soil at stem foot
+  std::array<float, 6> earth_pressure_forces = {};     // kN/m, E1..E5
+  std::array<float, 6> earth_pressure_levers = {};     // m above the underside, z1..z5
+  std::array<float, 7> vertical_loads = {};            // kN/m, V1..V6
+  std::array<float, 7> vertical_load_levers = {};      // m from the centre of the base, a1..a6
 
   // --- Sliding (1 permanent, 2 full load) ------------------------------------
   std::array<float, 3> sliding_vertical_sum = {};    // kN/m
@@ -86,9 +86,9 @@ struct wall_values {
 
   // --- Load cases and ground pressure ----------------------------------------
   float load_case = 0;
-  float load_case_n = 0;            // kN/m, vertical resultant
-  float load_case_m = 0;            // kNm/m, about the centre of the underside
-  float live_case_moment_part = 0;  // kNm/m, shared by load cases 2 and 4
+  float load_case_n = 0;                          // kN/m, vertical resultant
+  float load_case_m = 0;                          // kNm/m, about the centre of the underside
+  float live_case_moment_part = 0;                // kNm/m, shared by load cases 2 and 4
   std::array<float, 5> eccentricity = {};         // m
   std::array<float, 5> ground_pressure_max = {};  // kN/m2, at the toe edge
   std::array<float, 5> ground_pressure_min = {};  // kN/m2; 0 under a gaping joint

@@ -1,10 +1,11 @@
 // Earth pressure, weights and sliding of the worked wall and the sliding
 // restart.
+#include "earth_pressure.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "earth_pressure.h"
 #include "wall_test_support.h"
 
 namespace {

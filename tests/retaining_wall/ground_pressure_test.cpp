@@ -1,11 +1,12 @@
 // Eccentricity and ground pressure of one load case, base L = 3 m.
+#include "ground_pressure.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <ostream>
 
-#include "ground_pressure.h"
 #include "wall_test_support.h"
 
 namespace {
@@ -67,11 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         pressure_case{"LC 1 at L/6", 1, 120, 60, check_outcome::go_on, 0.5, 80, 0, 0},
         pressure_case{"LC 1 above L/6", 1, 120, 60.06f, check_outcome::restart, 0.5005, 0, 0, 0},
         // e = 108/120 = 0.9 = 0.3 L: c = 0.6, 240 / 1.8 = 133.333.
-        pressure_case{"LC 3 at 0.3 L", 3, 120, 108, check_outcome::go_on, 0.9, 133.3333, 0,
-                      0.6},
+        pressure_case{"LC 3 at 0.3 L", 3, 120, 108, check_outcome::go_on, 0.9, 133.3333, 0, 0.6},
         // The sign of M does not matter.
-        pressure_case{"LC 4 at -0.3 L", 4, 120, -108, check_outcome::go_on, 0.9, 133.3333, 0,
-                      0.6},
+        pressure_case{"LC 4 at -0.3 L", 4, 120, -108, check_outcome::go_on, 0.9, 133.3333, 0, 0.6},
         // e = 1 = L/3: c = 0.5, 240 / 1.5 = 160.
         pressure_case{"LC 2 at L/3", 2, 120, 120, check_outcome::go_on, 1, 160, 0, 0.5},
         pressure_case{"LC 2 above L/3", 2, 120, 120.12f, check_outcome::restart, 1.001, 0, 0, 0},

@@ -1,11 +1,12 @@
 // Load cases and section forces: the worked wall, and the ground pressure
 // under a gaping joint, which acts as a triangle over 3c from the toe edge
 // and is 0 beyond (the soil does not pull).
+#include "load_cases.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "load_cases.h"
 #include "wall_statics.h"
 #include "wall_test_support.h"
 
@@ -107,23 +108,23 @@ TEST_P(toe_moment, pressure_under_the_toe_less_the_toe_slab) {
 }
 
 // Toe slab load L1 x 0.5 x 25 acting at L1 / 2.
-INSTANTIATE_TEST_SUITE_P(
-    table, toe_moment,
-    ::testing::Values(
-        // Triangle of 3c = 1.5 m under a toe of 2 m: resultant 100 x 1.5 / 2
-        // = 75 kN at c = 0.5 from the edge, 1.5 m from the stem face:
-        // 112.5 - 25 x 1 = 87.5 (a pulling soil would give
-        // (200 - 33.33) x 4 / 6 - 25 = 86.11).
-        section_case{"toe longer than 3c", 2, 0.5f, 1, 100, 0, 0.5f, 0, 87.5},
-        // L1 = 3c = 1.5: both forms 100 x 1.5 / 2 x 1 = 200 x 2.25 / 6 = 75;
-        // slab 18.75 x 0.75 = 14.0625: 60.9375.
-        section_case{"toe of 3c", 1.5f, 0.5f, 1, 100, 0, 0.5f, 0, 60.9375},
-        // L1 = 1 < 3c: p = 100 (1 - (1/3) / 0.5) = 33.333; (200 + 33.333) / 6
-        // - 12.5 x 0.5 = 38.889 - 6.25 = 32.639.
-        section_case{"toe shorter than 3c", 1, 0.5f, 1, 100, 0, 0.5f, 33.3333, 32.6389},
-        // Trapezoid 100 / 50 over L = 4: p = 50 + 50 x 3 / 4 = 87.5;
-        // (200 + 87.5) / 6 - 6.25 = 41.667.
-        section_case{"trapezoid", 1, 0.5f, 2.5f, 100, 50, 0, 87.5, 41.6667}));
+INSTANTIATE_TEST_SUITE_P(table, toe_moment,
+                         ::testing::Values(
+                             // Triangle of 3c = 1.5 m under a toe of 2 m: resultant 100 x 1.5 / 2
+                             // = 75 kN at c = 0.5 from the edge, 1.5 m from the stem face:
+                             // 112.5 - 25 x 1 = 87.5 (a pulling soil would give
+                             // (200 - 33.33) x 4 / 6 - 25 = 86.11).
+                             section_case{"toe longer than 3c", 2, 0.5f, 1, 100, 0, 0.5f, 0, 87.5},
+                             // L1 = 3c = 1.5: both forms 100 x 1.5 / 2 x 1 = 200 x 2.25 / 6 = 75;
+                             // slab 18.75 x 0.75 = 14.0625: 60.9375.
+                             section_case{"toe of 3c", 1.5f, 0.5f, 1, 100, 0, 0.5f, 0, 60.9375},
+                             // L1 = 1 < 3c: p = 100 (1 - (1/3) / 0.5) = 33.333; (200 + 33.333) / 6
+                             // - 12.5 x 0.5 = 38.889 - 6.25 = 32.639.
+                             section_case{"toe shorter than 3c", 1, 0.5f, 1, 100, 0, 0.5f, 33.3333,
+                                          32.6389},
+                             // Trapezoid 100 / 50 over L = 4: p = 50 + 50 x 3 / 4 = 87.5;
+                             // (200 + 87.5) / 6 - 6.25 = 41.667.
+                             section_case{"trapezoid", 1, 0.5f, 2.5f, 100, 50, 0, 87.5, 41.6667}));
 
 class heel_moment : public ::testing::TestWithParam<section_case> {};
 
@@ -136,19 +137,19 @@ TEST_P(heel_moment, pressure_under_the_heel_less_the_heel_slab) {
 }
 
 // Heel slab load L2 x 25 x 0.5 = 25 kN for L2 = 2, acting at 1 m.
-INSTANTIATE_TEST_SUITE_P(
-    table, heel_moment,
-    ::testing::Values(
-        // 3c = 1.2 <= L1 + D = 1.5: nothing presses under the heel: -25
-        // (a pulling soil would give p = -25 and -25.375).
-        section_case{"heel behind 3c", 1, 0.5f, 2, 100, 0, 0.4f, 0, -25},
-        // 3c = 1.5 = L1 + D: p = 100 (1 - 0.5 / 0.5) = 0 either way.
-        section_case{"heel at 3c", 1, 0.5f, 2, 100, 0, 0.5f, 0, -25},
-        // 3c = 2.1: p = 100 (1 - 0.5 / 0.7) = 28.571; 28.571 x 0.6^2 / 6 =
-        // 1.714: -23.286.
-        section_case{"heel pressed", 1, 0.5f, 2, 100, 0, 0.7f, 28.5714, -23.2857},
-        // Trapezoid 100 / 50 over L = 3.5: p = 50 + 50 x 2 / 3.5 = 78.571;
-        // (100 + 78.571) x 4 / 6 = 119.048: 94.048.
-        section_case{"trapezoid", 1, 0.5f, 2, 100, 50, 0, 78.5714, 94.0476}));
+INSTANTIATE_TEST_SUITE_P(table, heel_moment,
+                         ::testing::Values(
+                             // 3c = 1.2 <= L1 + D = 1.5: nothing presses under the heel: -25
+                             // (a pulling soil would give p = -25 and -25.375).
+                             section_case{"heel behind 3c", 1, 0.5f, 2, 100, 0, 0.4f, 0, -25},
+                             // 3c = 1.5 = L1 + D: p = 100 (1 - 0.5 / 0.5) = 0 either way.
+                             section_case{"heel at 3c", 1, 0.5f, 2, 100, 0, 0.5f, 0, -25},
+                             // 3c = 2.1: p = 100 (1 - 0.5 / 0.7) = 28.571; 28.571 x 0.6^2 / 6 =
+                             // 1.714: -23.286.
+                             section_case{"heel pressed", 1, 0.5f, 2, 100, 0, 0.7f, 28.5714,
+                                          -23.2857},
+                             // Trapezoid 100 / 50 over L = 3.5: p = 50 + 50 x 2 / 3.5 = 78.571;
+                             // (100 + 78.571) x 4 / 6 = 119.048: 94.048.
+                             section_case{"trapezoid", 1, 0.5f, 2, 100, 50, 0, 78.5714, 94.0476}));
 
 }  // namespace

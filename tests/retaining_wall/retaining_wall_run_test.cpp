@@ -20,10 +20,21 @@
 
 namespace {
 
-const std::initializer_list<std::string> project_file = {
-    "KV-Statik Projektdatei", "Bauvorhaben", "Hofeinfahrt Mueller", "Strasse", "Ahornweg 2",
-    "Ort", "54321 Beispielstadt", "Bauherr", "Bauherr: Familie Mueller", "Auftrag", "2024-031",
-    "Bauteil", "Stuetzwand", "Verfasser", "Ingenieurbuero Beispiel"};
+const std::initializer_list<std::string> project_file = {"KV-Statik Projektdatei",
+                                                         "Bauvorhaben",
+                                                         "Hofeinfahrt Mueller",
+                                                         "Strasse",
+                                                         "Ahornweg 2",
+                                                         "Ort",
+                                                         "54321 Beispielstadt",
+                                                         "Bauherr",
+                                                         "Bauherr: Familie Mueller",
+                                                         "Auftrag",
+                                                         "2024-031",
+                                                         "Bauteil",
+                                                         "Stuetzwand",
+                                                         "Verfasser",
+                                                         "Ingenieurbuero Beispiel"};
 // Centred in 65 columns (33 - INT(L / 2) blanks before), or padded.
 const std::string project_line_1 = blanks(24) + "Hofeinfahrt Mueller" + blanks(22);
 const std::string project_line_2 = blanks(28) + "Ahornweg 2" + blanks(27);
@@ -100,7 +111,7 @@ struct wall_listing {
   std::vector<std::string> line_load_rows = {"Vertikal          0.00           0.00",
                                              "Horizontal        0.00           0.00",
                                              "Moment            0.00           0.00"};
-  std::vector<std::string> sliding;     // rows and any not-met line
+  std::vector<std::string> sliding;  // rows and any not-met line
   std::vector<std::vector<std::string>> load_cases;
   std::string governing;  // field of "max. vorh. Bodenpressung"
   std::string required;   // field of "erf. zul. Sohlpressung"
@@ -111,8 +122,8 @@ const std::vector<std::string> loads_with_toe = {
     "Nutzlast p unten                  :    5.00 kN/m2"};
 
 std::string expected_listing(const wall_listing& l) {
-  std::vector<std::string> lines = {" ", "WINKELSTUETZWAND", "================", "",
-                                    "Geometrie der Wand", "------------------"};
+  std::vector<std::string> lines = {
+      " ", "WINKELSTUETZWAND", "================", "", "Geometrie der Wand", "------------------"};
   auto add = [&lines](const std::vector<std::string>& more) {
     lines.insert(lines.end(), more.begin(), more.end());
   };
@@ -171,17 +182,40 @@ class retaining_wall_run : public ::testing::Test {
   }
 
   void write_input(const wall_input& in) {
-    const char* labels[17] = {"Gesamthoehe H [m]",   "Hoehe Wandfuss H1 [m]",
-                              "Ueberdeckung H2 [m]", "Sporn vorn L1 [m]",
-                              "Wanddicke D [m]",     "Sporn hinten L2 [m]",
-                              "Wichte [kN/m3]",      "Reibungswinkel [Grad]",
-                              "Wandreibung [Grad]",  "Nutzlast oben [kN/m2]",
-                              "Nutzlast unten [kN/m2]", "Vg [kN/m]", "Hg [kN/m]",
-                              "Mg [kNm/m]",          "Vq [kN/m]", "Hq [kN/m]", "Mq [kNm/m]"};
-    const char* values[17] = {in.h,     in.h1,    in.h2,       in.l1,          in.d,
-                              in.l2,    in.gamma, in.phi,      in.delta,       in.p_top,
-                              in.p_bottom, in.line_loads[0], in.line_loads[1], in.line_loads[2],
-                              in.line_loads[3], in.line_loads[4], in.line_loads[5]};
+    const char* labels[17] = {"Gesamthoehe H [m]",
+                              "Hoehe Wandfuss H1 [m]",
+                              "Ueberdeckung H2 [m]",
+                              "Sporn vorn L1 [m]",
+                              "Wanddicke D [m]",
+                              "Sporn hinten L2 [m]",
+                              "Wichte [kN/m3]",
+                              "Reibungswinkel [Grad]",
+                              "Wandreibung [Grad]",
+                              "Nutzlast oben [kN/m2]",
+                              "Nutzlast unten [kN/m2]",
+                              "Vg [kN/m]",
+                              "Hg [kN/m]",
+                              "Mg [kNm/m]",
+                              "Vq [kN/m]",
+                              "Hq [kN/m]",
+                              "Mq [kNm/m]"};
+    const char* values[17] = {in.h,
+                              in.h1,
+                              in.h2,
+                              in.l1,
+                              in.d,
+                              in.l2,
+                              in.gamma,
+                              in.phi,
+                              in.delta,
+                              in.p_top,
+                              in.p_bottom,
+                              in.line_loads[0],
+                              in.line_loads[1],
+                              in.line_loads[2],
+                              in.line_loads[3],
+                              in.line_loads[4],
+                              in.line_loads[5]};
     std::vector<std::string> lines = {"KV-Statik Eingabe Winkelstuetzwand", "Position:", "Pos. 7",
                                       "Titel:", "Winkelstuetzwand an der Hofeinfahrt"};
     for (int i = 0; i < 17; ++i) {
@@ -201,13 +235,11 @@ class retaining_wall_run : public ::testing::Test {
   }
 
   static std::string expected_cover() {
-    return crlf_lines({ruler_61,
-                       "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:",
-                       ruler_66, project_line_1, project_line_2, project_line_3, ruler_66,
-                       project_line_4,
-                       "Auftrags Nr. " + order_number + "Position Nr. " + "Pos. 7" + blanks(14),
-                       "Winkelstuetzwand an der Hofeinfahrt" + blanks(31), ruler_66,
-                       project_line_6, " "});
+    return crlf_lines(
+        {ruler_61, "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:", ruler_66,
+         project_line_1, project_line_2, project_line_3, ruler_66, project_line_4,
+         "Auftrags Nr. " + order_number + "Position Nr. " + "Pos. 7" + blanks(14),
+         "Winkelstuetzwand an der Hofeinfahrt" + blanks(31), ruler_66, project_line_6, " "});
   }
 
   temporary_program_folder folder_;
@@ -360,14 +392,13 @@ TEST_F(retaining_wall_run, a_load_no_wall_can_hold_stops_after_1000_passes) {
   expected.sliding = {"Staendige Last :              0.04   <  1.5  !",
                       "Voll - Last    :              0.04   <  1.5  !",
                       "*** Gleitsicherheit" + not_met};
-  expected.load_cases = {
-      load_case_block(lc_1, " 43.733", "  2.048", "     0.00", "     0.00",
-                      {"*** Lastausmitte LF 1" + not_met}),
-      load_case_block(lc_2, " 43.604", "  4.097", "     0.00", "     0.00",
-                      {"*** Lastausmitte LF 2" + not_met}),
-      load_case_block(lc_3, "  0.102", "  4.097", "   -63.38", "   -57.38"),
-      load_case_block(lc_4, " 40.209", "  4.097", "     0.00", "     0.00",
-                      {"*** Lastausmitte LF 4" + not_met})};
+  expected.load_cases = {load_case_block(lc_1, " 43.733", "  2.048", "     0.00", "     0.00",
+                                         {"*** Lastausmitte LF 1" + not_met}),
+                         load_case_block(lc_2, " 43.604", "  4.097", "     0.00", "     0.00",
+                                         {"*** Lastausmitte LF 2" + not_met}),
+                         load_case_block(lc_3, "  0.102", "  4.097", "   -63.38", "   -57.38"),
+                         load_case_block(lc_4, " 40.209", "  4.097", "     0.00", "     0.00",
+                                         {"*** Lastausmitte LF 4" + not_met})};
   expected.governing = "     63.38";
   expected.required = "     50";
   run_and_compare(expected);

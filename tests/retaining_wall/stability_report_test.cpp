@@ -1,12 +1,13 @@
 // Listing part 1 of the retaining wall written from chosen statics values:
 // the lines that depend on the toe, the marks, the verdicts, the gaping
 // joint and the not-met lines, and the required allowable pressure.
+#include "stability_report.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
 
-#include "stability_report.h"
 #include "wall_test_support.h"
 
 namespace {
@@ -68,10 +69,11 @@ TEST_P(sliding_verdict, judged_against_one_and_a_half) {
   EXPECT_TRUE(has(body(w), GetParam().row));
 }
 
-INSTANTIATE_TEST_SUITE_P(table, sliding_verdict,
-                         ::testing::Values(verdict_case{1.5f, "Staendige Last :              1.50   >  1.5"},
-                                           verdict_case{1.2f, "Staendige Last :              1.20   <  1.5  !"},
-                                           verdict_case{1.4999f, "Staendige Last :              1.50   <  1.5  !"}));
+INSTANTIATE_TEST_SUITE_P(
+    table, sliding_verdict,
+    ::testing::Values(verdict_case{1.5f, "Staendige Last :              1.50   >  1.5"},
+                      verdict_case{1.2f, "Staendige Last :              1.20   <  1.5  !"},
+                      verdict_case{1.4999f, "Staendige Last :              1.50   <  1.5  !"}));
 
 TEST_F(stability_report, load_case_block_with_gaping_joint_and_not_met_lines) {
   // L = 2.6: zul. E = 0.433 in LC 1, 0.867 in the others.
@@ -119,7 +121,8 @@ TEST_P(required_pressure, divided_by_1_3_down_to_tens_plus_ten) {
   w.ground_pressure_max[3] = GetParam().p_max_lc3;
   w.ground_pressure_min[4] = GetParam().p_min_lc4;
   const std::vector<std::string> lines = body(w);
-  EXPECT_TRUE(has(lines, std::string("max. vorh. Bodenpressung          :") + GetParam().governing));
+  EXPECT_TRUE(
+      has(lines, std::string("max. vorh. Bodenpressung          :") + GetParam().governing));
   EXPECT_TRUE(has(lines, std::string("erf. zul. Sohlpressung DIN 1054   :") + GetParam().required));
   const std::vector<std::string> tail(lines.end() - 3, lines.end());
   EXPECT_EQ(tail, std::vector<std::string>(3, ""));

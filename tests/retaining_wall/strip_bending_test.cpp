@@ -1,12 +1,13 @@
 // Bending design of a 1 m strip: the three ranges, their limits at
 // equality, the search from its first step, zero and failing moments.
+#include "strip_bending.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <ostream>
 
-#include "strip_bending.h"
 #include "wall_test_support.h"
 
 namespace {
@@ -80,9 +81,9 @@ TEST(strip_bending, zero_moment_gives_no_steel_before_any_conversion) {
 struct limit_case {
   const char* name;
   float beta_r;
-  bool searched_at;    // the range-1 search ran at equality
-  double zone_at;      // cm
-  double zone_above;   // cm; 0: the wall thickens
+  bool searched_at;   // the range-1 search ran at equality
+  double zone_at;     // cm
+  double zone_above;  // cm; 0: the wall thickens
 };
 
 void PrintTo(const limit_case& c, std::ostream* os) { *os << c.name; }
@@ -111,19 +112,18 @@ TEST_P(bending_limit, at_equality_the_lower_range_above_it_the_next) {
   EXPECT_NEAR(above.compression_zone, c.zone_above, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    table, bending_limit,
-    ::testing::Values(
-        // 100 x 9.85 x 1421.32 = 1.4e6: the search ends near 0.212 h; range 2
-        // above: x = 10 - sqrt(77.27 - 1.4e6 x 0.015453 / 1421.32) = 2.1229.
-        limit_case{"limit 1", 1421.31982421875f, true, 2.12, 2.1229},
-        // 100 x 27.5 x 509.09 = 1.4e6. Range 2: x = 10 - sqrt(77.27 - 1.4e6 x
-        // 0.015453 / 509.09) = 4.1030; range 3: x = 12.158 - sqrt(147.82 -
-        // 1.4e6 x 0.030126 / 509.09) = 4.0974.
-        limit_case{"limit 2", 509.0909118652344f, false, 4.1030, 4.0974},
-        // 100 x 33.8 x 414.20 = 1.4e6. Range 3: x = 12.158 - sqrt(147.82 -
-        // 101.825) = 5.3761; above it the section is too thin.
-        limit_case{"limit 3", 414.201171875f, false, 5.3761, 0}));
+INSTANTIATE_TEST_SUITE_P(table, bending_limit,
+                         ::testing::Values(
+                             // 100 x 9.85 x 1421.32 = 1.4e6: the search ends near 0.212 h; range 2
+                             // above: x = 10 - sqrt(77.27 - 1.4e6 x 0.015453 / 1421.32) = 2.1229.
+                             limit_case{"limit 1", 1421.31982421875f, true, 2.12, 2.1229},
+                             // 100 x 27.5 x 509.09 = 1.4e6. Range 2: x = 10 - sqrt(77.27 - 1.4e6 x
+                             // 0.015453 / 509.09) = 4.1030; range 3: x = 12.158 - sqrt(147.82 -
+                             // 1.4e6 x 0.030126 / 509.09) = 4.0974.
+                             limit_case{"limit 2", 509.0909118652344f, false, 4.1030, 4.0974},
+                             // 100 x 33.8 x 414.20 = 1.4e6. Range 3: x = 12.158 - sqrt(147.82 -
+                             // 101.825) = 5.3761; above it the section is too thin.
+                             limit_case{"limit 3", 414.201171875f, false, 5.3761, 0}));
 
 TEST(strip_bending, range_3_steel_at_its_limit) {
   // Z = 5.3761 x 80.71 x 414.2 = 179 724 N; as = 179 724 / 500 / 100 =
@@ -144,8 +144,8 @@ TEST(strip_bending, last_pass_records_a_failed_section_and_enlarges_nothing) {
 TEST(strip_bending, no_depth_or_an_undefined_moment_thickens_without_a_search) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
-  for (const auto& [moment, depth] : {std::pair{8.0f, 0.0}, std::pair{8.0f, -0.02},
-                                      std::pair{nan, 0.25}, std::pair{inf, 0.25}}) {
+  for (const auto& [moment, depth] :
+       {std::pair{8.0f, 0.0}, std::pair{8.0f, -0.02}, std::pair{nan, 0.25}, std::pair{inf, 0.25}}) {
     wall_values w = strip(moment, depth);
     EXPECT_EQ(design_strip_bending(w, pass_kind::may_enlarge), check_outcome::restart);
     EXPECT_EQ(w.zone_step, -1);

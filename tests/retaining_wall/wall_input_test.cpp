@@ -109,7 +109,8 @@ TEST_P(edge_distance, from_the_smaller_entered_thickness) {
 INSTANTIATE_TEST_SUITE_P(table, edge_distance,
                          ::testing::Values(edge_case{0.5, 0.20, 0.04}, edge_case{0.25, 0.5, 0.05},
                                            edge_case{0.30, 0.6, 0.05}, edge_case{0.5, 0.31, 0.06},
-                                           edge_case{0.40, 0.40, 0.06}, edge_case{0.41, 0.5, 0.07}));
+                                           edge_case{0.40, 0.40, 0.06},
+                                           edge_case{0.41, 0.5, 0.07}));
 
 TEST(wall_corrections, front_cover_clamped_without_mark_and_zero_heel_replaced) {
   wall_values w;
@@ -173,9 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"negative stem",
                      [](wall_values& w) { w.wall_thickness_d = -0.3f; },
                      {"Wanddicke D = -.3 m ist unzulaessig: sie muss groesser als 0 sein."}},
-        refusal_case{"no stem above the base",
-                     [](wall_values& w) { w.height_h = w.foot_height_h1; },
-                     {"Gesamthoehe H = .4 m ist unzulaessig: sie muss groesser als H1 = .4 m sein."}},
+        refusal_case{
+            "no stem above the base",
+            [](wall_values& w) { w.height_h = w.foot_height_h1; },
+            {"Gesamthoehe H = .4 m ist unzulaessig: sie muss groesser als H1 = .4 m sein."}},
         refusal_case{"no base length",
                      [](wall_values& w) {
                        w.toe_length_l1 = -1;
@@ -196,11 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "90 Grad liegen.",
                       "Spezifisches Gewicht = 0 kN/m3 ist unzulaessig: es muss groesser als 0 "
                       "sein."}},
-        refusal_case{"friction not a number",
-                     [](wall_values& w) {
-                       w.friction_angle_phi = std::numeric_limits<float>::quiet_NaN();
-                     },
-                     {"Innerer Reibungswinkel = NAN Grad ist unzulaessig: er muss zwischen 0 "
-                      "und 90 Grad liegen."}}));
+        refusal_case{
+            "friction not a number",
+            [](wall_values& w) { w.friction_angle_phi = std::numeric_limits<float>::quiet_NaN(); },
+            {"Innerer Reibungswinkel = NAN Grad ist unzulaessig: er muss zwischen 0 "
+             "und 90 Grad liegen."}}));
 
 }  // namespace

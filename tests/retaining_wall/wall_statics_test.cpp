@@ -1,18 +1,20 @@
 // The statics loop: restarts that lengthen the heel or thicken the wall,
 // the order of the checks, and the pass bound.
+#include "wall_statics.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 #include <limits>
 
-#include "wall_statics.h"
 #include "wall_test_support.h"
 
 namespace {
 
 float plus_hundredths(float value, int steps) {
-  for (int i = 0; i < steps; ++i) value = static_cast<float>(static_cast<long double>(value) + 0.01);
+  for (int i = 0; i < steps; ++i)
+    value = static_cast<float>(static_cast<long double>(value) + 0.01);
   return value;
 }
 
