@@ -7,44 +7,33 @@
 #include "wall_input.h"
 #include "wall_picture.h"
 
-namespace {
-
-// The number as a word of a message: its text form without the sign blank.
-std::string value_word(float value) {
-  std::string text = number_text(value);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
-}
-
-}  // namespace
-
 std::vector<std::string> meaningless_wall_input_lines(const wall_values& wall) {
   std::vector<std::string> lines;
   if (!(wall.foot_height_h1 > 0)) {
-    lines.push_back("Hoehe Wandfuss H1 = " + value_word(wall.foot_height_h1) +
+    lines.push_back("Hoehe Wandfuss H1 = " + refused_value_text(wall.foot_height_h1) +
                     " m ist unzulaessig: sie muss groesser als 0 sein.");
   }
   if (!(wall.wall_thickness_d > 0)) {
-    lines.push_back("Wanddicke D = " + value_word(wall.wall_thickness_d) +
+    lines.push_back("Wanddicke D = " + refused_value_text(wall.wall_thickness_d) +
                     " m ist unzulaessig: sie muss groesser als 0 sein.");
   }
   if (!(wall.height_h > wall.foot_height_h1)) {
-    lines.push_back("Gesamthoehe H = " + value_word(wall.height_h) +
-                    " m ist unzulaessig: sie muss groesser als H1 = " +
-                    value_word(wall.foot_height_h1) + " m sein.");
+    lines.push_back("Gesamthoehe H = " + refused_value_text(wall.height_h) +
+                    " m ist unzulaessig: muss groesser als H1 = " +
+                    refused_value_text(wall.foot_height_h1) + " m sein.");
   }
   const float base_length =
       stored(wide(wall.toe_length_l1) + wide(wall.wall_thickness_d) + wide(wall.heel_length_l2));
   if (!(base_length > 0)) {
-    lines.push_back("Gesamtlaenge L1 + D + L2 = " + value_word(base_length) +
+    lines.push_back("Gesamtlaenge L1 + D + L2 = " + refused_value_text(base_length) +
                     " m ist unzulaessig: sie muss groesser als 0 sein.");
   }
   if (!(wall.friction_angle_phi > 0 && wall.friction_angle_phi < 90)) {
-    lines.push_back("Innerer Reibungswinkel = " + value_word(wall.friction_angle_phi) +
+    lines.push_back("Innerer Reibungswinkel = " + refused_value_text(wall.friction_angle_phi) +
                     " Grad ist unzulaessig: er muss zwischen 0 und 90 Grad liegen.");
   }
   if (!(wall.soil_unit_weight > 0)) {
-    lines.push_back("Spezifisches Gewicht = " + value_word(wall.soil_unit_weight) +
+    lines.push_back("Spezifisches Gewicht = " + refused_value_text(wall.soil_unit_weight) +
                     " kN/m3 ist unzulaessig: es muss groesser als 0 sein.");
   }
   return lines;

@@ -470,9 +470,9 @@ INSTANTIATE_TEST_SUITE_P(
         refused_wall{"no base slab", [](wall_input& in) { in.h1 = "0"; },
                      "Hoehe Wandfuss H1 = 0 m ist unzulaessig"},
         refused_wall{"no stem", [](wall_input& in) { in.d = "-0.3"; },
-                     "Wanddicke D = -.3 m ist unzulaessig"},
+                     "Wanddicke D = -0.3 m ist unzulaessig"},
         refused_wall{"height not above H1", [](wall_input& in) { in.h = "0.4"; },
-                     "Gesamthoehe H = .4 m ist unzulaessig: sie muss groesser als H1 = .4 m sein."},
+                     "Gesamthoehe H = 0.4 m ist unzulaessig: muss groesser als H1 = 0.4 m sein."},
         refused_wall{"no base length",
                      [](wall_input& in) {
                        in.l1 = "-2";

@@ -173,11 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Hoehe Wandfuss H1 = 0 m ist unzulaessig: sie muss groesser als 0 sein."}},
         refusal_case{"negative stem",
                      [](wall_values& w) { w.wall_thickness_d = -0.3f; },
-                     {"Wanddicke D = -.3 m ist unzulaessig: sie muss groesser als 0 sein."}},
+                     {"Wanddicke D = -0.3 m ist unzulaessig: sie muss groesser als 0 sein."}},
         refusal_case{
             "no stem above the base",
             [](wall_values& w) { w.height_h = w.foot_height_h1; },
-            {"Gesamthoehe H = .4 m ist unzulaessig: sie muss groesser als H1 = .4 m sein."}},
+            {"Gesamthoehe H = 0.4 m ist unzulaessig: muss groesser als H1 = 0.4 m sein."}},
         refusal_case{"no base length",
                      [](wall_values& w) {
                        w.toe_length_l1 = -1;
