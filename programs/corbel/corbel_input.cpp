@@ -78,8 +78,8 @@ std::vector<std::string> meaningless_input_lines(const corbel_input& in) {
     const float depth = static_cast<float>(static_cast<long double>(in.corbel_height_h1) +
                                            static_cast<long double>(in.haunch_height_h2) / 2);
     if (!(depth > lowest_refused_depth)) {
-      lines.push_back("Konsolhoehe h = H1 + H2/2 = " + value_word(depth) +
-                      " cm ist unzulaessig: sie muss groesser als 8 cm sein.");
+      lines.push_back("Konsolhoehe H1 + H2/2 = " + value_word(depth) +
+                      " cm ist zu klein (erlaubt: ueber 8 cm).");
     }
   }
   return lines;
