@@ -21,7 +21,7 @@ void compression_steel_regime(rect_section& s, float ms, float ns, float m3, flo
   const real d1 = s.rect_edge_distance;
   const float dm = stored(static_cast<real>(ms) - m3);
   const float dz = stored(dm / (h - d1));
-  const float eps = stored((1 - d1 * 1.859 / h) * 3.5);  // per mille
+  const float eps = stored((1 - d1 * 1.859 / h) * 3.5);   // per mille
   float sigma1 = stored(static_cast<real>(eps) * 21000);  // N/cm2
   if (sigma1 > beta_s) sigma1 = beta_s;
   s.rect_as_compression = stored(static_cast<real>(dz) / sigma1);
@@ -47,9 +47,9 @@ void compute_bending_rect(rect_section& s, float& beta_r, float& steel_strength)
   s.rect_edge_distance = stored(static_cast<real>(s.rect_h_total) - s.rect_h_eff);
   const float h = s.rect_h_eff;
   s.rect_m_given = s.rect_m;
-  s.rect_m = stored(static_cast<real>(s.rect_m) -
-                    static_cast<real>(s.rect_n) * (static_cast<real>(h) - s.rect_edge_distance) /
-                        200);
+  s.rect_m =
+      stored(static_cast<real>(s.rect_m) -
+             static_cast<real>(s.rect_n) * (static_cast<real>(h) - s.rect_edge_distance) / 200);
   // Design values with the global safety factor 1.75: N cm and N.
   const float ms = stored(std::fabs(static_cast<real>(s.rect_m)) * 175000);
   const float ns = stored(static_cast<real>(s.rect_n) * 1750);
@@ -73,7 +73,6 @@ void compute_bending_rect(rect_section& s, float& beta_r, float& steel_strength)
   s.rect_bars_tension = bars_covering(s.rect_as_tension, s.rect_bar_diameter);
   // A negative compression-steel area (the section too low for compression
   // steel) is no design: no bars are proposed for it.
-  s.rect_bars_compression = s.rect_as_compression < 0
-                                ? 0
-                                : bars_covering(s.rect_as_compression, s.rect_bar_diameter);
+  s.rect_bars_compression =
+      s.rect_as_compression < 0 ? 0 : bars_covering(s.rect_as_compression, s.rect_bar_diameter);
 }

@@ -28,8 +28,8 @@ void write_bending_rect(const rect_section& s, const material_selection& materia
   const bool old_standard = materials.norm_code == norm_din_1045_88;
   const real p = s.rect_h_eff;
   const std::string dimensions = number_item(s.rect_bo) + "/" + number_item(s.rect_do) + "/" +
-                                 number_item(s.rect_b) + "/" + number_item(stored(p - 0.5)) +
-                                 "/" + number_item(stored(p - s.rect_edge_distance - 0.5)) + " cm";
+                                 number_item(s.rect_b) + "/" + number_item(stored(p - 0.5)) + "/" +
+                                 number_item(stored(p - s.rect_edge_distance - 0.5)) + " cm";
   write_line(result_channel, " ");
   write_line(result_channel, "    B I E G E B E M E S S U N G  " + materials.norm_name);
   write_line(result_channel, "    ===========================");
@@ -59,8 +59,7 @@ void write_bending_rect(const rect_section& s, const material_selection& materia
   write_line(result_channel, "    Erf. Stahlquerschnitte");
   write_line(result_channel, "    ----------------------");
   write_line(result_channel, "    Druckzone / Zugzone   =" + using_text("####.#", s.rect_x) +
-                                 "  /" + using_text("####.#", stored(p - s.rect_x - 0.5)) +
-                                 " cm");
+                                 "  /" + using_text("####.#", stored(p - s.rect_x - 0.5)) + " cm");
   if (s.rect_as_compression < 0) {
     write_line(result_channel,
                "*** Biegebemessung nicht erfuellt: Konsole zu niedrig fuer Druckbewehrung ***");
@@ -68,6 +67,6 @@ void write_bending_rect(const rect_section& s, const material_selection& materia
     write_line(result_channel, steel_line("    Druckzone : erf. AS 1 =", s.rect_as_compression,
                                           s.rect_bars_compression, s.rect_bar_diameter));
   }
-  write_line(result_channel, steel_line("    Zugzone   : erf. AS 2 =", s.rect_as_tension, s.rect_bars_tension,
-                                        s.rect_bar_diameter));
+  write_line(result_channel, steel_line("    Zugzone   : erf. AS 2 =", s.rect_as_tension,
+                                        s.rect_bars_tension, s.rect_bar_diameter));
 }

@@ -63,9 +63,9 @@ void strut_tie_check(const corbel_input& in, const corbel_material_values& mater
   st.strut_force_d = stored(static_cast<real>(st.tie_force_zo) / st.cos_alpha);
   st.node_depth_c = stored(0.25 * static_cast<real>(st.effective_depth));
   if (st.node_depth_c < 4) st.node_depth_c = 4;
-  st.strut_stress = stored(static_cast<real>(st.strut_force_d) /
-                           (static_cast<real>(in.corbel_width_kb) / 100) /
-                           (static_cast<real>(st.node_depth_c) / 100));
+  st.strut_stress =
+      stored(static_cast<real>(st.strut_force_d) / (static_cast<real>(in.corbel_width_kb) / 100) /
+             (static_cast<real>(st.node_depth_c) / 100));
   st.strut_stress_allowed = stored(static_cast<real>(material.corbel_beta_r) * 1000 / 2.1);
   st.tie_steel_required =
       stored(static_cast<real>(st.tie_force_zo) /
@@ -76,8 +76,8 @@ void corbel_statics(corbel_program& p) {
   corbel_input& in = p.input;
   corbel_statics_values& st = p.statics;
   st.half_column_width = stored(static_cast<real>(in.column_width_sb) / 2);
-  st.corbel_depth_h = stored(static_cast<real>(in.corbel_height_h1) +
-                             static_cast<real>(in.haunch_height_h2) / 2);
+  st.corbel_depth_h =
+      stored(static_cast<real>(in.corbel_height_h1) + static_cast<real>(in.haunch_height_h2) / 2);
   if (in.dynamic_code == dynamic_load) in.load_f = stored(static_cast<real>(in.load_f) + in.load_f);
   in.load_f = std::fabs(in.load_f);
 

@@ -44,19 +44,19 @@ struct corbel_material_values {
 
 // --- Statics and strut-and-tie model ------------------------------------------
 struct corbel_statics_values {
-  float half_column_width = 0;     // cm, SB / 2
-  float corbel_depth_h = 0;        // cm, h = H1 + H2 / 2
-  float effective_depth = 0;       // cm, h' = h - 4, 5 or 6
-  float depth_print_offset = 0;    // cm, edge distance + 0.5
-  float limited_depth = 0;         // cm, h', at most 2a
-  float lever_arm_z = 0;           // cm, z = 0.85 limited_depth
-  float ratio_a_h = 0;             // a / h'
-  float corbel_condition = 0;      // 0 strut-and-tie model, 111 bending governs
-  float shear_force_factor = 0;    // share of F taken as shear force, 0.5..0.8
-  float corbel_moment = 0;         // kNm, F (a + SB/2) / 100
-  float tie_force_zo = 0;          // kN, Zo
-  float tan_alpha = 0;             // z / a
-  float strut_angle = 0;           // degrees, alpha
+  float half_column_width = 0;   // cm, SB / 2
+  float corbel_depth_h = 0;      // cm, h = H1 + H2 / 2
+  float effective_depth = 0;     // cm, h' = h - 4, 5 or 6
+  float depth_print_offset = 0;  // cm, edge distance + 0.5
+  float limited_depth = 0;       // cm, h', at most 2a
+  float lever_arm_z = 0;         // cm, z = 0.85 limited_depth
+  float ratio_a_h = 0;           // a / h'
+  float corbel_condition = 0;    // 0 strut-and-tie model, 111 bending governs
+  float shear_force_factor = 0;  // share of F taken as shear force, 0.5..0.8
+  float corbel_moment = 0;       // kNm, F (a + SB/2) / 100
+  float tie_force_zo = 0;        // kN, Zo
+  float tan_alpha = 0;           // z / a
+  float strut_angle = 0;         // degrees, alpha
   float cos_alpha = 0;
   float strut_force_d = 0;         // kN, D
   float node_depth_c = 0;          // cm, c: 0.25 h', at least 4

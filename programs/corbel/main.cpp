@@ -16,19 +16,19 @@ namespace {
 // Steps 10 to 16: the listing, opened in its head and closed after the
 // last block.
 void corbel_report_sequence(corbel_program& p) {
-  write_corbel_report_head(p);                                             // 10
-  write_corbel_design_block(p);                                            // 11
+  write_corbel_report_head(p);                                            // 10
+  write_corbel_design_block(p);                                           // 11
   write_shear_beam(p.shear, p.section, p.input, p.statics, p.materials);  // 12
-  write_line(result_channel, " ");                                         // 13
-  close_result_file(p.texts, p.project);                                   // 15
+  write_line(result_channel, " ");                                        // 13
+  close_result_file(p.texts, p.project);                                  // 15
 }
 
 void corbel_main(corbel_program& p) {
-  start_up_frame(p);                                 // 2 to 5
-  read_and_check_corbel_input(p);                    // 6
+  start_up_frame(p);                                // 2 to 5
+  read_and_check_corbel_input(p);                   // 6
   select_corbel_material(p.materials, p.material);  // 7
-  corbel_statics(p);                                 // 8
-  corbel_report_sequence(p);                         // 10 to 16
+  corbel_statics(p);                                // 8
+  corbel_report_sequence(p);                        // 10 to 16
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ constexpr char dynamic_surcharge_line[] =
 void write_stirrup_proposal(corbel_shear_values& shear, const corbel_input& input,
                             const corbel_statics_values& statics) {
   write_line(result_channel, "    Vertikale Buegel  o" + number_item(shear.shear_stirrup_diameter) +
-                                 "mm, n=2,  alle" + using_text("####", shear.shear_stirrup_spacing) +
-                                 " cm. (Pos.2)");
+                                 "mm, n=2,  alle" +
+                                 using_text("####", shear.shear_stirrup_spacing) + " cm. (Pos.2)");
   shear.pos2_stirrup_diameter = shear.shear_stirrup_diameter;
   shear.pos2_stirrup_spacing = shear.shear_stirrup_spacing;
   const bool torsion = input.dynamic_code == dynamic_load ||

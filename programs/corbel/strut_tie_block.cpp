@@ -37,7 +37,7 @@ void write_strut_tie_result(const corbel_statics_values& st, const rect_section&
   write_line(result_channel, "    Zuschlag fuer Horizontal Last aus Dorn ist beruecksichtigt !");
   write_line(result_channel,
              "    Vergleich Biegebew.   As =" + using_text("####.## cm2", section.rect_as_tension));
-  write_line(result_channel, "    erf. As = Zo / Bs / 1.75 =" +
-                                 using_text("####.## cm2", st.tie_steel_required));
+  write_line(result_channel,
+             "    erf. As = Zo / Bs / 1.75 =" + using_text("####.## cm2", st.tie_steel_required));
   write_line(result_channel, "    =====================================");
 }

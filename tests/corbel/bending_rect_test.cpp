@@ -4,11 +4,12 @@
 // betaR 1750 and betaS 50 000 N/cm2, N = 0. Ms = 175 000 M (N cm);
 // M1 = 30 x 0.0985 x 35^2 x 1750 = 6 334 781, M2 = 0.275 ... = 17 686 875,
 // M3 = 0.338 ... = 21 737 625. One bar of 16 mm: A = pi 1.6^2 / 4 = 2.0106 cm2.
+#include "bending_rect.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "bending_rect.h"
 #include "bending_rect_block.h"
 #include "corbel_test_support.h"
 

@@ -1,11 +1,12 @@
 // Reading "kv_Konso.inp" and refusing input that makes the design
 // meaningless.
+#include "corbel_input.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <ostream>
 
-#include "corbel_input.h"
 #include "corbel_test_support.h"
 
 namespace {
@@ -13,13 +14,12 @@ namespace {
 // The 23 lines of an input file: head, then nine label/value pairs.
 std::vector<std::string> input_lines(const std::string& position, const std::string& title,
                                      const std::vector<std::string>& values) {
-  std::vector<std::string> lines = {"KV-Statik Eingabe Konsole", "Position:", position, "Titel:",
-                                    title};
-  const char* labels[9] = {"Konsole an Position:",        "Belastung aus Position:",
-                           "Dynamische Last (111 = ja):", "Last F [kN]:",
-                           "Konsol-Breite KB [cm]:",      "Abstand der Last a [cm]:",
-                           "Konsol-Hoehe H1 [cm]:",       "Voute-Hoehe H2 [cm]:",
-                           "Stuetzen-Breite SB [cm]:"};
+  std::vector<std::string> lines = {"KV-Statik Eingabe Konsole", "Position:", position,
+                                    "Titel:", title};
+  const char* labels[9] = {
+      "Konsole an Position:",  "Belastung aus Position:", "Dynamische Last (111 = ja):",
+      "Last F [kN]:",          "Konsol-Breite KB [cm]:",  "Abstand der Last a [cm]:",
+      "Konsol-Hoehe H1 [cm]:", "Voute-Hoehe H2 [cm]:",    "Stuetzen-Breite SB [cm]:"};
   for (std::size_t i = 0; i < values.size(); ++i) {
     lines.push_back(labels[i]);
     lines.push_back(values[i]);
@@ -27,8 +27,8 @@ std::vector<std::string> input_lines(const std::string& position, const std::str
   return lines;
 }
 
-const std::vector<std::string> worked_values = {"Stuetze B3", "Unterzug Pos. 4", "0", "100", "30",
-                                                "15", "40", "0", "30"};
+const std::vector<std::string> worked_values = {
+    "Stuetze B3", "Unterzug Pos. 4", "0", "100", "30", "15", "40", "0", "30"};
 
 class corbel_input_file : public corbel_in_temporary_folder {
  protected:

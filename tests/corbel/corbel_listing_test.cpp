@@ -58,9 +58,9 @@ class corbel_report_head : public corbel_in_temporary_folder {
   // The statics done and the frame texts set: the state in which the
   // listing starts.
   static corbel_program designed(const corbel_case_input& c, float norm_code) {
-    corbel_program p = make_corbel(c, norm_code == norm_din_1045_88
-                                          ? make_materials(norm_din_1045_88, 25, 500)
-                                          : make_materials(norm_din_1045_1, 20, 503));
+    corbel_program p =
+        make_corbel(c, norm_code == norm_din_1045_88 ? make_materials(norm_din_1045_88, 25, 500)
+                                                     : make_materials(norm_din_1045_1, 20, 503));
     corbel_statics(p);
     prepare_report_texts(p.texts);
     return p;
@@ -192,11 +192,12 @@ struct strut_verdict_case {
 
 TEST_F(strut_tie_block, allows_five_percent_above_the_allowed_strut_stress) {
   const strut_verdict_case cases[] = {
-      {10400, 12,
-       {" ", " ", " ", "    Konsol - Bemessung   mit 1-fachen Lasten"},
-       },
-      {10500, 0,
-       {" ", " ", "", " ", "    Konsol - Bemessung   mit 1-fachen Lasten"}},
+      {
+          10400,
+          12,
+          {" ", " ", " ", "    Konsol - Bemessung   mit 1-fachen Lasten"},
+      },
+      {10500, 0, {" ", " ", "", " ", "    Konsol - Bemessung   mit 1-fachen Lasten"}},
   };
   for (const strut_verdict_case& c : cases) {
     corbel_statics_values st;

@@ -25,9 +25,21 @@
 namespace {
 
 const std::initializer_list<std::string> project_file = {
-    "KV-Statik Projektdatei", "Bauvorhaben", "Neubau Lagerhalle", "Strasse", "Musterweg 1",
-    "Ort", "12345 Musterstadt", "Bauherr", "Bauherr: Muster GmbH", "Auftrag", "2024-017",
-    "Bauteil", "Statische Berechnung", "Verfasser", "Ingenieurbuero Beispiel",
+    "KV-Statik Projektdatei",
+    "Bauvorhaben",
+    "Neubau Lagerhalle",
+    "Strasse",
+    "Musterweg 1",
+    "Ort",
+    "12345 Musterstadt",
+    "Bauherr",
+    "Bauherr: Muster GmbH",
+    "Auftrag",
+    "2024-017",
+    "Bauteil",
+    "Statische Berechnung",
+    "Verfasser",
+    "Ingenieurbuero Beispiel",
 };
 // Centred in 65 columns (33 - INT(L/2) blanks before the value), or padded.
 const std::string project_line_1 = blanks(25) + "Neubau Lagerhalle" + blanks(23);
@@ -68,21 +80,36 @@ class corbel_run : public ::testing::Test {
   }
 
   void use_material(const material_choice& m) {
-    folder_.write_lines("material.dat", {"KV-Statik Materialdatei", "Normauswahl", m.standard,
-                                         "Beton B", m.concrete_b, "Betonstahl", m.rebar_b,
-                                         "Beton C", "20", "Betonstahl", "503", "Baustahl", "235",
-                                         "Holz", "113"});
+    folder_.write_lines("material.dat",
+                        {"KV-Statik Materialdatei", "Normauswahl", m.standard, "Beton B",
+                         m.concrete_b, "Betonstahl", m.rebar_b, "Beton C", "20", "Betonstahl",
+                         "503", "Baustahl", "235", "Holz", "113"});
   }
 
   void write_input(const corbel_run_input& in) {
-    folder_.write_lines(
-        "kv_Konso.inp",
-        {"KV-Statik Eingabe Konsole", "Position:", "Pos. 7", "Titel:", "Konsole Achse B",
-         "Konsole an Position:", "Stuetze B3", "Belastung aus Position:", "Unterzug Pos. 4",
-         "Dynamische Last (111 = ja):", in.dynamic_code, "Last F [kN]:", in.load_f,
-         "Konsol-Breite KB [cm]:", in.kb, "Abstand der Last a [cm]:", in.a,
-         "Konsol-Hoehe H1 [cm]:", in.h1, "Voute-Hoehe H2 [cm]:", in.h2,
-         "Stuetzen-Breite SB [cm]:", in.sb});
+    folder_.write_lines("kv_Konso.inp", {"KV-Statik Eingabe Konsole",
+                                         "Position:",
+                                         "Pos. 7",
+                                         "Titel:",
+                                         "Konsole Achse B",
+                                         "Konsole an Position:",
+                                         "Stuetze B3",
+                                         "Belastung aus Position:",
+                                         "Unterzug Pos. 4",
+                                         "Dynamische Last (111 = ja):",
+                                         in.dynamic_code,
+                                         "Last F [kN]:",
+                                         in.load_f,
+                                         "Konsol-Breite KB [cm]:",
+                                         in.kb,
+                                         "Abstand der Last a [cm]:",
+                                         in.a,
+                                         "Konsol-Hoehe H1 [cm]:",
+                                         in.h1,
+                                         "Voute-Hoehe H2 [cm]:",
+                                         in.h2,
+                                         "Stuetzen-Breite SB [cm]:",
+                                         in.sb});
   }
 
   // Results of an earlier run: each run must replace or remove them.
@@ -96,12 +123,11 @@ class corbel_run : public ::testing::Test {
   program_run_result run() { return folder_.run("corbel"); }
 
   static std::string expected_cover() {
-    return crlf_lines({ruler_61,
-                       "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:",
-                       ruler_66, project_line_1, project_line_2, project_line_3, ruler_66,
-                       project_line_4,
-                       "Auftrags Nr. " + order_number + "Position Nr. " + "Pos. 7" + blanks(14),
-                       "Konsole Achse B" + blanks(51), ruler_66, project_line_6, " "});
+    return crlf_lines(
+        {ruler_61, "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:", ruler_66,
+         project_line_1, project_line_2, project_line_3, ruler_66, project_line_4,
+         "Auftrags Nr. " + order_number + "Position Nr. " + "Pos. 7" + blanks(14),
+         "Konsole Achse B" + blanks(51), ruler_66, project_line_6, " "});
   }
 
   // Opening line, body, the " " after the shear block and the footer.
@@ -458,8 +484,7 @@ TEST_F(corbel_run, a_missing_source_picture_costs_one_line_and_the_run_goes_on) 
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_error, "\n"), 1) << result.standard_error;
   EXPECT_FALSE(folder_.has_file("kv-konso.jpg"));
-  EXPECT_NE(folder_.read_file("ergebnis.003").find("    BEWEHRUNGS-VORSCHLAG"),
-            std::string::npos);
+  EXPECT_NE(folder_.read_file("ergebnis.003").find("    BEWEHRUNGS-VORSCHLAG"), std::string::npos);
 }
 
 struct refused_run {

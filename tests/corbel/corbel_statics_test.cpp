@@ -5,12 +5,13 @@
 // Zo = F a / z; alpha = atan(z/a); D = Zo / cos alpha; c = max(0.25 h', 4);
 // Sb = D / (KB/100) / (c/100); zul. Sb = betaR 1000 / 2.1;
 // As = Zo / (betaS / 10 / 1.75) 1.15; Q = F factor.
+#include "corbel_statics.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <ostream>
 
-#include "corbel_statics.h"
 #include "corbel_test_support.h"
 
 namespace {
@@ -63,6 +64,8 @@ TEST_P(corbel_statics_table, gives_the_hand_calculated_values) {
 }
 
 // B25: betaR 17.5, zul. Sb 8333.333; B35: betaR 23, zul. Sb 10952.38.
+// One row per case.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     cases, corbel_statics_table,
     ::testing::Values(
@@ -108,20 +111,21 @@ INSTANTIATE_TEST_SUITE_P(
         statics_case{"dynamic code 1", {100, 1, 30, 15, 40, 0, 30}, 25, 500,
                      40, 35, 25.5, 0.4285714, 0, 0.5, 30, 58.82353, 59.53446, 0.5070201,
                      116.0181, 8.75, 4419.738, 8333.333, 2.367647, 50}));
+// clang-format on
 
 TEST(corbel_statics, leaves_the_load_as_designed_and_restores_the_strengths_bit_for_bit) {
   // The bending design scales betaR and betaS by 100; 17.5 x 100 / 100 is
   // exact, so the check of the restore uses strengths that are not: C 35/45
   // gives betaR (35 + 8) / 1.75 = 24.571428...
-  corbel_program p = make_corbel({-80, 111, 30, 30, 30, 10, 40},
-                                 make_materials(norm_din_1045_1, 35, 503));
+  corbel_program p =
+      make_corbel({-80, 111, 30, 30, 30, 10, 40}, make_materials(norm_din_1045_1, 35, 503));
   const corbel_material_values before = p.material;
   corbel_statics(p);
   EXPECT_EQ(p.input.load_f, 160);  // doubled, then |F|
   EXPECT_EQ(std::memcmp(&p.material.beta_r, &before.beta_r, sizeof(float)), 0);
-  EXPECT_EQ(std::memcmp(&p.material.corbel_steel_strength, &before.corbel_steel_strength,
-                        sizeof(float)),
-            0);
+  EXPECT_EQ(
+      std::memcmp(&p.material.corbel_steel_strength, &before.corbel_steel_strength, sizeof(float)),
+      0);
   // DIN 1045-1: the tie steel with f_yk 500, the allowed stress with beta_r_c:
   // zul. Sb = 24.571428 x 1000 / 2.1 = 11700.68; As = 188.2353 / (50 / 1.75)
   // x 1.15 = 7.576471.

@@ -3,13 +3,14 @@
 // z = 0.85 h'; tau0 = Q 10 / b / z; zone 1 (tau0 <= tau012): tau = 0.4 tau0;
 // zone 3 (tau0 > tau02): tau = tau0; zone 2: tau = max(tau0^2 / tau02,
 // 0.4 tau0); as = tau b / betaS 175; e = 0.5 pi ds^2 / as.
+#include "shear_beam.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ostream>
 
 #include "corbel_test_support.h"
-#include "shear_beam.h"
 #include "shear_beam_block.h"
 
 namespace {
