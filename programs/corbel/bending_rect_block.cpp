@@ -1,6 +1,7 @@
 #include "bending_rect_block.h"
 
 #include "number_text.h"
+#include "section_block_head.h"
 #include "text_files.h"
 
 namespace {
@@ -9,10 +10,8 @@ using real = long double;
 
 float stored(real value) { return static_cast<float>(value); }
 
-constexpr char dynamic_surcharge_line[] =
-    "                     incl. Zuschlag fuer dynamische Lasten";
-
-// The line "erf. AS k =" with the bars of ds that cover it and the area they provide.
+// The line "erf. AS k =" with the bars of ds that cover it and the area
+// they provide.
 std::string steel_line(const std::string& label, float area, float bars, float ds) {
   const real d = ds;
   return label + using_text("####.##", area) + "cm2 ,  " + number_item(bars) + "o" +
@@ -27,34 +26,21 @@ void write_bending_rect(const rect_section& s, const material_selection& materia
                         float dynamic_code) {
   const bool old_standard = materials.norm_code == norm_din_1045_88;
   const real p = s.rect_h_eff;
-  const std::string dimensions = number_item(s.rect_bo) + "/" + number_item(s.rect_do) + "/" +
-                                 number_item(s.rect_b) + "/" + number_item(stored(p - 0.5)) + "/" +
-                                 number_item(stored(p - s.rect_edge_distance - 0.5)) + " cm";
-  write_line(result_channel, " ");
-  write_line(result_channel, "    B I E G E B E M E S S U N G  " + materials.norm_name);
-  write_line(result_channel, "    ===========================");
-  if (old_standard) {
-    write_line(result_channel, "    Material    :   Beton  " + materials.concrete_name_b +
-                                   "   Stahl  " + materials.rebar_name_b);
-    write_line(result_channel, "    Querschnitt : Bo/Do/Bu/D/h' =" + dimensions);
-    write_line(result_channel, "    Belastung   :    vorh. M    =" +
-                                   using_text("######.##", s.rect_m_given) + "  KNm");
-    if (dynamic_code == dynamic_load) write_line(result_channel, dynamic_surcharge_line);
-    write_line(result_channel,
-               "                     vorh. N    =" + using_text("######.##", s.rect_n) + "  KN");
-  } else {
-    write_line(result_channel, "    Material    :   Beton  " + materials.concrete_name_c +
-                                   "   Stahl  " + materials.rebar_name_c);
-    write_line(result_channel, "    Querschnitt : Bo/Do/Bu/H/d' =" + dimensions);
-    write_line(result_channel,
-               "    Belastung   :    vorh. Md   =" +
-                   using_text("######.##", stored(1.42 * static_cast<real>(s.rect_m_given))) +
-                   "  KNm");
-    if (dynamic_code == dynamic_load) write_line(result_channel, dynamic_surcharge_line);
-    write_line(result_channel,
-               "                     vorh. Nd   =" +
-                   using_text("######.##", stored(1.42 * static_cast<real>(s.rect_n))) + "  KN");
-  }
+  write_section_block_head("    B I E G E B E M E S S U N G  ", materials,
+                           section_dimensions(s.rect_bo, s.rect_do, s.rect_b, stored(p - 0.5),
+                                              stored(p - s.rect_edge_distance - 0.5)));
+  // Under DIN 1045-1 the forces are shown as design values, 1.42 times.
+  const real shown = old_standard ? 1 : 1.42;
+  write_line(result_channel,
+             std::string(old_standard ? "    Belastung   :    vorh. M    ="
+                                      : "    Belastung   :    vorh. Md   =") +
+                 using_text("######.##", stored(shown * static_cast<real>(s.rect_m_given))) +
+                 "  KNm");
+  if (dynamic_code == dynamic_load) write_line(result_channel, dynamic_surcharge_line);
+  write_line(result_channel,
+             std::string(old_standard ? "                     vorh. N    ="
+                                      : "                     vorh. Nd   =") +
+                 using_text("######.##", stored(shown * static_cast<real>(s.rect_n))) + "  KN");
   write_line(result_channel, "");
   write_line(result_channel, "    Erf. Stahlquerschnitte");
   write_line(result_channel, "    ----------------------");

@@ -2,14 +2,12 @@
 
 #include "corbel_program.h"
 #include "number_text.h"
+#include "section_block_head.h"
 #include "text_files.h"
 
 namespace {
 
 using real = long double;
-
-constexpr char dynamic_surcharge_line[] =
-    "                     incl. Zuschlag fuer dynamische Lasten";
 
 // Stirrups Pos.2 and the stirrup lock of a column corbel.
 void write_stirrup_proposal(corbel_shear_values& shear, const corbel_input& input,
@@ -39,22 +37,14 @@ void write_shear_beam(corbel_shear_values& shear, const rect_section& s, const c
     shear.shear_stirrup_spacing = shear.shear_spacing_max;
   }
   const bool old_standard = materials.norm_code == norm_din_1045_88;
-  const std::string dimensions = number_item(s.rect_bo) + "/" + number_item(s.rect_do) + "/" +
-                                 number_item(s.rect_b) + "/" + number_item(s.rect_h_total) + "/" +
-                                 number_item(s.rect_h_eff) + " cm";
-  write_line(result_channel, " ");
-  write_line(result_channel, "    S C H U B B E M E S S U N G  " + materials.norm_name);
-  write_line(result_channel, "    ===========================");
+  write_section_block_head(
+      "    S C H U B B E M E S S U N G  ", materials,
+      section_dimensions(s.rect_bo, s.rect_do, s.rect_b, s.rect_h_total, s.rect_h_eff));
+  // Under DIN 1045-1 the shear force is shown as a design value, 1.42 times.
   if (old_standard) {
-    write_line(result_channel, "    Material    :   Beton  " + materials.concrete_name_b +
-                                   "   Stahl  " + materials.rebar_name_b);
-    write_line(result_channel, "    Querschnitt : Bo/Do/Bu/D/h' =" + dimensions);
     write_line(result_channel, "    Belastung   :    vorh. Q    =" +
                                    using_text("######.##", statics.shear_force_q) + "  KN");
   } else {
-    write_line(result_channel, "    Material    :   Beton  " + materials.concrete_name_c +
-                                   "   Stahl  " + materials.rebar_name_c);
-    write_line(result_channel, "    Querschnitt : Bo/Do/Bu/H/d' =" + dimensions);
     write_line(result_channel,
                "    Belastung   :    vorh. Vd   =" +
                    using_text("######.##",

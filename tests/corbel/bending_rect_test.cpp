@@ -15,13 +15,11 @@
 
 namespace {
 
-rect_section worked_section(float moment) {
-  rect_section s;
-  s.rect_m = moment;
-  s.rect_b = 30;
-  s.rect_h_eff = 35;
-  s.rect_h_total = 40;
-  s.rect_bar_diameter = 1.6f;
+// The section designed with B25 and BSt 500/550.
+rect_section designed(rect_section s) {
+  float beta_r = 17.5f;
+  float beta_s = 500;
+  compute_bending_rect(s, beta_r, beta_s);
   return s;
 }
 
@@ -39,7 +37,7 @@ class bending_rect_regimes : public ::testing::TestWithParam<bending_case> {};
 
 TEST_P(bending_rect_regimes, give_the_hand_calculated_steel) {
   const bending_case& c = GetParam();
-  rect_section s = worked_section(c.moment);
+  rect_section s = section_of(30, 35, 40, c.moment);
   float beta_r = 17.5f;
   float beta_s = 500;
   compute_bending_rect(s, beta_r, beta_s);
@@ -94,15 +92,7 @@ TEST(bending_rect, raises_the_tension_steel_to_the_compression_steel) {
   // 5 225 500 / 6 = 870 916.7; eps = (1 - 4 x 1.859 / 10) 3.5 = 0.8974,
   // sigma1 = 18 845.4: AS 1 = 46.214; D = 30 x 0.4345 x 10 x 1750 = 228 112.5,
   // AS 2 = (228 112.5 + 870 916.7) / 50 000 = 21.981 < AS 1: AS 2 = 46.214.
-  rect_section s;
-  s.rect_m = 40;
-  s.rect_b = 30;
-  s.rect_h_eff = 10;
-  s.rect_h_total = 14;
-  s.rect_bar_diameter = 1.6f;
-  float beta_r = 17.5f;
-  float beta_s = 500;
-  compute_bending_rect(s, beta_r, beta_s);
+  const rect_section s = designed(section_of(30, 10, 14, 40));
   EXPECT_NEAR(s.rect_as_compression, 46.214, 0.005);
   EXPECT_EQ(s.rect_as_tension, s.rect_as_compression);
   EXPECT_EQ(s.rect_bars_tension, 23);  // INT(22.985 + 0.99)
@@ -113,15 +103,7 @@ TEST(bending_rect, a_section_too_low_for_compression_steel_proposes_no_bars) {
   // 3.5 = -0.8377, sigma1 = -17 591; M = 30: dZ = (5 250 000 - 638 820) / 2
   // = 2 305 590, AS 1 = -131.07, no bars; AS 2 = (136 867.5 + 2 305 590) /
   // 50 000 = 48.85.
-  rect_section s;
-  s.rect_m = 30;
-  s.rect_b = 30;
-  s.rect_h_eff = 6;
-  s.rect_h_total = 10;
-  s.rect_bar_diameter = 1.6f;
-  float beta_r = 17.5f;
-  float beta_s = 500;
-  compute_bending_rect(s, beta_r, beta_s);
+  const rect_section s = designed(section_of(30, 6, 10, 30));
   EXPECT_NEAR(s.rect_as_compression, -131.07, 0.01);
   EXPECT_EQ(s.rect_bars_compression, 0);
   EXPECT_NEAR(s.rect_as_tension, 48.849, 0.005);
@@ -132,11 +114,8 @@ TEST(bending_rect, a_section_too_low_for_compression_steel_proposes_no_bars) {
 // effective depth given as h + 0.5 = 40.5 prints D 40 and h' 35.
 class bending_rect_block : public corbel_in_temporary_folder {
  protected:
-  static rect_section designed(float moment) {
-    rect_section s = worked_section(moment);
-    float beta_r = 17.5f;
-    float beta_s = 500;
-    compute_bending_rect(s, beta_r, beta_s);
+  static rect_section handed_over(float moment) {
+    rect_section s = designed(section_of(30, 35, 40, moment));
     s.rect_h_eff = 40.5f;
     return s;
   }
@@ -145,7 +124,7 @@ class bending_rect_block : public corbel_in_temporary_folder {
 TEST_F(bending_rect_block, under_din_1045_88_byte_for_byte) {
   // M 30: x 6.819 -> 6.8, tension zone 40.5 - 6.819 - 0.5 = 33.18 -> 33.2;
   // 2 bars give 2 x 2.0106 = 4.02 cm2.
-  const rect_section s = designed(30);
+  const rect_section s = handed_over(30);
   const material_selection m = make_materials(norm_din_1045_88, 25, 500);
   const std::vector<std::string> expected = {
       " ",
@@ -172,7 +151,7 @@ TEST_F(bending_rect_block, under_din_1045_1_shows_design_values_byte_for_byte) {
   // M 150: Md = 1.42 x 150 = 213.00; x not set prints 0.0 and the tension
   // zone 40.5 - 0 - 0.5 = 40.0; AS 1 3.008 -> 3.01 with 2 bars (4.02),
   // AS 2 18.976 -> 18.98 with 10 bars (20.106 -> 20.11).
-  const rect_section s = designed(150);
+  const rect_section s = handed_over(150);
   const material_selection m = make_materials(norm_din_1045_1, 20, 503);
   const std::vector<std::string> expected = {
       " ",
@@ -198,15 +177,7 @@ TEST_F(bending_rect_block, under_din_1045_1_shows_design_values_byte_for_byte) {
 
 TEST_F(bending_rect_block, reports_negative_compression_steel_as_not_met) {
   // Regression: a negative compression-steel area was printed as a design.
-  rect_section s;
-  s.rect_m = 30;
-  s.rect_b = 30;
-  s.rect_h_eff = 6;
-  s.rect_h_total = 10;
-  s.rect_bar_diameter = 1.6f;
-  float beta_r = 17.5f;
-  float beta_s = 500;
-  compute_bending_rect(s, beta_r, beta_s);
+  rect_section s = designed(section_of(30, 6, 10, 30));
   s.rect_h_eff = 10.5f;
   const std::vector<std::string> lines =
       listing_of([&] { write_bending_rect(s, make_materials(norm_din_1045_88, 25, 500), 0); });

@@ -38,6 +38,18 @@ inline corbel_input make_input(const corbel_case_input& c) {
   return in;
 }
 
+// A rectangular section b x D with the effective depth h', the moment M
+// (kNm) and the corbel's 16 mm bars.
+inline rect_section section_of(float b, float h_eff, float h_total, float moment = 0) {
+  rect_section s;
+  s.rect_m = moment;
+  s.rect_b = b;
+  s.rect_h_eff = h_eff;
+  s.rect_h_total = h_total;
+  s.rect_bar_diameter = 1.6f;
+  return s;
+}
+
 // The material file's choice with the grade rows the reader sets: DIN
 // 1045-88 (111) or DIN 1045-1 (112), concrete key and steel key of that
 // standard (the other standard's keys stay at the defaults).

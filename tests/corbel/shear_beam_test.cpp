@@ -15,14 +15,6 @@
 
 namespace {
 
-rect_section section_of(float b, float h_eff, float h_total) {
-  rect_section s;
-  s.rect_b = b;
-  s.rect_h_eff = h_eff;
-  s.rect_h_total = h_total;
-  return s;
-}
-
 struct shear_case {
   const char* name;
   float q, b, h_eff, h_total, tau_012, tau_02, beta_s;
