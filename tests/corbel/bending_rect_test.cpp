@@ -1,6 +1,6 @@
 // The corbel's bending design and its result block.
 //
-// Section of the Part's cases: b = 30, h' = 35, D = 40 cm, ds = 1.6 cm,
+// Section of the worked corbel: b = 30, h' = 35, D = 40 cm, ds = 1.6 cm,
 // betaR 1750 and betaS 50 000 N/cm2, N = 0. Ms = 175 000 M (N cm);
 // M1 = 30 x 0.0985 x 35^2 x 1750 = 6 334 781, M2 = 0.275 ... = 17 686 875,
 // M3 = 0.338 ... = 21 737 625. One bar of 16 mm: A = pi 1.6^2 / 4 = 2.0106 cm2.
@@ -110,7 +110,7 @@ TEST(bending_rect, a_section_too_low_for_compression_steel_proposes_no_bars) {
   EXPECT_EQ(s.rect_bars_tension, 25);  // INT(24.296 + 0.99)
 }
 
-// The blocks of the Part's sections as the corbel hands them over: the
+// The blocks of the worked corbel's sections as the corbel hands them over: the
 // effective depth given as h + 0.5 = 40.5 prints D 40 and h' 35.
 class bending_rect_block : public corbel_in_temporary_folder {
  protected:

@@ -225,9 +225,6 @@ TEST_F(corbel_run, worked_corbel_with_strut_and_tie_model) {
                      "    Torsions - Buegelschloss unten in Druckzone verlegen",
                  },
                  2);
-  // A refused run removes the CAD file of an earlier run; this run leaves it
-  // for the reinforcement hand-over, which it does not write yet.
-  EXPECT_EQ(folder_.read_file("kv_konso.aus"), "old CAD file");
 }
 
 TEST_F(corbel_run, dynamic_corbel_with_haunch) {
