@@ -1,6 +1,7 @@
 #include "corbel_input.h"
 
 #include "corbel_picture.h"
+#include "input_file_head.h"
 #include "input_refusal.h"
 #include "number_text.h"
 #include "program_folder.h"
@@ -12,21 +13,8 @@ namespace {
 // equals the edge distance d1 = 4 of the compression steel.
 constexpr float lowest_refused_depth = 8;  // cm
 
-// One value after its label line.
-float read_value(std::string& dropped) {
-  line_input(data_file_number, dropped);
-  return input_number(data_file_number);
-}
-
-// The number as a word of a message: its text form without the sign blank.
-std::string value_word(float value) {
-  std::string text = number_text(value);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
-}
-
 std::string must_be_positive(const std::string& name, float value, const char* pronoun) {
-  return name + " " + value_word(value) + " cm ist unzulaessig: " + pronoun +
+  return name + " " + refused_value_text(value) + " cm ist unzulaessig: " + pronoun +
          " muss groesser als 0 sein.";
 }
 
@@ -41,13 +29,13 @@ void read_corbel_input(corbel_program& program) {
   input_text(data_file_number, in.corbel_position);
   line_input(data_file_number, dropped);
   input_text(data_file_number, in.load_position);
-  in.dynamic_code = read_value(dropped);
-  in.load_f = read_value(dropped);
-  in.corbel_width_kb = read_value(dropped);
-  in.load_distance_a = read_value(dropped);
-  in.corbel_height_h1 = read_value(dropped);
-  in.haunch_height_h2 = read_value(dropped);
-  in.column_width_sb = read_value(dropped);
+  in.dynamic_code = read_labelled_value(data_file_number);
+  in.load_f = read_labelled_value(data_file_number);
+  in.corbel_width_kb = read_labelled_value(data_file_number);
+  in.load_distance_a = read_labelled_value(data_file_number);
+  in.corbel_height_h1 = read_labelled_value(data_file_number);
+  in.haunch_height_h2 = read_labelled_value(data_file_number);
+  in.column_width_sb = read_labelled_value(data_file_number);
   close_file(data_file_number);
 }
 
@@ -68,7 +56,7 @@ std::vector<std::string> meaningless_input_lines(const corbel_input& in) {
   }
   const bool h2_usable = !(in.haunch_height_h2 < 0);
   if (!h2_usable) {
-    lines.push_back("Voute-Hoehe H2 " + value_word(in.haunch_height_h2) +
+    lines.push_back("Voute-Hoehe H2 " + refused_value_text(in.haunch_height_h2) +
                     " cm ist unzulaessig: sie darf nicht negativ sein.");
   }
   if (!(in.column_width_sb > 0)) {
@@ -78,7 +66,7 @@ std::vector<std::string> meaningless_input_lines(const corbel_input& in) {
     const float depth = static_cast<float>(static_cast<long double>(in.corbel_height_h1) +
                                            static_cast<long double>(in.haunch_height_h2) / 2);
     if (!(depth > lowest_refused_depth)) {
-      lines.push_back("Konsolhoehe H1 + H2/2 = " + value_word(depth) +
+      lines.push_back("Konsolhoehe H1 + H2/2 = " + refused_value_text(depth) +
                       " cm ist zu klein (erlaubt: ueber 8 cm).");
     }
   }
