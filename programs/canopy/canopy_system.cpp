@@ -104,8 +104,7 @@ void apply_snow_drift(canopy_values& c) {
   if (c.snow_drift_ratio < 2) c.snow_drift_factor = 1;
   if (c.snow_drift_ratio >= 2) c.snow_drift_factor = 1.75;
   if (c.snow_drift_ratio > 3) c.snow_drift_factor = 2.5;
-  c.live_snow_load =
-      stored(static_cast<long double>(c.live_snow_load) * c.snow_drift_factor);
+  c.live_snow_load = stored(static_cast<long double>(c.live_snow_load) * c.snow_drift_factor);
 }
 
 }  // namespace
@@ -115,8 +114,7 @@ void compute_rod_angle(canopy_values& canopy) {
   const long double length = canopy.canopy_beam_length;
   // The beam length is at least 1 m: the run of the rod is at least 0.27 m.
   canopy.rod_angle_radians = stored(std::atan((height - 0.4) / (length * 2 / 3 - 0.4)));
-  canopy.rod_angle_degrees =
-      stored(static_cast<long double>(canopy.rod_angle_radians) * 57.29578);
+  canopy.rod_angle_degrees = stored(static_cast<long double>(canopy.rod_angle_radians) * 57.29578);
 }
 
 void check_canopy_input(canopy_values& canopy) {

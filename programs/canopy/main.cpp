@@ -18,8 +18,8 @@ namespace {
 // The steps of one run, in their order; none returns to an earlier one.
 [[noreturn]] void canopy_main(int argc, char** argv) {
   static canopy_program p;
-  start_program(argc, argv);  // 1: own folder, console, cleared text screen
-  install_error_handler();    // 2
+  start_program(argc, argv);                     // 1: own folder, console, cleared text screen
+  install_error_handler();                       // 2
   prepare_report_texts(p.texts);                 // 3
   read_material_file(p.materials, p.lines);      // 4: steel_key among the keys
   read_project_file(p.project, p.lines);         // 5: also blank_pad for step 7

@@ -81,8 +81,8 @@ long double series_factor(size_factor_of factor, const canopy_values& canopy) {
 // fails.
 bool row_is_adequate(const section_table& table, int row, const profile_search_values& s,
                      long double factor) {
-  return table.section_area(row) >= s.a_req * factor &&
-         table.modulus_y(row) >= s.w_req * factor && table.inertia_y(row) >= s.i_req * factor;
+  return table.section_area(row) >= s.a_req * factor && table.modulus_y(row) >= s.w_req * factor &&
+         table.inertia_y(row) >= s.i_req * factor;
 }
 
 // The first adequate row of the table, or 111.

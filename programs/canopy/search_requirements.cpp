@@ -34,8 +34,8 @@ float required_inertia(const profile_search_values& s, double limit) {
 
 }  // namespace
 
-bool enlarge_until_allowed(float moment, float shear, double allowed, int round_limit,
-                           float& w_req, float& a_req, float& sigma_v) {
+bool enlarge_until_allowed(float moment, float shear, double allowed, int round_limit, float& w_req,
+                           float& a_req, float& sigma_v) {
   sigma_v = comparison_stress(moment, shear, w_req, a_req);
   for (int round = 0; sigma_v > allowed; ++round) {
     if (round == round_limit) return false;

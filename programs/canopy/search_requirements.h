@@ -15,5 +15,5 @@ void compute_search_requirements(float steel_key, profile_search_values& search)
 // One check loop: while the comparison stress of `moment` on `w_req` and
 // `shear` on `a_req` is above `allowed`, w_req grows by 0.1 % and a_req by
 // 15 %. Returns false when it gave up after `round_limit` rounds.
-bool enlarge_until_allowed(float moment, float shear, double allowed, int round_limit,
-                           float& w_req, float& a_req, float& sigma_v);
+bool enlarge_until_allowed(float moment, float shear, double allowed, int round_limit, float& w_req,
+                           float& a_req, float& sigma_v);
