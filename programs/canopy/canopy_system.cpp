@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "arithmetic.h"
+#include "canopy_arithmetic.h"
 
 namespace {
-
-float stored(long double value) { return static_cast<float>(value); }
 
 // Default values of the range checks.
 constexpr float default_bay_spacing = 5;   // m

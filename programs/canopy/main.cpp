@@ -18,22 +18,29 @@ namespace {
 // The steps of one run, in their order; none returns to an earlier one.
 [[noreturn]] void canopy_main(int argc, char** argv) {
   static canopy_program p;
-  start_program(argc, argv);                     // 1: own folder, console, cleared text screen
-  install_error_handler();                       // 2
-  prepare_report_texts(p.texts);                 // 3
-  read_material_file(p.materials, p.lines);      // 4: steel_key among the keys
-  read_project_file(p.project, p.lines);         // 5: also blank_pad for step 7
-  load_unit_prices(p.materials, p.prices);       // 6
-  read_canopy_input(p.head, p.lines, p.canopy);  // 7
-  check_canopy_input(p.canopy);                  // 8: plausible inputs, system type,
-  derive_size_factors(p.canopy);                 //    snow drift, size factors
-  // 9: trapezoidal sheet and roof loads (to come).
-  // 10: line loads and member forces, one profile search per member (to come).
-  // 11: tension rods and flat bars, suspended types only (to come).
-  // 12: load hand-over files (to come).
-  // 13: label 2000, then the listing (to come).
-  // 14: close_result_file (to come).
-  close_program();  // 15
+  // 1. Own folder, console, cleared text screen.
+  start_program(argc, argv);
+  // 2. Every run-time error from here on shows the German error screen.
+  install_error_handler();
+  // 3. to 6. Report texts, material file (the structural steel key),
+  // project file (and blank_pad for the input head), unit prices.
+  prepare_report_texts(p.texts);
+  read_material_file(p.materials, p.lines);
+  read_project_file(p.project, p.lines);
+  load_unit_prices(p.materials, p.prices);
+  // 7. "kv_vorda.inp".
+  read_canopy_input(p.head, p.lines, p.canopy);
+  // 8. Plausible inputs, system type, rod angle, snow drift, size factors.
+  check_canopy_input(p.canopy);
+  derive_size_factors(p.canopy);
+  // 9. Trapezoidal sheet and roof loads (to come).
+  // 10. Line loads and member forces, one profile search per member (to come).
+  // 11. Tension rods and flat bars, suspended types only (to come).
+  // 12. Load hand-over files (to come).
+  // 13. Label 2000, then the listing (to come).
+  // 14. Listing footer and close (to come).
+  // 15. Normal end: the window closes without a prompt.
+  close_program();
 }
 
 }  // namespace

@@ -2,13 +2,12 @@
 
 #include <array>
 
+#include "canopy_arithmetic.h"
 #include "number_text.h"
 #include "read_section_table.h"
 #include "search_requirements.h"
 
 namespace {
-
-float stored(long double value) { return static_cast<float>(value); }
 
 // kg/m of steel per cm2 of section area (7865 kg/m3).
 constexpr double weight_per_area = 0.78652;

@@ -1,10 +1,9 @@
 #include "search_requirements.h"
 
 #include "arithmetic.h"
+#include "canopy_arithmetic.h"
 
 namespace {
-
-float stored(long double value) { return static_cast<float>(value); }
 
 // Allowable stresses of load case H, kN/cm2.
 struct grade_stresses {
