@@ -1,7 +1,8 @@
 // The profile search: sizes one steel member of the canopy, a cantilever
-// beam or a purlin, by allowable stresses of load case H (DIN 18800-1:1981:
-// 16 / 24 kN/cm2 bending, 9.2 / 13.9 kN/cm2 shear, 17.6 / 26.4 kN/cm2
-// comparison stress for S235 / S355). From the member's shear and
+// beam or a purlin, by allowable stresses of load case H in the manner of
+// the allowable-stress design of DIN 18800-1:1981 (bending 16 / 24, shear
+// 9.2 / 13.9, comparison stress 17.6 / 26.4 kN/cm2 for S235 / S355; the
+// comparison stress limit is 1.1 times the bending one). From the member's shear and
 // moment it derives the required shear area and section modulus, from its
 // span and deflection moment the required second moment of area, and
 // proposes per series the first row of the series' section table that
