@@ -579,6 +579,136 @@ TEST_F(girder_run, inverted_t_section) {
   expect_picture(4);
 }
 
+// Two rectangles without flanges under B25 (E 3.0e7, G 7.8e6 kN/m2), each
+// listing byte for byte through the verdict.
+TEST_F(girder_run, rectangle_narrowly_safe_after_the_late_top_flange_block) {
+  // 30 x 100, L 20, Mk 100, Vk 150: q = 15, m = 750 and 100 < 562.5, so Mk
+  // = 750; q from Mk 15, no raise; A = 0.3, Eg 7.5 < 15.
+  // Section: Ix = 0.3 x 1 / 12 = 0.025, Iz = 1.0 x 0.027 / 12 = 0.00225.
+  // Bending: b 30, d1 8, h 92, Msd = 1.3125e8 between 0.275 and 0.338 x 30
+  // x 8464 x 1750 (regime 3): x = 1.2158 x 92 - sqrt(1.4782 x 8464 - 3.0126
+  // x 1.3125e8 / 1750 / 30) = 41.2846, Dc = 0.8071 x 41.2846 x 30 x 1750 =
+  // 1 749 341 N, as2 = 34.987.
+  // w = 400 x 750 / (3e7 x 0.025) x 5/48 = 0.041667 -> 41; TAN(0.041) =
+  // 0.041023 rad, 2.35044 degrees; mean width 30; rho = 43.734 / (30 x 95)
+  // = 0.015345, base = 4.1667 / 0.107416 = 38.790; max 7.370 -> 73; End
+  // 14.352 + 1.48 = 15.832 -> 142.5 -> 142; camber (123 + 146 + 142) / 6 x
+  // 1.2 = 82.2 -> 82; cambers p(i) x 1.025.
+  // Stability: web ratio 3.33 (0.263), It = 0.263 x 1.0 x 0.027 = 0.0071010;
+  // E Iz = 67 500, G It = 55 387.8; qk Kipp = 2 x 15.15 / 8000 x
+  // sqrt(67 500 x 55 387.8) = 231.59, qk vorh. 15, safety 15.44; b erf =
+  // (0.064 x 1.0)^(1/4) = 50.30, transient (0.023324)^(1/4) = 39.08, factor
+  // (44.688 / 30 - 1) / 2 + 1 = 1.24481, T = 150 x 20 / 300 x 1.24481 =
+  // 12.45 (row T < 14). EC 2 10.5 m / 75 cm, ratio (1.9048 + 1.3333) / 2 =
+  // 1.619; DIN EN 70 x 0.3 / 3.3333^0.333333 = 14.06 m / 105 cm, ratio
+  // (1.4227 + 0.9524) / 2 = 1.1875; L / b = 66.7: code 111.
+  // Verdict: V3 to V12 fail (30 below 0.9 and 0.8 x 50.297; ratios above
+  // 1.1 and 1.05), so the top flange late (V13), the head; V14 (35.21) and
+  // V15 (30.18) fail, V16 1.619 > 1.4, V17 1.1875 <= 1.2 with safety >= 2:
+  // KNAPP.
+  // Top flange: member 100 wide, 30 deep; Mk / 20 x 1.24481 = 46.68 against
+  // q = 2 x 12.4481 / 0.9 / 20 = 1.38312, q L2 / 8 = 69.156: 69.16. d1 5, h
+  // 25, Msd = 12 102 293 (regime 2 from 10 773 438): x = 25 - sqrt(482.94 -
+  // 1.5453 x 12 102 293 / 1750 / 100) = 5.6075, Dc = (5.6075 - 0.27 x
+  // 19.3925 / 2) x 175 000 = 523 156 N, as = 10.46 cm2 (below 12): 2o28.
+  use_standard(standard::din_1045_88);
+  write_input({"0", "0", "0", "30", "0", "0", "0", "100", "20", "100", "150"});
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  std::vector<std::string> block = {"Zustand : I / max.II / End.II = 41  / 73  / 142 mm",
+                                    "Auflager Verdrehung           =  0.041rad  =  2.350 \xF8"};
+  const std::vector<std::string> camber =
+      camber_block("82", "  0.9  1.8  2.7  3.6  4.5  5.5  6.4  7.3  8.2  9.1",
+                   "  1.2  2.4  3.5  4.5  5.4  6.2  6.9  7.5  7.8  8.0", " 0.021 rad  =  1.175");
+  block.insert(block.end(), camber.begin(), camber.end());
+  EXPECT_EQ(
+      folder_.read_file("ergebnis.003"),
+      expected_listing(
+          {"   0", "   0", "   0", "  30", "   0", "   0", "   0", " 100"},
+          {"   0.30000", "   7.50000", "   0.00000", "   0.50000", "   0.02500", "   0.00225"},
+          {"Material und Belastung  DIN 1045-88", std::string(22, '-'),
+           "Beton  B25     Stahl  BSt 500/550", "Traegerlaenge     L       20.00 m",
+           "Max. Feldmoment   Mk     750.00 kNm", "Max. Auflagerlast Vk     150.00 kN"},
+          block,
+          stability_block(
+              {"   30000000", "    7800000", "    0.00225", "    0.00710", "     231.59",
+               "      15.00", "      15.44"},
+              joined({din_1045_1_lines(
+                          "  50.3 cm  > vorh.   30.0 cm", "  39.1 cm  > vorh.   30.0 cm",
+                          "Torsionsmoment T fuer Bemessung der Gabellagerung =  12.45 kNm",
+                          "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
+                      top_flange_block("Das Ersatzmoment M Obergurt    69.16 kNm ergibt:",
+                                       "  10.46",
+                                       "Vorschlag Obergurtbewehrung gew. re. & li. je 2o28."),
+                      verdict_head, knapp_block}))));
+  expect_picture(3);
+}
+
+TEST_F(girder_run, slender_rectangle_not_safe_after_the_early_top_flange_block) {
+  // 12 x 120, L 30, Mk 500, Vk 80: q = 5.333, m = 600 and 500 >= 450, Mk
+  // stays; q from Mk 4.444 <= 6.667; A = 0.144, Eg 3.6 < 5.333.
+  // Section: Ix = 0.12 x 1.728 / 12 = 0.01728, Iz = 1.2 x 0.001728 / 12 =
+  // 0.0001728.
+  // Bending: b 12, d1 10, h 110, Msd = 8.75e7 above 0.338 x 12 x 12 100 x
+  // 1750 = 85 885 800 (regime 4): F = 1 614 200 / 100 = 16 142 N, strain
+  // 3.5 x (1 - 1.859 x 10 / 110) = 2.9085 per mille, sigma 61 079 > 50 000;
+  // Dc = 0.4345 x 12 x 110 x 1750 = 1 003 695 N, as2 = 1 019 837 / 50 000 =
+  // 20.397.
+  // w = 900 x 500 / (3e7 x 0.01728) x 5/48 = 0.090422 -> 90; TAN(0.06) =
+  // 0.060072 rad, 3.44188 degrees; mean width 12; rho = 25.496 / (12 x 115)
+  // = 0.018475, base = 9.0422 / 0.129327 = 69.918; max 13.284 -> 132; End
+  // 25.870 + 2.775 = 28.645 -> 257.8 -> 257; camber (270 + 264 + 257) / 6 x
+  // 1.2 = 158.2 -> 158; stations 30 / 22 = 1.364 m steps, cambers p(i) x
+  // 1.975.
+  // Stability: web ratio 10 (0.313 on the bound), It = 0.313 x 1.2 x
+  // 0.001728 = 0.00064904; E Iz = 5184, G It = 5062.49; qk Kipp = 2 x 15.15
+  // / 27 000 x sqrt(5184 x 5062.49) = 5.75, qk vorh. 5.33, safety 1.078; b
+  // erf = (0.216 x 1.2)^(1/4) = 71.35, transient (0.078717 x 1.2)^(1/4) =
+  // 55.44, factor (63.396 / 12 - 1) / 2 + 1 = 3.14148, T = 80 x 30 / 300 x
+  // 3.14148 = 25.13 (row T < 30).
+  // Verdict: safety below 2: the top flange early (V2); EC 2 30 cm and 4.2
+  // m, DIN EN 42 cm and 3.90 m, L / b = 250 (code 111): no IST; every later
+  // rule asks for a safety of at least 2: NICHT.
+  // Top flange: member 120 wide, 12 deep; Mk / 20 x 3.14148 = 78.54 against
+  // q = 2 x 25.1318 / 1.0 / 30 = 1.67546, q L2 / 8 = 188.49. d1 3, h 9, Msd
+  // = 32 985 550 above 0.338 x 120 x 81 x 1750 = 5 749 380: F = 27 236 170 /
+  // 6 = 4 539 362 N, strain 3.5 x (1 - 1.859 / 3) = 1.3312 per mille, sigma
+  // 27 955: as1 = 162.38 cm2, above the tension side: as = 162.38, no row.
+  use_standard(standard::din_1045_88);
+  write_input({"0", "0", "0", "12", "0", "0", "0", "120", "30", "500", "80"});
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  std::vector<std::string> block = {"Zustand : I / max.II / End.II = 90  / 132  / 257 mm",
+                                    "Auflager Verdrehung           =  0.060rad  =  3.442 \xF8"};
+  const std::vector<std::string> camber =
+      camber_block("158", "  1.4  2.7  4.1  5.5  6.8  8.2  9.5 10.9 12.3 13.6",
+                   "  2.3  4.5  6.7  8.7 10.4 12.0 13.3 14.4 15.1 15.5", " 0.030 rad  =  1.721");
+  block.insert(block.end(), camber.begin(), camber.end());
+  EXPECT_EQ(
+      folder_.read_file("ergebnis.003"),
+      expected_listing(
+          {"   0", "   0", "   0", "  12", "   0", "   0", "   0", " 120"},
+          {"   0.14400", "   3.60000", "   0.00000", "   0.60000", "   0.01728", "   0.00017"},
+          {"Material und Belastung  DIN 1045-88", std::string(22, '-'),
+           "Beton  B25     Stahl  BSt 500/550", "Traegerlaenge     L       30.00 m",
+           "Max. Feldmoment   Mk     500.00 kNm", "Max. Auflagerlast Vk      80.00 kN"},
+          block,
+          stability_block(
+              {"   30000000", "    7800000", "    0.00017", "    0.00065", "       5.75",
+               "       5.33", "       1.08"},
+              joined({din_1045_1_lines(
+                          "  71.4 cm  > vorh.   12.0 cm", "  55.4 cm  > vorh.   12.0 cm",
+                          "Torsionsmoment T fuer Bemessung der Gabellagerung =  25.13 kNm",
+                          "-> 50cm Stuetze / 15cm Gabelwand Bue.o8/10 und o28 i.d. Ecken"),
+                      top_flange_block(
+                          "Das Ersatzmoment M Obergurt   188.49 kNm ergibt:", " 162.38",
+                          "Bitte Obergurtbewehrung gesondert nachweisen - ggf verstaerken."),
+                      verdict_head, nicht_block}))));
+  expect_picture(3);
+}
+
 TEST_F(girder_run, self_weight_alone_ends_after_the_second_pass) {
   // Guards the hang of the literal self-weight check. B25, rectangle 10 x 35,
   // L 10.80, Mk and Vk entered as 0: Mk = Vk = 1, q = 0.185, Mk raised to
