@@ -16,8 +16,8 @@ void franz_critical_load(const girder_program& program, buckling_values& k) {
   const real span = g.L;
   k.e_iz = stored(static_cast<real>(program.working.e_modulus) * g.inertia_z);
   k.g_it = stored(static_cast<real>(program.working.g_modulus) * k.It);
-  k.kipp_load = stored(15.15 / checked_pow(span, 2) *
-                       checked_pow(static_cast<real>(k.e_iz) * k.g_it, 0.5));
+  k.kipp_load =
+      stored(15.15 / checked_pow(span, 2) * checked_pow(static_cast<real>(k.e_iz) * k.g_it, 0.5));
   k.qk_kipp = stored(2 * static_cast<real>(k.kipp_load) / span);
   k.qk_vorh = stored((static_cast<real>(g.Vk) + g.vk_support_b) / span);
   k.kipp_safety = stored(static_cast<real>(k.qk_kipp) / k.qk_vorh);

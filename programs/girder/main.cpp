@@ -19,16 +19,16 @@
 namespace {
 
 void girder_main(girder_program& p) {
-  start_up_frame(p);                                // 1
-  read_and_check_girder_input(p);                   // 2
-  select_girder_material(p);                        // 3
-  balance_girder_loads(p, section_values_polygon);  // 4 to 6
-  compute_bending_and_deflection(p);                // 7
-  compute_buckling_checks(p);                                     // 8
-  choose_section_picture(p);                                      // 9
-  write_listing_head(p);                                          // 10
-  write_deflection_listing(p);                                    // 11
-  write_buckling_listing(p);                                      // 12
+  start_up_frame(p);                                               // 1
+  read_and_check_girder_input(p);                                  // 2
+  select_girder_material(p);                                       // 3
+  balance_girder_loads(p, section_values_polygon);                 // 4 to 6
+  compute_bending_and_deflection(p);                               // 7
+  compute_buckling_checks(p);                                      // 8
+  choose_section_picture(p);                                       // 9
+  write_listing_head(p);                                           // 10
+  write_deflection_listing(p);                                     // 11
+  write_buckling_listing(p);                                       // 12
   buckling_verdict_cascade(p, top_flange_reinforcement_proposal);  // 13
   // 14: a line " ", then the lifting state after 'Lebelle'.
   // 15: utilisation summary and lifting-state blocks.

@@ -114,7 +114,9 @@ const verdict_rule ist_rules[] = {
     {7, [](const girder_program& p) { return width_at_least(p, 0.8) && safety_at_least(p, 20); },
      method_block::none},
     {8,
-     [](const girder_program& p) { return at_most(p.buckling.ec2_ratio, 1.1) && safety_at_least(p, 5); },
+     [](const girder_program& p) {
+       return at_most(p.buckling.ec2_ratio, 1.1) && safety_at_least(p, 5);
+     },
      method_block::none},
     {9,
      [](const girder_program& p) {
@@ -122,7 +124,9 @@ const verdict_rule ist_rules[] = {
      },
      method_block::none},
     {10,
-     [](const girder_program& p) { return at_most(p.buckling.ec2_ratio, 1.2) && safety_at_least(p, 20); },
+     [](const girder_program& p) {
+       return at_most(p.buckling.ec2_ratio, 1.2) && safety_at_least(p, 20);
+     },
      method_block::none},
     {11,
      [](const girder_program& p) {
@@ -141,13 +145,17 @@ const verdict_rule knapp_rules[] = {
     {14, [](const girder_program& p) { return width_at_least(p, 0.7) && safety_at_least(p, 2); }},
     {15, [](const girder_program& p) { return width_at_least(p, 0.6) && safety_at_least(p, 5); }},
     {16,
-     [](const girder_program& p) { return at_most(p.buckling.ec2_ratio, 1.4) && safety_at_least(p, 2); }},
+     [](const girder_program& p) {
+       return at_most(p.buckling.ec2_ratio, 1.4) && safety_at_least(p, 2);
+     }},
     {17,
      [](const girder_program& p) {
        return at_most(p.buckling.en1992_ratio, 1.2) && safety_at_least(p, 2);
      }},
     {18,
-     [](const girder_program& p) { return at_most(p.buckling.ec2_ratio, 1.5) && safety_at_least(p, 5); }},
+     [](const girder_program& p) {
+       return at_most(p.buckling.ec2_ratio, 1.5) && safety_at_least(p, 5);
+     }},
     {19,
      [](const girder_program& p) {
        return at_most(p.buckling.en1992_ratio, 1.3) && safety_at_least(p, 5);
@@ -163,15 +171,23 @@ constexpr int nicht_rule = 22;
 
 // V1: very safe, except a rectangle that takes no wall-plate route.
 bool very_safe(const girder_program& p) {
-  return safety_at_least(p, 40) && !(is_rectangle(p) && p.girder.wall_plate_code == wall_plate_none);
+  return safety_at_least(p, 40) &&
+         !(is_rectangle(p) && p.girder.wall_plate_code == wall_plate_none);
 }
 
 void write_method_block(const girder_program& program, method_block block) {
   switch (block) {
-    case method_block::ec2: write_ec2_block(program); break;
-    case method_block::en1992: write_en1992_block(program); break;
-    case method_block::wall_plate: write_wall_plate_block(program); break;
-    case method_block::none: break;
+    case method_block::ec2:
+      write_ec2_block(program);
+      break;
+    case method_block::en1992:
+      write_en1992_block(program);
+      break;
+    case method_block::wall_plate:
+      write_wall_plate_block(program);
+      break;
+    case method_block::none:
+      break;
   }
 }
 

@@ -55,8 +55,7 @@ void substitute_moment(girder_program& program) {
                           : 1.0F;
   t.top_flange_line_load =
       stored(2 * static_cast<real>(program.buckling.torsion_moment_t) / lever / g.L);
-  t.top_flange_lateral_moment =
-      stored(static_cast<real>(t.top_flange_line_load) * g.L * g.L / 8);
+  t.top_flange_lateral_moment = stored(static_cast<real>(t.top_flange_line_load) * g.L * g.L / 8);
   if (t.top_flange_lateral_moment > section.m_design) {
     section.m_design = t.top_flange_lateral_moment;
   }
@@ -69,7 +68,8 @@ void write_top_flange_block(const girder_program& program) {
   write_line(result_channel, std::string(17, '-'));
   const float norm_code = program.materials.norm_code;
   if (norm_code == norm_din_1045_88) {
-    write_line(result_channel, using_text("Das Ersatzmoment M Obergurt #####.## kNm ergibt:", moment));
+    write_line(result_channel,
+               using_text("Das Ersatzmoment M Obergurt #####.## kNm ergibt:", moment));
   }
   if (norm_code == norm_din_1045_1) {
     write_line(result_channel,

@@ -15,7 +15,7 @@ struct torsion_coefficient_row {
   double eta;
 };
 constexpr torsion_coefficient_row torsion_coefficient_rows[] = {
-    {1.25, 0.171}, {1.5, 0.196}, {2, 0.229}, {3, 0.263},  {4, 0.281},
+    {1.25, 0.171}, {1.5, 0.196}, {2, 0.229},  {3, 0.263},  {4, 0.281},
     {6, 0.299},    {8, 0.306},   {10, 0.313}, {20, 0.333},
 };
 constexpr double torsion_coefficient_default = 0.14;

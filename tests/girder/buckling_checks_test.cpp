@@ -17,8 +17,8 @@ struct coefficient_case {
 TEST(torsion_coefficient, last_bound_reached_wins) {
   // The St.-Venant table: a bound itself takes its row; 0.333, not 1/3.
   const coefficient_case cases[] = {
-      {0.3F, 0.14},   {1.0F, 0.14},  {1.2499F, 0.14}, {1.25F, 0.171}, {1.5F, 0.196},
-      {1.99F, 0.196}, {2.0F, 0.229}, {3.0F, 0.263},   {4.0F, 0.281},  {6.0F, 0.299},
+      {0.3F, 0.14},   {1.0F, 0.14},   {1.2499F, 0.14}, {1.25F, 0.171}, {1.5F, 0.196},
+      {1.99F, 0.196}, {2.0F, 0.229},  {3.0F, 0.263},   {4.0F, 0.281},  {6.0F, 0.299},
       {8.0F, 0.306},  {10.0F, 0.313}, {19.99F, 0.313}, {20.0F, 0.333}, {100.0F, 0.333},
   };
   for (const coefficient_case& c : cases) {
@@ -114,8 +114,8 @@ TEST(buckling_checks, limits_of_a_short_girder) {
   // L 12, H 100, top width 40: b = ((12 / 50)^3)^(1/4) = 34.29 cm,
   // transient 26.64 cm, mean 30.47 < 40: factor 1; EC 2 14.0 m, 100 cm,
   // (0.857 + 1.0) / 2 = 0.929; DIN EN 70 x 0.4 / 2.5^0.333333 = 28 /
-  // 1.357209 = 20.6306 m, 140 cm, (0.58166 + 0.71429) / 2 = 0.64797. Top width 30: mean 30.4655 > 30,
-  // factor (1.01552 - 1) / 2 + 1 = 1.00776.
+  // 1.357209 = 20.6306 m, 140 cm, (0.58166 + 0.71429) / 2 = 0.64797. Top width 30: mean 30.4655 >
+  // 30, factor (1.01552 - 1) / 2 + 1 = 1.00776.
   girder_program program;
   set_stability_input(program, {40, 15, 0, 12, 0, 0, 0, 100}, 12, 100);
   compute_buckling_checks(program);

@@ -71,8 +71,7 @@ std::vector<std::string> franz_lines(const std::string& g_modulus, const std::st
 }
 
 std::vector<std::string> din_lines(const std::string& width, const std::string& transient,
-                                   const std::string& torsion_line,
-                                   const std::string& suggestion) {
+                                   const std::string& torsion_line, const std::string& suggestion) {
   return {"Kippsicherheitsnachweis fuer Gabellagerung nach DIN 1045-1",
           "----------------------------------------------------------",
           "Erf. Binder - (Obergurt) Breite  =" + width,
@@ -116,10 +115,9 @@ const char* const whole_example_suggestion =
 
 TEST_F(buckling_listing, whole_example_under_din_1045_88_from_the_material_file) {
   // B25 of the material file: E 3.0e7, G 7.8e6 kN/m2.
-  write_lines("material.dat",
-              {"KV-Statik Materialdatei", "Normauswahl", "DIN 1045-88", "Beton B", "25",
-               "Betonstahl", "500", "Beton C", "20", "Betonstahl", "503", "Baustahl", "235",
-               "Holz", "113"});
+  write_lines("material.dat", {"KV-Statik Materialdatei", "Normauswahl", "DIN 1045-88", "Beton B",
+                               "25", "Betonstahl", "500", "Beton C", "20", "Betonstahl", "503",
+                               "Baustahl", "235", "Holz", "113"});
   girder_program program;
   read_material_file(program.materials, program.lines);
   select_girder_material(program);

@@ -207,22 +207,21 @@ class girder_run : public ::testing::Test {
   };
   static std::vector<std::string> stability_block(const franz_fields& f,
                                                   const std::vector<std::string>& following) {
-    std::vector<std::string> lines = {
-        " ",
-        "     ",
-        "K I P P S I C H E R H E I T",
-        std::string(27, '='),
-        " ",
-        "Kippsicherheitsnachweis fuer Gabellagerung nach 'Franz'",
-        std::string(55, '-'),
-        "             E Modul         = " + f.e_modulus + "  kN/m^2",
-        "             G Modul         = " + f.g_modulus + "  kN/m^2",
-        "               Iz            = " + f.Iz + "  m^4",
-        "               It            = " + f.It + "  m^4",
-        "             qk Kipp         = " + f.qk_kipp + "  kN/m",
-        "             qk vorh.        = " + f.qk_vorh + "  kN/m",
-        "          Sicherheit         = " + f.safety,
-        " "};
+    std::vector<std::string> lines = {" ",
+                                      "     ",
+                                      "K I P P S I C H E R H E I T",
+                                      std::string(27, '='),
+                                      " ",
+                                      "Kippsicherheitsnachweis fuer Gabellagerung nach 'Franz'",
+                                      std::string(55, '-'),
+                                      "             E Modul         = " + f.e_modulus + "  kN/m^2",
+                                      "             G Modul         = " + f.g_modulus + "  kN/m^2",
+                                      "               Iz            = " + f.Iz + "  m^4",
+                                      "               It            = " + f.It + "  m^4",
+                                      "             qk Kipp         = " + f.qk_kipp + "  kN/m",
+                                      "             qk vorh.        = " + f.qk_vorh + "  kN/m",
+                                      "          Sicherheit         = " + f.safety,
+                                      " "};
     lines.insert(lines.end(), following.begin(), following.end());
     return lines;
   }
@@ -270,8 +269,12 @@ class girder_run : public ::testing::Test {
   static std::vector<std::string> top_flange_block(const std::string& moment_line,
                                                    const std::string& area,
                                                    const std::string& proposal) {
-    return {"Obergurtbewehrung", std::string(17, '-'), moment_line,
-            "die erf. Obergurtbewehrung   " + area + " cm2 je Seite.", proposal, ""};
+    return {"Obergurtbewehrung",
+            std::string(17, '-'),
+            moment_line,
+            "die erf. Obergurtbewehrung   " + area + " cm2 je Seite.",
+            proposal,
+            ""};
   }
 
   void expect_picture(int shape) const {
@@ -343,12 +346,12 @@ TEST_F(girder_run, sample_i_section_under_both_standards) {
        girder_run::stability_block(
            {"   30000000", "    7800000", "    0.00439", "    0.00253", "     193.17",
             "      20.00", "       9.66"},
-           girder_run::joined(
-               {girder_run::din_1045_1_lines(
-                    "  52.6 cm  < vorh.   60.0 cm", "  40.9 cm  < vorh.   60.0 cm",
-                    "Torsionsmoment T fuer Bemessung der Gabellagerung =  13.33 kNm",
-                    "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
-                i_section_ec2_block, girder_run::verdict_head, girder_run::ist_block}))},
+           girder_run::joined({girder_run::din_1045_1_lines(
+                                   "  52.6 cm  < vorh.   60.0 cm", "  40.9 cm  < vorh.   60.0 cm",
+                                   "Torsionsmoment T fuer Bemessung der Gabellagerung =  13.33 kNm",
+                                   "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
+                               i_section_ec2_block, girder_run::verdict_head,
+                               girder_run::ist_block}))},
       // C 20/25: betaR 16: x = 110 - sqrt(9349.67 - 2817.19) = 29.1748, Dc =
       // (29.1748 - 0.27 x 80.8252 / 2) x 1600 x 60 = 1 753 284 N, as2 =
       // 35.066; rho = 0.014711, base = 24.221; max 4.602 -> 46, End 8.962 +
@@ -504,14 +507,14 @@ TEST_F(girder_run, rectangle_with_cleared_flange_and_raised_span_moment) {
           stability_block(
               {"   30000000", "    7800000", "    0.00067", "    0.00225", "     290.52",
                "      17.60", "      16.51"},
-              joined({din_1045_1_lines(
-                          "  35.4 cm  > vorh.   20.0 cm", "  27.5 cm  > vorh.   20.0 cm",
-                          "Torsionsmoment T fuer Bemessung der Gabellagerung =   5.89 kNm",
-                          "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/15 und o16 i.d. Ecken"),
-                      top_flange_block("Das Ersatzmoment M Obergurt    22.09 kNm ergibt:",
-                                       "   5.18",
-                                       "Vorschlag Obergurtbewehrung gew. re. & li. je 2o20."),
-                      verdict_head, nicht_block}))));
+              joined(
+                  {din_1045_1_lines(
+                       "  35.4 cm  > vorh.   20.0 cm", "  27.5 cm  > vorh.   20.0 cm",
+                       "Torsionsmoment T fuer Bemessung der Gabellagerung =   5.89 kNm",
+                       "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/15 und o16 i.d. Ecken"),
+                   top_flange_block("Das Ersatzmoment M Obergurt    22.09 kNm ergibt:", "   5.18",
+                                    "Vorschlag Obergurtbewehrung gew. re. & li. je 2o20."),
+                   verdict_head, nicht_block}))));
   expect_picture(3);
 }
 
@@ -568,14 +571,14 @@ TEST_F(girder_run, inverted_t_section) {
           stability_block(
               {"   30000000", "    7100000", "    0.00144", "    0.00187", "     177.15",
                "      13.75", "      12.88"},
-              joined({din_1045_1_lines(
-                          "  44.5 cm  > vorh.   14.0 cm", "  34.6 cm  > vorh.   14.0 cm",
-                          "Torsionsmoment Td fuer Bemessung der Gabellagerung =  15.94 kNm",
-                          "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
-                      top_flange_block("Das Ersatzmoment Md Obergurt   67.91 kNm ergibt:",
-                                       "  22.95",
-                                       "Vorschlag Obergurtbewehrung gew. re. & li. je 4o28."),
-                      verdict_head, nicht_block}))));
+              joined(
+                  {din_1045_1_lines(
+                       "  44.5 cm  > vorh.   14.0 cm", "  34.6 cm  > vorh.   14.0 cm",
+                       "Torsionsmoment Td fuer Bemessung der Gabellagerung =  15.94 kNm",
+                       "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
+                   top_flange_block("Das Ersatzmoment Md Obergurt   67.91 kNm ergibt:", "  22.95",
+                                    "Vorschlag Obergurtbewehrung gew. re. & li. je 4o28."),
+                   verdict_head, nicht_block}))));
   expect_picture(4);
 }
 
@@ -634,14 +637,14 @@ TEST_F(girder_run, rectangle_narrowly_safe_after_the_late_top_flange_block) {
           stability_block(
               {"   30000000", "    7800000", "    0.00225", "    0.00710", "     231.59",
                "      15.00", "      15.44"},
-              joined({din_1045_1_lines(
-                          "  50.3 cm  > vorh.   30.0 cm", "  39.1 cm  > vorh.   30.0 cm",
-                          "Torsionsmoment T fuer Bemessung der Gabellagerung =  12.45 kNm",
-                          "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
-                      top_flange_block("Das Ersatzmoment M Obergurt    69.16 kNm ergibt:",
-                                       "  10.46",
-                                       "Vorschlag Obergurtbewehrung gew. re. & li. je 2o28."),
-                      verdict_head, knapp_block}))));
+              joined(
+                  {din_1045_1_lines(
+                       "  50.3 cm  > vorh.   30.0 cm", "  39.1 cm  > vorh.   30.0 cm",
+                       "Torsionsmoment T fuer Bemessung der Gabellagerung =  12.45 kNm",
+                       "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
+                   top_flange_block("Das Ersatzmoment M Obergurt    69.16 kNm ergibt:", "  10.46",
+                                    "Vorschlag Obergurtbewehrung gew. re. & li. je 2o28."),
+                   verdict_head, knapp_block}))));
   expect_picture(3);
 }
 

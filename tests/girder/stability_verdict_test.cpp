@@ -25,7 +25,8 @@ enum class block { top_flange, ec2, en1992, wall_plate, head, ist, knapp, nicht 
 
 std::vector<std::string> lines_of(block b) {
   switch (b) {
-    case block::top_flange: return {top_flange_marker};
+    case block::top_flange:
+      return {top_flange_marker};
     case block::ec2:
       // l_zul_ec2 21, L 20, h_zul_ec2 150, girder_depth 120.
       return {"Kippsicherheitsnachweis fuer Gabellagerung nach EC 2 Teil 1", std::string(59, '-'),
@@ -41,7 +42,8 @@ std::vector<std::string> lines_of(block b) {
       // length_width_ratio 40.
       return {"Kippsicherheitsnachweis fuer punktgestuetzte Wandscheibe VORSCHLAG",
               std::string(66, '-'), "Laenge / Breite =  40.0 < 45", " "};
-    case block::head: return {"Ergebnis und Beurteilung", std::string(24, '-')};
+    case block::head:
+      return {"Ergebnis und Beurteilung", std::string(24, '-')};
     case block::ist:
       return {"Kippsicherheit IST gewaehrleistet. Obergurt und Obergurt-",
               "bewehrung brauchen zur Kippsicherheit nicht herangezogen",
@@ -140,16 +142,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         verdict_case{"V1 safety 40 on an I-section", 40, unchanged, 1, {b::head, b::ist}},
         // A rectangle with code 111 skips V1 and is judged from V3 on.
-        verdict_case{"V1 skipped by a rectangle without wall-plate route", 45,
+        verdict_case{"V1 skipped by a rectangle without wall-plate route",
+                     45,
                      [](girder_program& p) {
                        rectangle(p, wall_plate_none);
                        ec2_holds(p);
                      },
                      3,
                      {b::ec2, b::head, b::ist}},
-        verdict_case{"V1 rectangle 222", 45, [](girder_program& p) { rectangle(p, 222); }, 1,
+        verdict_case{"V1 rectangle 222",
+                     45,
+                     [](girder_program& p) { rectangle(p, 222); },
+                     1,
                      {b::head, b::ist}},
-        verdict_case{"V1 rectangle 333", 45, [](girder_program& p) { rectangle(p, 333); }, 1,
+        verdict_case{"V1 rectangle 333",
+                     45,
+                     [](girder_program& p) { rectangle(p, 333); },
+                     1,
                      {b::head, b::ist}},
         // Safety 2 is not below 2: the top flange comes late, before the head.
         verdict_case{"safety 2, late top flange, V14",
@@ -157,17 +166,26 @@ INSTANTIATE_TEST_SUITE_P(
                      [](girder_program& p) { p.girder.top_width = 70; },
                      14,
                      {b::top_flange, b::head, b::knapp}},
-        verdict_case{"safety 1.5, early top flange, V3", 1.5F, ec2_holds, 3,
+        verdict_case{"safety 1.5, early top flange, V3",
+                     1.5F,
+                     ec2_holds,
+                     3,
                      {b::top_flange, b::ec2, b::head, b::ist}},
-        verdict_case{"safety 1.5, early top flange, V4", 1.5F, en1992_holds, 4,
+        verdict_case{"safety 1.5, early top flange, V4",
+                     1.5F,
+                     en1992_holds,
+                     4,
                      {b::top_flange, b::en1992, b::head, b::ist}},
-        verdict_case{"safety 1.5, early top flange, V5", 1.5F,
-                     [](girder_program& p) { rectangle(p, 222); }, 5,
+        verdict_case{"safety 1.5, early top flange, V5",
+                     1.5F,
+                     [](girder_program& p) { rectangle(p, 222); },
+                     5,
                      {b::top_flange, b::wall_plate, b::head, b::ist}},
-        verdict_case{"safety 1.5, nothing holds", 1.5F, unchanged, 22,
-                     {b::top_flange, b::head, b::nicht}},
+        verdict_case{
+            "safety 1.5, nothing holds", 1.5F, unchanged, 22, {b::top_flange, b::head, b::nicht}},
         // Below 2 no rule from V6 on gives IST or KNAPP, however wide.
-        verdict_case{"safety 1.99 with a wide flange and small ratios", 1.99F,
+        verdict_case{"safety 1.99 with a wide flange and small ratios",
+                     1.99F,
                      [](girder_program& p) {
                        p.girder.top_width = 100;
                        p.buckling.ec2_ratio = 1;
@@ -176,53 +194,86 @@ INSTANTIATE_TEST_SUITE_P(
                      22,
                      {b::top_flange, b::head, b::nicht}},
         // 0.9 x 40 is 36.0000000000000008 in long double, 36 as 32 bits.
-        verdict_case{"V6 top width exactly 0.9 x b_required", 5,
+        verdict_case{"V6 top width exactly 0.9 x b_required",
+                     5,
                      [](girder_program& p) {
                        p.buckling.b_required = 40;
                        p.girder.top_width = 36;
                      },
                      6,
                      {b::head, b::ist}},
-        verdict_case{"V6 missed by safety 4.99, V14", 4.99F,
+        verdict_case{"V6 missed by safety 4.99, V14",
+                     4.99F,
                      [](girder_program& p) {
                        p.buckling.b_required = 40;
                        p.girder.top_width = 36;
                      },
                      14,
                      {b::top_flange, b::head, b::knapp}},
-        verdict_case{"V7", 20, [](girder_program& p) { p.girder.top_width = 80; }, 7,
-                     {b::head, b::ist}},
+        verdict_case{
+            "V7", 20, [](girder_program& p) { p.girder.top_width = 80; }, 7, {b::head, b::ist}},
         // 1.1 as 32 bits is 1.10000002: a ratio of that value is "at most".
-        verdict_case{"V8 ratio exactly the 32-bit 1.1", 5,
-                     [](girder_program& p) { p.buckling.ec2_ratio = 1.1F; }, 8,
+        verdict_case{"V8 ratio exactly the 32-bit 1.1",
+                     5,
+                     [](girder_program& p) { p.buckling.ec2_ratio = 1.1F; },
+                     8,
                      {b::head, b::ist}},
-        verdict_case{"V9 ratio exactly the 32-bit 1.05", 5,
-                     [](girder_program& p) { p.buckling.en1992_ratio = 1.05F; }, 9,
+        verdict_case{"V9 ratio exactly the 32-bit 1.05",
+                     5,
+                     [](girder_program& p) { p.buckling.en1992_ratio = 1.05F; },
+                     9,
                      {b::head, b::ist}},
-        verdict_case{"V10", 20, [](girder_program& p) { p.buckling.ec2_ratio = 1.2F; }, 10,
+        verdict_case{"V10",
+                     20,
+                     [](girder_program& p) { p.buckling.ec2_ratio = 1.2F; },
+                     10,
                      {b::head, b::ist}},
-        verdict_case{"V11", 20, [](girder_program& p) { p.buckling.en1992_ratio = 1.1F; }, 11,
+        verdict_case{"V11",
+                     20,
+                     [](girder_program& p) { p.buckling.en1992_ratio = 1.1F; },
+                     11,
                      {b::head, b::ist}},
-        verdict_case{"V12", 20, [](girder_program& p) { rectangle(p, 333); }, 12,
-                     {b::head, b::ist}},
-        verdict_case{"V15", 5, [](girder_program& p) { p.girder.top_width = 60; }, 15,
+        verdict_case{
+            "V12", 20, [](girder_program& p) { rectangle(p, 333); }, 12, {b::head, b::ist}},
+        verdict_case{"V15",
+                     5,
+                     [](girder_program& p) { p.girder.top_width = 60; },
+                     15,
                      {b::top_flange, b::head, b::knapp}},
-        verdict_case{"V16 safety 3, ratio 1.3, narrow flange", 3,
-                     [](girder_program& p) { p.buckling.ec2_ratio = 1.3F; }, 16,
+        verdict_case{"V16 safety 3, ratio 1.3, narrow flange",
+                     3,
+                     [](girder_program& p) { p.buckling.ec2_ratio = 1.3F; },
+                     16,
                      {b::top_flange, b::head, b::knapp}},
-        verdict_case{"V17", 2, [](girder_program& p) { p.buckling.en1992_ratio = 1.2F; }, 17,
+        verdict_case{"V17",
+                     2,
+                     [](girder_program& p) { p.buckling.en1992_ratio = 1.2F; },
+                     17,
                      {b::top_flange, b::head, b::knapp}},
-        verdict_case{"V18", 5, [](girder_program& p) { p.buckling.ec2_ratio = 1.5F; }, 18,
+        verdict_case{"V18",
+                     5,
+                     [](girder_program& p) { p.buckling.ec2_ratio = 1.5F; },
+                     18,
                      {b::top_flange, b::head, b::knapp}},
-        verdict_case{"V19", 5, [](girder_program& p) { p.buckling.en1992_ratio = 1.3F; }, 19,
+        verdict_case{"V19",
+                     5,
+                     [](girder_program& p) { p.buckling.en1992_ratio = 1.3F; },
+                     19,
                      {b::top_flange, b::head, b::knapp}},
-        verdict_case{"V20 rectangle 333, safety 10", 10, [](girder_program& p) { rectangle(p, 333); },
-                     20, {b::top_flange, b::head, b::knapp}},
-        verdict_case{"V21 rectangle 111, safety 25", 25,
-                     [](girder_program& p) { rectangle(p, wall_plate_none); }, 21,
+        verdict_case{"V20 rectangle 333, safety 10",
+                     10,
+                     [](girder_program& p) { rectangle(p, 333); },
+                     20,
                      {b::top_flange, b::head, b::knapp}},
-        verdict_case{"V22 rectangle 333, safety 4.99", 4.99F,
-                     [](girder_program& p) { rectangle(p, 333); }, 22,
+        verdict_case{"V21 rectangle 111, safety 25",
+                     25,
+                     [](girder_program& p) { rectangle(p, wall_plate_none); },
+                     21,
+                     {b::top_flange, b::head, b::knapp}},
+        verdict_case{"V22 rectangle 333, safety 4.99",
+                     4.99F,
+                     [](girder_program& p) { rectangle(p, 333); },
+                     22,
                      {b::top_flange, b::head, b::nicht}}));
 
 }  // namespace
