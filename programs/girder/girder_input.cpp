@@ -1,5 +1,6 @@
 #include "girder_input.h"
 
+#include "input_file_head.h"
 #include "input_refusal.h"
 #include "number_text.h"
 #include "program_folder.h"
@@ -9,19 +10,6 @@
 namespace {
 
 constexpr int input_file_number = 2;
-
-// One value after its label line.
-float read_value(std::string& dropped) {
-  line_input(input_file_number, dropped);
-  return input_number(input_file_number);
-}
-
-// The number as a word of a message: its text form without the sign blank.
-std::string value_word(float value) {
-  std::string text = number_text(value);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
-}
 
 // Flange and haunch dimensions that no plausibility rule corrects.
 struct flange_dimension {
@@ -36,18 +24,17 @@ void read_girder_input(girder_program& program) {
   girder_values& girder = program.girder;
   open_file(girder_input_name, file_mode::reading, input_file_number);
   read_input_file_head(input_file_number, program.head, program.lines);
-  std::string dropped;
-  section.sec_bo = read_value(dropped);          // Bo
-  section.sec_do_flange = read_value(dropped);   // Ho
-  section.sec_do_haunch = read_value(dropped);   // HVo
-  section.sec_bu = read_value(dropped);          // B, the web
-  section.sec_b_override = read_value(dropped);  // Bu, the bottom flange
-  girder.Hu = read_value(dropped);
-  girder.HVu = read_value(dropped);
-  section.sec_d = read_value(dropped);  // H
-  girder.L = read_value(dropped);
-  girder.Mk = read_value(dropped);
-  girder.Vk = read_value(dropped);
+  section.sec_bo = read_labelled_value(input_file_number);          // Bo
+  section.sec_do_flange = read_labelled_value(input_file_number);   // Ho
+  section.sec_do_haunch = read_labelled_value(input_file_number);   // HVo
+  section.sec_bu = read_labelled_value(input_file_number);          // B, the web
+  section.sec_b_override = read_labelled_value(input_file_number);  // Bu, the bottom flange
+  girder.Hu = read_labelled_value(input_file_number);
+  girder.HVu = read_labelled_value(input_file_number);
+  section.sec_d = read_labelled_value(input_file_number);  // H
+  girder.L = read_labelled_value(input_file_number);
+  girder.Mk = read_labelled_value(input_file_number);
+  girder.Vk = read_labelled_value(input_file_number);
   close_file(input_file_number);
 }
 
@@ -56,7 +43,7 @@ std::vector<std::string> meaningless_girder_input_lines(const girder_program& pr
   const girder_values& girder = program.girder;
   std::vector<std::string> lines;
   if (!(girder.L > 0)) {
-    lines.push_back("Traegerlaenge L " + value_word(girder.L) +
+    lines.push_back("Traegerlaenge L " + refused_value_text(girder.L) +
                     " m ist unzulaessig: sie muss groesser als 0 sein.");
   }
   const flange_dimension flanges[] = {
@@ -69,7 +56,7 @@ std::vector<std::string> meaningless_girder_input_lines(const girder_program& pr
   };
   for (const flange_dimension& flange : flanges) {
     if (!(flange.value >= 0)) {
-      lines.push_back(std::string(flange.label) + " " + value_word(flange.value) +
+      lines.push_back(std::string(flange.label) + " " + refused_value_text(flange.value) +
                       " cm ist unzulaessig: sie darf nicht negativ sein.");
     }
   }

@@ -22,4 +22,6 @@ struct girder_program {
   girder_values girder;
   load_balance_state balance;
   deflection_values deflection;
+  buckling_values buckling;
+  top_flange_values top_flange;
 };

@@ -11,6 +11,8 @@
 // override width sec_b_override. The gross area A is sec_ac there too.
 #pragma once
 
+#include <string>
+
 // Codes of the point-supported wall-plate route (rectangles only).
 inline constexpr float wall_plate_none = 111;
 inline constexpr float wall_plate_up_to_45 = 222;
@@ -81,4 +83,54 @@ struct deflection_values {
   float deflection_state_2_max = 0;    // cm, then whole mm
   float deflection_state_2_final = 0;  // cm, then whole mm
   float camber_recommended = 0;        // mm, whole millimetres
+};
+
+// Lateral-torsional buckling on fork supports: torsion constant, 'Franz',
+// DIN 1045-1 widths, fork bearing, EC 2 Part 1 and DIN EN 1992-1-1 limits.
+struct buckling_values {
+  // --- St.-Venant torsion constant from three rectangles ---------------
+  float It = 0;                  // m4
+  float t_top_mean = 0;          // cm, Ho + HVo / 2; 0 without top flange
+  float t_bottom_mean = 0;       // cm, Hu + HVu / 2; 0 without bottom flange
+  float torsion_web_height = 0;  // m, depth less both mean flange depths
+  float side_ratio = 0;          // a / c of the last rectangle (the web)
+  float torsion_eta = 0;         // its coefficient
+
+  // --- Critical load after 'Franz' ---------------------------------------
+  float e_iz = 0;         // kNm2, E x Iz
+  float g_it = 0;         // kNm2, G x It
+  float kipp_load = 0;    // kN
+  float qk_kipp = 0;      // kN/m, critical line load
+  float qk_vorh = 0;      // kN/m, acting line load 2 Vk / L
+  float kipp_safety = 0;  // qk_kipp / qk_vorh
+
+  // --- Required top-flange widths after DIN 1045-1 -------------------------
+  float b_required = 0;            // cm, persistent situation
+  float b_required_transient = 0;  // cm, transient situation
+  float b_required_mean = 0;       // cm, set by the listing step
+
+  // --- Fork bearings ------------------------------------------------------
+  float fork_factor = 0;       // increase of the torsion moment, at least 1
+  float torsion_moment_t = 0;  // kNm, characteristic T for the fork bearings
+  std::string fork_bearing_suggestion;
+
+  // --- Geometric limits ------------------------------------------------------
+  float l_zul_ec2 = 0;        // m, 35 x top width (EC 2 Part 1)
+  float h_zul_ec2 = 0;        // cm, 2.5 x top width
+  float ec2_ratio = 0;        // mean utilisation of length and height
+  float l_zul_transient = 0;  // m, DIN EN 1992-1-1, transient situation
+  float h_zul_transient = 0;  // cm, 3.5 x top width
+  float en1992_ratio = 0;     // mean utilisation of length and height
+};
+
+// The top flange designed as a member bending sideways, and the code of the
+// verdict that makes it run at most once.
+inline constexpr float top_flange_designed = 111;
+
+struct top_flange_values {
+  float top_flange_done = 0;            // 111 after the early call of the verdict
+  float top_flange_line_load = 0;       // kN/m, lateral load from the fork torsion moment
+  float top_flange_lateral_moment = 0;  // kNm, line load x L2 / 8
+  float top_flange_as_required = 0;     // cm2 for each side
+  std::string top_flange_bar_text;      // the proposal line
 };

@@ -1,6 +1,8 @@
 // The girder program: lateral-torsional stability of one precast concrete
 // girder, from "kv_kipps.inp" to its listing. The girder numbers no steps,
 // so every error screen shows step 0.
+#include "buckling_checks.h"
+#include "buckling_listing.h"
 #include "deflection.h"
 #include "girder_input.h"
 #include "girder_program.h"
@@ -11,22 +13,23 @@
 #include "result_files.h"
 #include "section_picture.h"
 #include "section_values.h"
+#include "stability_verdict.h"
+#include "top_flange_reinforcement.h"
 
 namespace {
 
 void girder_main(girder_program& p) {
-  start_up_frame(p);                                // 1
-  read_and_check_girder_input(p);                   // 2
-  select_girder_material(p);                        // 3
-  balance_girder_loads(p, section_values_polygon);  // 4 to 6
-  compute_bending_and_deflection(p);                // 7
-  // 8: lateral-torsional stability values (torsion constant, 'Franz',
-  //    DIN 1045-1 widths, fork bearing, EC 2 and DIN EN 1992-1-1 limits).
-  choose_section_picture(p);    // 9
-  write_listing_head(p);        // 10
-  write_deflection_listing(p);  // 11
-  // 12: stability block.
-  // 13: verdict, with the top-flange block where it is needed.
+  start_up_frame(p);                                               // 1
+  read_and_check_girder_input(p);                                  // 2
+  select_girder_material(p);                                       // 3
+  balance_girder_loads(p, section_values_polygon);                 // 4 to 6
+  compute_bending_and_deflection(p);                               // 7
+  compute_buckling_checks(p);                                      // 8
+  choose_section_picture(p);                                       // 9
+  write_listing_head(p);                                           // 10
+  write_deflection_listing(p);                                     // 11
+  write_buckling_listing(p);                                       // 12
+  buckling_verdict_cascade(p, top_flange_reinforcement_proposal);  // 13
   // 14: a line " ", then the lifting state after 'Lebelle'.
   // 15: utilisation summary and lifting-state blocks.
   // 16: section sketch, saved as "ergebnis.bmp", key pause.

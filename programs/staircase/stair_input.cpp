@@ -36,10 +36,8 @@ static_assert(sizeof input_values / sizeof input_values[0] == 19);
 void read_stair_input(staircase_program& program) {
   open_file(stair_input_name, file_mode::reading, data_file_number);
   read_input_file_head(data_file_number, program.head, program.lines);
-  std::string dropped;
   for (float staircase_values::*value : input_values) {
-    line_input(data_file_number, dropped);
-    program.stair.*value = input_number(data_file_number);
+    program.stair.*value = read_labelled_value(data_file_number);
   }
   close_file(data_file_number);
 }

@@ -5,25 +5,17 @@
 
 #include "input_refusal.h"
 #include "landing_corbel_design.h"
-#include "number_text.h"
 #include "stair_input.h"
 #include "stored_value.h"
 
 namespace {
 
-// The number as a word of a message: its text form without the sign blank.
-std::string value_word(float value) {
-  std::string text = number_text(value);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
-}
-
 std::string length_words(const staircase_values& s) {
-  return "Gesamt Laenge " + value_word(s.stair_length) + " m";
+  return "Gesamt Laenge " + refused_value_text(s.stair_length) + " m";
 }
 
 std::string height_words(const staircase_values& s) {
-  return "Gesamt Hoehe " + value_word(s.stair_height) + " m";
+  return "Gesamt Hoehe " + refused_value_text(s.stair_height) + " m";
 }
 
 bool below_normal(float value) { return value < std::numeric_limits<float>::min(); }
@@ -46,7 +38,7 @@ std::vector<std::string> meaningless_input_lines(const staircase_values& s) {
     lines.push_back(height_words(s) + " ist unzulaessig: sie muss groesser als 0 sein.");
   }
   if (!(s.riser_count >= 3 && s.riser_count <= 100)) {
-    lines.push_back("Anzahl der Steigungen " + value_word(s.riser_count) +
+    lines.push_back("Anzahl der Steigungen " + refused_value_text(s.riser_count) +
                     " ist unzulaessig: erlaubt sind 3 bis 100.");
   }
   return lines;
@@ -69,23 +61,23 @@ std::vector<std::string> incomplete_profile_lines(const staircase_values& s,
 std::vector<std::string> shallow_corbel_lines(const staircase_values& s) {
   const float depth = planned_landing_corbel_depth(s);
   if (stored(static_cast<real>(depth) - 5) > 0) return {};
-  const std::string corbels = "Konsolhoehe Unten " + value_word(s.corbel_height_bottom) +
-                              " m, Oben " + value_word(s.corbel_height_top) + " m";
+  const std::string corbels = "Konsolhoehe Unten " + refused_value_text(s.corbel_height_bottom) +
+                              " m, Oben " + refused_value_text(s.corbel_height_top) + " m";
   const bool from_corbels = std::min(s.corbel_height_bottom, s.corbel_height_top) > 0;
   if (from_corbels) {
     return {corbels + " ist unzulaessig:",
             "die Konsole muss hoeher als 5 cm sein (h' = h - 5 cm)."};
   }
   return {corbels + ",",
-          "Podesthoehe Unten " + value_word(s.landing_height_bottom) + " m, Oben " +
-              value_word(s.landing_height_top) + " m ist unzulaessig:",
+          "Podesthoehe Unten " + refused_value_text(s.landing_height_bottom) + " m, Oben " +
+              refused_value_text(s.landing_height_top) + " m ist unzulaessig:",
           "die Podeste muessen im Mittel hoeher als 5 cm sein (h' = h - 5 cm)."};
 }
 
 std::vector<std::string> infinite_load_lines(const staircase_values& s) {
-  return {length_words(s) + ", Treppenbelag " + value_word(s.stair_finish_load) + " KN/m2,",
-          "Unterdecke/Putz " + value_word(s.stair_soffit_load) + " KN/m2, Nutzlast " +
-              value_word(s.stair_live_load) + " KN/m2:",
+  return {length_words(s) + ", Treppenbelag " + refused_value_text(s.stair_finish_load) + " KN/m2,",
+          "Unterdecke/Putz " + refused_value_text(s.stair_soffit_load) + " KN/m2, Nutzlast " +
+              refused_value_text(s.stair_live_load) + " KN/m2:",
           "die Lasten werden unendlich gross."};
 }
 

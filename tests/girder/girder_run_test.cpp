@@ -24,7 +24,22 @@
 //    End.II = INT(9 (0.37 base + 37e-6 (100 L)2 / H)); camber = INT((3 I +
 //    2 max + End) / 6 x 1.2); stations i L / 22, camber there
 //    p(i) x camber / 80 cm with p = 1.1604, 2.2946, 3.3756, 4.3806, 5.2892,
-//    6.0834, 6.7476, 7.2686, 7.6356, 7.8402.
+//    6.0834, 6.7476, 7.2686, 7.6356, 7.8402;
+//  - stability: It from the rectangles eta a c3 (eta by a / c: 0.14, from
+//    1.25 0.171, 1.5 0.196, 2 0.229, 3 0.263, 4 0.281, 6 0.299, 8 0.306,
+//    10 0.313, 20 0.333), the flanges with their mean depths, the web with
+//    H less both; qk Kipp = 2 x 15.15 / L3 x sqrt(E Iz G It), qk vorh. =
+//    2 Vk / L; b erf = ((L / 50)3 H / 100)^(1/4) m, 70 for the transient
+//    situation; fork factor ((b + bt) / 2 / top width - 1) / 2 + 1 when the
+//    mean is above the top width; T = Vk L / 300 x factor (Td = 1.42 T);
+//    EC 2: 35 and 2.5 x top width; DIN EN: 70 b / (h / b)^0.333333 and 3.5
+//    x top width; G of B25 7.8e6, of C 20/25 7.1e6 kN/m2;
+//  - top flange: the member Ho wide (H without top flange) and top width
+//    deep; M = max(Mk / 20 x factor, q L2 / 8) with q = 2 T / a / L, a = H -
+//    0.1 m below 1.1 m else 1.0; bending design as above (regime 1: the
+//    triangular block searched to 0.1 %, sigma = betaR 3.704 x / (h - x),
+//    Dc = sigma b x / 2; regime 4: Dc = 0.4345 b h betaR, the excess moment
+//    over 0.338 b h2 betaR on the lever h - d1).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -137,11 +152,13 @@ class girder_run : public ::testing::Test {
 
   // The listing: opening line, head with the eight dimensions (as "####"
   // fields), the section values (as "####.#####" fields), material and load
-  // lines, the deflection block and the footer.
+  // lines, the deflection block, the stability block with the verdict, and
+  // the footer.
   static std::string expected_listing(const std::vector<std::string>& dimensions,
                                       const std::vector<std::string>& section_values,
                                       const std::vector<std::string>& material_and_loads,
-                                      const std::vector<std::string>& deflection_block) {
+                                      const std::vector<std::string>& deflection_block,
+                                      const std::vector<std::string>& stability_block) {
     const char* dimension_texts[] = {"Breite Obergurt   Bo  ", "Hoehe Obergurt    Ho  ",
                                      "Hoehe der Voute   HVo ", "Breite Steg       B   ",
                                      "Breite Untergurt  Bu  ", "Hoehe Untergurt   Hu  ",
@@ -164,6 +181,7 @@ class girder_run : public ::testing::Test {
     lines.insert(lines.end(), material_and_loads.begin(), material_and_loads.end());
     lines.insert(lines.end(), {" ", " ", "BINDER DURCHBIEGUNG", std::string(19, '=')});
     lines.insert(lines.end(), deflection_block.begin(), deflection_block.end());
+    lines.insert(lines.end(), stability_block.begin(), stability_block.end());
     lines.insert(lines.end(), {" ", ruler_66, project_line_7, " "});
     return crlf_lines(lines);
   }
@@ -179,6 +197,84 @@ class girder_run : public ::testing::Test {
             "Ueberhoehung cm" + cambers + " ",
             std::string(65, '-'),
             "Rest Auflager Verdrehung      = " + rest_rotation + " Grad"};
+  }
+
+  // The 'Franz' block with its fields ("###########" for the moduli,
+  // "#####.#####" for Iz and It, "########.##" for the line loads and the
+  // safety), then the lines that follow it up to the footer.
+  struct franz_fields {
+    std::string e_modulus, g_modulus, Iz, It, qk_kipp, qk_vorh, safety;
+  };
+  static std::vector<std::string> stability_block(const franz_fields& f,
+                                                  const std::vector<std::string>& following) {
+    std::vector<std::string> lines = {" ",
+                                      "     ",
+                                      "K I P P S I C H E R H E I T",
+                                      std::string(27, '='),
+                                      " ",
+                                      "Kippsicherheitsnachweis fuer Gabellagerung nach 'Franz'",
+                                      std::string(55, '-'),
+                                      "             E Modul         = " + f.e_modulus + "  kN/m^2",
+                                      "             G Modul         = " + f.g_modulus + "  kN/m^2",
+                                      "               Iz            = " + f.Iz + "  m^4",
+                                      "               It            = " + f.It + "  m^4",
+                                      "             qk Kipp         = " + f.qk_kipp + "  kN/m",
+                                      "             qk vorh.        = " + f.qk_vorh + "  kN/m",
+                                      "          Sicherheit         = " + f.safety,
+                                      " "};
+    lines.insert(lines.end(), following.begin(), following.end());
+    return lines;
+  }
+
+  // The DIN 1045-1 widths against the top width and the fork bearing.
+  static std::vector<std::string> din_1045_1_lines(const std::string& width,
+                                                   const std::string& transient_width,
+                                                   const std::string& torsion_line,
+                                                   const std::string& suggestion) {
+    return {"Kippsicherheitsnachweis fuer Gabellagerung nach DIN 1045-1",
+            std::string(58, '-'),
+            "Erf. Binder - (Obergurt) Breite  =" + width,
+            "Erf. Breite vorueberg. Situation =" + transient_width,
+            " ",
+            "Stuetzengabel re. & li. Seite",
+            std::string(29, '-'),
+            torsion_line,
+            suggestion,
+            " "};
+  }
+
+  static std::vector<std::string> joined(std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> lines;
+    for (const auto& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+    return lines;
+  }
+
+  static inline const std::vector<std::string> verdict_head = {"Ergebnis und Beurteilung",
+                                                               std::string(24, '-')};
+  static inline const std::vector<std::string> ist_block = {
+      "Kippsicherheit IST gewaehrleistet. Obergurt und Obergurt-",
+      "bewehrung brauchen zur Kippsicherheit nicht herangezogen",
+      "zu werden. Es sind  keine  weiteren Massnahmen erf."};
+  static inline const std::vector<std::string> knapp_block = {
+      "Kippsicherheit ist KNAPP gewaehrleistet. Obergurt und",
+      "Obergurtbewehrung muessen zur Kippsicherheit herange-",
+      "zogen werden. Es sind keine weiteren Massnahmen erf."};
+  static inline const std::vector<std::string> nicht_block = {
+      "Kippsicherheit ist NICHT gewaehrleistet !",
+      "Nach Moeglichkeit den Binderquerschnitt vergroessern.",
+      "Es sind weitere Massnahmen zur Kippsicherung erf. Vorschlag",
+      "in der Dachebene Schubfelder oder Verbaende etc. ausbilden."};
+
+  // The six lines of the top-flange block.
+  static std::vector<std::string> top_flange_block(const std::string& moment_line,
+                                                   const std::string& area,
+                                                   const std::string& proposal) {
+    return {"Obergurtbewehrung",
+            std::string(17, '-'),
+            moment_line,
+            "die erf. Obergurtbewehrung   " + area + " cm2 je Seite.",
+            proposal,
+            ""};
   }
 
   void expect_picture(int shape) const {
@@ -209,13 +305,25 @@ class girder_run : public ::testing::Test {
 // TAN(24 / 100 / 10) = 0.024005 rad, 1.37536 degrees; mean width
 // 7.7725 x 20 / 25 / 1.2 / 20 x 100 = 25.908 cm; term 37e-6 x 4e6 / 120 =
 // 1.2333 cm.
+// Stability: top flange 60 x 17.5 (ratio 3.43, 0.263) 0.00084571, bottom
+// flange 40 x 24 (1.67, 0.196) 0.00108380, web 14 x 78.5 (5.61, 0.281)
+// 0.00060529: It = 0.0025348 m4; E Iz = 131 568; qk vorh. = 20; b erf =
+// (0.064 x 1.2)^(1/4) = 52.64 cm, transient (0.023324 x 1.2)^(1/4) = 40.90
+// cm, both below 60: factor 1, T = 200 x 20 / 300 = 13.33 (row T < 14);
+// EC 2: 21.00 m >= 20 and 150.0 cm >= 120: IST at V3 with the EC 2 block.
 struct i_section_case {
   standard norm;
   std::vector<std::string> material_and_loads;
   std::vector<std::string> deflection_block;
   std::string camber;   // mm
   std::string cambers;  // the ten "###.#" fields
+  std::vector<std::string> stability;
 };
+
+const std::vector<std::string> i_section_ec2_block = {
+    "Kippsicherheitsnachweis fuer Gabellagerung nach EC 2 Teil 1", std::string(59, '-'),
+    "Zul.Laenge = 35 * Obergurtbreite  21.00 m < Vorh.Laenge  20.00 m ",
+    "Zul.Hoehe = 2.5 * Obergurtbreite 150.0 cm < Vorh.Hoehe  120.0 cm ", " "};
 
 TEST_F(girder_run, sample_i_section_under_both_standards) {
   const i_section_case cases[] = {
@@ -232,7 +340,18 @@ TEST_F(girder_run, sample_i_section_under_both_standards) {
        {"Zustand : I / max.II / End.II = 24  / 46  / 92 mm",
         "Auflager Verdrehung           =  0.024rad  =  1.375 \xF8"},
        "51",
-       "  0.7  1.5  2.2  2.8  3.4  3.9  4.3  4.6  4.9  5.0"},
+       "  0.7  1.5  2.2  2.8  3.4  3.9  4.3  4.6  4.9  5.0",
+       // G It = 7.8e6 x 0.0025348 = 19 771.4; qk Kipp = 2 x 15.15 / 8000 x
+       // sqrt(131 568 x 19 771.4) = 193.17; safety 9.66.
+       girder_run::stability_block(
+           {"   30000000", "    7800000", "    0.00439", "    0.00253", "     193.17",
+            "      20.00", "       9.66"},
+           girder_run::joined({girder_run::din_1045_1_lines(
+                                   "  52.6 cm  < vorh.   60.0 cm", "  40.9 cm  < vorh.   60.0 cm",
+                                   "Torsionsmoment T fuer Bemessung der Gabellagerung =  13.33 kNm",
+                                   "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
+                               i_section_ec2_block, girder_run::verdict_head,
+                               girder_run::ist_block}))},
       // C 20/25: betaR 16: x = 110 - sqrt(9349.67 - 2817.19) = 29.1748, Dc =
       // (29.1748 - 0.27 x 80.8252 / 2) x 1600 x 60 = 1 753 284 N, as2 =
       // 35.066; rho = 0.014711, base = 24.221; max 4.602 -> 46, End 8.962 +
@@ -248,7 +367,18 @@ TEST_F(girder_run, sample_i_section_under_both_standards) {
        {"Zustand : I / max.II / End.II = 24  / 46  / 91 mm",
         "Auflager Verdrehung           =  0.024rad  =  1.375 \xF8"},
        "50",
-       "  0.7  1.4  2.1  2.7  3.3  3.8  4.2  4.5  4.8  4.9"},
+       "  0.7  1.4  2.1  2.7  3.3  3.8  4.2  4.5  4.8  4.9",
+       // G It = 7.1e6 x 0.0025348 = 17 997.1; qk Kipp = 184.30; safety
+       // 9.22; Td = 1.42 x 13.333 = 18.93, the proposal still by T.
+       girder_run::stability_block(
+           {"   30000000", "    7100000", "    0.00439", "    0.00253", "     184.30",
+            "      20.00", "       9.22"},
+           girder_run::joined(
+               {girder_run::din_1045_1_lines(
+                    "  52.6 cm  < vorh.   60.0 cm", "  40.9 cm  < vorh.   60.0 cm",
+                    "Torsionsmoment Td fuer Bemessung der Gabellagerung =  18.93 kNm",
+                    "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
+                i_section_ec2_block, girder_run::verdict_head, girder_run::ist_block}))},
   };
   for (const i_section_case& c : cases) {
     use_standard(c.norm);
@@ -266,7 +396,7 @@ TEST_F(girder_run, sample_i_section_under_both_standards) {
               expected_listing({"  60", "  15", "   5", "  14", "  40", "  20", "   8", " 120"},
                                {"   0.31090", "   7.77250", "   0.20000", "   0.63643",
                                 "   0.05568", "   0.00439"},
-                               c.material_and_loads, block));
+                               c.material_and_loads, block, c.stability));
     expect_picture(1);
   }
 }
@@ -288,6 +418,11 @@ TEST_F(girder_run, t_section_with_support_load_raised_by_the_span_moment) {
   // 115) = 0.014502; base = 3.2081 / 0.101510 = 31.603; max 6.005 -> 60;
   // End 11.693 + 1.233 = 12.927 -> 116.3 -> 116; camber (96 + 120 + 116) /
   // 6 x 1.2 = 66.4 -> 66; cambers p(i) x 0.825.
+  // Stability: top flange as in the I-section 0.00084571, web 14 x 102.5
+  // (7.32, 0.299) 0.00084097: It = 0.0016867; E Iz = 96 639, G It = 11 975.4;
+  // qk Kipp = 2 x 15.15 / 8000 x sqrt(96 639 x 11 975.4) = 128.85, qk vorh.
+  // 16, safety 8.05; widths 52.6 and 40.9 below 60; T = 160 x 20 / 300 =
+  // 10.67 (row T < 11), Td 15.15; EC 2 21.00 m and 150.0 cm: IST at V3.
   use_standard(standard::din_1045_1);
   write_input({"60", "15", "5", "14", "0", "0", "0", "120", "20", "800", "100"});
   leave_stale_picture();
@@ -308,7 +443,15 @@ TEST_F(girder_run, t_section_with_support_load_raised_by_the_span_moment) {
            "Beton  C 20/25     Stahl  BSt 500S(B)", "Traegerlaenge     L       20.00 m",
            "Max. Feldmoment   Mk     800.00 kNm   Md    1120.00 kNm",
            "Max. Auflagerlast Vk     160.00 kN    Vd     224.00 kN"},
-          block));
+          block,
+          stability_block(
+              {"   30000000", "    7100000", "    0.00322", "    0.00169", "     128.85",
+               "      16.00", "       8.05"},
+              joined({din_1045_1_lines(
+                          "  52.6 cm  < vorh.   60.0 cm", "  40.9 cm  < vorh.   60.0 cm",
+                          "Torsionsmoment Td fuer Bemessung der Gabellagerung =  15.15 kNm",
+                          "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o25 i.d. Ecken"),
+                      i_section_ec2_block, verdict_head, ist_block}))));
   expect_picture(2);
 }
 
@@ -327,6 +470,20 @@ TEST_F(girder_run, rectangle_with_cleared_flange_and_raised_span_moment) {
   // max 3.102 -> 31; End 6.040 + 37e-6 x 1 562 500 / 100 = 6.618 -> 59.56
   // -> 59; camber (33 + 62 + 59) / 6 x 1.2 = 30.8 -> 30; stations 12.5 / 22
   // = 0.568 m steps, cambers p(i) x 0.375.
+  // Stability: web 20 x 100 (ratio 5, 0.281): It = 0.281 x 1.0 x 0.008 =
+  // 0.002248; E Iz = 20 000, G It = 17 534.4; qk Kipp = 2 x 15.15 / 1953.125
+  // x sqrt(20 000 x 17 534.4) = 290.52, qk vorh. 17.60, safety 16.51; b erf
+  // = (0.015625 x 1.0)^(1/4) = 35.36 cm, transient (0.0056942)^(1/4) = 27.47
+  // cm, both above 20: factor (31.413 / 20 - 1) / 2 + 1 = 1.28532, T = 110 x
+  // 12.5 / 300 x 1.28532 = 5.89 (row T < 7). EC 2 7 m / 50 cm, ratio (1.786
+  // + 2) / 2 = 1.893; DIN EN 70 x 0.2 / 5^0.333333 = 8.19 m / 70 cm, ratio
+  // 1.478; L / b = 62.5: code 111. No rule up to V12 holds (0.9 to 0.6 x
+  // 35.36 are all above 20): the top flange late (V13), then NICHT (V22).
+  // Top flange: member 100 wide, 20 deep; Mk / 20 x 1.28532 = 22.09 kNm
+  // against q = 2 x 5.891 / 0.9 / 12.5 = 1.0473, q L2 / 8 = 20.45: 22.09.
+  // d1 4, h 16, Msd = 3 865 993 below 0.0985 x 100 x 256 x 1750 = 4 412 800
+  // (regime 1): x = 3.1987, sigma = 1750 x 3.704 x 3.1987 / 12.8013 =
+  // 1619.7, Dc = 259 036 N, as = 5.18 cm2: below 6 (2o20), not below 4.
   use_standard(standard::din_1045_88);
   write_input({"40", "0", "0", "20", "0", "0", "0", "100", "12.5", "100", "110"});
   leave_stale_picture();
@@ -346,7 +503,18 @@ TEST_F(girder_run, rectangle_with_cleared_flange_and_raised_span_moment) {
           {"Material und Belastung  DIN 1045-88", std::string(22, '-'),
            "Beton  B25     Stahl  BSt 500/550", "Traegerlaenge     L       12.50 m",
            "Max. Feldmoment   Mk     343.75 kNm", "Max. Auflagerlast Vk     110.00 kN"},
-          block));
+          block,
+          stability_block(
+              {"   30000000", "    7800000", "    0.00067", "    0.00225", "     290.52",
+               "      17.60", "      16.51"},
+              joined(
+                  {din_1045_1_lines(
+                       "  35.4 cm  > vorh.   20.0 cm", "  27.5 cm  > vorh.   20.0 cm",
+                       "Torsionsmoment T fuer Bemessung der Gabellagerung =   5.89 kNm",
+                       "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/15 und o16 i.d. Ecken"),
+                   top_flange_block("Das Ersatzmoment M Obergurt    22.09 kNm ergibt:", "   5.18",
+                                    "Vorschlag Obergurtbewehrung gew. re. & li. je 2o20."),
+                   verdict_head, nicht_block}))));
   expect_picture(3);
 }
 
@@ -365,6 +533,20 @@ TEST_F(girder_run, inverted_t_section) {
   // End 7.800 + 37e-6 x 2 560 000 / 120 = 8.590 -> 77.3 -> 77; camber (42 +
   // 80 + 77) / 6 x 1.2 = 39.8 -> 39; stations 16 / 22 = 0.727 m steps,
   // cambers p(i) x 0.4875.
+  // Stability: bottom flange 40 x 24 (1.67, 0.196) 0.0010838, web 14 x 96
+  // (6.86, 0.299) 0.00078764: It = 0.0018714; E Iz = 43 161, G It =
+  // 13 287.2; qk Kipp = 2 x 15.15 / 4096 x sqrt(43 161 x 13 287.2) = 177.15,
+  // qk vorh. 13.75, safety 12.88; top width 14 (the web): b erf =
+  // (0.032768 x 1.2)^(1/4) = 44.53, transient 34.60, factor (39.565 / 14 - 1)
+  // / 2 + 1 = 1.91302, T = 110 x 16 / 300 x 1.91302 = 11.22 (row T < 14), Td
+  // 15.94. EC 2 4.9 m / 35 cm, DIN EN 4.79 m / 49 cm, ratios 3.35 and 2.90,
+  // code 111 (not a rectangle): the top flange late (V13), then NICHT.
+  // Top flange: member 120 wide, 14 deep; Mk / 20 x 1.91302 = 47.83 against
+  // q = 2 x 11.2231 / 1.0 / 16 = 1.40288, q L2 / 8 = 44.89: 47.83; Md =
+  // 1.42 x 47.8256 = 67.91. d1 4, h 10, betaR 1600: Msd = 8 369 484 above
+  // 0.338 x 120 x 100 x 1600 = 6 489 600 (regime 4): F = 1 879 884 / 6 =
+  // 313 314 N; Dc = 0.4345 x 120 x 10 x 1600 = 834 240 N; as = (834 240 +
+  // 313 314) / 50 000 = 22.95 cm2 (below 24): 4o28.
   use_standard(standard::din_1045_1);
   write_input({"0", "0", "0", "14", "40", "20", "8", "120", "16", "500", "110"});
   leave_stale_picture();
@@ -385,8 +567,149 @@ TEST_F(girder_run, inverted_t_section) {
            "Beton  C 20/25     Stahl  BSt 500S(B)", "Traegerlaenge     L       16.00 m",
            "Max. Feldmoment   Mk     500.00 kNm   Md     700.00 kNm",
            "Max. Auflagerlast Vk     110.00 kN    Vd     154.00 kN"},
-          block));
+          block,
+          stability_block(
+              {"   30000000", "    7100000", "    0.00144", "    0.00187", "     177.15",
+               "      13.75", "      12.88"},
+              joined(
+                  {din_1045_1_lines(
+                       "  44.5 cm  > vorh.   14.0 cm", "  34.6 cm  > vorh.   14.0 cm",
+                       "Torsionsmoment Td fuer Bemessung der Gabellagerung =  15.94 kNm",
+                       "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
+                   top_flange_block("Das Ersatzmoment Md Obergurt   67.91 kNm ergibt:", "  22.95",
+                                    "Vorschlag Obergurtbewehrung gew. re. & li. je 4o28."),
+                   verdict_head, nicht_block}))));
   expect_picture(4);
+}
+
+// Two rectangles without flanges under B25 (E 3.0e7, G 7.8e6 kN/m2), each
+// listing byte for byte through the verdict.
+TEST_F(girder_run, rectangle_narrowly_safe_after_the_late_top_flange_block) {
+  // 30 x 100, L 20, Mk 100, Vk 150: q = 15, m = 750 and 100 < 562.5, so Mk
+  // = 750; q from Mk 15, no raise; A = 0.3, Eg 7.5 < 15.
+  // Section: Ix = 0.3 x 1 / 12 = 0.025, Iz = 1.0 x 0.027 / 12 = 0.00225.
+  // Bending: b 30, d1 8, h 92, Msd = 1.3125e8 between 0.275 and 0.338 x 30
+  // x 8464 x 1750 (regime 3): x = 1.2158 x 92 - sqrt(1.4782 x 8464 - 3.0126
+  // x 1.3125e8 / 1750 / 30) = 41.2846, Dc = 0.8071 x 41.2846 x 30 x 1750 =
+  // 1 749 341 N, as2 = 34.987.
+  // w = 400 x 750 / (3e7 x 0.025) x 5/48 = 0.041667 -> 41; TAN(0.041) =
+  // 0.041023 rad, 2.35044 degrees; mean width 30; rho = 43.734 / (30 x 95)
+  // = 0.015345, base = 4.1667 / 0.107416 = 38.790; max 7.370 -> 73; End
+  // 14.352 + 1.48 = 15.832 -> 142.5 -> 142; camber (123 + 146 + 142) / 6 x
+  // 1.2 = 82.2 -> 82; cambers p(i) x 1.025.
+  // Stability: web ratio 3.33 (0.263), It = 0.263 x 1.0 x 0.027 = 0.0071010;
+  // E Iz = 67 500, G It = 55 387.8; qk Kipp = 2 x 15.15 / 8000 x
+  // sqrt(67 500 x 55 387.8) = 231.59, qk vorh. 15, safety 15.44; b erf =
+  // (0.064 x 1.0)^(1/4) = 50.30, transient (0.023324)^(1/4) = 39.08, factor
+  // (44.688 / 30 - 1) / 2 + 1 = 1.24481, T = 150 x 20 / 300 x 1.24481 =
+  // 12.45 (row T < 14). EC 2 10.5 m / 75 cm, ratio (1.9048 + 1.3333) / 2 =
+  // 1.619; DIN EN 70 x 0.3 / 3.3333^0.333333 = 14.06 m / 105 cm, ratio
+  // (1.4227 + 0.9524) / 2 = 1.1875; L / b = 66.7: code 111.
+  // Verdict: V3 to V12 fail (30 below 0.9 and 0.8 x 50.297; ratios above
+  // 1.1 and 1.05), so the top flange late (V13), the head; V14 (35.21) and
+  // V15 (30.18) fail, V16 1.619 > 1.4, V17 1.1875 <= 1.2 with safety >= 2:
+  // KNAPP.
+  // Top flange: member 100 wide, 30 deep; Mk / 20 x 1.24481 = 46.68 against
+  // q = 2 x 12.4481 / 0.9 / 20 = 1.38312, q L2 / 8 = 69.156: 69.16. d1 5, h
+  // 25, Msd = 12 102 293 (regime 2 from 10 773 438): x = 25 - sqrt(482.94 -
+  // 1.5453 x 12 102 293 / 1750 / 100) = 5.6075, Dc = (5.6075 - 0.27 x
+  // 19.3925 / 2) x 175 000 = 523 156 N, as = 10.46 cm2 (below 12): 2o28.
+  use_standard(standard::din_1045_88);
+  write_input({"0", "0", "0", "30", "0", "0", "0", "100", "20", "100", "150"});
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  std::vector<std::string> block = {"Zustand : I / max.II / End.II = 41  / 73  / 142 mm",
+                                    "Auflager Verdrehung           =  0.041rad  =  2.350 \xF8"};
+  const std::vector<std::string> camber =
+      camber_block("82", "  0.9  1.8  2.7  3.6  4.5  5.5  6.4  7.3  8.2  9.1",
+                   "  1.2  2.4  3.5  4.5  5.4  6.2  6.9  7.5  7.8  8.0", " 0.021 rad  =  1.175");
+  block.insert(block.end(), camber.begin(), camber.end());
+  EXPECT_EQ(
+      folder_.read_file("ergebnis.003"),
+      expected_listing(
+          {"   0", "   0", "   0", "  30", "   0", "   0", "   0", " 100"},
+          {"   0.30000", "   7.50000", "   0.00000", "   0.50000", "   0.02500", "   0.00225"},
+          {"Material und Belastung  DIN 1045-88", std::string(22, '-'),
+           "Beton  B25     Stahl  BSt 500/550", "Traegerlaenge     L       20.00 m",
+           "Max. Feldmoment   Mk     750.00 kNm", "Max. Auflagerlast Vk     150.00 kN"},
+          block,
+          stability_block(
+              {"   30000000", "    7800000", "    0.00225", "    0.00710", "     231.59",
+               "      15.00", "      15.44"},
+              joined(
+                  {din_1045_1_lines(
+                       "  50.3 cm  > vorh.   30.0 cm", "  39.1 cm  > vorh.   30.0 cm",
+                       "Torsionsmoment T fuer Bemessung der Gabellagerung =  12.45 kNm",
+                       "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
+                   top_flange_block("Das Ersatzmoment M Obergurt    69.16 kNm ergibt:", "  10.46",
+                                    "Vorschlag Obergurtbewehrung gew. re. & li. je 2o28."),
+                   verdict_head, knapp_block}))));
+  expect_picture(3);
+}
+
+TEST_F(girder_run, slender_rectangle_not_safe_after_the_early_top_flange_block) {
+  // 12 x 120, L 30, Mk 500, Vk 80: q = 5.333, m = 600 and 500 >= 450, Mk
+  // stays; q from Mk 4.444 <= 6.667; A = 0.144, Eg 3.6 < 5.333.
+  // Section: Ix = 0.12 x 1.728 / 12 = 0.01728, Iz = 1.2 x 0.001728 / 12 =
+  // 0.0001728.
+  // Bending: b 12, d1 10, h 110, Msd = 8.75e7 above 0.338 x 12 x 12 100 x
+  // 1750 = 85 885 800 (regime 4): F = 1 614 200 / 100 = 16 142 N, strain
+  // 3.5 x (1 - 1.859 x 10 / 110) = 2.9085 per mille, sigma 61 079 > 50 000;
+  // Dc = 0.4345 x 12 x 110 x 1750 = 1 003 695 N, as2 = 1 019 837 / 50 000 =
+  // 20.397.
+  // w = 900 x 500 / (3e7 x 0.01728) x 5/48 = 0.090422 -> 90; TAN(0.06) =
+  // 0.060072 rad, 3.44188 degrees; mean width 12; rho = 25.496 / (12 x 115)
+  // = 0.018475, base = 9.0422 / 0.129327 = 69.918; max 13.284 -> 132; End
+  // 25.870 + 2.775 = 28.645 -> 257.8 -> 257; camber (270 + 264 + 257) / 6 x
+  // 1.2 = 158.2 -> 158; stations 30 / 22 = 1.364 m steps, cambers p(i) x
+  // 1.975.
+  // Stability: web ratio 10 (0.313 on the bound), It = 0.313 x 1.2 x
+  // 0.001728 = 0.00064904; E Iz = 5184, G It = 5062.49; qk Kipp = 2 x 15.15
+  // / 27 000 x sqrt(5184 x 5062.49) = 5.75, qk vorh. 5.33, safety 1.078; b
+  // erf = (0.216 x 1.2)^(1/4) = 71.35, transient (0.078717 x 1.2)^(1/4) =
+  // 55.44, factor (63.396 / 12 - 1) / 2 + 1 = 3.14148, T = 80 x 30 / 300 x
+  // 3.14148 = 25.13 (row T < 30).
+  // Verdict: safety below 2: the top flange early (V2); EC 2 30 cm and 4.2
+  // m, DIN EN 42 cm and 3.90 m, L / b = 250 (code 111): no IST; every later
+  // rule asks for a safety of at least 2: NICHT.
+  // Top flange: member 120 wide, 12 deep; Mk / 20 x 3.14148 = 78.54 against
+  // q = 2 x 25.1318 / 1.0 / 30 = 1.67546, q L2 / 8 = 188.49. d1 3, h 9, Msd
+  // = 32 985 550 above 0.338 x 120 x 81 x 1750 = 5 749 380: F = 27 236 170 /
+  // 6 = 4 539 362 N, strain 3.5 x (1 - 1.859 / 3) = 1.3312 per mille, sigma
+  // 27 955: as1 = 162.38 cm2, above the tension side: as = 162.38, no row.
+  use_standard(standard::din_1045_88);
+  write_input({"0", "0", "0", "12", "0", "0", "0", "120", "30", "500", "80"});
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  std::vector<std::string> block = {"Zustand : I / max.II / End.II = 90  / 132  / 257 mm",
+                                    "Auflager Verdrehung           =  0.060rad  =  3.442 \xF8"};
+  const std::vector<std::string> camber =
+      camber_block("158", "  1.4  2.7  4.1  5.5  6.8  8.2  9.5 10.9 12.3 13.6",
+                   "  2.3  4.5  6.7  8.7 10.4 12.0 13.3 14.4 15.1 15.5", " 0.030 rad  =  1.721");
+  block.insert(block.end(), camber.begin(), camber.end());
+  EXPECT_EQ(
+      folder_.read_file("ergebnis.003"),
+      expected_listing(
+          {"   0", "   0", "   0", "  12", "   0", "   0", "   0", " 120"},
+          {"   0.14400", "   3.60000", "   0.00000", "   0.60000", "   0.01728", "   0.00017"},
+          {"Material und Belastung  DIN 1045-88", std::string(22, '-'),
+           "Beton  B25     Stahl  BSt 500/550", "Traegerlaenge     L       30.00 m",
+           "Max. Feldmoment   Mk     500.00 kNm", "Max. Auflagerlast Vk      80.00 kN"},
+          block,
+          stability_block(
+              {"   30000000", "    7800000", "    0.00017", "    0.00065", "       5.75",
+               "       5.33", "       1.08"},
+              joined({din_1045_1_lines(
+                          "  71.4 cm  > vorh.   12.0 cm", "  55.4 cm  > vorh.   12.0 cm",
+                          "Torsionsmoment T fuer Bemessung der Gabellagerung =  25.13 kNm",
+                          "-> 50cm Stuetze / 15cm Gabelwand Bue.o8/10 und o28 i.d. Ecken"),
+                      top_flange_block(
+                          "Das Ersatzmoment M Obergurt   188.49 kNm ergibt:", " 162.38",
+                          "Bitte Obergurtbewehrung gesondert nachweisen - ggf verstaerken."),
+                      verdict_head, nicht_block}))));
+  expect_picture(3);
 }
 
 TEST_F(girder_run, self_weight_alone_ends_after_the_second_pass) {

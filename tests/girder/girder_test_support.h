@@ -30,3 +30,20 @@ inline bool operator==(const girder_dimensions& a, const girder_dimensions& b) {
   return a.Bo == b.Bo && a.Ho == b.Ho && a.HVo == b.HVo && a.B == b.B && a.Bu == b.Bu &&
          a.Hu == b.Hu && a.HVu == b.HVu && a.H == b.H;
 }
+
+// The values the stability steps read, as the plausibility step and the
+// bending step leave them: span L (m) and support load Vk (kN) with their
+// copies, the top width (Bo, or B without top flange) and the girder depth.
+inline void set_stability_input(girder_program& program, const girder_dimensions& d, float L,
+                                float Vk) {
+  set_dimensions(program, d);
+  girder_values& g = program.girder;
+  g.L = L;
+  g.fork_span = L;
+  g.Vk = Vk;
+  g.vk_support_b = Vk;
+  g.vk_torsion = Vk;
+  g.top_width = d.Bo == 0 ? d.B : d.Bo;
+  program.deflection.girder_depth = d.H;
+  program.deflection.girder_depth_m = static_cast<float>(static_cast<long double>(d.H) / 100);
+}

@@ -434,24 +434,24 @@ INSTANTIATE_TEST_SUITE_P(
         // h = 5 cm, h' = 0: a / h' divides by 0.
         refusal_case{"corbels_5_cm",
                      {{12, "0.05"}, {15, "0.05"}},
-                     {"Konsolhoehe Unten .05 m, Oben .05 m ist unzulaessig:",
+                     {"Konsolhoehe Unten 0.05 m, Oben 0.05 m ist unzulaessig:",
                       "die Konsole muss hoeher als 5 cm sein (h' = h - 5 cm)."}},
         // h' = -1 would pass the corbel condition with a negative ratio.
         refusal_case{"corbels_4_cm",
                      {{12, "0.04"}, {15, "0.04"}},
-                     {"Konsolhoehe Unten .04 m, Oben .04 m ist unzulaessig:"}},
+                     {"Konsolhoehe Unten 0.04 m, Oben 0.04 m ist unzulaessig:"}},
         // Corbels open: they take the landings, 0.10 and 0; the smaller is 0,
         // so h is the mean landing, (0.10 + 0) / 2 x 100 = 5 cm.
         refusal_case{"landings_10_and_0_cm",
                      {{11, "0.10"}, {14, "0"}},
-                     {"Konsolhoehe Unten .1 m, Oben 0 m,",
-                      "Podesthoehe Unten .1 m, Oben 0 m ist unzulaessig:",
+                     {"Konsolhoehe Unten 0.1 m, Oben 0 m,",
+                      "Podesthoehe Unten 0.1 m, Oben 0 m ist unzulaessig:",
                       "die Podeste muessen im Mittel hoeher als 5 cm sein (h' = h - 5 cm)."}},
         // Huge loads: their sum overflows.
         refusal_case{"huge_loads",
                      {{17, "3E38"}, {19, "3E38"}},
                      {"Gesamt Laenge 3.4 m, Treppenbelag 3E+38 KN/m2,",
-                      "Unterdecke/Putz .5 KN/m2, Nutzlast 3E+38 KN/m2:",
+                      "Unterdecke/Putz 0.5 KN/m2, Nutzlast 3E+38 KN/m2:",
                       "die Lasten werden unendlich gross."}}));
 
 TEST_F(staircase_run, missing_input_file_is_refused_without_error_screens) {
