@@ -17,11 +17,11 @@ float stored(real value) { return static_cast<float>(value); }
 // of lue for the bar spacings.
 struct hbt_type_row {
   float type;
-  float from_height;         // cm, chosen from this height on
+  float from_height;          // cm, chosen from this height on
   double line_load_capacity;  // kN/m
-  float lue_upper;           // cm, lue is limited to this
-  float lue_spacing_15;      // cm, spacing 15 up to this lue
-  float lue_spacing_20;      // cm, spacing 20 up to this lue, else 25
+  float lue_upper;            // cm, lue is limited to this
+  float lue_spacing_15;       // cm, spacing 15 up to this lue
+  float lue_spacing_20;       // cm, spacing 20 up to this lue, else 25
 };
 
 constexpr std::array<hbt_type_row, 5> hbt_capacity_table = {{
@@ -107,8 +107,8 @@ void size_connection_element(const corbel_input& in, float corbel_length, float 
 
   const hbt_type_row& row = type_row_for(e.hbt_height);
   e.hbt_type = row.type;
-  e.hbt_rows = stored(
-      integer_part(static_cast<real>(e.hbt_height) / (static_cast<real>(e.hbt_type) / 10)));
+  e.hbt_rows =
+      stored(integer_part(static_cast<real>(e.hbt_height) / (static_cast<real>(e.hbt_type) / 10)));
   if (e.hbt_rows < 1) e.hbt_rows = 1;
   e.hbt_line_load = stored(static_cast<real>(e.hbt_line_load) / e.hbt_rows);
   e.hbt_concrete_factor = stored(static_cast<real>(corbel_tau_02) / 1.8 * 1.01);
@@ -146,9 +146,9 @@ void size_connection_element(const corbel_input& in, float corbel_length, float 
   if (e.hbt_bar_area < 0.79) e.hbt_ds = 10;
   if (e.hbt_bar_area < 0.5) e.hbt_ds = 8;
 
-  e.hbt_depth_share = stored(
-      (static_cast<real>(in.corbel_height_h1) + static_cast<real>(in.haunch_height_h2)) * 1.25 /
-      static_cast<real>(e.hbt_rows));
+  e.hbt_depth_share =
+      stored((static_cast<real>(in.corbel_height_h1) + static_cast<real>(in.haunch_height_h2)) *
+             1.25 / static_cast<real>(e.hbt_rows));
   e.hbt_b1_gross = stored(
       integer_part((static_cast<real>(e.hbt_type) + 20 * static_cast<real>(e.hbt_ds)) / 10) + 1);
   if (e.hbt_depth_share > e.hbt_b1_gross) e.hbt_b1_gross = e.hbt_depth_share;
@@ -165,8 +165,7 @@ void write_connection_element(const corbel_element_values& e) {
   write_line(result_channel, "    " + std::string(47, '-'));
   write_line(result_channel, "    HBT" + number_item(e.hbt_type) + "-" + number_item(e.hbt_ds) +
                                  "/" + number_item(e.hbt_spacing) + " Buegel Typ 7  b1=" +
-                                 mm(e.hbt_b1) + "lue=" + mm(e.hbt_lue) + "h=" + mm(e.hbt_h) +
-                                 "mm");
+                                 mm(e.hbt_b1) + "lue=" + mm(e.hbt_lue) + "h=" + mm(e.hbt_h) + "mm");
   if (e.hbt_extra_stirrup_code == extra_stirrups_needed) {
     write_line(result_channel, "    Zusaetzliche Buegel im nachtraeglichen Querschnitt erf.");
   }

@@ -22,9 +22,8 @@ void millimetre_line(float cm) { number_line(in_millimetres(cm)); }
 
 float pos2_stirrup_count(float corbel_length, float pos2_stirrup_spacing) {
   if (pos2_stirrup_spacing == 0) return 0;
-  return stored(integer_part((static_cast<real>(corbel_length) - 3) /
-                                 static_cast<real>(pos2_stirrup_spacing) +
-                             1.4));
+  return stored(integer_part(
+      (static_cast<real>(corbel_length) - 3) / static_cast<real>(pos2_stirrup_spacing) + 1.4));
 }
 
 void cad_export_file(const corbel_program& p) {
@@ -60,9 +59,8 @@ void cad_export_file(const corbel_program& p) {
   number_line(column_corbel ? loops.bottom_loop_n : 0);
   text_line("Vertikale Schubbuegel        (2)      D -> Anzahl");
   number_line(p.shear.pos2_stirrup_diameter);
-  number_line(column_corbel
-                  ? pos2_stirrup_count(p.report.corbel_length, p.shear.pos2_stirrup_spacing)
-                  : 0);
+  number_line(
+      column_corbel ? pos2_stirrup_count(p.report.corbel_length, p.shear.pos2_stirrup_spacing) : 0);
   text_line("Horizontale Umfassungsbuegel (3)      D -> Anzahl");
   number_line(proposal.enclosing_stirrup_ds);
   number_line(proposal.enclosing_stirrup_count);

@@ -160,9 +160,9 @@ struct corbel_element_values {
   float hbt_lue = 0;              // cm
   float hbt_spacing = 0;          // cm, 15, 20 or 25; 0 = no element
   float hbt_extra_stirrup_code = 0;
-  float hbt_h = 0;           // cm
-  float hbt_bar_area = 0;    // cm2, one element bar
-  float hbt_ds = 0;          // mm, 12, 10 or 8
+  float hbt_h = 0;            // cm
+  float hbt_bar_area = 0;     // cm2, one element bar
+  float hbt_ds = 0;           // mm, 12, 10 or 8
   float hbt_depth_share = 0;  // cm, 1.25 (H1 + H2) per row
   float hbt_b1_gross = 0;     // cm
   float hbt_b1_min = 0;       // cm

@@ -20,14 +20,14 @@ float stored(real value) { return static_cast<float>(value); }
 struct stirrup_mat_rule {
   double above;  // cm2/m, strict
   const char* stirrup_text;
-  float stirrup_ds;       // mm
-  float stirrup_spacing;  // cm
+  float stirrup_ds;         // mm
+  float stirrup_spacing;    // cm
   const char* corner_text;  // nullptr: unchanged
   float corner_ds;          // mm
 };
 
-constexpr stirrup_mat_rule start_mat = {0, "Vertikale Buegel o6/15 = 1.88 cm2/m", 6, 15,
-                                        "je Ecke 1 Eisen o8", 8};
+constexpr stirrup_mat_rule start_mat = {
+    0, "Vertikale Buegel o6/15 = 1.88 cm2/m", 6, 15, "je Ecke 1 Eisen o8", 8};
 
 constexpr std::array<stirrup_mat_rule, 8> stirrup_mat_rules = {{
     {1.8, "Vertikale Buegel o6/10 = 2.83 cm2/m", 6, 10, nullptr, 0},
@@ -118,15 +118,14 @@ void column_corbel_proposal(corbel_program& p) {
   write_loop_item(p.loops);
   proposal.enclosing_stirrup_count =
       enclosing_stirrup_count_for(p.statics.corbel_depth_h, p.shear.shear_stirrup_spacing);
-  choose_column_corbel_stirrups(p.shear.shear_stirrup_diameter, p.input.corbel_width_kb,
-                                proposal);
+  choose_column_corbel_stirrups(p.shear.shear_stirrup_diameter, p.input.corbel_width_kb, proposal);
   write_line(result_channel, "    sowie" + number_item(proposal.enclosing_stirrup_count) +
                                  enclosing_stirrup_text(proposal.enclosing_stirrup_ds));
   if (p.shear.stirrup_lock_torsion == torsion_lock_advised) {
     write_line(result_channel, "    Empfehlung: Alle Buegel als Torsions - Buegel ausfuehren!");
   }
-  write_line(result_channel, corbel_stirrup_line(proposal.corbel_stirrup_count,
-                                                         proposal.corbel_stirrup_ds));
+  write_line(result_channel,
+             corbel_stirrup_line(proposal.corbel_stirrup_count, proposal.corbel_stirrup_ds));
 }
 
 }  // namespace

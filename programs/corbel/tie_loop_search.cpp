@@ -76,8 +76,8 @@ float loop_area(float loop_count, float loop_diameter) {
 }
 
 std::string loop_candidate_text(float loop_count, float loop_diameter, float area) {
-  return number_text(loop_count) + " Schlaufe(n) o" + number_text(loop_diameter) + ", n=2, =" +
-         number_text(area).substr(0, 5) + " cm2";
+  return number_text(loop_count) + " Schlaufe(n) o" + number_text(loop_diameter) +
+         ", n=2, =" + number_text(area).substr(0, 5) + " cm2";
 }
 
 void tie_loop_search(corbel_program& p) {
