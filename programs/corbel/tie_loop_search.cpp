@@ -67,6 +67,15 @@ float search_loops(float& required, const loop_search_kind& kind, float kb, floa
   return static_cast<float>(count);
 }
 
+// The proposal shows the first four entries of a list.
+void take_choices(const std::array<std::string, loop_text_entries>& texts, std::string& choice_1,
+                  std::string& choice_2, std::string& choice_3, std::string& choice_4) {
+  choice_1 = texts[0];
+  choice_2 = texts[1];
+  choice_3 = texts[2];
+  choice_4 = texts[3];
+}
+
 }  // namespace
 
 float loop_area(float loop_count, float loop_diameter) {
@@ -91,10 +100,8 @@ void tie_loop_search(corbel_program& p) {
                               : p.statics.tie_steel_required;
   l.loop_candidate_count = search_loops(l.loop_steel_required, top_loops, kb, h,
                                         {l.top_loop_texts, l.top_loop_n, l.top_loop_ds});
-  l.top_loop_choice_1 = l.top_loop_texts[0];
-  l.top_loop_choice_2 = l.top_loop_texts[1];
-  l.top_loop_choice_3 = l.top_loop_texts[2];
-  l.top_loop_choice_4 = l.top_loop_texts[3];
+  take_choices(l.top_loop_texts, l.top_loop_choice_1, l.top_loop_choice_2, l.top_loop_choice_3,
+               l.top_loop_choice_4);
 
   set_label(bottom_search_label);
   l.bottom_steel_required = p.section.rect_as_compression > 0
@@ -102,8 +109,6 @@ void tie_loop_search(corbel_program& p) {
                                 : stored(0.25 * static_cast<real>(l.loop_steel_required));
   l.loop_candidate_count = search_loops(l.bottom_steel_required, bottom_loops, kb, h,
                                         {l.bottom_loop_texts, l.bottom_loop_n, l.bottom_loop_ds});
-  l.bottom_loop_choice_1 = l.bottom_loop_texts[0];
-  l.bottom_loop_choice_2 = l.bottom_loop_texts[1];
-  l.bottom_loop_choice_3 = l.bottom_loop_texts[2];
-  l.bottom_loop_choice_4 = l.bottom_loop_texts[3];
+  take_choices(l.bottom_loop_texts, l.bottom_loop_choice_1, l.bottom_loop_choice_2,
+               l.bottom_loop_choice_3, l.bottom_loop_choice_4);
 }
