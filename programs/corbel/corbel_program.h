@@ -21,6 +21,9 @@ struct corbel_program {
   rect_section section;
   corbel_shear_values shear;
   corbel_report_values report;
+  corbel_loop_values loops;
+  corbel_proposal_values proposal;
+  corbel_element_values element;
 };
 
 // A wall corbel is at least five times as wide as it is high; every other

@@ -5,6 +5,7 @@
 // in cm2 (stirrups cm2/m), bar diameters in mm unless noted.
 #pragma once
 
+#include <array>
 #include <string>
 
 // Codes of the corbel program.
@@ -106,4 +107,64 @@ struct corbel_report_values {
   float corbel_type = 0;             // 1..4: column/wall corbel with/without haunch
   float corbel_length = 0;           // cm, 2a - 2
   std::string fire_resistance_note;  // " " or "(R30 wird erreicht)" .. "(R120 wird erreicht)"
+};
+
+// --- Tie loops (Pos.1) ---------------------------------------------------------------
+// Two-legged horizontal loops at the top (tie) and the bottom of the corbel.
+inline constexpr int loop_text_entries = 40;
+
+struct corbel_loop_values {
+  float loop_steel_required = 0;    // cm2, top loops: max(AS 2, tie steel), at least 1.0
+  float bottom_steel_required = 0;  // cm2, bottom loops, at least 1.0
+  float loop_candidate_count = 0;   // accepted candidates of the last search
+  std::array<std::string, loop_text_entries> top_loop_texts;
+  std::array<std::string, loop_text_entries> bottom_loop_texts;
+  float top_loop_n = 0;      // kept top combination: loops
+  float top_loop_ds = 0;     // mm
+  float bottom_loop_n = 0;   // kept bottom combination: loops
+  float bottom_loop_ds = 0;  // mm
+  std::string top_loop_choice_1, top_loop_choice_2, top_loop_choice_3, top_loop_choice_4;
+  std::string bottom_loop_choice_1, bottom_loop_choice_2, bottom_loop_choice_3,
+      bottom_loop_choice_4;
+};
+
+// --- Reinforcement proposals Pos.3 to Pos.5 ------------------------------------------
+// A wall corbel sets the stirrup mat and corner bars, a column corbel the
+// enclosing and corbel stirrups; the others stay 0.
+inline constexpr float choose_by_hand_ds = 99;      // mm: no bar of the table suffices
+inline constexpr float choose_by_hand_spacing = 9;  // cm, with choose_by_hand_ds
+
+struct corbel_proposal_values {
+  std::string vertical_stirrup_text;   // wall corbel: stirrup mat Pos.4
+  std::string corner_bar_text;         // wall corbel: corner bars Pos.5
+  float vertical_stirrup_ds = 0;       // mm
+  float vertical_stirrup_spacing = 0;  // cm
+  float corner_bar_ds = 0;             // mm
+  float enclosing_stirrup_count = 0;   // column corbel: Pos.3, pieces
+  float enclosing_stirrup_ds = 0;      // mm
+  float corbel_stirrup_ds = 0;         // column corbel: Pos.4, mm
+  float corbel_stirrup_count = 0;      // pieces
+};
+
+// --- Connection-element alternative (Halfen HBT with "Buegel Typ 7") ----------------
+inline constexpr float extra_stirrups_needed = 111;  // hbt_extra_stirrup_code
+
+struct corbel_element_values {
+  float hbt_line_load = 0;        // kN/m, per metre of corbel width, then per row
+  float hbt_steel_per_m = 0;      // cm2/m, loop steel per metre x 1.25
+  float hbt_height = 0;           // cm, height for the elements
+  float hbt_haunch_share = 0;     // cm
+  float hbt_type = 0;             // 80 .. 220; 0 = no element
+  float hbt_rows = 0;             // elements one above the other; 0 = no element
+  float hbt_concrete_factor = 0;  // capacity factor of the concrete
+  float hbt_lue = 0;              // cm
+  float hbt_spacing = 0;          // cm, 15, 20 or 25; 0 = no element
+  float hbt_extra_stirrup_code = 0;
+  float hbt_h = 0;            // cm
+  float hbt_bar_area = 0;     // cm2, one element bar
+  float hbt_ds = 0;           // mm, 12, 10 or 8
+  float hbt_depth_share = 0;  // cm, 1.25 (H1 + H2) per row
+  float hbt_b1_gross = 0;     // cm
+  float hbt_b1_min = 0;       // cm
+  float hbt_b1 = 0;           // cm
 };

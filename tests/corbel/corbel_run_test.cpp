@@ -15,6 +15,7 @@
 // as = tau b / betaS 175, stirrup spacing 0.5 pi ds^2 / as.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -68,6 +69,77 @@ struct corbel_run_input {
   const char* h2;
   const char* sb;
 };
+
+// The values of "kv_konso.aus" in number form without their blanks, group
+// by group in the order of the file.
+struct cad_values {
+  std::array<const char*, 4> standard;  // norm code, its name, concrete class, steel
+  std::array<const char*, 2> load;      // F, a
+  std::array<const char*, 6> geometry;  // length, KB, H1, H2, SB, type
+  std::array<const char*, 4> loops;     // Pos.1: top ds and count, bottom ds and count
+  std::array<const char*, 6> stirrups;  // ds and count of Pos.2, Pos.3, Pos.4
+  std::array<const char*, 3> wall_mat;  // Pos.4 ds and spacing, Pos.5 ds of a wall corbel
+  std::array<const char*, 8> element;   // type, ds, spacing, b1, lue, h (mm), code, rows
+};
+
+// The 48 lines of the file: the fixed label lines, position and standard,
+// and each value as " value ".
+std::string expected_cad_file(const cad_values& v) {
+  const auto n = [](const char* value) { return std::string(" ") + value + " "; };
+  return crlf_lines({
+      "Ergebnisdatei KV-Konsole zur Weiterverarbeitung in CAD zu Pos.:",
+      "Pos. 7" + blanks(14),
+      "Normerkennung   111 = alte 1045   112 = neue 1045",
+      n(v.standard[0]),
+      std::string(v.standard[1]) + " -> Beton -> Betonstahl",
+      n(v.standard[2]),
+      n(v.standard[3]),
+      "Vertikale Last (KN) -> Abstand der Last vor der Stuetze (cm)",
+      n(v.load[0]),
+      n(v.load[1]),
+      "Geometrie Konsole - Laenge -> Breite -> Hoehe -> Voute -> Stuetzen Breite (cm)",
+      n(v.geometry[0]),
+      n(v.geometry[1]),
+      n(v.geometry[2]),
+      n(v.geometry[3]),
+      n(v.geometry[4]),
+      "Konsol Typ  1 = Stuetze mit  2 = ohne  3 = Wand mit  4 = ohne  Voute",
+      n(v.geometry[5]),
+      "Horizontale Konsolschlaufen  (1) Oben D -> Anzahl -> Unten D -> Anzahl",
+      n(v.loops[0]),
+      n(v.loops[1]),
+      n(v.loops[2]),
+      n(v.loops[3]),
+      "Vertikale Schubbuegel        (2)      D -> Anzahl",
+      n(v.stirrups[0]),
+      n(v.stirrups[1]),
+      "Horizontale Umfassungsbuegel (3)      D -> Anzahl",
+      n(v.stirrups[2]),
+      n(v.stirrups[3]),
+      "Vertikale Konsolbuegel       (4)      D -> Anzahl",
+      n(v.stirrups[4]),
+      n(v.stirrups[5]),
+      "Vertikale Konsolbuegel (4) D -> Abstand  ->  D Laengseisen (5)",
+      n(v.wall_mat[0]),
+      n(v.wall_mat[1]),
+      n(v.wall_mat[2]),
+      "Alternative: Halfen HBT mit Buegel Typ 7   Typ -> D -> Abstand",
+      n(v.element[0]),
+      n(v.element[1]),
+      n(v.element[2]),
+      "laut Halfen Katalog weitere Masse          b1 -> lue -> h (mm)",
+      n(v.element[3]),
+      n(v.element[4]),
+      n(v.element[5]),
+      "zusaetzliche Buegel im nachtraeglichen Querschnitt erf. wenn = 111",
+      n(v.element[6]),
+      "Ausfuehrung" + n(v.element[7]) + "* untereinander anordnen.",
+      n(v.element[7]),
+  });
+}
+
+const std::array<const char*, 3> no_wall_mat = {"0", "0", "0"};
+const std::array<const char*, 8> no_element = {"0", "0", "0", "0", "0", "0", "0", "0"};
 
 std::string picture(int type) { return "kv-kons" + std::to_string(type) + ".jpg"; }
 
@@ -130,20 +202,25 @@ class corbel_run : public ::testing::Test {
          "Konsole Achse B" + blanks(51), ruler_66, project_line_6, " "});
   }
 
-  // Opening line, body, the " " after the shear block and the footer.
-  static std::string expected_listing(const std::vector<std::string>& body) {
+  // Opening line, body up to the shear block, the " " after it, the
+  // proposal and the footer.
+  static std::string expected_listing(const std::vector<std::string>& body,
+                                      const std::vector<std::string>& proposal) {
     std::vector<std::string> lines = {" "};
     lines.insert(lines.end(), body.begin(), body.end());
-    lines.insert(lines.end(), {" ", " ", ruler_66, project_line_7, " "});
+    lines.push_back(" ");
+    lines.insert(lines.end(), proposal.begin(), proposal.end());
+    lines.insert(lines.end(), {" ", ruler_66, project_line_7, " "});
     return crlf_lines(lines);
   }
 
   void expect_results(const program_run_result& result, const std::vector<std::string>& body,
-                      int type) {
+                      const std::vector<std::string>& proposal, int type, const cad_values& cad) {
     EXPECT_EQ(result.exit_status, 0) << result.standard_output;
     EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());
-    EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(body));
+    EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(body, proposal));
     EXPECT_EQ(folder_.read_file("kv-konso.jpg"), folder_.read_file(picture(type)));
+    EXPECT_EQ(folder_.read_file("kv_konso.aus"), expected_cad_file(cad));
   }
 
   temporary_program_folder folder_;
@@ -161,6 +238,14 @@ TEST_F(corbel_run, worked_corbel_with_strut_and_tie_model) {
   // Shear Q = 0.5 x 100 = 50: tau0 = 500 / 30 / 29.75 = 0.56 (zone 1), as =
   // 0.224 x 30 / 500 x 175 = 2.35; 6 mm at 24.03 -> 24; Sb 4420 > 4167
   // (half of zul. Sb): torsion lock.
+  // Loops: top max(3.21, 2.37) = 3.2086, window [3.21, 6.42]: 1 x 16 (4.02),
+  // 1 x 20 (6.28), 2 x 12 (4.52, 2 x 4 x 1.2 + 8 = 17.6 <= 30), 2 x 14 (6.15);
+  // kept 1 x 20. Bottom 0.25 x 3.21 = 0.80, raised to 1.0, window [1, 5]:
+  // 1 x 8 (1.005), 1 x 10, 1 x 12, 1 x 14; kept 1 x 10.
+  // Pos.3: INT(40 / 24.03) + 1 = 2, raised to 3 (h 40 > 30); shear ds 6 and
+  // KB 30 < 40: o 6 and two corbel stirrups o 8; torsion advice. KB 30 < 40:
+  // no element.
+  // CAD: length 28; Pos.2 count INT(25 / 24.03 + 1.4) = INT(2.44) = 2.
   use_material(b25_bst500);
   write_input({"0", "100", "30", "15", "40", "0", "30"});
   leave_stale_results();
@@ -224,7 +309,31 @@ TEST_F(corbel_run, worked_corbel_with_strut_and_tie_model) {
                      "    Vertikale Buegel  o 6 mm, n=2,  alle  24 cm. (Pos.2)",
                      "    Torsions - Buegelschloss unten in Druckzone verlegen",
                  },
-                 2);
+                 {
+                     "    Bewehrungs - Vorschlag zu  SCHLAUFEN :       (Pos.1)",
+                     "    --------------------------------------",
+                     "    gewaehlt, oben  :  1 Schlaufe(n) o 16, n=2, = 4.02 cm2",
+                     "              oder  :  1 Schlaufe(n) o 20, n=2, = 6.28 cm2",
+                     "              oder  :  2 Schlaufe(n) o 12, n=2, = 4.52 cm2",
+                     "              oder  :  2 Schlaufe(n) o 14, n=2, = 6.15 cm2",
+                     " ",
+                     "    gewaehlt, unten :  1 Schlaufe(n) o 8, n=2, = 1.00 cm2",
+                     "              oder  :  1 Schlaufe(n) o 10, n=2, = 1.57 cm2",
+                     "              oder  :  1 Schlaufe(n) o 12, n=2, = 2.26 cm2",
+                     "              oder  :  1 Schlaufe(n) o 14, n=2, = 3.07 cm2",
+                     " ",
+                     "    sowie 3 horizontale Umfassungsbuegel o 6         (Pos.3)",
+                     "    Empfehlung: Alle Buegel als Torsions - Buegel ausfuehren!",
+                     "    und   2 vertikale konstruktive Konsolbuegel o 8  (Pos.4)",
+                 },
+                 2,
+                 cad_values{{"111", "DIN 1045-88", "25", "500"},
+                            {"100", "15"},
+                            {"28", "30", "40", "0", "30", "2"},
+                            {"20", "1", "10", "1"},
+                            {"6", "2", "6", "3", "8", "2"},
+                            no_wall_mat,
+                            no_element});
 }
 
 TEST_F(corbel_run, dynamic_corbel_with_haunch) {
@@ -239,6 +348,16 @@ TEST_F(corbel_run, dynamic_corbel_with_haunch) {
   // / 24 x 1.15 = 9.02.
   // Shear Q = 0.8 x 160 = 128: tau0 = 1280 / 765 = 1.67 (zone 2), as = 14.58;
   // 10 mm at 10.77 -> 11; dynamic: torsion lock.
+  // Loops: top 12.85 (AS 2 above the tie's 9.02), window [12.85, 25.70],
+  // h 35 allows 13 loops, KB 30 no 20 mm from the third candidate on: 1 x 28
+  // (12.32) is too little; 2 x 25 (19.63), 2 x 28 (24.63), 3 x 20 out (36 >
+  // 30), 4 x 16 (16.08), 5 x 14 (15.39); kept 2 x 28. Bottom 0.25 x 12.85 =
+  // 3.21, window [3.21, 16.06]: 1 x 16 (4.02), 1 x 20 (6.28), 1 x 25 out
+  // (43), 2 x 10 (3.14) too little, 2 x 12 (4.52), 2 x 14 (6.15); kept 1 x 20.
+  // Pos.3: INT(35 / 10.77) + 1 = 4; ds 10 (6 < 10 <= 10, KB 30): o 8 and two
+  // corbel stirrups o 10; torsion advice. No element (KB 30).
+  // CAD: length 2 x 30 - 2 = 58; Pos.2 count INT(55 / 10.77 + 1.4) =
+  // INT(6.51) = 6.
   use_material(b35_bst420);
   write_input({"111", "80", "30", "30", "30", "10", "40"});
   leave_stale_results();
@@ -304,7 +423,31 @@ TEST_F(corbel_run, dynamic_corbel_with_haunch) {
                      "    Vertikale Buegel  o 10 mm, n=2,  alle  11 cm. (Pos.2)",
                      "    Torsions - Buegelschloss unten in Druckzone verlegen",
                  },
-                 1);
+                 {
+                     "    Bewehrungs - Vorschlag zu  SCHLAUFEN :       (Pos.1)",
+                     "    --------------------------------------",
+                     "    gewaehlt, oben  :  2 Schlaufe(n) o 25, n=2, = 19.6 cm2",
+                     "              oder  :  2 Schlaufe(n) o 28, n=2, = 24.6 cm2",
+                     "              oder  :  4 Schlaufe(n) o 16, n=2, = 16.0 cm2",
+                     "              oder  :  5 Schlaufe(n) o 14, n=2, = 15.3 cm2",
+                     " ",
+                     "    gewaehlt, unten :  1 Schlaufe(n) o 16, n=2, = 4.02 cm2",
+                     "              oder  :  1 Schlaufe(n) o 20, n=2, = 6.28 cm2",
+                     "              oder  :  2 Schlaufe(n) o 12, n=2, = 4.52 cm2",
+                     "              oder  :  2 Schlaufe(n) o 14, n=2, = 6.15 cm2",
+                     " ",
+                     "    sowie 4 horizontale Umfassungsbuegel o 8         (Pos.3)",
+                     "    Empfehlung: Alle Buegel als Torsions - Buegel ausfuehren!",
+                     "    und   2 vertikale konstruktive Konsolbuegel o 10 (Pos.4)",
+                 },
+                 1,
+                 cad_values{{"111", "DIN 1045-88", "35", "420"},
+                            {"160", "30"},
+                            {"58", "30", "30", "10", "40", "1"},
+                            {"28", "2", "20", "1"},
+                            {"10", "6", "8", "4", "10", "2"},
+                            no_wall_mat,
+                            no_element});
 }
 
 TEST_F(corbel_run, long_corbel_designed_in_bending) {
@@ -320,6 +463,14 @@ TEST_F(corbel_run, long_corbel_designed_in_bending) {
   // 1.5686^2 / 1.8 = 1.367, as = 14.35; maximum min(0.6 x 25, 20) = 15:
   // 16: 28.0, 14: 21.4, 12: 15.8, 10: 10.94 -> 11; Sb = 10 903 above half of
   // 8333: torsion lock.
+  // Loops: top AS 2 = 8.0448 (above the tie's 129.41 / 28.571 x 1.15 =
+  // 5.21), window [8.04, 16.09], h 25 allows 8 loops: 1 x 25 (9.82), 1 x 28
+  // (12.32), 2 x 16 (8.0425) just too little, 2 x 20 out (36 > 30), 3 x 14
+  // (9.24), 3 x 16 (12.06); kept 1 x 28. Bottom 0.25 x 8.0448 = 2.0112,
+  // window [2.01, 10.06]: 1 x 12 (2.26), 1 x 14 (3.08), 1 x 16 (4.02), 1 x
+  // 20 out, 2 x 8 (2.0106) just too little, 2 x 10 (3.14); kept 1 x 14.
+  // Pos.3: INT(25 / 10.94) + 1 = 3; ds 10: o 8, two corbel stirrups o 10.
+  // CAD: length 42; Pos.2 count INT(39 / 10.94 + 1.4) = INT(4.97) = 4.
   use_material(b25_bst500);
   write_input({"0", "100", "30", "22", "25", "0", "30"});
   leave_stale_results();
@@ -376,7 +527,31 @@ TEST_F(corbel_run, long_corbel_designed_in_bending) {
                      "    Vertikale Buegel  o 10 mm, n=2,  alle  11 cm. (Pos.2)",
                      "    Torsions - Buegelschloss unten in Druckzone verlegen",
                  },
-                 2);
+                 {
+                     "    Bewehrungs - Vorschlag zu  SCHLAUFEN :       (Pos.1)",
+                     "    --------------------------------------",
+                     "    gewaehlt, oben  :  1 Schlaufe(n) o 25, n=2, = 9.81 cm2",
+                     "              oder  :  1 Schlaufe(n) o 28, n=2, = 12.3 cm2",
+                     "              oder  :  3 Schlaufe(n) o 14, n=2, = 9.23 cm2",
+                     "              oder  :  3 Schlaufe(n) o 16, n=2, = 12.0 cm2",
+                     " ",
+                     "    gewaehlt, unten :  1 Schlaufe(n) o 12, n=2, = 2.26 cm2",
+                     "              oder  :  1 Schlaufe(n) o 14, n=2, = 3.07 cm2",
+                     "              oder  :  1 Schlaufe(n) o 16, n=2, = 4.02 cm2",
+                     "              oder  :  2 Schlaufe(n) o 10, n=2, = 3.14 cm2",
+                     " ",
+                     "    sowie 3 horizontale Umfassungsbuegel o 8         (Pos.3)",
+                     "    Empfehlung: Alle Buegel als Torsions - Buegel ausfuehren!",
+                     "    und   2 vertikale konstruktive Konsolbuegel o 10 (Pos.4)",
+                 },
+                 2,
+                 cad_values{{"111", "DIN 1045-88", "25", "500"},
+                            {"100", "22"},
+                            {"42", "30", "25", "0", "30", "2"},
+                            {"28", "1", "14", "1"},
+                            {"10", "4", "8", "3", "10", "2"},
+                            no_wall_mat,
+                            no_element});
 }
 
 TEST_F(corbel_run, wall_corbel_with_haunch_under_din_1045_1) {
@@ -391,6 +566,15 @@ TEST_F(corbel_run, wall_corbel_with_haunch_under_din_1045_1) {
   // Shear Q = 0.5263 x 60 = 31.58 (Vd = 44.84): tau0 = 315.79 / 120 / 16.15
   // = 0.163 (zone 1), as = 0.0652 x 120 / 500 x 175 = 2.74; no Pos.2 for a
   // wall corbel.
+  // Mat: max(2.54, 2.74 / 2) x 1.1 = 2.79: above 1.8, not above 2.8: o6/10
+  // with corner bars o8.
+  // Element: 60 / 1.2 = 50 kN/m, 2.79 / 1.2 x 1.25 = 2.91 cm2/m; height 20 +
+  // max(8 / 5, 2) = 22: type 190, INT(22 / 19) = 1 row; factor 1.536 / 1.8 x
+  // 1.01 = 0.862, 50 <= 0.862 x 83.7 = 72.1; lue 2 x 10 - 2 - 3 = 15 <= 40:
+  // spacing 15; 18 - 4 - 15 < 9; h 24 - 5 = 19; 2.91 / 6 = 0.485 < 0.5: 8
+  // mm; b1 = max(INT(350 / 10) + 1 = 36, 28 x 1.25 = 35) - 9.5 = 26.5,
+  // raised to INT(270 / 10) + 1 = 28. CAD: no loops and no Pos.2 to 5 of a
+  // column corbel; the mat 6 / 10 / 8.
   use_material(c20_bst500s);
   write_input({"0", "60", "120", "10", "20", "8", "24"});
   leave_stale_results();
@@ -450,7 +634,27 @@ TEST_F(corbel_run, wall_corbel_with_haunch_under_din_1045_1) {
                      "    BEWEHRUNGS-VORSCHLAG",
                      "    ====================",
                  },
-                 3);
+                 {
+                     "    Bewehrungs - Vorschlag zu SCHLAUFEN :       (Pos.4)",
+                     "    -------------------------------------",
+                     "    Vertikale Buegel o6/10 = 2.83 cm2/m",
+                     " ",
+                     "    Bewehrungs - Vorschlag zu LAENGSEISEN :     (Pos.5)",
+                     "    ---------------------------------------",
+                     "    je Ecke 1 Eisen o8",
+                     "",
+                     "    Alternative: Halfen Bewehrungsanschluss Typ HBT",
+                     "    -----------------------------------------------",
+                     "    HBT 190 - 8 / 15  Buegel Typ 7  b1= 280 lue= 150 h= 190 mm",
+                 },
+                 3,
+                 cad_values{{"112", "DIN 1045-1 / DIN EN 1992", "20", "500"},
+                            {"60", "10"},
+                            {"18", "120", "20", "8", "24", "3"},
+                            {"0", "0", "0", "0"},
+                            {"0", "0", "0", "0", "0", "0"},
+                            {"6", "10", "8"},
+                            {"190", "8", "15", "280", "150", "190", "0", "1"}});
 }
 
 TEST_F(corbel_run, first_run_in_the_sample_folder_shows_one_error_screen) {
@@ -462,11 +666,15 @@ TEST_F(corbel_run, first_run_in_the_sample_folder_shows_one_error_screen) {
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;
-  EXPECT_EQ(occurrences(result.standard_output, "Fehler  53 "), 1) << result.standard_output;
+  // The picture is replaced after the loop search: its position is in force.
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53  in  10110 !"), 1)
+      << result.standard_output;
   EXPECT_EQ(folder_.read_file("kv-konso.jpg"), folder_.read_file(picture(2)));
   const std::string listing = folder_.read_file("ergebnis.003");
   EXPECT_NE(listing.find("    K O N S O L E"), std::string::npos);
   EXPECT_NE(listing.find("    BEWEHRUNGS-VORSCHLAG"), std::string::npos);
+  EXPECT_NE(listing.find("(Pos.4)"), std::string::npos);
+  EXPECT_EQ(occurrences(folder_.read_file("kv_konso.aus"), "\r\n"), 48);
 
   const program_run_result again = run();
   EXPECT_EQ(again.exit_status, 0) << again.standard_output;
@@ -482,6 +690,24 @@ TEST_F(corbel_run, a_missing_source_picture_costs_one_line_and_the_run_goes_on) 
   EXPECT_EQ(occurrences(result.standard_error, "\n"), 1) << result.standard_error;
   EXPECT_FALSE(folder_.has_file("kv-konso.jpg"));
   EXPECT_NE(folder_.read_file("ergebnis.003").find("    BEWEHRUNGS-VORSCHLAG"), std::string::npos);
+}
+
+TEST_F(corbel_run, a_cad_file_that_cannot_be_written_leaves_the_listing_complete) {
+  // A folder in the way of "kv_konso.aus": the open fails and each of the 48
+  // lines fails on the unopened file number (error 52); each shows its
+  // screen, and the run ends normally with the listing closed before.
+  use_material(b25_bst500);
+  write_input({"0", "100", "30", "15", "40", "0", "30"});
+  folder_.write_file("kv-konso.jpg", "stale picture");
+  std::filesystem::create_directory(folder_.path() / "kv_konso.aus");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 49) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "Fehler  52 "), 48);
+  const std::string listing = folder_.read_file("ergebnis.003");
+  EXPECT_NE(listing.find("    und   2 vertikale konstruktive Konsolbuegel o 8  (Pos.4)\r\n \r\n" +
+                         ruler_66),
+            std::string::npos);
 }
 
 struct refused_run {
