@@ -18,7 +18,7 @@ std::string value_text(float value) { return refused_value_text(value); }
 void judge_support_code(float code, const char* end, std::vector<std::string>& lines) {
   if (!valid_support_code(code)) {
     lines.push_back(std::string("Lager am Traeger") + end + " " + value_text(code) +
-                    " ist unzulaessig: erlaubt sind 0 (frei), 1 (gelenkig) und 2 (eingespannt).");
+                    " ist unzulaessig: erlaubt sind 0, 1 und 2.");
   }
 }
 
@@ -28,33 +28,33 @@ void judge_span(const beam_model& model, int i, std::vector<std::string>& lines)
   const float h = model.span_h[i];
   if (!(l > 0)) {
     lines.push_back(span + "Stuetzweite L = " + value_text(l) +
-                    " m ist unzulaessig: sie muss groesser als 0 sein.");
+                    " m ist unzulaessig: muss groesser als 0 sein.");
   }
   if (!(model.span_b[i] > 0)) {
     lines.push_back(span + "Stegbreite B = " + value_text(model.span_b[i]) +
-                    " m ist unzulaessig: sie muss groesser als 0 sein.");
+                    " m ist unzulaessig: muss groesser als 0 sein.");
   }
   if (!(h > least_span_depth)) {
     lines.push_back(span + "Hoehe H = " + value_text(h) +
-                    " m ist unzulaessig: sie muss groesser als 0.06 m sein.");
+                    " m ist unzulaessig: muss groesser als 0.06 m sein.");
   }
   // A flange as deep as the beam leaves the shear design no lever arm.
   if (model.span_b_og[i] > 0 && !(model.span_h_og[i] >= 0 && model.span_h_og[i] < h)) {
-    lines.push_back(span + "Hoehe OG = " + value_text(model.span_h_og[i]) +
-                    " m ist unzulaessig: sie muss mindestens 0 und kleiner als H = " +
-                    value_text(h) + " m sein.");
+    lines.push_back(span + "H OG = " + value_text(model.span_h_og[i]) +
+                    " m ist unzulaessig: muss 0 bis unter H = " + value_text(h) + " m sein.");
   }
   const bool loaded = model.span_g_point[i] != 0 || model.span_q_point[i] != 0;
   const float x = model.span_x_point[i];
   if (loaded && !(x >= 0 && x <= l)) {
-    lines.push_back(span + "Lage der Einzellast x = " + value_text(x) +
-                    " m ist unzulaessig: sie muss zwischen 0 und L = " + value_text(l) +
-                    " m liegen.");
+    lines.push_back(span + "Einzellast bei x = " + value_text(x) +
+                    " m ist unzulaessig: erlaubt 0 bis L = " + value_text(l) + " m.");
   }
 }
 
-std::string span_cause(const char* what, int span) {
-  return "Das System ist nicht berechenbar: Feld " + std::to_string(span) + " hat " + what + ".";
+constexpr char not_computable[] = "Das System ist nicht berechenbar:";
+
+std::vector<std::string> span_cause(const char* what, int span) {
+  return {not_computable, "Feld " + std::to_string(span) + " hat " + what + "."};
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ std::vector<std::string> meaningless_beam_input_lines(const beam_model& model) {
   const int spans = valid_span_count(model);
   if (spans == 0) {
     lines.push_back("Anzahl der Felder " + value_text(model.beam_spans) +
-                    " ist unzulaessig: erlaubt sind 1 bis 10 Felder.");
+                    " ist unzulaessig: erlaubt sind 1 bis 10.");
   }
   judge_support_code(model.beam_support_start, "anfang", lines);
   judge_support_code(model.beam_support_end, "ende", lines);
@@ -72,24 +72,24 @@ std::vector<std::string> meaningless_beam_input_lines(const beam_model& model) {
   return lines;
 }
 
-std::string unstable_system_line(const beam_result& result) {
+std::vector<std::string> unstable_system_lines(const beam_result& result) {
   switch (result.unstable_cause) {
     case beam_instability::mechanism:
-      return "Das System ist verschieblich: ein Kragarm braucht am anderen Traegerende eine "
-             "Einspannung.";
+      return {"Das System ist verschieblich: ein Kragarm braucht am anderen",
+              "Traegerende eine Einspannung."};
     case beam_instability::span_length_not_positive:
       return span_cause("keine positive Stuetzweite", result.unstable_span);
     case beam_instability::stiffness_not_positive:
       return span_cause("keine positive Biegesteifigkeit", result.unstable_span);
     case beam_instability::invalid_span_count:
-      return "Das System ist nicht berechenbar: erlaubt sind 1 bis 10 Felder.";
+      return {not_computable, "erlaubt sind 1 bis 10 Felder."};
     case beam_instability::singular_matrix:
-      return "Das System ist nicht berechenbar: die Steifigkeitsmatrix ist singulaer.";
+      return {not_computable, "die Steifigkeitsmatrix ist singulaer."};
     case beam_instability::non_finite_result:
     case beam_instability::none:
       break;
   }
-  return "Das System ist nicht berechenbar: die Lasten ergeben keine endlichen Schnittgroessen.";
+  return {not_computable, "die Lasten ergeben keine endlichen Schnittgroessen."};
 }
 
 void refuse_beam_run(const std::string& file_name, const std::vector<std::string>& message_lines) {
@@ -113,7 +113,7 @@ void refuse_meaningless_beam_input(const beam_model& model) {
 }
 
 void refuse_unstable_system(const beam_result& result) {
-  if (result.system_unstable) refuse_beam_run(beam_input_name, {unstable_system_line(result)});
+  if (result.system_unstable) refuse_beam_run(beam_input_name, unstable_system_lines(result));
 }
 
 void refuse_lost_pass_number(float dlt_pass) {

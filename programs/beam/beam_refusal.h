@@ -22,8 +22,8 @@ inline constexpr double least_span_depth = 0.06;
 // input can be designed.
 std::vector<std::string> meaningless_beam_input_lines(const beam_model& model);
 
-// The German line naming why the analysis could not carry the system.
-std::string unstable_system_line(const beam_result& result);
+// The German lines naming why the analysis could not carry the system.
+std::vector<std::string> unstable_system_lines(const beam_result& result);
 
 // Removes every result file an earlier run left ("ergebnis.001",
 // "ergebnis.003", "ergebnis.bmp") and every work file "TQ-DLT.*" (also

@@ -8,6 +8,7 @@
 
 #include "folder_test_support.h"
 #include "listing_test_support.h"
+#include "program_folder_fixture.h"
 
 // One span of "kv_dlt.inp", every value as the front end writes it.
 struct span_input {
