@@ -21,10 +21,9 @@ void read_span(beam_model& model, beam_values& beam, int i) {
                             &model.span_g_point, &model.span_q_point, &model.span_x_point}) {
     (*value)[i] = read_labelled_value(input_file_number);
   }
-  beam.beam_has_point_loads =
-      stored(static_cast<real>(beam.beam_has_point_loads) +
-             std::fabs(static_cast<real>(model.span_g_point[i])) +
-             std::fabs(static_cast<real>(model.span_q_point[i])));
+  beam.beam_has_point_loads = stored(static_cast<real>(beam.beam_has_point_loads) +
+                                     std::fabs(static_cast<real>(model.span_g_point[i])) +
+                                     std::fabs(static_cast<real>(model.span_q_point[i])));
 }
 
 }  // namespace
@@ -33,9 +32,9 @@ void read_beam_input(beam_program& program) {
   beam_model& model = program.model;
   open_file(beam_input_name, file_mode::reading, input_file_number);
   read_input_file_head(input_file_number, program.head, program.lines);
-  for (float* value : {&model.beam_spans, &model.beam_support_start, &model.beam_support_end,
-                       &model.trans_a, &model.trans_f, &model.trans_g1, &model.trans_g2,
-                       &model.trans_q1, &model.trans_q2}) {
+  for (float* value :
+       {&model.beam_spans, &model.beam_support_start, &model.beam_support_end, &model.trans_a,
+        &model.trans_f, &model.trans_g1, &model.trans_g2, &model.trans_q1, &model.trans_q2}) {
     *value = read_labelled_value(input_file_number);
   }
   const int spans = valid_span_count(model);

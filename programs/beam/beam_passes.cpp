@@ -29,6 +29,22 @@ float governing_span_length(const beam_program& program) {
   return 0;
 }
 
+// Concrete, reinforcement and formwork of this pass, into the fields of
+// its pass code.
+void keep_pass_quantities(const beam_program& program, float& concrete_m3, float& rebar_kg,
+                          float& formwork_m2) {
+  concrete_m3 = program.model.beam_concrete_m3;
+  rebar_kg = program.beam.beam_rebar_kg;
+  formwork_m2 = program.model.beam_formwork_m2;
+}
+
+// The next pass number, saved for the restart.
+pass_end restart_as(beam_values& beam, float next_pass) {
+  beam.dlt_pass = next_pass;
+  save_pass_number(beam);
+  return pass_end::restart;
+}
+
 }  // namespace
 
 void begin_pass(beam_program& program, bool restarted) {
@@ -56,36 +72,25 @@ void open_pass_listing(beam_program& program) {
 
 pass_end finish_pass(beam_program& program) {
   beam_values& beam = program.beam;
-  const beam_model& model = program.model;
   close_file(result_channel);
   if (beam.dlt_pass == pass_as_entered) {
     beam.l_span_gov = governing_span_length(program);
     write_governing_values(program);
-    beam.concrete_m3_p1 = model.beam_concrete_m3;
-    beam.rebar_kg_p1 = beam.beam_rebar_kg;
-    beam.formwork_m2_p1 = model.beam_formwork_m2;
+    keep_pass_quantities(program, beam.concrete_m3_p1, beam.rebar_kg_p1, beam.formwork_m2_p1);
     write_pass_record(program, record_after_pass_111);
-    beam.dlt_pass = pass_shallower;
-    save_pass_number(beam);
-    return pass_end::restart;
+    return restart_as(beam, pass_shallower);
   }
   if (beam.dlt_pass == pass_shallower) {
-    beam.concrete_m3_p2 = model.beam_concrete_m3;
-    beam.rebar_kg_p2 = beam.beam_rebar_kg;
-    beam.formwork_m2_p2 = model.beam_formwork_m2;
+    keep_pass_quantities(program, beam.concrete_m3_p2, beam.rebar_kg_p2, beam.formwork_m2_p2);
     read_pass_record(program, record_after_pass_111);
     write_pass_record(program, record_after_pass_222);
-    beam.dlt_pass = pass_deeper;
-    save_pass_number(beam);
-    return pass_end::restart;
+    return restart_as(beam, pass_deeper);
   }
   if (beam.dlt_pass == pass_deeper) {
-    beam.concrete_m3_p3 = model.beam_concrete_m3;
-    beam.rebar_kg_p3 = beam.beam_rebar_kg;
-    beam.formwork_m2_p3 = model.beam_formwork_m2;
+    keep_pass_quantities(program, beam.concrete_m3_p3, beam.rebar_kg_p3, beam.formwork_m2_p3);
     read_pass_record(program, record_after_pass_222);
   }
-  beam.precast_pieces = precast_pieces(model);
+  beam.precast_pieces = precast_pieces(program.model);
   write_pass_record(program, record_after_pass_333);
   return pass_end::final_sequence;
 }

@@ -52,8 +52,8 @@ struct beam_values {
   float ms_reduction = 0;          // factor on the support moments: 0.9, 0.95 or 1.0
   float beam_has_point_loads = 0;  // kN, sum of |G| + |Q| of every span
   std::array<std::string, 4> support_type_names;
-  std::string template_wide;   // "######.##"
-  std::string template_short;  // "###.###"
+  std::string template_wide;         // "######.##"
+  std::string template_short;        // "###.###"
   support_array as_support{};        // cm2, tension steel over support i
   span_array as_span{};              // cm2, tension steel in span i
   support_array as_shear_support{};  // cm2/m, stirrups at support i

@@ -21,9 +21,9 @@ void read_number_line(int file_number, float& target) {
 std::array<float*, record_with_price> pass_record_fields(beam_program& program) {
   beam_values& b = program.beam;
   beam_model& m = program.model;
-  return {&b.precast_pieces,  &m.beam_length_total, &b.concrete_m3_p1, &b.rebar_kg_p1,
-          &b.formwork_m2_p1,  &b.concrete_m3_p2,    &b.rebar_kg_p2,    &b.formwork_m2_p2,
-          &b.concrete_m3_p3,  &b.rebar_kg_p3,       &b.formwork_m2_p3, &m.beam_spans,
+  return {&b.precast_pieces,    &m.beam_length_total, &b.concrete_m3_p1, &b.rebar_kg_p1,
+          &b.formwork_m2_p1,    &b.concrete_m3_p2,    &b.rebar_kg_p2,    &b.formwork_m2_p2,
+          &b.concrete_m3_p3,    &b.rebar_kg_p3,       &b.formwork_m2_p3, &m.beam_spans,
           &b.price_insitu_total};
 }
 
@@ -59,8 +59,8 @@ void write_governing_values(const beam_program& program) {
 void read_governing_values(beam_program& program) {
   beam_values& b = program.beam;
   open_file(governing_values_file_name, file_mode::reading, record_file);
-  for (float* value :
-       {&b.m_support_gov, &b.m_span_gov, &b.l_span_gov, &b.v_gov, &program.model.beam_length_total}) {
+  for (float* value : {&b.m_support_gov, &b.m_span_gov, &b.l_span_gov, &b.v_gov,
+                       &program.model.beam_length_total}) {
     read_number_line(record_file, *value);
   }
   close_file(record_file);

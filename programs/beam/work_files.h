@@ -6,10 +6,10 @@
 
 #include "beam_program.h"
 
-inline constexpr char pass_number_file_name[] = "tq-dlt.123";    // file number 4
+inline constexpr char pass_number_file_name[] = "tq-dlt.123";       // file number 4
 inline constexpr char governing_values_file_name[] = "TQ-DLT.shw";  // file number 8
 inline constexpr char pass_record_file_name[] = "TQ-DLT.bkb";       // file number 8
-inline constexpr char work_file_pattern[] = "TQ-DLT.*";           // every work file
+inline constexpr char work_file_pattern[] = "TQ-DLT.*";             // every work file
 
 inline constexpr int pass_number_file = 4;
 inline constexpr int record_file = 8;

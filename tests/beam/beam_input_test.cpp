@@ -1,9 +1,10 @@
 // The input file "kv_dlt.inp": how many lines a beam takes, the point-load
 // sum, the depth scaling of the passes, the 12 m rule and the working
 // material set.
+#include "beam_input.h"
+
 #include <gtest/gtest.h>
 
-#include "beam_input.h"
 #include "beam_set_up.h"
 #include "beam_test_support.h"
 #include "material_file.h"
@@ -29,8 +30,15 @@ class beam_input_file : public beam_in_temporary_folder {
 
 TEST_F(beam_input_file, two_spans_take_63_lines_and_no_more) {
   beam_input in;
-  in.spans = {span_input{.l = "5", .b_og = "1.2", .h_og = "0.18", .b = "0.3", .h = "0.6",
-                         .g_add = "2", .q_add = "3", .g_point = "10", .q_point = "5",
+  in.spans = {span_input{.l = "5",
+                         .b_og = "1.2",
+                         .h_og = "0.18",
+                         .b = "0.3",
+                         .h = "0.6",
+                         .g_add = "2",
+                         .q_add = "3",
+                         .g_point = "10",
+                         .q_point = "5",
                          .x_point = "2.5"},
               span_input{.l = "7.5"}};
   std::vector<std::string> lines = beam_input_lines(in);
@@ -94,8 +102,8 @@ TEST(beam_depth_scaling, only_the_total_depth_follows_the_pass) {
     float depth;
   };
   // 0.50 m x 0.9 = 0.45 m, x 1.1 = 0.55 m, each rounded once to 32 bits.
-  for (const scaling_case& c : {scaling_case{111, 0.5f}, scaling_case{222, 0.45f},
-                                scaling_case{333, 0.55f}}) {
+  for (const scaling_case& c :
+       {scaling_case{111, 0.5f}, scaling_case{222, 0.45f}, scaling_case{333, 0.55f}}) {
     beam_model m;
     m.beam_spans = 2;
     for (int i = 1; i <= 2; ++i) {
@@ -158,9 +166,8 @@ TEST_F(beam_input_file, the_working_set_follows_the_standard) {
   EXPECT_EQ(p.working.e_modulus, 33000000.0f);
   EXPECT_EQ(p.working.beta_r, m.beta_r_c);
   EXPECT_EQ(p.working.g_modulus, m.g_modulus_c);
-  const std::vector<float> limits = {p.working.tau_012, p.working.tau_02, p.working.tau_03,
-                                     p.working.tau_011a, p.working.tau_011b,
-                                     p.working.tau_02_slab};
+  const std::vector<float> limits = {p.working.tau_012,  p.working.tau_02,   p.working.tau_03,
+                                     p.working.tau_011a, p.working.tau_011b, p.working.tau_02_slab};
   EXPECT_EQ(limits, (std::vector<float>{m.tau_012_c, m.tau_02_c, m.tau_03_c, m.tau_011a_c,
                                         m.tau_011b_c, m.tau_02_slab_c}));
   EXPECT_NE(p.working.beta_r, m.beta_r);

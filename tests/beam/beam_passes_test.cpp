@@ -1,12 +1,13 @@
 // The three passes and the work files between them: what each pass leaves
 // in "tq-dlt.123", "TQ-DLT.shw" and "TQ-DLT.bkb", the listings of the
 // passes, and the precast pieces.
+#include "beam_passes.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 
-#include "beam_passes.h"
 #include "beam_test_support.h"
 #include "work_files.h"
 
@@ -150,9 +151,9 @@ TEST(beam_precast_pieces, one_per_span_less_the_cantilevers_at_least_one) {
   struct pieces_case {
     float spans, start, end, pieces;
   };
-  for (const pieces_case& c : {pieces_case{3, 1, 1, 3}, pieces_case{3, 0, 1, 2},
-                               pieces_case{3, 0, 0, 1}, pieces_case{1, 0, 0, 1},
-                               pieces_case{2, 2, 0, 1}}) {
+  for (const pieces_case& c :
+       {pieces_case{3, 1, 1, 3}, pieces_case{3, 0, 1, 2}, pieces_case{3, 0, 0, 1},
+        pieces_case{1, 0, 0, 1}, pieces_case{2, 2, 0, 1}}) {
     beam_model m;
     m.beam_spans = c.spans;
     m.beam_support_start = c.start;

@@ -21,15 +21,19 @@ namespace {
 beam_input t_beam() {
   beam_input in;
   in.spans = {span_input{.l = "5", .b_og = "1.2", .h_og = "0.16", .h = "0.6"},
-              span_input{.l = "6", .b_og = "1.2", .h_og = "0.16", .h = "0.6", .g_point = "10",
-                         .q_point = "5", .x_point = "3"},
+              span_input{.l = "6",
+                         .b_og = "1.2",
+                         .h_og = "0.16",
+                         .h = "0.6",
+                         .g_point = "10",
+                         .q_point = "5",
+                         .x_point = "3"},
               span_input{.l = "5", .b_og = "1.2", .h_og = "0.16", .h = "0.6"}};
   return in;
 }
 
 std::string expected_cover(const std::string& position, const std::string& title) {
-  return crlf_lines({ruler_61,
-                     "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:",
+  return crlf_lines({ruler_61, "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:",
                      ruler_66, project_line_1, project_line_2, project_line_3, ruler_66,
                      project_line_4, "Auftrags Nr. " + order_number + "Position Nr. " + position,
                      title, ruler_66, project_line_6, " "});
@@ -89,13 +93,12 @@ class beam_run : public ::testing::Test {
   void expect_refusal(const program_run_result& run, const std::vector<std::string>& message) {
     EXPECT_EQ(run.exit_status, 2);
     for (const std::string& line : message) {
-      EXPECT_NE(run.standard_output.find("     " + line), std::string::npos)
-          << line << "\n" << run.standard_output;
+      EXPECT_NE(run.standard_output.find("     " + line), std::string::npos) << line << "\n"
+                                                                             << run.standard_output;
     }
     EXPECT_NE(run.standard_output.find("Der Durchlauftraeger wird nicht berechnet."),
               std::string::npos);
-    EXPECT_EQ(run.standard_output.find("ACHTUNG ! Fehler"), std::string::npos)
-        << "no error screen";
+    EXPECT_EQ(run.standard_output.find("ACHTUNG ! Fehler"), std::string::npos) << "no error screen";
     for (const std::string& name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
     EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{});
   }
@@ -147,21 +150,29 @@ beam_input two_spans() {
 }
 
 const std::vector<refusal_case> refusal_cases = {
-    {"no span", with(two_spans(), [](beam_input& in) { in.span_count = "0"; }),
+    {"no span",
+     with(two_spans(), [](beam_input& in) { in.span_count = "0"; }),
      {"Anzahl der Felder 0 ist unzulaessig: erlaubt sind 1 bis 10."}},
-    {"eleven spans", with(two_spans(), [](beam_input& in) { in.span_count = "11"; }),
+    {"eleven spans",
+     with(two_spans(), [](beam_input& in) { in.span_count = "11"; }),
      {"Anzahl der Felder 11 ist unzulaessig: erlaubt sind 1 bis 10."}},
-    {"a broken count", with(two_spans(), [](beam_input& in) { in.span_count = "2.5"; }),
+    {"a broken count",
+     with(two_spans(), [](beam_input& in) { in.span_count = "2.5"; }),
      {"Anzahl der Felder 2.5 ist unzulaessig: erlaubt sind 1 bis 10."}},
-    {"start code 3", with(two_spans(), [](beam_input& in) { in.start = "3"; }),
+    {"start code 3",
+     with(two_spans(), [](beam_input& in) { in.start = "3"; }),
      {"Lager am Traegeranfang 3 ist unzulaessig: erlaubt sind 0, 1 und 2."}},
-    {"end code -1", with(two_spans(), [](beam_input& in) { in.end = "-1"; }),
+    {"end code -1",
+     with(two_spans(), [](beam_input& in) { in.end = "-1"; }),
      {"Lager am Traegerende -1 ist unzulaessig: erlaubt sind 0, 1 und 2."}},
-    {"zero length", with(two_spans(), [](beam_input& in) { in.spans[1].l = "0"; }),
+    {"zero length",
+     with(two_spans(), [](beam_input& in) { in.spans[1].l = "0"; }),
      {"Feld 2: Stuetzweite L = 0 m ist unzulaessig: muss groesser als 0 sein."}},
-    {"zero web", with(two_spans(), [](beam_input& in) { in.spans[0].b = "0"; }),
+    {"zero web",
+     with(two_spans(), [](beam_input& in) { in.spans[0].b = "0"; }),
      {"Feld 1: Stegbreite B = 0 m ist unzulaessig: muss groesser als 0 sein."}},
-    {"depth 0.06 m", with(two_spans(), [](beam_input& in) { in.spans[0].h = "0.06"; }),
+    {"depth 0.06 m",
+     with(two_spans(), [](beam_input& in) { in.spans[0].h = "0.06"; }),
      {"Feld 1: Hoehe H = 0.06 m ist unzulaessig: muss groesser als 0.06 m sein."}},
     {"flange as deep as the beam",
      with(two_spans(), [](beam_input& in) { in.spans[0].b_og = "1.2", in.spans[0].h_og = "0.5"; }),
@@ -170,13 +181,16 @@ const std::vector<refusal_case> refusal_cases = {
      with(two_spans(), [](beam_input& in) { in.spans[1].b_og = "1.2", in.spans[1].h_og = "-0.1"; }),
      {"Feld 2: H OG = -0.1 m ist unzulaessig: muss 0 bis unter H = 0.5 m sein."}},
     {"point load beyond the span",
-     with(two_spans(), [](beam_input& in) { in.spans[1].g_point = "10", in.spans[1].x_point = "6.5"; }),
+     with(two_spans(),
+          [](beam_input& in) { in.spans[1].g_point = "10", in.spans[1].x_point = "6.5"; }),
      {"Feld 2: Einzellast bei x = 6.5 m ist unzulaessig: erlaubt 0 bis L = 6 m."}},
     {"point load before the span",
-     with(two_spans(), [](beam_input& in) { in.spans[0].q_point = "5", in.spans[0].x_point = "-1"; }),
+     with(two_spans(),
+          [](beam_input& in) { in.spans[0].q_point = "5", in.spans[0].x_point = "-1"; }),
      {"Feld 1: Einzellast bei x = -1 m ist unzulaessig: erlaubt 0 bis L = 5 m."}},
     {"all faults on one screen",
-     with(two_spans(), [](beam_input& in) { in.end = "4", in.spans[0].l = "-5", in.spans[1].h = "0"; }),
+     with(two_spans(),
+          [](beam_input& in) { in.end = "4", in.spans[0].l = "-5", in.spans[1].h = "0"; }),
      {"Lager am Traegerende 4 ist unzulaessig: erlaubt sind 0, 1 und 2.",
       "Feld 1: Stuetzweite L = -5 m ist unzulaessig: muss groesser als 0 sein.",
       "Feld 2: Hoehe H = 0 m ist unzulaessig: muss groesser als 0.06 m sein."}},
@@ -189,9 +203,9 @@ const std::vector<refusal_case> refusal_cases = {
      }(),
      {"Das System ist verschieblich: ein Kragarm braucht am anderen",
       "Traegerende eine Einspannung."}},
-    {"loads beyond every number", with(two_spans(), [](beam_input& in) { in.g1 = "3E38"; }),
-     {"Das System ist nicht berechenbar:",
-      "die Lasten ergeben keine endlichen Schnittgroessen."}},
+    {"loads beyond every number",
+     with(two_spans(), [](beam_input& in) { in.g1 = "3E38"; }),
+     {"Das System ist nicht berechenbar:", "die Lasten ergeben keine endlichen Schnittgroessen."}},
 };
 
 TEST_F(beam_run, meaningless_input_is_refused_before_any_result_file) {
@@ -207,7 +221,8 @@ TEST_F(beam_run, the_neighbours_of_the_bounds_are_designed) {
   const std::vector<std::pair<const char*, beam_input>> accepted = {
       {"depth 0.061 m", with(two_spans(), [](beam_input& in) { in.spans[0].h = "0.061"; })},
       {"point load at x = L",
-       with(two_spans(), [](beam_input& in) { in.spans[1].q_point = "5", in.spans[1].x_point = "6"; })},
+       with(two_spans(),
+            [](beam_input& in) { in.spans[1].q_point = "5", in.spans[1].x_point = "6"; })},
       {"flange depth 0",
        with(two_spans(), [](beam_input& in) { in.spans[0].b_og = "1.2", in.spans[0].h_og = "0"; })},
       {"a cantilever fixed at its other end",

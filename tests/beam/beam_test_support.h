@@ -45,7 +45,8 @@ inline std::vector<std::string> beam_input_lines(const beam_input& in) {
     lines.push_back(label);
     lines.push_back(value);
   };
-  pair("Anzahl der Felder", in.span_count.empty() ? std::to_string(in.spans.size()) : in.span_count);
+  pair("Anzahl der Felder",
+       in.span_count.empty() ? std::to_string(in.spans.size()) : in.span_count);
   pair("Lager Anfang", in.start);
   pair("Lager Ende", in.end);
   pair("Achsmass a [m]", in.a);
@@ -73,15 +74,38 @@ inline std::vector<std::string> beam_input_lines(const beam_input& in) {
 // (C 30/37, steel key rebar_c).
 inline std::vector<std::string> material_lines(bool din_1045_1, const std::string& rebar_b = "500",
                                                const std::string& rebar_c = "503") {
-  return {"KV-Statik Materialdatei", "Normauswahl", din_1045_1 ? "DIN 1045-1" : "DIN 1045-88",
-          "Beton B", "25", "Betonstahl", rebar_b, "Beton C", "30", "Betonstahl", rebar_c,
-          "Baustahl", "235", "Holz", "113"};
+  return {"KV-Statik Materialdatei",
+          "Normauswahl",
+          din_1045_1 ? "DIN 1045-1" : "DIN 1045-88",
+          "Beton B",
+          "25",
+          "Betonstahl",
+          rebar_b,
+          "Beton C",
+          "30",
+          "Betonstahl",
+          rebar_c,
+          "Baustahl",
+          "235",
+          "Holz",
+          "113"};
 }
 
-inline const std::vector<std::string> project_lines = {
-    "KV-Statik Projektdatei", "Bauvorhaben", "Neubau Buerohaus", "Strasse", "Am Markt 5", "Ort",
-    "54321 Beispielstadt", "Bauherr", "Bauherr: Beispiel AG", "Auftrag", "2024-042", "Bauteil",
-    "Tragwerksplanung", "Verfasser", "Buero fuer Statik"};
+inline const std::vector<std::string> project_lines = {"KV-Statik Projektdatei",
+                                                       "Bauvorhaben",
+                                                       "Neubau Buerohaus",
+                                                       "Strasse",
+                                                       "Am Markt 5",
+                                                       "Ort",
+                                                       "54321 Beispielstadt",
+                                                       "Bauherr",
+                                                       "Bauherr: Beispiel AG",
+                                                       "Auftrag",
+                                                       "2024-042",
+                                                       "Bauteil",
+                                                       "Tragwerksplanung",
+                                                       "Verfasser",
+                                                       "Buero fuer Statik"};
 
 // The values centred in 65 columns: 33 - INT(L / 2) blanks before a value of
 // L characters, the rest after it; line 4 padded to 66, the order number to

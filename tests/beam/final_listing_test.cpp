@@ -1,11 +1,12 @@
 // The assembly of the final listing: the three parts joined, read back line
 // by line with no line limit, and put in place of "ergebnis.003" only after
 // a complete read.
+#include "final_listing.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "final_listing.h"
 #include "folder_test_support.h"
 #include "listing_test_support.h"
 
@@ -19,7 +20,8 @@ using final_listing_death_test = in_temporary_folder;
 std::string numbered_lines(int count) {
   std::string bytes;
   for (int k = 1; k <= count; ++k) {
-    const std::string line = k % 3 == 0 ? "" : (k % 3 == 1 ? " " : "  Zeile " + std::to_string(k) + "  ");
+    const std::string line =
+        k % 3 == 0 ? "" : (k % 3 == 1 ? " " : "  Zeile " + std::to_string(k) + "  ");
     bytes += line + "\r\n";
   }
   return bytes;

@@ -191,14 +191,14 @@ TEST_F(text_files, rename_file_replaces_the_target_whatever_its_case) {
   EXPECT_TRUE(recorded_errors().empty());
 
   // Failures go through the router and change nothing.
-  rename_file("missing.tmp", "b.txt");   // 53
-  rename_file("../b.txt", "c.txt");      // 64
-  rename_file("b.txt", "sub/c.txt");     // 64
+  rename_file("missing.tmp", "b.txt");  // 53
+  rename_file("../b.txt", "c.txt");  // 64
+  rename_file("b.txt", "sub/c.txt");  // 64
   open_file("b.txt", file_mode::reading, 3);
-  rename_file("b.txt", "c.txt");         // open: 55
+  rename_file("b.txt", "c.txt");  // open: 55
   close_file(3);
   std::filesystem::create_directory("folder.003");
-  rename_file("b.txt", "folder.003");    // a folder is not replaced: 70
+  rename_file("b.txt", "folder.003");  // a folder is not replaced: 70
   EXPECT_EQ(recorded_errors(), (std::vector<int>{53, 64, 64, 55, 70}));
   EXPECT_EQ(read_bytes("b.txt"), "a");
   EXPECT_EQ(runtime_errors().last_label_number, 17);
