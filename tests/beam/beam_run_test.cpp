@@ -132,6 +132,34 @@ TEST_F(beam_run, the_sample_program_folder_runs_to_its_end) {
   EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{});
 }
 
+TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
+  // A folder in the place of "TQ-DLT.erg": the copy cannot write it, the
+  // read-back finds no joined file (one error screen, 53), and the run ends
+  // normally with "ergebnis.003" of pass 111 and every work file in place.
+  // The record of the three passes, worked by hand for the T-beam (web
+  // 0.30 m, spans 5 + 6 + 5 = 16 m; the flange does not count):
+  //   pass 111, h 0.60: concrete 0.30 x 0.60 x 16 = 2.88 m3,
+  //                     formwork (2 x 0.60 + 0.30) x 16 = 24 m2
+  //   pass 222, h 0.54: 0.162 x 16 = 2.592 m3, 1.38 x 16 = 22.08 m2
+  //   pass 333, h 0.66: 0.198 x 16 = 3.168 m3, 1.62 x 16 = 25.92 m2
+  //   precast pieces: 3 spans, no cantilever = 3; the span count 3 last.
+  write_input(t_beam());
+  std::filesystem::create_directory(folder_.path() / "TQ-DLT.erg");
+  const program_run_result run = folder_.run("beam");
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_NE(run.standard_output.find("ACHTUNG ! Fehler  53"), std::string::npos)
+      << run.standard_output;
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), " \r\n");
+  EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.bkb")),
+            (std::vector<std::string>{" 3 ", " 16 ", " 2.88 ", " 0 ", " 24 ", " 2.592 ", " 0 ",
+                                      " 22.08 ", " 3.168 ", " 0 ", " 25.92 ", " 3 "}));
+  EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.shw")),
+            (std::vector<std::string>{" 0 ", " 0 ", " 0 ", " 0 ", " 16 "}));
+  EXPECT_EQ(folder_.read_file("tq-dlt.123"), " 333 \r\n");
+  EXPECT_EQ(folder_.read_file("TQ-DLT.she"), crlf_lines({" ", ruler_66, project_line_7, " "}));
+  EXPECT_EQ(folder_.read_file("TQ-DLT.bke"), "");
+}
+
 struct refusal_case {
   const char* what;
   beam_input input;
