@@ -402,6 +402,29 @@ void delete_files(const std::string& pattern) {
   }
 }
 
+void rename_file(const std::string& from, const std::string& to) {
+  if (!is_bare_file_name(from) || !is_bare_file_name(to)) {
+    raise_runtime_error(64);
+    return;
+  }
+  const std::optional<std::string> source = find_existing_file(from);
+  if (!source) {
+    raise_runtime_error(53);
+    return;
+  }
+  const std::optional<std::string> existing_target = find_existing_file(to);
+  const std::string target = existing_target ? *existing_target : to;
+  if (is_in_use(*source) || is_in_use(target)) {
+    raise_runtime_error(55);
+    return;
+  }
+  if (*source == target) return;  // the file already bears the name
+  errno = 0;
+  if (std::rename(source->c_str(), target.c_str()) != 0) {
+    raise_runtime_error(errno == ENOENT ? 53 : 70);
+  }
+}
+
 int free_file_number() {
   for (int n = lowest_file_number; n <= highest_file_number; ++n) {
     if (!file_table()[n].open) return n;

@@ -41,6 +41,13 @@ bool end_of_file(int file_number);
 // pattern ("*" and "?" wildcards, case ignored).
 void delete_files(const std::string& pattern);
 
+// Renames the file `from` of the program folder onto `to`; both are bare
+// names, matched regardless of case. A file that already bears the name `to`
+// (in whatever case) is replaced and its name kept. Error 64 for a name that
+// is not bare, 53 for a missing source, 55 when either file is open on a
+// file number, 70 when the folder refuses the change.
+void rename_file(const std::string& from, const std::string& to);
+
 // Lowest file number, counting from 1, that no open file uses.
 int free_file_number();
 

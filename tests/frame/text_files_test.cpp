@@ -175,6 +175,35 @@ TEST_F(text_files, delete_files_by_pattern) {
   EXPECT_EQ(recorded_errors(), (std::vector<int>{53, 55, 55}));
 }
 
+TEST_F(text_files, rename_file_replaces_the_target_whatever_its_case) {
+  set_label(17);
+  write_bytes("TQ-DLT.neu", "joined\r\n");
+  write_bytes("ERGEBNIS.003", "old\r\n");
+  rename_file("tq-dlt.NEU", "ergebnis.003");
+  // The existing target keeps its name and takes the content; no second file.
+  EXPECT_EQ(read_bytes("ERGEBNIS.003"), "joined\r\n");
+  EXPECT_FALSE(std::filesystem::exists("ergebnis.003"));
+  EXPECT_FALSE(std::filesystem::exists("TQ-DLT.neu"));
+  // Without a target the given name is taken as it is written.
+  write_bytes("a.tmp", "a");
+  rename_file("A.TMP", "b.txt");
+  EXPECT_EQ(read_bytes("b.txt"), "a");
+  EXPECT_TRUE(recorded_errors().empty());
+
+  // Failures go through the router and change nothing.
+  rename_file("missing.tmp", "b.txt");  // 53
+  rename_file("../b.txt", "c.txt");  // 64
+  rename_file("b.txt", "sub/c.txt");  // 64
+  open_file("b.txt", file_mode::reading, 3);
+  rename_file("b.txt", "c.txt");  // open: 55
+  close_file(3);
+  std::filesystem::create_directory("folder.003");
+  rename_file("b.txt", "folder.003");  // a folder is not replaced: 70
+  EXPECT_EQ(recorded_errors(), (std::vector<int>{53, 64, 64, 55, 70}));
+  EXPECT_EQ(read_bytes("b.txt"), "a");
+  EXPECT_EQ(runtime_errors().last_label_number, 17);
+}
+
 TEST_F(text_files, binary_access_writes_from_the_first_byte) {
   write_bytes("ergebnis.bmp", "0123456789");
   const int n = free_file_number();

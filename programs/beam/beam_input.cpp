@@ -1,0 +1,66 @@
+#include "beam_input.h"
+
+#include <cmath>
+
+#include "beam_arithmetic.h"
+#include "beam_stability.h"
+#include "input_file_head.h"
+#include "text_files.h"
+
+namespace {
+
+constexpr int input_file_number = 2;
+
+// Depth factors of the shallower and the deeper variant.
+constexpr double shallower_depth_factor = 0.9;
+constexpr double deeper_depth_factor = 1.1;
+
+void read_span(beam_model& model, beam_values& beam, int i) {
+  for (span_array* value : {&model.span_l, &model.span_b_og, &model.span_h_og, &model.span_b,
+                            &model.span_h, &model.span_g_add, &model.span_q_add,
+                            &model.span_g_point, &model.span_q_point, &model.span_x_point}) {
+    (*value)[i] = read_labelled_value(input_file_number);
+  }
+  beam.beam_has_point_loads = stored(static_cast<real>(beam.beam_has_point_loads) +
+                                     std::fabs(static_cast<real>(model.span_g_point[i])) +
+                                     std::fabs(static_cast<real>(model.span_q_point[i])));
+}
+
+}  // namespace
+
+void read_beam_input(beam_program& program) {
+  beam_model& model = program.model;
+  open_file(beam_input_name, file_mode::reading, input_file_number);
+  read_input_file_head(input_file_number, program.head, program.lines);
+  for (float* value :
+       {&model.beam_spans, &model.beam_support_start, &model.beam_support_end, &model.trans_a,
+        &model.trans_f, &model.trans_g1, &model.trans_g2, &model.trans_q1, &model.trans_q2}) {
+    *value = read_labelled_value(input_file_number);
+  }
+  const int spans = valid_span_count(model);
+  for (int i = 1; i <= spans; ++i) read_span(model, program.beam, i);
+  close_file(input_file_number);
+}
+
+void scale_depths_for_pass(beam_model& model, float dlt_pass) {
+  double factor = 0;
+  if (dlt_pass == pass_shallower) factor = shallower_depth_factor;
+  if (dlt_pass == pass_deeper) factor = deeper_depth_factor;
+  if (factor == 0) return;
+  const int spans = valid_span_count(model);
+  for (int i = 1; i <= spans; ++i) {
+    model.span_h[i] = stored(static_cast<real>(model.span_h[i]) * factor);
+  }
+}
+
+void apply_span_length_rule(const beam_model& model, beam_values& beam) {
+  const int spans = valid_span_count(model);
+  for (int i = 1; i <= spans; ++i) {
+    if (model.span_l[i] > long_span_limit) beam.ms_reduction = stored(ms_reduction_full);
+  }
+}
+
+void select_working_material_set(const material_selection& materials,
+                                 working_material_set& working) {
+  take_active_material_values(materials, working);
+}

@@ -1,0 +1,27 @@
+// The input file "kv_dlt.inp" of the beam program and the pass-dependent
+// preparation of what it describes.
+#pragma once
+
+#include "beam_program.h"
+
+inline constexpr char beam_input_name[] = "kv_dlt.inp";
+
+// Reads the head (position number, title), the nine system values (span
+// count, end supports, transverse system) and, when the span count is a
+// whole number from 1 to 10, ten values per span: 23 + 20 n lines, each
+// value after its label line. Adds |G| + |Q| of every span to
+// beam_has_point_loads. A count outside 1 to 10 reads no span: the input is
+// refused before any span line would be read.
+void read_beam_input(beam_program& program);
+
+// The total depth of every span for the pass: x 0.9 in pass 222, x 1.1 in
+// pass 333, as read in pass 111. Flange depth, widths, lengths and loads stay.
+void scale_depths_for_pass(beam_model& model, float dlt_pass);
+
+// A span longer than 12 m carries the support moments unreduced:
+// ms_reduction 1.0 (a span of exactly 12 m changes nothing).
+void apply_span_length_rule(const beam_model& model, beam_values& beam);
+
+// The working material set of the standard the material file selects.
+void select_working_material_set(const material_selection& materials,
+                                 working_material_set& working);

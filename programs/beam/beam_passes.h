@@ -1,0 +1,35 @@
+// The three passes of the beam program: 111 with the depths as entered,
+// 222 with every depth x 0.9, 333 with every depth x 1.1. Each pass runs on a
+// fresh state; the pass number and the results of earlier passes travel
+// through the work files.
+#pragma once
+
+#include "beam_program.h"
+
+enum class pass_end { restart, final_sequence };
+
+// Start of a pass. A fresh run takes pass 111 and never reads an old
+// "tq-dlt.123"; a restart closes every file, removes the error handler and
+// reads the pass number back (an error there reaches the default report),
+// refusing the run when it is not 222 or 333. Then the screen is cleared,
+// the handler installed, and the report texts, the material file and the
+// project file read.
+void begin_pass(beam_program& program, bool restarted);
+
+// The listing of the pass on result_channel: pass 111 writes the cover file
+// and opens "ergebnis.003" with its first line " "; passes 222 and 333 open
+// "TQ-DLT.222" and "TQ-DLT.333" (no cover, no first line).
+void open_pass_listing(beam_program& program);
+
+// End of a pass: the listing closed without footer, the values of the pass
+// stored in the work files, the next pass number saved. Pass 333 (and any
+// pass that does not restart) counts the precast pieces and writes the
+// 12-number record for the final sequence.
+pass_end finish_pass(beam_program& program);
+
+// Precast pieces of the beam: one per span, less one for each free end
+// (a cantilever is cast with its neighbour), at least 1.
+float precast_pieces(const beam_model& model);
+
+// One whole pass: begin_pass, then its ten steps in order, up to finish_pass.
+pass_end run_beam_pass(beam_program& program, bool restarted);

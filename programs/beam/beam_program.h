@@ -1,0 +1,29 @@
+// The state of one pass of the beam program: the frame's values, the working
+// material set, the section hand-over, the beam model with its analysis and
+// the beam's own values. Each pass starts on a fresh state; only the work
+// files carry values from one pass to the next.
+#pragma once
+
+#include "beam_model.h"
+#include "beam_result.h"
+#include "beam_values.h"
+#include "input_file_head.h"
+#include "line_texts.h"
+#include "material_selection.h"
+#include "project_file.h"
+#include "report_texts.h"
+#include "section_design_data.h"
+#include "working_material_set.h"
+
+struct beam_program {
+  report_texts texts;
+  frame_line_texts lines;
+  material_selection materials;
+  working_material_set working;
+  project_header project;
+  input_file_head head;
+  section_design_data section;
+  beam_model model;
+  beam_result result;
+  beam_values beam;
+};

@@ -1,0 +1,124 @@
+#include "beam_refusal.h"
+
+#include "beam_input.h"
+#include "beam_stability.h"
+#include "beam_values.h"
+#include "input_refusal.h"
+#include "program_folder.h"
+#include "work_files.h"
+
+namespace {
+
+bool valid_support_code(float code) {
+  return code == support_free_end || code == support_hinged || code == support_fixed;
+}
+
+std::string value_text(float value) { return refused_value_text(value); }
+
+void judge_support_code(float code, const char* end, std::vector<std::string>& lines) {
+  if (!valid_support_code(code)) {
+    lines.push_back(std::string("Lager am Traeger") + end + " " + value_text(code) +
+                    " ist unzulaessig: erlaubt sind 0, 1 und 2.");
+  }
+}
+
+void judge_span(const beam_model& model, int i, std::vector<std::string>& lines) {
+  const std::string span = "Feld " + std::to_string(i) + ": ";
+  const float l = model.span_l[i];
+  const float h = model.span_h[i];
+  if (!(l > 0)) {
+    lines.push_back(span + "Stuetzweite L = " + value_text(l) +
+                    " m ist unzulaessig: muss groesser als 0 sein.");
+  }
+  if (!(model.span_b[i] > 0)) {
+    lines.push_back(span + "Stegbreite B = " + value_text(model.span_b[i]) +
+                    " m ist unzulaessig: muss groesser als 0 sein.");
+  }
+  if (!(h > least_span_depth)) {
+    lines.push_back(span + "Hoehe H = " + value_text(h) +
+                    " m ist unzulaessig: muss groesser als 0.06 m sein.");
+  }
+  // A flange as deep as the beam leaves the shear design no lever arm.
+  if (model.span_b_og[i] > 0 && !(model.span_h_og[i] >= 0 && model.span_h_og[i] < h)) {
+    lines.push_back(span + "H OG = " + value_text(model.span_h_og[i]) +
+                    " m ist unzulaessig: muss 0 bis unter H = " + value_text(h) + " m sein.");
+  }
+  const bool loaded = model.span_g_point[i] != 0 || model.span_q_point[i] != 0;
+  const float x = model.span_x_point[i];
+  if (loaded && !(x >= 0 && x <= l)) {
+    lines.push_back(span + "Einzellast bei x = " + value_text(x) +
+                    " m ist unzulaessig: erlaubt 0 bis L = " + value_text(l) + " m.");
+  }
+}
+
+constexpr char not_computable[] = "Das System ist nicht berechenbar:";
+
+std::vector<std::string> span_cause(const char* what, int span) {
+  return {not_computable, "Feld " + std::to_string(span) + " hat " + what + "."};
+}
+
+}  // namespace
+
+std::vector<std::string> meaningless_beam_input_lines(const beam_model& model) {
+  std::vector<std::string> lines;
+  const int spans = valid_span_count(model);
+  if (spans == 0) {
+    lines.push_back("Anzahl der Felder " + value_text(model.beam_spans) +
+                    " ist unzulaessig: erlaubt sind 1 bis 10.");
+  }
+  judge_support_code(model.beam_support_start, "anfang", lines);
+  judge_support_code(model.beam_support_end, "ende", lines);
+  for (int i = 1; i <= spans; ++i) judge_span(model, i, lines);
+  return lines;
+}
+
+std::vector<std::string> unstable_system_lines(const beam_result& result) {
+  switch (result.unstable_cause) {
+    case beam_instability::mechanism:
+      return {"Das System ist verschieblich: ein Kragarm braucht am anderen",
+              "Traegerende eine Einspannung."};
+    case beam_instability::span_length_not_positive:
+      return span_cause("keine positive Stuetzweite", result.unstable_span);
+    case beam_instability::stiffness_not_positive:
+      return span_cause("keine positive Biegesteifigkeit", result.unstable_span);
+    case beam_instability::invalid_span_count:
+      return {not_computable, "erlaubt sind 1 bis 10 Felder."};
+    case beam_instability::singular_matrix:
+      return {not_computable, "die Steifigkeitsmatrix ist singulaer."};
+    case beam_instability::non_finite_result:
+    case beam_instability::none:
+      break;
+  }
+  return {not_computable, "die Lasten ergeben keine endlichen Schnittgroessen."};
+}
+
+void refuse_beam_run(const std::string& file_name, const std::vector<std::string>& message_lines) {
+  std::vector<std::string> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"};
+  for (const std::string& work_file : find_matching_files(work_file_pattern)) {
+    result_files.push_back(work_file);
+  }
+  refuse_input(file_name, message_lines, "Der Durchlauftraeger wird nicht berechnet.",
+               result_files);
+}
+
+void refuse_missing_beam_input() {
+  if (!find_existing_file(beam_input_name)) {
+    refuse_beam_run(beam_input_name, {"Die Eingabedatei kv_dlt.inp fehlt im Programmordner."});
+  }
+}
+
+void refuse_meaningless_beam_input(const beam_model& model) {
+  const std::vector<std::string> refused = meaningless_beam_input_lines(model);
+  if (!refused.empty()) refuse_beam_run(beam_input_name, refused);
+}
+
+void refuse_unstable_system(const beam_result& result) {
+  if (result.system_unstable) refuse_beam_run(beam_input_name, unstable_system_lines(result));
+}
+
+void refuse_lost_pass_number(float dlt_pass) {
+  if (dlt_pass != pass_shallower && dlt_pass != pass_deeper) {
+    refuse_beam_run(pass_number_file_name,
+                    {"Durchlaufnummer in tq-dlt.123 nicht lesbar - Berechnung abgebrochen."});
+  }
+}

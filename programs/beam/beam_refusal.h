@@ -1,0 +1,46 @@
+// The refusal of a beam that cannot be designed: a missing input file,
+// values that make the design meaningless, a system the analysis cannot
+// carry, and a pass number lost between two passes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "beam_model.h"
+#include "beam_result.h"
+
+// Depth (m) that a span must exceed: the deflection estimate takes
+// h - 5 cm, which must stay above 0 also at 0.9 h.
+inline constexpr double least_span_depth = 0.06;
+
+// One German line per value that makes the design meaningless: a span count
+// that is not a whole number from 1 to 10 (then no span was read, and only
+// the system values are judged), an end support code other than 0, 1 or 2;
+// per span a length or web width not above 0, a total depth not above
+// 0.06 m, a flange depth below 0 or not below the total depth where a top
+// flange is entered, a point load placed outside the span. Empty when the
+// input can be designed.
+std::vector<std::string> meaningless_beam_input_lines(const beam_model& model);
+
+// The German lines naming why the analysis could not carry the system.
+std::vector<std::string> unstable_system_lines(const beam_result& result);
+
+// Removes every result file an earlier run left ("ergebnis.001",
+// "ergebnis.003", "ergebnis.bmp") and every work file "TQ-DLT.*" (also
+// "tq-dlt.123"), shows the message lines under the name of the file at
+// fault, waits for a key and ends early (exit status 2).
+[[noreturn]] void refuse_beam_run(const std::string& file_name,
+                                  const std::vector<std::string>& message_lines);
+
+// Refuses the run before any read when "kv_dlt.inp" is missing.
+void refuse_missing_beam_input();
+
+// Refuses the run when the input just read is meaningless.
+void refuse_meaningless_beam_input(const beam_model& model);
+
+// Refuses the run when the analysis found the system unable to carry load.
+void refuse_unstable_system(const beam_result& result);
+
+// Refuses the run when the pass number read back at a restart is not that
+// of a following pass (222 or 333).
+void refuse_lost_pass_number(float dlt_pass);

@@ -1,0 +1,296 @@
+// Whole runs of the built beam program in a temporary program folder,
+// headless, with no keys (end of input answers every key wait): the three
+// passes to their end, the final listing, and every refusal.
+//
+// Until the report, the prices, the alternatives and the sketch are built,
+// a run leaves the cover file of pass 111 and a final "ergebnis.003" made of
+// the first line " " of pass 111, the empty price part and the footer that
+// ends the alternatives part.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "beam_test_support.h"
+#include "program_folder_fixture.h"
+
+namespace {
+
+// A T-beam of three spans (5, 6, 5 m) with a point load in span 2.
+beam_input t_beam() {
+  beam_input in;
+  in.spans = {span_input{.l = "5", .b_og = "1.2", .h_og = "0.16", .h = "0.6"},
+              span_input{.l = "6",
+                         .b_og = "1.2",
+                         .h_og = "0.16",
+                         .h = "0.6",
+                         .g_point = "10",
+                         .q_point = "5",
+                         .x_point = "3"},
+              span_input{.l = "5", .b_og = "1.2", .h_og = "0.16", .h = "0.6"}};
+  return in;
+}
+
+std::string expected_cover(const std::string& position, const std::string& title) {
+  return crlf_lines({ruler_61, "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:",
+                     ruler_66, project_line_1, project_line_2, project_line_3, ruler_66,
+                     project_line_4, "Auftrags Nr. " + order_number + "Position Nr. " + position,
+                     title, ruler_66, project_line_6, " "});
+}
+
+// Pass 111's first line, the empty price part, the footer of the
+// alternatives part: one footer, at the end.
+const std::string expected_listing = crlf_lines({" ", " ", ruler_66, project_line_7, " "});
+
+const std::vector<std::string> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"};
+const std::vector<std::string> stale_work_files = {"tq-dlt.123", "TQ-DLT.222", "TQ-DLT.333",
+                                                   "TQ-DLT.shw", "TQ-DLT.bkb", "TQ-DLT.bke",
+                                                   "TQ-DLT.she", "TQ-DLT.erg"};
+
+class beam_run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.add_program("beam");
+    write("material.dat", material_lines(false));
+    write("projekt.dat", project_lines);
+  }
+
+  void write(const std::string& name, const std::vector<std::string>& lines) {
+    folder_.write_file(name, crlf_lines(lines));
+  }
+  void write_input(const beam_input& in) { write("kv_dlt.inp", beam_input_lines(in)); }
+
+  // Result and work files an aborted earlier run left behind.
+  void leave_stale_files() {
+    for (const std::string& name : result_files) folder_.write_file(name, "stale\r\n");
+    write("tq-dlt.123", {" 333 "});
+    for (std::size_t k = 1; k < stale_work_files.size(); ++k) {
+      write(stale_work_files[k], {" 7 ", " 8 ", " 9 ", "stale"});
+    }
+  }
+
+  std::vector<std::string> files_named_like(const std::string& prefix) const {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+      std::string name = entry.path().filename().string();
+      std::string folded = name;
+      for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (folded.rfind(prefix, 0) == 0) found.push_back(name);
+    }
+    return found;
+  }
+
+  void expect_complete_run(const program_run_result& run) {
+    EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+    EXPECT_EQ(run.standard_output.find("ACHTUNG"), std::string::npos);
+    EXPECT_EQ(folder_.read_file("ergebnis.001"),
+              expected_cover("Pos. 4" + blanks(14), "Unterzug Achse B" + blanks(50)));
+    EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing);
+    EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{}) << "no work file left";
+  }
+
+  void expect_refusal(const program_run_result& run, const std::vector<std::string>& message) {
+    EXPECT_EQ(run.exit_status, 2);
+    for (const std::string& line : message) {
+      EXPECT_NE(run.standard_output.find("     " + line), std::string::npos) << line << "\n"
+                                                                             << run.standard_output;
+    }
+    EXPECT_NE(run.standard_output.find("Der Durchlauftraeger wird nicht berechnet."),
+              std::string::npos);
+    EXPECT_EQ(run.standard_output.find("ACHTUNG ! Fehler"), std::string::npos) << "no error screen";
+    for (const std::string& name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+    EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{});
+  }
+
+  temporary_program_folder folder_;
+};
+
+TEST_F(beam_run, three_passes_to_the_joined_listing) {
+  write_input(t_beam());
+  expect_complete_run(folder_.run("beam"));
+}
+
+TEST_F(beam_run, files_of_an_aborted_run_change_nothing) {
+  // A stale "tq-dlt.123" with 333 and stale work files: the run still starts
+  // with pass 111 and comes out as a clean one.
+  write_input(t_beam());
+  leave_stale_files();
+  expect_complete_run(folder_.run("beam"));
+}
+
+TEST_F(beam_run, the_sample_program_folder_runs_to_its_end) {
+  for (const char* name : {"kv_dlt.inp", "material.dat", "projekt.dat"}) {
+    folder_.add_sample_file(name);
+  }
+  const program_run_result run = folder_.run("beam");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+  const std::vector<std::string> listing = split_crlf_lines(folder_.read_file("ergebnis.003"));
+  ASSERT_EQ(listing.size(), 5u);
+  EXPECT_EQ(listing[2], ruler_66);
+  EXPECT_NE(listing[3].find("Musterweg 3"), std::string::npos);
+  EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{});
+}
+
+TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
+  // A folder in the place of "TQ-DLT.erg": the copy cannot write it, the
+  // read-back finds no joined file (one error screen, 53), and the run ends
+  // normally with "ergebnis.003" of pass 111 and every work file in place.
+  // The record of the three passes, worked by hand for the T-beam (web
+  // 0.30 m, spans 5 + 6 + 5 = 16 m; the flange does not count):
+  //   pass 111, h 0.60: concrete 0.30 x 0.60 x 16 = 2.88 m3,
+  //                     formwork (2 x 0.60 + 0.30) x 16 = 24 m2
+  //   pass 222, h 0.54: 0.162 x 16 = 2.592 m3, 1.38 x 16 = 22.08 m2
+  //   pass 333, h 0.66: 0.198 x 16 = 3.168 m3, 1.62 x 16 = 25.92 m2
+  //   precast pieces: 3 spans, no cantilever = 3; the span count 3 last.
+  write_input(t_beam());
+  std::filesystem::create_directory(folder_.path() / "TQ-DLT.erg");
+  const program_run_result run = folder_.run("beam");
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_NE(run.standard_output.find("ACHTUNG ! Fehler  53"), std::string::npos)
+      << run.standard_output;
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), " \r\n");
+  EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.bkb")),
+            (std::vector<std::string>{" 3 ", " 16 ", " 2.88 ", " 0 ", " 24 ", " 2.592 ", " 0 ",
+                                      " 22.08 ", " 3.168 ", " 0 ", " 25.92 ", " 3 "}));
+  EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.shw")),
+            (std::vector<std::string>{" 0 ", " 0 ", " 0 ", " 0 ", " 16 "}));
+  EXPECT_EQ(folder_.read_file("tq-dlt.123"), " 333 \r\n");
+  EXPECT_EQ(folder_.read_file("TQ-DLT.she"), crlf_lines({" ", ruler_66, project_line_7, " "}));
+  EXPECT_EQ(folder_.read_file("TQ-DLT.bke"), "");
+}
+
+struct refusal_case {
+  const char* what;
+  beam_input input;
+  std::vector<std::string> message;
+};
+
+beam_input with(beam_input in, void (*change)(beam_input&)) {
+  change(in);
+  return in;
+}
+
+beam_input two_spans() {
+  beam_input in;
+  in.spans = {span_input{.l = "5"}, span_input{.l = "6"}};
+  return in;
+}
+
+const std::vector<refusal_case> refusal_cases = {
+    {"no span",
+     with(two_spans(), [](beam_input& in) { in.span_count = "0"; }),
+     {"Anzahl der Felder 0 ist unzulaessig: erlaubt sind 1 bis 10."}},
+    {"eleven spans",
+     with(two_spans(), [](beam_input& in) { in.span_count = "11"; }),
+     {"Anzahl der Felder 11 ist unzulaessig: erlaubt sind 1 bis 10."}},
+    {"a broken count",
+     with(two_spans(), [](beam_input& in) { in.span_count = "2.5"; }),
+     {"Anzahl der Felder 2.5 ist unzulaessig: erlaubt sind 1 bis 10."}},
+    {"start code 3",
+     with(two_spans(), [](beam_input& in) { in.start = "3"; }),
+     {"Lager am Traegeranfang 3 ist unzulaessig: erlaubt sind 0, 1 und 2."}},
+    {"end code -1",
+     with(two_spans(), [](beam_input& in) { in.end = "-1"; }),
+     {"Lager am Traegerende -1 ist unzulaessig: erlaubt sind 0, 1 und 2."}},
+    {"zero length",
+     with(two_spans(), [](beam_input& in) { in.spans[1].l = "0"; }),
+     {"Feld 2: Stuetzweite L = 0 m ist unzulaessig: muss groesser als 0 sein."}},
+    {"zero web",
+     with(two_spans(), [](beam_input& in) { in.spans[0].b = "0"; }),
+     {"Feld 1: Stegbreite B = 0 m ist unzulaessig: muss groesser als 0 sein."}},
+    {"depth 0.06 m",
+     with(two_spans(), [](beam_input& in) { in.spans[0].h = "0.06"; }),
+     {"Feld 1: Hoehe H = 0.06 m ist unzulaessig: muss groesser als 0.06 m sein."}},
+    {"flange as deep as the beam",
+     with(two_spans(), [](beam_input& in) { in.spans[0].b_og = "1.2", in.spans[0].h_og = "0.5"; }),
+     {"Feld 1: H OG = 0.5 m ist unzulaessig: muss 0 bis unter H = 0.5 m sein."}},
+    {"negative flange depth",
+     with(two_spans(), [](beam_input& in) { in.spans[1].b_og = "1.2", in.spans[1].h_og = "-0.1"; }),
+     {"Feld 2: H OG = -0.1 m ist unzulaessig: muss 0 bis unter H = 0.5 m sein."}},
+    {"point load beyond the span",
+     with(two_spans(),
+          [](beam_input& in) { in.spans[1].g_point = "10", in.spans[1].x_point = "6.5"; }),
+     {"Feld 2: Einzellast bei x = 6.5 m ist unzulaessig: erlaubt 0 bis L = 6 m."}},
+    {"point load before the span",
+     with(two_spans(),
+          [](beam_input& in) { in.spans[0].q_point = "5", in.spans[0].x_point = "-1"; }),
+     {"Feld 1: Einzellast bei x = -1 m ist unzulaessig: erlaubt 0 bis L = 5 m."}},
+    {"all faults on one screen",
+     with(two_spans(),
+          [](beam_input& in) { in.end = "4", in.spans[0].l = "-5", in.spans[1].h = "0"; }),
+     {"Lager am Traegerende 4 ist unzulaessig: erlaubt sind 0, 1 und 2.",
+      "Feld 1: Stuetzweite L = -5 m ist unzulaessig: muss groesser als 0 sein.",
+      "Feld 2: Hoehe H = 0 m ist unzulaessig: muss groesser als 0.06 m sein."}},
+    {"a cantilever without a fixed end",
+     [] {
+       beam_input in;
+       in.spans = {span_input{.l = "3"}};
+       in.start = "0";
+       return in;
+     }(),
+     {"Das System ist verschieblich: ein Kragarm braucht am anderen",
+      "Traegerende eine Einspannung."}},
+    {"loads beyond every number",
+     with(two_spans(), [](beam_input& in) { in.g1 = "3E38"; }),
+     {"Das System ist nicht berechenbar:", "die Lasten ergeben keine endlichen Schnittgroessen."}},
+};
+
+TEST_F(beam_run, meaningless_input_is_refused_before_any_result_file) {
+  for (const refusal_case& c : refusal_cases) {
+    SCOPED_TRACE(c.what);
+    write_input(c.input);
+    leave_stale_files();
+    expect_refusal(folder_.run("beam"), c.message);
+  }
+}
+
+TEST_F(beam_run, the_neighbours_of_the_bounds_are_designed) {
+  const std::vector<std::pair<const char*, beam_input>> accepted = {
+      {"depth 0.061 m", with(two_spans(), [](beam_input& in) { in.spans[0].h = "0.061"; })},
+      {"point load at x = L",
+       with(two_spans(),
+            [](beam_input& in) { in.spans[1].q_point = "5", in.spans[1].x_point = "6"; })},
+      {"flange depth 0",
+       with(two_spans(), [](beam_input& in) { in.spans[0].b_og = "1.2", in.spans[0].h_og = "0"; })},
+      {"a cantilever fixed at its other end",
+       [] {
+         beam_input in;
+         in.spans = {span_input{.l = "3"}};
+         in.start = "0";
+         in.end = "2";
+         return in;
+       }()},
+  };
+  for (const auto& [what, input] : accepted) {
+    SCOPED_TRACE(what);
+    write_input(input);
+    const program_run_result run = folder_.run("beam");
+    EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+    EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing);
+  }
+}
+
+TEST_F(beam_run, a_missing_input_file_is_refused_at_once) {
+  leave_stale_files();
+  expect_refusal(folder_.run("beam"), {"Die Eingabedatei kv_dlt.inp fehlt im Programmordner."});
+}
+
+TEST_F(beam_run, a_pass_number_that_cannot_be_carried_ends_the_run) {
+  // A folder in the place of "tq-dlt.123": pass 111 cannot save 222 (its
+  // error screens), the restart cannot read it back (the default report on
+  // standard error, no handler is installed then), and the run stops.
+  write_input(t_beam());
+  std::filesystem::create_directory(folder_.path() / "tq-dlt.123");
+  const program_run_result run = folder_.run("beam");
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_NE(run.standard_error.find("Unhandled Error #53"), std::string::npos);
+  EXPECT_NE(run.standard_output.find(
+                "     Durchlaufnummer in tq-dlt.123 nicht lesbar - Berechnung abgebrochen."),
+            std::string::npos);
+  for (const std::string& name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  EXPECT_FALSE(folder_.has_file("TQ-DLT.shw"));
+  EXPECT_FALSE(folder_.has_file("TQ-DLT.bkb"));
+}
+
+}  // namespace
