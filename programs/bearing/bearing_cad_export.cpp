@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int cad_file_number = 2;
-constexpr float no_bearing_size = 9999;  // width and length when no bearing was found
+constexpr float no_bearing_size = 9999;   // width and length when no bearing was found
 constexpr float hand_choice_count = 999;  // bars chosen by hand
 
 void text_line(const std::string& text) { write_line(cad_file_number, text); }
@@ -20,11 +20,11 @@ void number_line(float value) { write_number(cad_file_number, value, true); }
 // Type, size and (with dowels) the holes, in bare number texts.
 std::string designation_of(const bearing_values& b) {
   std::string designation = b.bearing_type_name + "," + number_text(b.bearing_width) + "*" +
-                            number_text(b.bearing_length) + "*" +
-                            number_text(b.bearing_thickness) + "mm";
+                            number_text(b.bearing_length) + "*" + number_text(b.bearing_thickness) +
+                            "mm";
   if (b.dowel_count > 0) {
-    designation += "," + number_text(b.dowel_count) + "* Bohrung" +
-                   number_text(b.dowel_hole_diameter) + "mm";
+    designation +=
+        "," + number_text(b.dowel_count) + "* Bohrung" + number_text(b.dowel_hole_diameter) + "mm";
   }
   return designation;
 }

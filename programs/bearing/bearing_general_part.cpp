@@ -15,8 +15,8 @@ constexpr float no_loop_row_leg_length = 999;  // cm: loops chosen by hand
 // Factor on the leg length by concrete strength betaR (MN/m2): tested in
 // this order, the last true test wins; none keeps 1.0.
 struct leg_length_rule {
-  bool below;       // true: betaR below the bound; false: above it
-  float bound;      // MN/m2
+  bool below;   // true: betaR below the bound; false: above it
+  float bound;  // MN/m2
   double factor;
 };
 constexpr leg_length_rule leg_length_rules[] = {
@@ -36,8 +36,10 @@ void write_head(const bearing_values& b) {
   listing_line(" ");
   listing_line("Lagerbemessung Geometrie");
   listing_line("========================");
-  listing_line(using_text("    Balken/Auflager - Breite im Auflagerbereich #### cm", b.support_width));
-  listing_line(using_text("    Balken/Auflager - Laenge im Auflagerbereich #### cm", b.support_length));
+  listing_line(
+      using_text("    Balken/Auflager - Breite im Auflagerbereich #### cm", b.support_width));
+  listing_line(
+      using_text("    Balken/Auflager - Laenge im Auflagerbereich #### cm", b.support_length));
   listing_line(using_text("    Max. Lager - Breite (b) betraegt ##### mm", b.max_bearing_width));
   listing_line(using_text("    Max. Lager - Laenge (a) betraegt ##### mm", b.max_bearing_length));
   listing_line(" ");
@@ -78,7 +80,8 @@ void write_horizontal_design(bearing_program& program) {
   listing_line("==============================");
   listing_text(
       using_text("    vorh.  horizontale Auflagerkraft von k####.## KN", b.horizontal_load));
-  listing_line(using_text("  d####.## KN", stored(1.4 * static_cast<long double>(b.horizontal_load))));
+  listing_line(
+      using_text("  d####.## KN", stored(1.4 * static_cast<long double>(b.horizontal_load))));
   listing_line("    kann durch folgende Massnahme aufgenommen werden:");
   if (b.dowel_diameter == friction_only_code) {
     listing_line("    Baulager Reibung ist ausreichend !");
@@ -88,53 +91,93 @@ void write_horizontal_design(bearing_program& program) {
     b.dowel_count = 0;  // no dowel in any later output
     return;
   }
-  listing_line("   " + number_item(b.dowel_count) + "* Querkraft-Dorn mit D=" +
-               number_item(b.dowel_diameter) + "mm erforderlich.");
+  listing_line("   " + number_item(b.dowel_count) +
+               "* Querkraft-Dorn mit D=" + number_item(b.dowel_diameter) + "mm erforderlich.");
   listing_line("    =============================================");
   write_material_line(program.materials);
   if (b.dowel_diameter < 29) write_sleeve_alternatives(b);
 }
 
-void write_area_line(const char* label, float area) {
-  listing_line(std::string(label) + using_text("###.# cm2", area));
-}
+// One dimension line of a beam end: its template, the value and the piece
+// of the side view that stands beside it.
+struct dimension_row {
+  const char* pattern;
+  float bearing_values::*value;  // cm
+  const char* sketch;
+};
 
-// Side view of the beam end in columns 51 to 60 beside the first lines.
-void write_plain_end(const bearing_values& b) {
+// One area line: its label of 40 characters and the required area.
+struct area_row {
+  const char* label;
+  float bearing_values::*area;  // cm2
+};
+
+// The block of a beam end: title, the first two rows of the side view
+// (columns 51 to 60), the dimensions, the extra " " lines without
+// horizontal load and the required areas.
+struct beam_end_block {
+  const char* title;
+  const char* title_rule;  // 36 characters, then 24 of the sketch
+  dimension_row dimensions[3];
+  std::size_t dimension_count;
+  int blank_lines_without_h;
+  area_row areas[3];
+  std::size_t area_count;
+};
+
+constexpr char sketch_rule[] = "              ##########";
+constexpr char sketch_second_row[] =
+    "                                    "
+    "              #";
+constexpr area_row loop_row = {"    Horizontale Schlaufen  mit erf. AS =",
+                               &bearing_values::loop_area};
+constexpr area_row stirrup_row = {"    Vertikale Buegel       mit erf. AS =",
+                                  &bearing_values::stirrup_area};
+
+// A bracket open to the right.
+const beam_end_block plain_end = {
+    "Traegerauflager",
+    "===============                     ",
+    {{"    Traegerhoehe am Auflager= ####", &bearing_values::beam_height, "             #"},
+     {"    Laenge des Auflagers    = ####", &bearing_values::support_length,
+      "             ##########"}},
+    2,
+    2,
+    {loop_row, stirrup_row},
+    2};
+
+// Top edge, nib face, the step of the notch, its face and the bottom edge.
+const beam_end_block notched_end = {
+    "Ausgeklinkte Traegerenden",
+    "=========================           ",
+    {{"    Traegerhoehe am Auflager= ####", &bearing_values::beam_height, "             ####"},
+     {"    Hoehe der Ausklinkung   = ####", &bearing_values::notch_height, "                # "},
+     {"    Laenge der Ausklinkung  = ####", &bearing_values::support_length,
+      "                #######"}},
+    3,
+    1,
+    {loop_row,
+     stirrup_row,
+     {"    empfohlen Schraegeisen mit erf. AS =", &bearing_values::inclined_bar_area}},
+    3};
+
+void write_beam_end(const beam_end_block& block, const bearing_values& b) {
   listing_line(" ");
-  listing_line("Traegerauflager");
-  listing_line("===============                     " "              ##########");
-  listing_line("                                    " "              #");
-  listing_line(using_text("    Traegerhoehe am Auflager= ####", b.beam_height) + " cm" +
-               "             #");
-  listing_line(using_text("    Laenge des Auflagers    = ####", b.support_length) + " cm" +
-               "             ##########");
+  listing_line(block.title);
+  listing_line(std::string(block.title_rule) + sketch_rule);
+  listing_line(sketch_second_row);
+  for (std::size_t i = 0; i < block.dimension_count; ++i) {
+    const dimension_row& row = block.dimensions[i];
+    listing_line(using_text(row.pattern, b.*row.value) + " cm" + row.sketch);
+  }
   listing_line(" ");
   if (b.horizontal_load == 0) {
-    listing_line(" ");
-    listing_line(" ");
+    for (int i = 0; i < block.blank_lines_without_h; ++i) listing_line(" ");
   }
-  write_area_line("    Horizontale Schlaufen  mit erf. AS =", b.loop_area);
-  write_area_line("    Vertikale Buegel       mit erf. AS =", b.stirrup_area);
-  listing_line(" ");
-}
-
-void write_notched_end(const bearing_values& b) {
-  listing_line(" ");
-  listing_line("Ausgeklinkte Traegerenden");
-  listing_line("=========================           " "              ##########");
-  listing_line("                                    " "              #");
-  listing_line(using_text("    Traegerhoehe am Auflager= ####", b.beam_height) + " cm" +
-               "             ####");
-  listing_line(using_text("    Hoehe der Ausklinkung   = ####", b.notch_height) + " cm" +
-               "                # ");
-  listing_line(using_text("    Laenge der Ausklinkung  = ####", b.support_length) + " cm" +
-               "                #######");
-  listing_line(" ");
-  if (b.horizontal_load == 0) listing_line(" ");
-  write_area_line("    Horizontale Schlaufen  mit erf. AS =", b.loop_area);
-  write_area_line("    Vertikale Buegel       mit erf. AS =", b.stirrup_area);
-  write_area_line("    empfohlen Schraegeisen mit erf. AS =", b.inclined_bar_area);
+  for (std::size_t i = 0; i < block.area_count; ++i) {
+    const area_row& row = block.areas[i];
+    listing_line(std::string(row.label) + using_text("###.# cm2", b.*row.area));
+  }
   listing_line(" ");
 }
 
@@ -156,8 +199,8 @@ void write_bar_proposal(bearing_values& b) {
   b.leg_length_factor = leg_length_factor_for(b.beta_r);
   b.loop_leg_length = stored(static_cast<long double>(b.loop_leg_length) * b.leg_length_factor);
   // Leg of the loop: support length, 9 cm, the anchorage length and the notch.
-  const float leg = stored(static_cast<long double>(b.support_length) + 9 + b.loop_leg_length +
-                           b.notch_height);
+  const float leg =
+      stored(static_cast<long double>(b.support_length) + 9 + b.loop_leg_length + b.notch_height);
   listing_text(using_text("      Schenkel >#### cm", leg));
   listing_line(b.notch_height > 0 ? "    + 2 bis 3 weitere Buegel alle 10 cm" : " ");
 }
@@ -178,11 +221,7 @@ void write_general_part(bearing_program& program) {
   write_head(b);
   if (b.horizontal_load > 0) write_horizontal_design(program);
   listing_line(" ");
-  if (b.notch_height == 0) {
-    write_plain_end(b);
-  } else {
-    write_notched_end(b);
-  }
+  write_beam_end(b.notch_height == 0 ? plain_end : notched_end, b);
   write_bar_proposal(b);
   write_closing_lines(program.materials);
   b.general_part_written = general_part_done_code;

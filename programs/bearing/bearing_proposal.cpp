@@ -35,7 +35,8 @@ void write_proposal_block(bearing_values& b) {
     listing_line("                - - -   oder   - - -");
   }
   listing_line(" ");
-  listing_line("Typ  " + b.bearing_type_name + "   Dicke" + number_item(b.bearing_thickness) + "mm");
+  listing_line("Typ  " + b.bearing_type_name + "   Dicke" + number_item(b.bearing_thickness) +
+               "mm");
   listing_line("====================================================");
   listing_line(using_text("    Lager Breite        ##### mm", b.bearing_width));
   listing_text(using_text("    Lager Laenge = Tiefe##### mm", b.bearing_length));

@@ -50,7 +50,8 @@ void check_en1337(bearing_values& b) {
   const bool has_dowel = b.dowel_count >= 1;
   // Sliding of a bearing without dowel: the pressure of the permanent load
   // (0.7 of the support force) must reach 1 + longer / shorter.
-  const float permanent_pressure = stored(0.7 * static_cast<long double>(b.vertical_load) * 1000 / (width * length));
+  const float permanent_pressure =
+      stored(0.7 * static_cast<long double>(b.vertical_load) * 1000 / (width * length));
   if (!has_dowel && 1 + longer / shorter > permanent_pressure) {
     b.sliding_check_code = sliding_failed_code;
   }
@@ -65,8 +66,7 @@ void check_en1337(bearing_values& b) {
   listing_line(using_text(" und < 7*G =###.## N/mm2", b.modulus_pressure_limit));
   listing_text("    Knicken" + number_item(b.bearing_thickness) + "/" +
                number_item(static_cast<float>(shorter)));
-  listing_line(using_text("=###.## < 0.25 der kleineren Lagerseite",
-                          stored(thickness / shorter)));
+  listing_line(using_text("=###.## < 0.25 der kleineren Lagerseite", stored(thickness / shorter)));
   if (!has_dowel) {
     listing_text(using_text("    Gleiten###.## ", permanent_pressure));
     listing_text("> 1 +" + number_item(static_cast<float>(longer)) + "/" +

@@ -8,15 +8,15 @@ namespace {
 
 // A row reaches its class when the bearing is at least b wide and a long.
 struct fire_row {
-  float width;   // mm, b
-  float length;  // mm, a
+  float width;       // mm, b
+  float length;      // mm, a
   float fire_class;  // minutes
 };
 
 struct fire_row_group {
   std::initializer_list<float> type_codes;
   bool (*thickness_fits)(float thickness);  // mm
-  std::initializer_list<fire_row> rows;      // in test order; a later match overrides
+  std::initializer_list<fire_row> rows;     // in test order; a later match overrides
 };
 
 bool up_to_10(float t) { return t <= 10; }
@@ -26,17 +26,26 @@ bool up_to_20(float t) { return t <= 20; }
 bool from_30(float t) { return t >= 30; }
 
 const fire_row_group fire_row_groups[] = {
-    {{11}, up_to_10,
-     {{100, 150, 30}, {150, 100, 30}, {150, 200, 60}, {200, 150, 60}, {250, 200, 90},
+    {{11},
+     up_to_10,
+     {{100, 150, 30},
+      {150, 100, 30},
+      {150, 200, 60},
+      {200, 150, 60},
+      {250, 200, 90},
       {200, 250, 90}}},
-    {{11}, above_10_up_to_20,
+    {{11},
+     above_10_up_to_20,
      {{150, 150, 30}, {150, 200, 60}, {200, 150, 60}, {250, 200, 90}, {200, 250, 90}}},
     {{3}, any_thickness, {{100, 100, 30}, {100, 150, 60}, {150, 100, 60}, {150, 150, 90}}},
-    {{1, 31, 12, 40, 41}, up_to_10,
+    {{1, 31, 12, 40, 41},
+     up_to_10,
      {{100, 150, 30}, {150, 100, 30}, {150, 150, 60}, {150, 200, 90}, {200, 150, 90}}},
-    {{1, 31, 12, 40, 41}, above_10_up_to_20,
+    {{1, 31, 12, 40, 41},
+     above_10_up_to_20,
      {{150, 150, 30}, {150, 200, 60}, {200, 150, 60}, {200, 200, 90}}},
-    {{2, 42}, up_to_20,
+    {{2, 42},
+     up_to_20,
      {{150, 100, 30}, {100, 150, 30}, {150, 150, 60}, {150, 200, 90}, {200, 150, 90}}},
     {{2, 42}, from_30, {{150, 150, 30}, {150, 200, 60}, {200, 150, 60}, {200, 200, 90}}},
 };

@@ -3,6 +3,8 @@
 // checks analog DIN EN 1337, the no-solution block and the text plans.
 // Every expected line is written out from the listing's fixed texts and the
 // values worked by hand in the comments.
+#include "bearing_listing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "bearing_listing.h"
+#include "bearing_test_support.h"
 #include "en1337_check.h"
 #include "fire_resistance.h"
 #include "folder_test_support.h"
@@ -83,15 +85,16 @@ const std::vector<std::string> head_lines = {
 
 // Plain end, 80 cm high, 20 cm long; two more " " lines without H.
 std::vector<std::string> plain_end_lines(bool horizontal_load) {
-  std::vector<std::string> lines = {
-      " ",
-      " ",
-      "Traegerauflager",
-      "===============                     " "              ##########",
-      "                                    " "              #",
-      "    Traegerhoehe am Auflager=   80 cm             #",
-      "    Laenge des Auflagers    =   20 cm             ##########",
-      " "};
+  std::vector<std::string> lines = {" ",
+                                    " ",
+                                    "Traegerauflager",
+                                    "===============                     "
+                                    "              ##########",
+                                    "                                    "
+                                    "              #",
+                                    "    Traegerhoehe am Auflager=   80 cm             #",
+                                    "    Laenge des Auflagers    =   20 cm             ##########",
+                                    " "};
   if (!horizontal_load) lines.insert(lines.end(), {" ", " "});
   // 3.5 and 0.875 in "###.#": 3.5 and 0.9 (half up).
   lines.insert(lines.end(), {"    Horizontale Schlaufen  mit erf. AS =  3.5 cm2",
@@ -115,18 +118,12 @@ std::vector<std::string> closing_lines(const std::string& material) {
           "============================================================="};
 }
 
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
-  std::vector<std::string> all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
 struct horizontal_case {
   const char* name;
   float norm_code;
   float horizontal_load;  // kN
   float dowel_count;
-  float dowel_diameter;  // mm or 1111
+  float dowel_diameter;            // mm or 1111
   std::vector<std::string> lines;  // the horizontal design
   float dowel_count_after;
 };
@@ -163,18 +160,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         horizontal_case{"no horizontal load", 111, 0, 0, 0, {}, 0},
         // 0.5 kN x 1.4 = 0.7 kN; friction carries it, the dowel count becomes 0.
-        horizontal_case{"friction only",
-                        111,
-                        0.5F,
-                        1,
-                        1111,
-                        {"Ergebnisse Horizontalbemessung", "==============================",
-                         "    vorh.  horizontale Auflagerkraft von k   0.50 KN  d   0.70 KN",
-                         "    kann durch folgende Massnahme aufgenommen werden:",
-                         "    Baulager Reibung ist ausreichend !",
-                         "    ----------------------------------",
-                         "    Nur zulaessig fuer nicht staendige Lasten !", ""},
-                        0},
+        horizontal_case{
+            "friction only",
+            111,
+            0.5F,
+            1,
+            1111,
+            {"Ergebnisse Horizontalbemessung", "==============================",
+             "    vorh.  horizontale Auflagerkraft von k   0.50 KN  d   0.70 KN",
+             "    kann durch folgende Massnahme aufgenommen werden:",
+             "    Baulager Reibung ist ausreichend !", "    ----------------------------------",
+             "    Nur zulaessig fuer nicht staendige Lasten !", ""},
+            0},
         // One dowel of 16 mm: sleeves DH19 and Rd16, "Huelse" without "n".
         horizontal_case{"one dowel of 16 mm",
                         111,
@@ -223,8 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {"Ergebnisse Horizontalbemessung", "==============================",
                          "    vorh.  horizontale Auflagerkraft von k 200.00 KN  d 280.00 KN",
                          "    kann durch folgende Massnahme aufgenommen werden:",
-                         "    4 * Querkraft-Dorn mit D= 37 mm erforderlich.", ruler_45,
-                         material_c},
+                         "    4 * Querkraft-Dorn mit D= 37 mm erforderlich.", ruler_45, material_c},
                         4}));
 
 TEST_F(listing_writer, notched_end_with_its_sketch_and_inclined_bars) {
@@ -237,34 +233,30 @@ TEST_F(listing_writer, notched_end_with_its_sketch_and_inclined_bars) {
   b.loop_area = 8.75F;
   b.stirrup_area = 10.71875F;
   b.inclined_bar_area = 1.391906F;
-  const std::vector<std::string> expected = joined(
-      {head_lines,
-       {" ",
-        " ",
-        "Ausgeklinkte Traegerenden",
-        "=========================           " "              ##########",
-        "                                    " "              #",
-        "    Traegerhoehe am Auflager=   80 cm             ####",
-        "    Hoehe der Ausklinkung   =   30 cm                # ",
-        "    Laenge der Ausklinkung  =   20 cm                #######",
-        " ",
-        " ",
-        "    Horizontale Schlaufen  mit erf. AS =  8.8 cm2",
-        "    Vertikale Buegel       mit erf. AS = 10.7 cm2",
-        "    empfohlen Schraegeisen mit erf. AS =  1.4 cm2",
-        " ",
-        "    Vorschlag :",
-        "    2 Schlaufen o14 4-schnittig und 5 Buegel o12/6 2-schnittig",
-        "      Schenkel > 104 cm    + 2 bis 3 weitere Buegel alle 10 cm"},
-       closing_lines(material_b)});
+  const std::vector<std::string> expected =
+      joined({head_lines,
+              {" ", " ", "Ausgeklinkte Traegerenden",
+               "=========================           "
+               "              ##########",
+               "                                    "
+               "              #",
+               "    Traegerhoehe am Auflager=   80 cm             ####",
+               "    Hoehe der Ausklinkung   =   30 cm                # ",
+               "    Laenge der Ausklinkung  =   20 cm                #######", " ", " ",
+               "    Horizontale Schlaufen  mit erf. AS =  8.8 cm2",
+               "    Vertikale Buegel       mit erf. AS = 10.7 cm2",
+               "    empfohlen Schraegeisen mit erf. AS =  1.4 cm2", " ",
+               "    Vorschlag :", "    2 Schlaufen o14 4-schnittig und 5 Buegel o12/6 2-schnittig",
+               "      Schenkel > 104 cm    + 2 bis 3 weitere Buegel alle 10 cm"},
+              closing_lines(material_b)});
   EXPECT_EQ(general_part(), expected);
 }
 
 struct bar_case {
   const char* name;
-  float loop_area, stirrup_area;  // cm2
-  float beta_r;                   // MN/m2
-  float notch_height;             // cm
+  float loop_area, stirrup_area;   // cm2
+  float beta_r;                    // MN/m2
+  float notch_height;              // cm
   std::vector<std::string> lines;  // after "    Vorschlag :"
 };
 
@@ -283,8 +275,9 @@ TEST_P(general_part_bars, proposes_loops_stirrups_and_the_leg_length) {
   std::size_t at = 0;
   while (at < lines.size() && lines[at] != "    Vorschlag :") ++at;
   ASSERT_LT(at + c.lines.size() + 1, lines.size());
-  const std::vector<std::string> proposal(lines.begin() + static_cast<long>(at) + 1,
-                                          lines.begin() + static_cast<long>(at + c.lines.size()) + 1);
+  const std::vector<std::string> proposal(
+      lines.begin() + static_cast<long>(at) + 1,
+      lines.begin() + static_cast<long>(at + c.lines.size()) + 1);
   EXPECT_EQ(proposal, c.lines);
   EXPECT_EQ(lines[at + c.lines.size() + 1], "    " + std::string(58, '='));
 }
@@ -296,51 +289,103 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 20 cm2: below 32.16, not below 16.08: 4 loops o16, 52 cm;
         // 20 + 9 + 52 + 0 = 81.
-        bar_case{"81", 20, 0.875F, 27, 0,
+        bar_case{"81",
+                 20,
+                 0.875F,
+                 27,
+                 0,
                  {std::string("    4 Schlaufen o16 4-schnittig") + stirrups_o8,
                   "      Schenkel >  81 cm "}},
         // The same with a notch of 15 cm: 96 and the stirrup remark.
-        bar_case{"96 notched", 20, 0.875F, 27, 15,
+        bar_case{"96 notched",
+                 20,
+                 0.875F,
+                 27,
+                 15,
                  {std::string("    4 Schlaufen o16 4-schnittig") + stirrups_o8,
                   "      Schenkel >  96 cm    + 2 bis 3 weitere Buegel alle 10 cm"}},
         // Exactly 16.08 does not take its own row.
-        bar_case{"loop area 16.08", 16.08F, 0.875F, 27, 0,
+        bar_case{"loop area 16.08",
+                 16.08F,
+                 0.875F,
+                 27,
+                 0,
                  {std::string("    4 Schlaufen o16 4-schnittig") + stirrups_o8,
                   "      Schenkel >  81 cm "}},
         // 48.24 and more: by hand, no leg line.
-        bar_case{"loop area 48.24", 48.24F, 0.875F, 27, 0,
+        bar_case{"loop area 48.24",
+                 48.24F,
+                 0.875F,
+                 27,
+                 0,
                  {std::string("    Schlaufen manuel waehlen") + stirrups_o8}},
-        bar_case{"loop area just below 48.24", 48.2399F, 0.875F, 27, 0,
+        bar_case{"loop area just below 48.24",
+                 48.2399F,
+                 0.875F,
+                 27,
+                 0,
                  {std::string("    6 Schlaufen o16 4-schnittig") + stirrups_o8,
                   "      Schenkel >  81 cm "}},
         // Below 3.14: 2 o10, 32 cm; betaR 18 gives 1.25: 40 cm, 20 + 9 + 40 = 69.
-        bar_case{"betaR 18", 3, 0.875F, 18, 0,
+        bar_case{"betaR 18",
+                 3,
+                 0.875F,
+                 18,
+                 0,
                  {std::string("    2 Schlaufen o10 2-schnittig") + stirrups_o8,
                   "      Schenkel >  69 cm "}},
         // betaR 17.9 gives 1.45: 52 x 1.45 = 75.4, 20 + 9 + 75.4 = 104.4.
-        bar_case{"betaR 17.9", 20, 0.875F, 17.9F, 0,
+        bar_case{"betaR 17.9",
+                 20,
+                 0.875F,
+                 17.9F,
+                 0,
                  {std::string("    4 Schlaufen o16 4-schnittig") + stirrups_o8,
                   "      Schenkel > 104 cm "}},
         // betaR 21 gives 1.1: 52 x 1.1 = 57.2, 86.2.
-        bar_case{"betaR 21", 20, 0.875F, 21, 0,
+        bar_case{"betaR 21",
+                 20,
+                 0.875F,
+                 21,
+                 0,
                  {std::string("    4 Schlaufen o16 4-schnittig") + stirrups_o8,
                   "      Schenkel >  86 cm "}},
         // betaR 24 and 30 keep 1.0.
-        bar_case{"betaR 24", 20, 0.875F, 24, 0,
+        bar_case{"betaR 24",
+                 20,
+                 0.875F,
+                 24,
+                 0,
                  {std::string("    4 Schlaufen o16 4-schnittig") + stirrups_o8,
                   "      Schenkel >  81 cm "}},
-        bar_case{"betaR 30", 20, 0.875F, 30, 0,
+        bar_case{"betaR 30",
+                 20,
+                 0.875F,
+                 30,
+                 0,
                  {std::string("    4 Schlaufen o16 4-schnittig") + stirrups_o8,
                   "      Schenkel >  81 cm "}},
         // betaR 30.5 gives 0.85: 52 x 0.85 = 44.2, 73.2.
-        bar_case{"betaR 30.5", 20, 0.875F, 30.5F, 0,
+        bar_case{"betaR 30.5",
+                 20,
+                 0.875F,
+                 30.5F,
+                 0,
                  {std::string("    4 Schlaufen o16 4-schnittig") + stirrups_o8,
                   "      Schenkel >  73 cm "}},
         // Stirrups: 40.2 and more by hand; exactly 11.31 takes the row above.
-        bar_case{"stirrup area 40.2", 3, 40.2F, 30, 0,
+        bar_case{"stirrup area 40.2",
+                 3,
+                 40.2F,
+                 30,
+                 0,
                  {"    2 Schlaufen o10 2-schnittig und Buegel manuel waehlen",
                   "      Schenkel >  61 cm "}},
-        bar_case{"stirrup area 11.31", 3, 11.31F, 30, 0,
+        bar_case{"stirrup area 11.31",
+                 3,
+                 11.31F,
+                 30,
+                 0,
                  {"    2 Schlaufen o10 2-schnittig und 5 Buegel o14/7 2-schnittig",
                   "      Schenkel >  61 cm "}}));
 
@@ -446,12 +491,12 @@ TEST_F(proposal_block, worked_en1337_example_meets_every_check) {
   // Sigma = 300 000 / 60 000 = 5 N/mm2; S = 60 000 / (20 x 500) = 6;
   // G = 0.79: 1.4 G S = 6.636, 7 G = 5.53; 10 / 200 = 0.05 <= 0.25;
   // p = 0.7 x 5 = 3.5 against 1 + 300 / 200 = 2.5: no sliding.
-  const std::vector<std::string> expected = joined(
-      {proposal_300_kn,
-       {"    Nachweis analog DIN EN 1337 wird ebenso erfuellt:",
-        "    Sigma =  5.00 < 1.4*G*S =  6.64 und < 7*G =  5.53 N/mm2",
-        "    Knicken 10 / 200 =  0.05 < 0.25 der kleineren Lagerseite",
-        "    Gleiten  3.50 > 1 + 300 / 200 =  2.50 fuer staendige Lasten", " "}});
+  const std::vector<std::string> expected =
+      joined({proposal_300_kn,
+              {"    Nachweis analog DIN EN 1337 wird ebenso erfuellt:",
+               "    Sigma =  5.00 < 1.4*G*S =  6.64 und < 7*G =  5.53 N/mm2",
+               "    Knicken 10 / 200 =  0.05 < 0.25 der kleineren Lagerseite",
+               "    Gleiten  3.50 > 1 + 300 / 200 =  2.50 fuer staendige Lasten", " "}});
   EXPECT_EQ(proposal(), expected);
   const bearing_values& b = program_.bearing;
   EXPECT_EQ(b.bearing_pressure, 5);
@@ -543,7 +588,7 @@ struct remark_case {
   const char* name;
   float rotation_class;
   float rotation_reduction_code;
-  float width;  // mm; above W = 250 warns
+  float width;                              // mm; above W = 250 warns
   std::vector<std::string> expected_lines;  // in order, among the proposal's
   std::vector<std::string> absent_lines;
 };
@@ -579,20 +624,23 @@ TEST_P(proposal_remarks, follow_the_rotation_line_or_the_length_line) {
 INSTANTIATE_TEST_SUITE_P(
     cases, proposal_remarks,
     ::testing::Values(
-        remark_case{"rotation class 0",
-                    0,
-                    0,
-                    200,
-                    {"    Drehwinkel - Klasse betraegt  0.000 rad (Bogenmass)", planarity_remark,
-                     " "},
-                    {reduced_remark, size_warning}},
+        remark_case{
+            "rotation class 0",
+            0,
+            0,
+            200,
+            {"    Drehwinkel - Klasse betraegt  0.000 rad (Bogenmass)", planarity_remark, " "},
+            {reduced_remark, size_warning}},
         remark_case{"cut by the table of types 3 and 31",
                     0.0083333F,
                     111,
                     200,
                     {"    Drehwinkel - Klasse betraegt  0.008 rad (Bogenmass)", reduced_remark},
                     {planarity_remark}},
-        remark_case{"cut by the table of type 2", 0.0066667F, 122, 200,
+        remark_case{"cut by the table of type 2",
+                    0.0066667F,
+                    122,
+                    200,
                     {"    Drehwinkel - Klasse betraegt  0.007 rad (Bogenmass)", reduced_remark},
                     {}},
         remark_case{"cut by the type's limit", 0.01F, 1112, 200, {reduced_remark}, {}},
@@ -633,12 +681,13 @@ TEST_P(no_solution_block, names_what_to_change) {
   b.horizontal_load = c.horizontal_load;
   b.vertical_load = c.vertical_load;
   b.bearing_thickness = c.thickness;
-  std::vector<std::string> expected = {" ",
-                                       "    Es ist zu der vorh. Geometrie und Belastung",
-                                       "    keine Lagerbemessung moeglich!",
-                                       "    ------------------------------",
-                                       "",
-                                       "    ggf. muessen die Auflagerflaechen vergroessert werden !"};
+  std::vector<std::string> expected = {
+      " ",
+      "    Es ist zu der vorh. Geometrie und Belastung",
+      "    keine Lagerbemessung moeglich!",
+      "    ------------------------------",
+      "",
+      "    ggf. muessen die Auflagerflaechen vergroessert werden !"};
   if (c.load_line) {
     expected.push_back("    oder die Horizontal Last verringern ! (evtl. ausschliessen)");
   }
@@ -650,17 +699,16 @@ TEST_P(no_solution_block, names_what_to_change) {
   EXPECT_EQ(read_bytes("ergebnis.003"), crlf_lines(expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    cases, no_solution_block,
-    ::testing::Values(
-        // 10 / 100 is exactly 0.1, not above the 32-bit 0.1.
-        no_solution_case{"H / V exactly 0.1", 10, 100, 60, false, true},
-        no_solution_case{"H / V 0.101", 10.1F, 100, 60, true, true},
-        no_solution_case{"thickness 10", 0, 100, 10, false, false},
-        no_solution_case{"thickness 20", 0, 100, 20, false, true},
-        // Without vertical load: any horizontal load counts, none does not.
-        no_solution_case{"V 0 with H", 5, 0, 60, true, true},
-        no_solution_case{"V 0 without H", 0, 0, 60, false, true}));
+INSTANTIATE_TEST_SUITE_P(cases, no_solution_block,
+                         ::testing::Values(
+                             // 10 / 100 is exactly 0.1, not above the 32-bit 0.1.
+                             no_solution_case{"H / V exactly 0.1", 10, 100, 60, false, true},
+                             no_solution_case{"H / V 0.101", 10.1F, 100, 60, true, true},
+                             no_solution_case{"thickness 10", 0, 100, 10, false, false},
+                             no_solution_case{"thickness 20", 0, 100, 20, false, true},
+                             // Without vertical load: any horizontal load counts, none does not.
+                             no_solution_case{"V 0 with H", 5, 0, 60, true, true},
+                             no_solution_case{"V 0 without H", 0, 0, 60, false, true}));
 
 // ---------------------------------------------------------------------------
 // Plans
@@ -668,7 +716,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct plan_case {
   const char* name;
   float dowel_diameter, dowel_count;
-  float width, length;  // mm
+  float width, length;             // mm
   std::vector<std::string> lines;  // the plan without its closing " "
 };
 
@@ -694,38 +742,86 @@ INSTANTIATE_TEST_SUITE_P(
     cases, plan_sketch,
     ::testing::Values(
         // The worked plan: 300 long, 200 wide, one dowel.
-        plan_case{"1 wide", 16, 1, 200, 300,
-                  {b46 + "  300 mm", b46 + "#########", b46 + "#   O   #  200 mm",
-                   b46 + "#########"}},
-        plan_case{"friction wide", 1111, 1, 200, 300,
-                  {b46 + "  300 mm", b46 + "#########", b46 + "#       #  200 mm",
-                   b46 + "#########"}},
-        plan_case{"none square", 0, 4, 150, 150,
+        plan_case{
+            "1 wide",
+            16,
+            1,
+            200,
+            300,
+            {b46 + "  300 mm", b46 + "#########", b46 + "#   O   #  200 mm", b46 + "#########"}},
+        plan_case{
+            "friction wide",
+            1111,
+            1,
+            200,
+            300,
+            {b46 + "  300 mm", b46 + "#########", b46 + "#       #  200 mm", b46 + "#########"}},
+        plan_case{"none square",
+                  0,
+                  4,
+                  150,
+                  150,
                   {b46 + "  150 mm", b46 + "#####", b46 + "#   #  150 mm", b46 + "#####"}},
-        plan_case{"none tall", 0, 0, 250, 140,
+        plan_case{"none tall",
+                  0,
+                  0,
+                  250,
+                  140,
                   {b46 + "  140 mm", b46 + "#######", b46 + "#     #", b46 + "#     #  250 mm",
                    b46 + "#     #", b46 + "#######"}},
-        plan_case{"1 square", 20, 1, 100, 100,
+        plan_case{"1 square",
+                  20,
+                  1,
+                  100,
+                  100,
                   {b46 + "  100 mm", b46 + "#####", b46 + "# O #  100 mm", b46 + "#####"}},
-        plan_case{"1 tall", 25, 1, 200, 125,
+        plan_case{"1 tall",
+                  25,
+                  1,
+                  200,
+                  125,
                   {b46 + "  125 mm", b46 + "#######", b46 + "#     #", b46 + "#  O  #  200 mm",
                    b46 + "#     #", b46 + "#######"}},
-        plan_case{"2 wide", 20, 2, 99.6F, 1200,
-                  {b46 + " 1200 mm", b46 + "#########", b46 + "# O   O #  100 mm",
-                   b46 + "#########"}},
-        plan_case{"2 square", 20, 2, 200, 200,
-                  {blanks(47) + "  200 mm", b46 + "######", b46 + "#  O #  200 mm",
-                   b46 + "# O  # ", b46 + "######"}},
-        plan_case{"2 tall", 20, 2, 300, 200,
+        plan_case{
+            "2 wide",
+            20,
+            2,
+            99.6F,
+            1200,
+            {b46 + " 1200 mm", b46 + "#########", b46 + "# O   O #  100 mm", b46 + "#########"}},
+        plan_case{"2 square",
+                  20,
+                  2,
+                  200,
+                  200,
+                  {blanks(47) + "  200 mm", b46 + "######", b46 + "#  O #  200 mm", b46 + "# O  # ",
+                   b46 + "######"}},
+        plan_case{"2 tall",
+                  20,
+                  2,
+                  300,
+                  200,
                   {b46 + "  200 mm", b46 + "#######", b46 + "#  O  #", b46 + "#     #  300 mm",
                    b46 + "#  O  #", b46 + "#######"}},
-        plan_case{"4 wide", 28, 4, 300, 400,
+        plan_case{"4 wide",
+                  28,
+                  4,
+                  300,
+                  400,
                   {b46 + "  400 mm", b46 + "#########", b46 + "# O   O #  300 mm",
                    b46 + "# O   O # ", b46 + "#########"}},
-        plan_case{"4 square", 37, 4, 400, 400,
+        plan_case{"4 square",
+                  37,
+                  4,
+                  400,
+                  400,
                   {blanks(47) + "  400 mm", b46 + "#######", b46 + "# O O #  400 mm",
                    b46 + "# O O # ", b46 + "#######"}},
-        plan_case{"4 tall", 28, 4, 400, 300,
+        plan_case{"4 tall",
+                  28,
+                  4,
+                  400,
+                  300,
                   {b46 + "  300 mm", b46 + "#######", b46 + "# O O #", b46 + "#     #  400 mm",
                    b46 + "# O O #", b46 + "#######"}},
         plan_case{"dowel count 3 draws nothing", 20, 3, 200, 300, {}}));

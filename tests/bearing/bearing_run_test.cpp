@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <vector>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "bearing_test_support.h"
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 
@@ -56,8 +57,8 @@ class bearing_run : public ::testing::Test {
     write_support("80", notch, length, width, load, "25", "10");
   }
 
-  void write_support(const std::string& height, const std::string& notch,
-                     const std::string& length, const std::string& width, const std::string& load,
+  void write_support(const std::string& height, const std::string& notch, const std::string& length,
+                     const std::string& width, const std::string& load,
                      const std::string& horizontal, const std::string& rotation) {
     folder_.write_lines("kv_lager.inp", {"KV-Statik Eingabe Elastomerlager",
                                          "Position:",
@@ -197,12 +198,6 @@ TEST_F(bearing_run, missing_input_file_is_refused_without_error_screens) {
 // steel stress 500 / 10 / 1.75 = 28.5714 kN/cm2, dowel resistance
 // 0.38 x sqrt(50 x 3) = 4.65403 kN/cm2.
 
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
-  std::vector<std::string> all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
 // A text right-aligned in a field of n columns.
 std::string right(const std::string& text, std::size_t n) { return blanks(n - text.size()) + text; }
 
@@ -281,16 +276,16 @@ std::vector<std::string> proposal_lines(const hand_proposal& p, bool first,
                 std::string(52, '='), "    Lager Breite        " + right(p.width, 5) + " mm",
                 "    Lager Laenge = Tiefe" + right(p.length, 5) + " mm" + p.fire});
   lines.insert(lines.end(), dowel_lines.begin(), dowel_lines.end());
-  lines.insert(lines.end(),
-               {" ",
-                "    zul. Spannung      k" + right(p.stress, 8) + " N/mm2  d" +
-                    right(p.stress_d, 8) + " N/mm2",
-                "    zul. Auflagerkraft k" + right(p.force, 8) + " KN     d" + right(p.force_d, 8) +
-                    " KN",
-                "    " + std::string(51, '-'),
-                "    vorh.Auflagerkraft k" + right(load, 8) + " KN  = " + right(p.utilisation, 3) +
-                    " % Ausnutzung",
-                "    Drehwinkel - Klasse betraegt " + right(rotation, 6) + " rad (Bogenmass)"});
+  lines.insert(
+      lines.end(),
+      {" ",
+       "    zul. Spannung      k" + right(p.stress, 8) + " N/mm2  d" + right(p.stress_d, 8) +
+           " N/mm2",
+       "    zul. Auflagerkraft k" + right(p.force, 8) + " KN     d" + right(p.force_d, 8) + " KN",
+       "    " + std::string(51, '-'),
+       "    vorh.Auflagerkraft k" + right(load, 8) + " KN  = " + right(p.utilisation, 3) +
+           " % Ausnutzung",
+       "    Drehwinkel - Klasse betraegt " + right(rotation, 6) + " rad (Bogenmass)"});
   lines.insert(lines.end(), remarks.begin(), remarks.end());
   lines.push_back(" ");
   lines.insert(lines.end(), plan.begin(), plan.end());
@@ -310,8 +305,7 @@ std::vector<std::string> plan_lines(const hand_proposal& p, std::vector<std::str
 }
 
 std::string expected_cover() {
-  return crlf_lines({ruler_61,
-                     "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:",
+  return crlf_lines({ruler_61, "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:",
                      ruler_66, project_line_1, project_line_2, project_line_3, ruler_66,
                      "Bauherr: Muster GmbH" + blanks(46),
                      "Auftrags Nr. 2024-017" + blanks(12) + "Position Nr. Pos. 7" + blanks(14),
@@ -345,7 +339,8 @@ const char* const cad_hole_label =
     "Elastomer Lager    Anzahl Dorn Bohrungen  ->  Durchmesser Bohrung  (mm)";
 const char* const cad_dowel_label =
     "Querkraft Dorn     Anzahl  ->  Durchmesser (1111 bedeutet nur Reibung)";
-const char* const cad_sleeve_label = "Alternativ Pfeifer Huelse(n) Rd   Typ 682 mit Gewindestange 8.8";
+const char* const cad_sleeve_label =
+    "Alternativ Pfeifer Huelse(n) Rd   Typ 682 mit Gewindestange 8.8";
 const char* const cad_support_label =
     "Traegerhoehe -> Breite -> Hoehe Ausklinkung -> Laenge Ausklinkung  (cm)";
 const char* const cad_inclined_label =
@@ -369,26 +364,34 @@ TEST_F(bearing_run, the_sample_listing_and_cad_file_as_worked_by_hand) {
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());
 
-  const std::vector<std::string> general_part = joined(
-      {geometry_lines("30", "20", "250", "140"),
-       {"Ergebnisse Horizontalbemessung", "==============================",
-        "    vorh.  horizontale Auflagerkraft von k  25.00 KN  d  35.00 KN",
-        "    kann durch folgende Massnahme aufgenommen werden:",
-        "    1 * Querkraft-Dorn mit D= 25 mm erforderlich.", "    " + std::string(45, '='),
-        material_b55, "    Alternativ: Mueller Huelse DH27 Dorn o25 40cm in HWR o80x230",
-        "    Alternativ: Pfeifer Huelse Rd30 Typ 682 mit Gewindestange 8.8", " ", " ",
-        "Ausgeklinkte Traegerenden",
-        "=========================                         ##########",
-        "                                                  #",
-        "    Traegerhoehe am Auflager=   80 cm             ####",
-        "    Hoehe der Ausklinkung   =   30 cm                # ",
-        "    Laenge der Ausklinkung  =   20 cm                #######", " ",
-        "    Horizontale Schlaufen  mit erf. AS =  8.8 cm2",
-        "    Vertikale Buegel       mit erf. AS = 10.7 cm2",
-        "    empfohlen Schraegeisen mit erf. AS =  1.4 cm2", " ", "    Vorschlag :",
-        "    2 Schlaufen o14 4-schnittig und 5 Buegel o12/6 2-schnittig",
-        "      Schenkel > 104 cm    + 2 bis 3 weitere Buegel alle 10 cm"},
-       closing_lines()});
+  const std::vector<std::string> general_part =
+      joined({geometry_lines("30", "20", "250", "140"),
+              {"Ergebnisse Horizontalbemessung",
+               "==============================",
+               "    vorh.  horizontale Auflagerkraft von k  25.00 KN  d  35.00 KN",
+               "    kann durch folgende Massnahme aufgenommen werden:",
+               "    1 * Querkraft-Dorn mit D= 25 mm erforderlich.",
+               "    " + std::string(45, '='),
+               material_b55,
+               "    Alternativ: Mueller Huelse DH27 Dorn o25 40cm in HWR o80x230",
+               "    Alternativ: Pfeifer Huelse Rd30 Typ 682 mit Gewindestange 8.8",
+               " ",
+               " ",
+               "Ausgeklinkte Traegerenden",
+               "=========================                         ##########",
+               "                                                  #",
+               "    Traegerhoehe am Auflager=   80 cm             ####",
+               "    Hoehe der Ausklinkung   =   30 cm                # ",
+               "    Laenge der Ausklinkung  =   20 cm                #######",
+               " ",
+               "    Horizontale Schlaufen  mit erf. AS =  8.8 cm2",
+               "    Vertikale Buegel       mit erf. AS = 10.7 cm2",
+               "    empfohlen Schraegeisen mit erf. AS =  1.4 cm2",
+               " ",
+               "    Vorschlag :",
+               "    2 Schlaufen o14 4-schnittig und 5 Buegel o12/6 2-schnittig",
+               "      Schenkel > 104 cm    + 2 bis 3 weitere Buegel alle 10 cm"},
+              closing_lines()});
 
   // Every trial starts at 175 x 100 mm (reduction 0.3 x 250 = 75 mm, ratio
   // L / W = 0.56: 250 - 75, 140 - 42 = 98 -> 100) and grows by 5 mm in
@@ -426,12 +429,12 @@ TEST_F(bearing_run, the_sample_listing_and_cad_file_as_worked_by_hand) {
       // S = 35 000 / (40 x 390) = 2.2436: (2.2436 x 5.3805 - 0.6536) / 1.4
       // = 8.1556 -> 285.45 kN (d 11.42, 399.63), 87.6 %. No class at 20 mm
       // below 150 x 150.
-      {"LMW Baulager Typ D", "20", "250", "140", no_fire_class, "8.16", "11.42", "285.45",
-       "399.63", "88"},
+      {"LMW Baulager Typ D", "20", "250", "140", no_fire_class, "8.16", "11.42", "285.45", "399.63",
+       "88"},
       // 12 at 20 mm: 225 x 140, S = 31 500 / (40 x 365) = 2.1575:
       // (2.1575 x 7.22 - 3.39) / 1.4 = 8.7054 -> 274.22 kN, 91.2 %.
-      {"LMW Baulager Typ E", "20", "225", "140", no_fire_class, "8.71", "12.19", "274.22",
-       "383.90", "91"},
+      {"LMW Baulager Typ E", "20", "225", "140", no_fire_class, "8.71", "12.19", "274.22", "383.90",
+       "91"},
       // 40 at 20 mm: S 1.59 -> 15 -> 262.5 kN.
       {"LMW Baulager TYP G", "20", "175", "100", no_fire_class, "15.00", "21.00", "262.50",
        "367.50", "95"},
@@ -523,11 +526,10 @@ TEST_F(bearing_run, only_the_reinforced_type_carries_600_kn) {
   folder_.write_file("kv-lager.jpg", "old picture");
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
-  const hand_proposal type_42[] = {
-      {"LMW Baulager TYP H BEWEHRT", "40", "100", "240", no_fire_class, "25.00", "35.00", "600.00",
-       "840.00", "100"},
-      {"LMW Baulager TYP H BEWEHRT", "60", "100", "240", no_fire_class, "25.00", "35.00", "600.00",
-       "840.00", "100"}};
+  const hand_proposal type_42[] = {{"LMW Baulager TYP H BEWEHRT", "40", "100", "240", no_fire_class,
+                                    "25.00", "35.00", "600.00", "840.00", "100"},
+                                   {"LMW Baulager TYP H BEWEHRT", "60", "100", "240", no_fire_class,
+                                    "25.00", "35.00", "600.00", "840.00", "100"}};
   std::vector<std::string> expected =
       joined({{" "},
               geometry_lines("15", "30", "100", "240"),
@@ -598,17 +600,17 @@ TEST_F(bearing_run, a_support_where_every_trial_fails_gets_one_no_solution_block
   folder_.write_file("kv-lager.jpg", "old picture");
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
-  const std::vector<std::string> expected = joined(
-      {{" "},
-       geometry_lines("15", "20", "100", "140"),
-       plain_end_without_h("20", "175.0", "43.8"),
-       {"    Vorschlag :", "    Schlaufen manuel waehlen und Buegel manuel waehlen"},
-       closing_lines(),
-       {" ", "    Es ist zu der vorh. Geometrie und Belastung", "    keine Lagerbemessung moeglich!",
-        "    ------------------------------", "",
-        "    ggf. muessen die Auflagerflaechen vergroessert werden !",
-        "    oder die Lager-Dicke verringern ! (z.B. auf 5 oder 10 mm)", " "},
-       listing_footer});
+  const std::vector<std::string> expected =
+      joined({{" "},
+              geometry_lines("15", "20", "100", "140"),
+              plain_end_without_h("20", "175.0", "43.8"),
+              {"    Vorschlag :", "    Schlaufen manuel waehlen und Buegel manuel waehlen"},
+              closing_lines(),
+              {" ", "    Es ist zu der vorh. Geometrie und Belastung",
+               "    keine Lagerbemessung moeglich!", "    ------------------------------", "",
+               "    ggf. muessen die Auflagerflaechen vergroessert werden !",
+               "    oder die Lager-Dicke verringern ! (z.B. auf 5 oder 10 mm)", " "},
+              listing_footer});
   EXPECT_EQ(folder_.read_file("ergebnis.003"), crlf_lines(expected));
   const std::vector<std::string> cad = split_crlf_lines(folder_.read_file("kv_lager.aus"));
   ASSERT_EQ(cad.size(), 48U);
@@ -619,8 +621,8 @@ TEST_F(bearing_run, a_support_where_every_trial_fails_gets_one_no_solution_block
                                       " 9999 ", " 9999 ", " 60 "}));
   // Lines 38 to 46: loops and stirrups by hand, 999, 20, 4.
   EXPECT_EQ(std::vector<std::string>(cad.begin() + 37, cad.begin() + 46),
-            (std::vector<std::string>{" 175 ", " 999 ", " 20 ", " 4 ", cad_stirrup_label,
-                                      " 43.75 ", " 999 ", " 20 ", " 4 "}));
+            (std::vector<std::string>{" 175 ", " 999 ", " 20 ", " 4 ", cad_stirrup_label, " 43.75 ",
+                                      " 999 ", " 20 ", " 4 "}));
 }
 
 TEST_F(bearing_run, a_small_plain_support_gets_all_eighteen_proposals) {
@@ -641,17 +643,26 @@ TEST_F(bearing_run, a_small_plain_support_gets_all_eighteen_proposals) {
                "      Schenkel >  61 cm "},
               closing_lines()});
   ASSERT_GT(lines.size(), general_part.size());
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(general_part.size())),
+  EXPECT_EQ(std::vector<std::string>(lines.begin(),
+                                     lines.begin() + static_cast<long>(general_part.size())),
             general_part);
   // Type 31 at 10 mm: 60 x 90 has 10 x 0.5 = 5 N/mm2 (27 kN); 70 x 100:
   // 0.7 -> 49 kN; 80 x 125: 7 N/mm2 -> 70 kN (d 9.8, 98), 71.4 %. Class 0:
   // the planarity remark. EN 1337: Sigma 5 above 1.4 x 0.79 x 2.44 = 2.70.
-  const hand_proposal first = {"LMW Baulager TYP F", "10", "80", "125", no_fire_class, "7.00",
-                               "9.80", "70.00", "98.00", "71"};
-  const std::vector<std::string> first_block = proposal_lines(
-      first, true, {}, "50.00", "0.000",
-      {" -> Erhoehte Anforderung an die Planparallelitaet der Bauteile!"},
-      plan_lines(first, {"#########", "#       #", "#########"}, 1));
+  const hand_proposal first = {"LMW Baulager TYP F",
+                               "10",
+                               "80",
+                               "125",
+                               no_fire_class,
+                               "7.00",
+                               "9.80",
+                               "70.00",
+                               "98.00",
+                               "71"};
+  const std::vector<std::string> first_block =
+      proposal_lines(first, true, {}, "50.00", "0.000",
+                     {" -> Erhoehte Anforderung an die Planparallelitaet der Bauteile!"},
+                     plan_lines(first, {"#########", "#       #", "#########"}, 1));
   EXPECT_EQ(std::vector<std::string>(
                 lines.begin() + static_cast<long>(general_part.size()),
                 lines.begin() + static_cast<long>(general_part.size() + first_block.size())),
@@ -661,25 +672,19 @@ TEST_F(bearing_run, a_small_plain_support_gets_all_eighteen_proposals) {
   for (const std::string& line : lines) {
     if (line.rfind("Typ  ", 0) == 0) heads.push_back(line);
   }
-  EXPECT_EQ(heads, (std::vector<std::string>{
-                       "Typ  LMW Baulager TYP F   Dicke 10 mm",
-                       "Typ  LMW Baulager TYP C (LK1)   Dicke 10 mm",
-                       "Typ  LMW Baulager Typ D   Dicke 10 mm",
-                       "Typ  LMW Baulager Typ E   Dicke 10 mm",
-                       "Typ  LMW Baulager TYP G   Dicke 10 mm",
-                       "Typ  LMW Baulager TYP A (LK1)   Dicke 10 mm",
-                       "Typ  LMW Baulager TYP H   Dicke 10 mm",
-                       "Typ  LMW Baulager TYP B   Dicke 10 mm",
-                       "Typ  LMW Baulager TYP F   Dicke 20 mm",
-                       "Typ  LMW Baulager Typ D   Dicke 20 mm",
-                       "Typ  LMW Baulager Typ E   Dicke 20 mm",
-                       "Typ  LMW Baulager TYP G   Dicke 20 mm",
-                       "Typ  LMW Baulager TYP A (LK1)   Dicke 20 mm",
-                       "Typ  LMW Baulager TYP H   Dicke 20 mm",
-                       "Typ  LMW Baulager TYP B   Dicke 20 mm",
-                       "Typ  LMW Baulager TYP B   Dicke 40 mm",
-                       "Typ  LMW Baulager TYP H BEWEHRT   Dicke 40 mm",
-                       "Typ  LMW Baulager TYP H BEWEHRT   Dicke 60 mm"}));
+  EXPECT_EQ(
+      heads,
+      (std::vector<std::string>{
+          "Typ  LMW Baulager TYP F   Dicke 10 mm", "Typ  LMW Baulager TYP C (LK1)   Dicke 10 mm",
+          "Typ  LMW Baulager Typ D   Dicke 10 mm", "Typ  LMW Baulager Typ E   Dicke 10 mm",
+          "Typ  LMW Baulager TYP G   Dicke 10 mm", "Typ  LMW Baulager TYP A (LK1)   Dicke 10 mm",
+          "Typ  LMW Baulager TYP H   Dicke 10 mm", "Typ  LMW Baulager TYP B   Dicke 10 mm",
+          "Typ  LMW Baulager TYP F   Dicke 20 mm", "Typ  LMW Baulager Typ D   Dicke 20 mm",
+          "Typ  LMW Baulager Typ E   Dicke 20 mm", "Typ  LMW Baulager TYP G   Dicke 20 mm",
+          "Typ  LMW Baulager TYP A (LK1)   Dicke 20 mm", "Typ  LMW Baulager TYP H   Dicke 20 mm",
+          "Typ  LMW Baulager TYP B   Dicke 20 mm", "Typ  LMW Baulager TYP B   Dicke 40 mm",
+          "Typ  LMW Baulager TYP H BEWEHRT   Dicke 40 mm",
+          "Typ  LMW Baulager TYP H BEWEHRT   Dicke 60 mm"}));
   EXPECT_EQ(occurrences(folder_.read_file("ergebnis.003"), "- - -   oder   - - -"), 17);
   EXPECT_EQ(occurrences(folder_.read_file("ergebnis.003"), "keine Lagerbemessung"), 0);
   const std::vector<std::string> cad = split_crlf_lines(folder_.read_file("kv_lager.aus"));
