@@ -1,7 +1,7 @@
 // Whole runs of the built bearing program in a temporary program folder,
-// headless, with no keys (end of input answers every key wait). The trial
-// values themselves are checked in bearing_computation_test.cpp; here the
-// files of a run: cover, listing frame, picture, refusals and exit status.
+// headless, with no keys (end of input answers every key wait): cover,
+// listing and CAD file against values worked by hand, picture, refusals
+// and exit status.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
