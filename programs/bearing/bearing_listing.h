@@ -5,11 +5,15 @@
 
 #include "bearing_program.h"
 
-// Geometry, horizontal design and beam-end reinforcement; leaves
-// general_part_written = 111 and first_proposal_code = 222.
+// Geometry, horizontal design and beam-end reinforcement with the bar
+// proposal; sets dowel_count to 0 when friction carries the horizontal
+// load, and leaves general_part_written = 111 and first_proposal_code = 222.
 void write_general_part(bearing_program& program);
 
-// The proposal of the accepted trial on hand.
+// The proposal of the accepted trial on hand: type, size with fire
+// resistance, dowel holes, stresses, forces, utilisation, rotation class
+// and (types 1, 11, 12, 31, 40, 41) the checks analog DIN EN 1337. The
+// first proposal of a run has no separator line.
 void write_trial_output(bearing_program& program);
 
 // The text plan of the proposed bearing, right after its proposal.

@@ -79,6 +79,28 @@ struct bearing_values {
   float area_hole_ratio = 0;            // bearing area over all holes
   float utilisation_percent = 0;        // %, of the last bearing that passed
 
+  // --- Listing: bar proposal of the general part ----------------------------
+  std::string loop_proposal;     // proposal text for the horizontal loops
+  std::string stirrup_proposal;  // proposal text for the vertical stirrups
+  float loop_leg_length = 0;     // cm, base length of the loop row, 999 without one
+  float leg_length_factor = 0;   // on the leg length by concrete strength
+
+  // --- Listing: proposal of a trial ------------------------------------------
+  float fire_resistance_class = 0;   // minutes: 0, 30, 60 or 90
+  float sliding_check_code = 0;      // 999 when a bearing without dowel may slide
+  float bearing_pressure = 0;        // N/mm2, mean compression under the vertical load
+  float bearing_shear_modulus = 0;   // N/mm2, G of the bearing type
+  float shape_pressure_limit = 0;    // N/mm2, 1.4 x G x S
+  float modulus_pressure_limit = 0;  // N/mm2, 7 x G
+
+  // --- CAD hand-over file ------------------------------------------------------
+  std::string bearing_designation;  // type name, size and holes in one text
+  float loop_bar_count = 0;
+  float loop_bar_diameter = 0;  // mm
+  float stirrup_bar_count = 0;
+  float stirrup_bar_diameter = 0;  // mm
+  float bar_legs = 0;              // 2 or 4
+
   // --- Flow codes --------------------------------------------------------------
   float failed_trial_sum = 0;      // 111 per failed trial, never reset
   float trial_failure_code = 0;    // 111 once the trial on hand failed

@@ -2,6 +2,7 @@
 // largest bearing size and loads, and the outcome of every trial of a run.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -59,4 +60,11 @@ inline const std::vector<std::string> trials_not_dropped = {
 inline std::string trial_name(float type_code, float thickness) {
   return std::to_string(static_cast<int>(type_code)) + "@" +
          std::to_string(static_cast<int>(thickness));
+}
+
+// The lines of several parts of a listing, one after the other.
+inline std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
 }
