@@ -22,18 +22,55 @@ void line(const std::string& text) { write_line(result_channel, text); }
 
 float design_value(float value) { return stored(wide(value) * listed_design_factor); }
 
-void force_line(const std::string& label, float value, const char* pattern) {
-  line(label + using_text(pattern, value));
+// The rows of one design section; the stem and the heel carry an axial
+// force, the toe none.
+struct listed_section {
+  int section;
+  const char* name;   // up to the colon
+  const char* cut;    // " 1 - 1"
+  const char* check;  // the section in the not-met line
+  float wall_values::*axial_force;
+};
+
+constexpr listed_section stem_rows = {stem_section, "Aufgehende Wand       :", " 1 - 1", "1-1",
+                                      &wall_values::wall_axial_force};
+constexpr listed_section toe_rows = {toe_section, "Vorderer Sporn        :", " 2 - 2", "2-2",
+                                     nullptr};
+constexpr listed_section heel_rows = {heel_section, "Hinterer Sporn        :", " 3 - 3", "3-3",
+                                      &wall_values::heel_axial_force};
+
+std::string not_met_line(const listed_section& rows) {
+  return pass_bound_line(std::string("Biegebemessung Schnitt ") + rows.check);
 }
 
-// The "erf. as" line of a section, or the not-met line of a section whose
-// bending design failed in the last statics pass.
-void steel_line(const std::string& label, float area, bool failed, const char* section) {
-  if (failed) {
-    line(pass_bound_line(std::string("Biegebemessung Schnitt ") + section));
-  } else {
-    force_line(label, area, steel_template);
+// Moment (and axial force) as computed under DIN 1045-88, as design values
+// under DIN 1045-1; then the required steel, or the not-met line of a
+// section whose bending failed in the last statics pass; then an empty line.
+void write_section(const listed_section& rows, float norm_code, const wall_values& w,
+                   bool failed) {
+  const bool din_88 = norm_code == norm_din_1045_88;
+  const bool din_1 = norm_code == norm_din_1045_1;
+  const float moment = w.section_moment[rows.section];
+  const std::string name = rows.name;
+  if (din_88) line(name + "         M = " + using_text(moment_template, moment));
+  if (din_1) line(name + "        Md = " + using_text(moment_template, design_value(moment)));
+  if (rows.axial_force != nullptr) {
+    const float force = w.*rows.axial_force;
+    const std::string cut = rows.cut;
+    if (din_88) line(cut + std::string(26, ' ') + "N = " + using_text(force_template, force));
+    if (din_1) {
+      line(cut + std::string(25, ' ') + "Nd = " + using_text(force_template, design_value(force)));
+    }
   }
+  const std::string steel_label = rows.axial_force != nullptr
+                                      ? std::string(26, ' ') + "erf. as = "
+                                      : rows.cut + std::string(20, ' ') + "erf. as = ";
+  if (failed) {
+    line(not_met_line(rows));
+  } else {
+    line(steel_label + using_text(steel_template, w.section_steel[rows.section]));
+  }
+  line("");
 }
 
 void write_material(const material_selection& m) {
@@ -51,54 +88,17 @@ void write_material(const material_selection& m) {
 }
 
 void write_section_forces(float norm_code, const wall_values& w, const statics_failures& f) {
-  const bool din_88 = norm_code == norm_din_1045_88;
-  const bool din_1 = norm_code == norm_din_1045_1;
-  const float stem_moment = w.section_moment[stem_section];
-  const float toe_moment = w.section_moment[toe_section];
-  const float heel_moment = w.section_moment[heel_section];
   line("Schnittgroessen und Bewehrung");
   line(std::string(29, '-'));
-
-  if (din_88) {
-    force_line("Aufgehende Wand       :         M = ", stem_moment, moment_template);
-    force_line(" 1 - 1                          N = ", w.wall_axial_force, force_template);
-  }
-  if (din_1) {
-    force_line("Aufgehende Wand       :        Md = ", design_value(stem_moment), moment_template);
-    force_line(" 1 - 1                         Nd = ", design_value(w.wall_axial_force),
-               force_template);
-  }
-  steel_line("                          erf. as = ", w.section_steel[stem_section],
-             f.bending[stem_section], "1-1");
-  line("");
-
+  write_section(stem_rows, norm_code, w, f.bending[stem_section]);
   if (w.toe_length_l1 > 0) {
-    if (din_88) force_line("Vorderer Sporn        :         M = ", toe_moment, moment_template);
-    if (din_1) {
-      force_line("Vorderer Sporn        :        Md = ", design_value(toe_moment),
-                 moment_template);
-    }
-    steel_line(" 2 - 2                    erf. as = ", w.section_steel[toe_section],
-               f.bending[toe_section], "2-2");
-    line("");
+    write_section(toe_rows, norm_code, w, f.bending[toe_section]);
   } else if (f.bending[toe_section]) {
     // A wall listed without toe still reports a toe section that failed.
-    line(pass_bound_line("Biegebemessung Schnitt 2-2"));
+    line(not_met_line(toe_rows));
     line("");
   }
-
-  if (din_88) {
-    force_line("Hinterer Sporn        :         M = ", heel_moment, moment_template);
-    force_line(" 3 - 3                          N = ", w.heel_axial_force, force_template);
-  }
-  if (din_1) {
-    force_line("Hinterer Sporn        :        Md = ", design_value(heel_moment), moment_template);
-    force_line(" 3 - 3                         Nd = ", design_value(w.heel_axial_force),
-               force_template);
-  }
-  steel_line("                          erf. as = ", w.section_steel[heel_section],
-             f.bending[heel_section], "3-3");
-  line("");
+  write_section(heel_rows, norm_code, w, f.bending[heel_section]);
 }
 
 // Raises an area to the minimum; equal values keep the area.
