@@ -11,8 +11,8 @@
 #include "wall_picture.h"
 #include "wall_price.h"
 #include "wall_refusal.h"
-#include "wall_start_up.h"
 #include "wall_sketch.h"
+#include "wall_start_up.h"
 #include "wall_statics.h"
 
 namespace {

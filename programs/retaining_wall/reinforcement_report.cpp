@@ -46,8 +46,7 @@ std::string not_met_line(const listed_section& rows) {
 // Moment (and axial force) as computed under DIN 1045-88, as design values
 // under DIN 1045-1; then the required steel, or the not-met line of a
 // section whose bending failed in the last statics pass; then an empty line.
-void write_section(const listed_section& rows, float norm_code, const wall_values& w,
-                   bool failed) {
+void write_section(const listed_section& rows, float norm_code, const wall_values& w, bool failed) {
   const bool din_88 = norm_code == norm_din_1045_88;
   const bool din_1 = norm_code == norm_din_1045_1;
   const float moment = w.section_moment[rows.section];
@@ -140,8 +139,7 @@ wall_bar_mats propose_wall_bar_mats(wall_values& w) {
 
   // Corner bars: a quarter of the governing steel, at least the foot's
   // minimum, 5 % added for the laps.
-  w.corner_distribution_area =
-      at_least(stored(wide(w.governing_area) * 0.25), w.face_min_area);
+  w.corner_distribution_area = at_least(stored(wide(w.governing_area) * 0.25), w.face_min_area);
   w.bar_mat_need = stored(wide(w.corner_distribution_area) * 1.05);
   w.corner_distribution_area = w.bar_mat_need;
   w.bar_mat_text = mats.corner_bars = bar_mat_table(w.bar_mat_need);

@@ -36,16 +36,15 @@ void compute_wall_price(wall_values& w, const unit_prices& prices) {
   // Steel: both faces of stem, spurs and the surrounding corner bars with
   // their anchorage lengths; the corner diagonals once.
   w.rebar_weight_kg = stored(wide(w.wall_vertical_area) * (h + d + 0.2) * 2 * steel_kg_per_cm2_m);
-  w.rebar_weight_kg = stored(wide(w.rebar_weight_kg) + wide(w.spur_horizontal_area) *
-                                                           (l1 + d + l2 + h1 + 0.2) * 2 *
+  w.rebar_weight_kg =
+      stored(wide(w.rebar_weight_kg) +
+             wide(w.spur_horizontal_area) * (l1 + d + l2 + h1 + 0.2) * 2 * steel_kg_per_cm2_m);
+  w.rebar_weight_kg = stored(wide(w.rebar_weight_kg) + wide(w.corner_distribution_area) *
+                                                           (l1 + d + l2 + h1 + h + d + 0.4) * 2 *
                                                            steel_kg_per_cm2_m);
   w.rebar_weight_kg =
-      stored(wide(w.rebar_weight_kg) + wide(w.corner_distribution_area) *
-                                           (l1 + d + l2 + h1 + h + d + 0.4) * 2 *
-                                           steel_kg_per_cm2_m);
-  w.rebar_weight_kg = stored(wide(w.rebar_weight_kg) + wide(w.corner_diagonal_area) *
-                                                           ((h1 + d) * 1.4 + 0.6) *
-                                                           steel_kg_per_cm2_m);
+      stored(wide(w.rebar_weight_kg) +
+             wide(w.corner_diagonal_area) * ((h1 + d) * 1.4 + 0.6) * steel_kg_per_cm2_m);
   w.rebar_weight_kg = stored(wide(w.rebar_weight_kg) * lap_factor * waste_factor);
 
   w.formwork_cost = stored(wide(prices.price_formwork_m2) * w.formwork_area_m2);
@@ -65,7 +64,8 @@ void write_wall_price(const wall_values& w, const unit_prices& prices) {
   line("Querschnitt     Schalung- Beton-   BSt-   Gesamtpreis  pro m2 Wand");
   line(ruler);
   line("     Material" + using_text("#####.## m2", w.formwork_area_m2) +
-       using_text("###.## m3", w.concrete_volume_m3) + using_text("#####.## kg", w.rebar_weight_kg));
+       using_text("###.## m3", w.concrete_volume_m3) +
+       using_text("#####.## kg", w.rebar_weight_kg));
   line("1.00 m Laenge " + using_text("######.##", w.formwork_cost) +
        using_text("######.##", w.concrete_cost) + using_text("######.##", w.rebar_cost) +
        using_text("######.##", w.wall_price_per_m) + using_text("########.##", price_per_m2));

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr float sketch_margin = 50;
-constexpr float room_across = sketch_width / 2 - sketch_margin;  // 260 px
+constexpr float room_across = sketch_width / 2 - sketch_margin;    // 260 px
 constexpr float room_upwards = sketch_height - 2 * sketch_margin;  // 300 px
 // The label cells reckon the saved area as 75 columns across and 15 rows
 // down; the labels then stand a few cells off their dimension lines.
@@ -37,7 +37,8 @@ void line_between(const wall_sketch_layout& s, int from, int to) {
 }
 
 void draw_outline(const wall_sketch_layout& s) {
-  constexpr int stem_and_heel[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {5, 7}, {7, 8}, {8, 9}};
+  constexpr int stem_and_heel[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 5},
+                                      {5, 6}, {5, 7}, {7, 8}, {8, 9}};
   constexpr int toe[][2] = {{8, 10}, {9, 11}, {11, 12}, {12, 1}};
   for (const auto& pair : stem_and_heel) line_between(s, pair[0], pair[1]);
   if (s.with_toe) {

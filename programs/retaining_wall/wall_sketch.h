@@ -12,7 +12,7 @@
 
 #include "wall_values.h"
 
-inline constexpr float sketch_width = 620;   // the saved area
+inline constexpr float sketch_width = 620;  // the saved area
 inline constexpr float sketch_height = 400;
 inline constexpr float sketch_front_x = 260;  // x0
 inline constexpr float sketch_base_y = 330;   // y0

@@ -101,15 +101,15 @@ TEST_F(reinforcement_report, din_1045_1_lists_design_values_and_the_same_steel) 
   EXPECT_EQ(lines[1], "Material fuer die Biegebemessung  DIN 1045-1 / DIN EN 1992");
   EXPECT_EQ(lines[3], "Beton  C 20/25     Stahl  BSt 500S(B)");
   const std::vector<std::string> forces(lines.begin() + 8, lines.begin() + 19);
-  EXPECT_EQ(forces, (std::vector<std::string>{
-                        "Aufgehende Wand       :        Md =     27.62 kNm/m",
-                        " 1 - 1                         Nd =    -27.69 kN/m",
-                        "                          erf. as =      1.87 cm2/m", "",
-                        "Vorderer Sporn        :        Md =      7.89 kNm/m",
-                        " 2 - 2                    erf. as =      0.56 cm2/m", "",
-                        "Hinterer Sporn        :        Md =    -24.60 kNm/m",
-                        " 3 - 3                         Nd =     24.84 kN/m",
-                        "                          erf. as =      2.12 cm2/m", ""}));
+  EXPECT_EQ(forces,
+            (std::vector<std::string>{"Aufgehende Wand       :        Md =     27.62 kNm/m",
+                                      " 1 - 1                         Nd =    -27.69 kN/m",
+                                      "                          erf. as =      1.87 cm2/m", "",
+                                      "Vorderer Sporn        :        Md =      7.89 kNm/m",
+                                      " 2 - 2                    erf. as =      0.56 cm2/m", "",
+                                      "Hinterer Sporn        :        Md =    -24.60 kNm/m",
+                                      " 3 - 3                         Nd =     24.84 kN/m",
+                                      "                          erf. as =      2.12 cm2/m", ""}));
 }
 
 TEST_F(reinforcement_report, the_design_value_is_rounded_to_32_bits_before_printing) {

@@ -163,9 +163,14 @@ std::vector<std::string> reinforcement_and_price(const std::vector<std::string>&
                                                  const std::vector<std::string>& forces,
                                                  const std::string& quantities,
                                                  const std::string& prices) {
-  std::vector<std::string> lines = {"", "Material fuer die Biegebemessung  " + material[0],
-                                    std::string(32, '-'), material[1], "", "",
-                                    "Schnittgroessen und Bewehrung", std::string(29, '-')};
+  std::vector<std::string> lines = {"",
+                                    "Material fuer die Biegebemessung  " + material[0],
+                                    std::string(32, '-'),
+                                    material[1],
+                                    "",
+                                    "",
+                                    "Schnittgroessen und Bewehrung",
+                                    std::string(29, '-')};
   lines.insert(lines.end(), forces.begin(), forces.end());
   lines.insert(lines.end(),
                {" ", "RICHTPREIS ORTBETON Preisdatenbank Testpreise Ortbeton", ruler_66,
@@ -330,7 +335,8 @@ const std::vector<std::string> worked_wall_proposals = {
 const std::string worked_wall_quantities = "    8.72 m2  1.79 m3   78.79 kg";
 const std::string worked_wall_prices = "   174.30   178.50    78.79   431.59     166.00";
 
-std::vector<std::string> with(std::vector<std::string> lines, const std::vector<std::string>& more) {
+std::vector<std::string> with(std::vector<std::string> lines,
+                              const std::vector<std::string>& more) {
   lines.insert(lines.end(), more.begin(), more.end());
   return lines;
 }
@@ -339,18 +345,18 @@ TEST_F(retaining_wall_run, worked_wall) {
   use_standard(standard::din_1045_88);
   write_input({});
   wall_listing expected = worked_wall_listing;
-  expected.reinforcement_and_price = reinforcement_and_price(
-      din_1045_88_material,
-      with({"Aufgehende Wand       :         M =     19.45 kNm/m",
-            " 1 - 1                          N =    -19.50 kN/m",
-            "                          erf. as =      1.87 cm2/m", "",
-            "Vorderer Sporn        :         M =      5.55 kNm/m",
-            " 2 - 2                    erf. as =      0.56 cm2/m", "",
-            "Hinterer Sporn        :         M =    -17.32 kNm/m",
-            " 3 - 3                          N =     17.49 kN/m",
-            "                          erf. as =      2.12 cm2/m", ""},
-           worked_wall_proposals),
-      worked_wall_quantities, worked_wall_prices);
+  expected.reinforcement_and_price =
+      reinforcement_and_price(din_1045_88_material,
+                              with({"Aufgehende Wand       :         M =     19.45 kNm/m",
+                                    " 1 - 1                          N =    -19.50 kN/m",
+                                    "                          erf. as =      1.87 cm2/m", "",
+                                    "Vorderer Sporn        :         M =      5.55 kNm/m",
+                                    " 2 - 2                    erf. as =      0.56 cm2/m", "",
+                                    "Hinterer Sporn        :         M =    -17.32 kNm/m",
+                                    " 3 - 3                          N =     17.49 kN/m",
+                                    "                          erf. as =      2.12 cm2/m", ""},
+                                   worked_wall_proposals),
+                              worked_wall_quantities, worked_wall_prices);
   const program_run_result result = run_and_compare(expected);
   // The sketch's labels and title, as the headless screen shows them.
   EXPECT_NE(result.standard_output.find("  2.30m\n 3.00m\nS C H N I T T   W I N K E L S T U E T Z"),
@@ -371,18 +377,18 @@ TEST_F(retaining_wall_run, worked_wall_under_din_1045_1_lists_the_same_statics) 
   use_standard(standard::din_1045_1);
   write_input({});
   wall_listing expected = worked_wall_listing;
-  expected.reinforcement_and_price = reinforcement_and_price(
-      {"DIN 1045-1 / DIN EN 1992", "Beton  C 20/25     Stahl  BSt 500S(B)"},
-      with({"Aufgehende Wand       :        Md =     27.62 kNm/m",
-            " 1 - 1                         Nd =    -27.69 kN/m",
-            "                          erf. as =      1.87 cm2/m", "",
-            "Vorderer Sporn        :        Md =      7.88 kNm/m",
-            " 2 - 2                    erf. as =      0.56 cm2/m", "",
-            "Hinterer Sporn        :        Md =    -24.60 kNm/m",
-            " 3 - 3                         Nd =     24.84 kN/m",
-            "                          erf. as =      2.12 cm2/m", ""},
-           worked_wall_proposals),
-      worked_wall_quantities, worked_wall_prices);
+  expected.reinforcement_and_price =
+      reinforcement_and_price({"DIN 1045-1 / DIN EN 1992", "Beton  C 20/25     Stahl  BSt 500S(B)"},
+                              with({"Aufgehende Wand       :        Md =     27.62 kNm/m",
+                                    " 1 - 1                         Nd =    -27.69 kN/m",
+                                    "                          erf. as =      1.87 cm2/m", "",
+                                    "Vorderer Sporn        :        Md =      7.88 kNm/m",
+                                    " 2 - 2                    erf. as =      0.56 cm2/m", "",
+                                    "Hinterer Sporn        :        Md =    -24.60 kNm/m",
+                                    " 3 - 3                         Nd =     24.84 kN/m",
+                                    "                          erf. as =      2.12 cm2/m", ""},
+                                   worked_wall_proposals),
+                              worked_wall_quantities, worked_wall_prices);
   run_and_compare(expected);
 }
 
@@ -479,10 +485,11 @@ TEST_F(retaining_wall_run, a_thin_stem_thickens_wall_and_base_slab) {
   in.d = "0.10";
   write_input(in);
   wall_listing expected;
-  expected.geometry = {geometry_line(h_label, "   3.00"), geometry_line(h1_label, "   0.42", true),
-                       geometry_line(h2_label, "   0.50"), geometry_line(l1_label, "   0.50"),
-                       geometry_line(d_label, "   0.12", true), geometry_line(l2_label, "   1.50"),
-                       geometry_line(l_label, "   2.12")};
+  expected.geometry = {
+      geometry_line(h_label, "   3.00"),       geometry_line(h1_label, "   0.42", true),
+      geometry_line(h2_label, "   0.50"),      geometry_line(l1_label, "   0.50"),
+      geometry_line(d_label, "   0.12", true), geometry_line(l2_label, "   1.50"),
+      geometry_line(l_label, "   2.12")};
   expected.loads = loads_with_toe;
   expected.sliding = {"Staendige Last :              2.54   >  1.5",
                       "Voll - Last    :              2.46   >  1.5"};
@@ -642,8 +649,7 @@ TEST_F(retaining_wall_run, without_a_price_file_every_price_is_zero) {
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 200);
   const std::vector<std::string> lines = split_crlf_lines(folder_.read_file("ergebnis.003"));
-  const auto heading =
-      std::find(lines.begin(), lines.end(), "RICHTPREIS ORTBETON Preisdatenbank ");
+  const auto heading = std::find(lines.begin(), lines.end(), "RICHTPREIS ORTBETON Preisdatenbank ");
   ASSERT_NE(heading, lines.end());
   ASSERT_GT(lines.end() - heading, 5);
   EXPECT_EQ(heading[4], "     Material" + worked_wall_quantities);

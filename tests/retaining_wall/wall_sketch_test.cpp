@@ -29,9 +29,8 @@ wall_values shaped_wall(const wall_shape& s) {
   w.toe_length_l1 = entered(s.l1);
   w.wall_thickness_d = entered(s.d);
   w.heel_length_l2 = entered(s.l2);
-  w.listed_total_length =
-      static_cast<float>(static_cast<long double>(w.toe_length_l1) + w.wall_thickness_d +
-                         w.heel_length_l2);
+  w.listed_total_length = static_cast<float>(static_cast<long double>(w.toe_length_l1) +
+                                             w.wall_thickness_d + w.heel_length_l2);
   return w;
 }
 
@@ -51,8 +50,8 @@ TEST(wall_sketch_layout, worked_wall_points_and_label_cells) {
   const std::vector<float> y(s.y.begin() + 1, s.y.end());
   EXPECT_EQ(x, (std::vector<float>{260, 395, 395, 282.5f, 282.5f, 395, 260, 260, 260, 222.5f,
                                    222.5f, 222.5f}));
-  EXPECT_EQ(y, (std::vector<float>{330, 330, 300, 300, 105, 105, 105, 262.5f, 300, 262.5f, 300,
-                                   330}));
+  EXPECT_EQ(y,
+            (std::vector<float>{330, 330, 300, 300, 105, 105, 105, 262.5f, 300, 262.5f, 300, 330}));
   EXPECT_EQ(s.length_label_column, 38);
   EXPECT_EQ(s.height_label_column, 48);
   EXPECT_EQ(s.height_label_row, 12);
@@ -78,45 +77,73 @@ TEST_P(wall_sketch_scale, one_scale_for_both_axes_and_clamped_label_cells) {
   EXPECT_EQ(s.height_label_row, c.height_row);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    table, wall_sketch_scale,
-    ::testing::Values(
-        // Tall: sy = 300 / 700 < sx = 260 / 330. x2 = 260 + 0.42857 x 180 =
-        // 337.1, xs = 260 - 21.4 = 238.6: (238.6 + 337.1) / 2 / 620 x 75 =
-        // 34.8 -> 35; 337.1 / 620 x 75 = 40.8 -> 41; y3 = 330 - 17.1 =
-        // 312.9 -> 11.7 -> 12.
-        scale_case{"tall wall", {6.0, 0.4, 0.5, 0.5, 0.3, 1.5}, static_cast<float>(300.0 / 700),
-                   35, 41, 12},
-        // Long: sx = 260 / 700 < sy = 0.75. x2 = 260 + 0.37143 x 550 =
-        // 464.3, xs = 241.4: 42.7 -> 43; 56.2 -> 57; y3 = 315.1 -> 11.8 -> 12.
-        scale_case{"long wall", {3.0, 0.4, 0.5, 0.5, 0.3, 5.2}, static_cast<float>(260.0 / 700),
-                   43, 57, 12},
-        // L = 2.25 and H = 2.75: 260 / 325 = 300 / 375 = 0.8 either way.
-        // x2 = 260 + 0.8 x 180 = 404, xs = 224: 314 / 620 x 75 = 37.98 ->
-        // 38; 48.9 -> 49; y3 = 298 -> 11.2 -> 12.
-        scale_case{"equal candidates", {2.75, 0.4, 0.5, 0.45, 0.3, 1.5}, static_cast<float>(0.8),
-                   38, 49, 12},
-        // No toe: the length dimension starts at x0 = 260: (260 + 395) / 2
-        // = 327.5 -> 39.6 -> 40.
-        scale_case{"without toe", {3.0, 0.4, 0.5, 0.0, 0.3, 1.5}, 0.75f, 40, 48, 12},
-        // A heel reaching back under a negative toe: L = 0.5, s = 260 / 150
-        // = 1.733; x2 = 260 + 1.733 x 550 = 1213: both columns above 60.
-        // y3 = 330 - 34.7 = 295.3 -> 11.1 -> 12.
-        scale_case{"clamped right", {0.6, 0.2, 0.0, -5.0, 0.5, 5.0},
-                   static_cast<float>(260.0 / 150), 60, 60, 12},
-        // A negative heel under a long toe: s = 260 / 230; x2 = 260 - 1.13
-        // x 370 = -158, xs = 260 - 565 = -305: both columns below 1.
-        // y3 = 307.4 -> 11.5 -> 12.
-        scale_case{"clamped left", {1.0, 0.2, 0.0, 5.0, 0.3, -4.0},
-                   static_cast<float>(260.0 / 230), 1, 1, 12},
-        // The rows: a base slab below the underside (H1 = -10, y3 = 330 +
-        // 0.788 x 1000 = 1118 -> 42.9 -> 21) and above the top of the page
-        // (H1 = 10, y3 = -458 -> -17.2 -> 1); H = 1 with sx = 0.788 < 1.5:
-        // x2 = 401.8 -> 48.6 -> 49, xs = 220.6: 311.2 -> 37.6 -> 38.
-        scale_case{"row clamped low", {1.0, -10.0, 0.0, 0.5, 0.3, 1.5},
-                   static_cast<float>(260.0 / 330), 38, 49, 21},
-        scale_case{"row clamped high", {1.0, 10.0, 0.0, 0.5, 0.3, 1.5},
-                   static_cast<float>(260.0 / 330), 38, 49, 1}));
+INSTANTIATE_TEST_SUITE_P(table, wall_sketch_scale,
+                         ::testing::Values(
+                             // Tall: sy = 300 / 700 < sx = 260 / 330. x2 = 260 + 0.42857 x 180 =
+                             // 337.1, xs = 260 - 21.4 = 238.6: (238.6 + 337.1) / 2 / 620 x 75 =
+                             // 34.8 -> 35; 337.1 / 620 x 75 = 40.8 -> 41; y3 = 330 - 17.1 =
+                             // 312.9 -> 11.7 -> 12.
+                             scale_case{"tall wall",
+                                        {6.0, 0.4, 0.5, 0.5, 0.3, 1.5},
+                                        static_cast<float>(300.0 / 700),
+                                        35,
+                                        41,
+                                        12},
+                             // Long: sx = 260 / 700 < sy = 0.75. x2 = 260 + 0.37143 x 550 =
+                             // 464.3, xs = 241.4: 42.7 -> 43; 56.2 -> 57; y3 = 315.1 -> 11.8 -> 12.
+                             scale_case{"long wall",
+                                        {3.0, 0.4, 0.5, 0.5, 0.3, 5.2},
+                                        static_cast<float>(260.0 / 700),
+                                        43,
+                                        57,
+                                        12},
+                             // L = 2.25 and H = 2.75: 260 / 325 = 300 / 375 = 0.8 either way.
+                             // x2 = 260 + 0.8 x 180 = 404, xs = 224: 314 / 620 x 75 = 37.98 ->
+                             // 38; 48.9 -> 49; y3 = 298 -> 11.2 -> 12.
+                             scale_case{"equal candidates",
+                                        {2.75, 0.4, 0.5, 0.45, 0.3, 1.5},
+                                        static_cast<float>(0.8),
+                                        38,
+                                        49,
+                                        12},
+                             // No toe: the length dimension starts at x0 = 260: (260 + 395) / 2
+                             // = 327.5 -> 39.6 -> 40.
+                             scale_case{
+                                 "without toe", {3.0, 0.4, 0.5, 0.0, 0.3, 1.5}, 0.75f, 40, 48, 12},
+                             // A heel reaching back under a negative toe: L = 0.5, s = 260 / 150
+                             // = 1.733; x2 = 260 + 1.733 x 550 = 1213: both columns above 60.
+                             // y3 = 330 - 34.7 = 295.3 -> 11.1 -> 12.
+                             scale_case{"clamped right",
+                                        {0.6, 0.2, 0.0, -5.0, 0.5, 5.0},
+                                        static_cast<float>(260.0 / 150),
+                                        60,
+                                        60,
+                                        12},
+                             // A negative heel under a long toe: s = 260 / 230; x2 = 260 - 1.13
+                             // x 370 = -158, xs = 260 - 565 = -305: both columns below 1.
+                             // y3 = 307.4 -> 11.5 -> 12.
+                             scale_case{"clamped left",
+                                        {1.0, 0.2, 0.0, 5.0, 0.3, -4.0},
+                                        static_cast<float>(260.0 / 230),
+                                        1,
+                                        1,
+                                        12},
+                             // The rows: a base slab below the underside (H1 = -10, y3 = 330 +
+                             // 0.788 x 1000 = 1118 -> 42.9 -> 21) and above the top of the page
+                             // (H1 = 10, y3 = -458 -> -17.2 -> 1); H = 1 with sx = 0.788 < 1.5:
+                             // x2 = 401.8 -> 48.6 -> 49, xs = 220.6: 311.2 -> 37.6 -> 38.
+                             scale_case{"row clamped low",
+                                        {1.0, -10.0, 0.0, 0.5, 0.3, 1.5},
+                                        static_cast<float>(260.0 / 330),
+                                        38,
+                                        49,
+                                        21},
+                             scale_case{"row clamped high",
+                                        {1.0, 10.0, 0.0, 0.5, 0.3, 1.5},
+                                        static_cast<float>(260.0 / 330),
+                                        38,
+                                        49,
+                                        1}));
 
 // The saved picture: 620 x 400 pixels, rows bottom-up after the 1078 bytes
 // of headers and palette.
@@ -163,8 +190,8 @@ TEST_F(wall_sketch_picture, the_worked_wall_saved_as_ergebnis_bmp) {
   ASSERT_EQ(bmp.size(), 249078u);  // 1078 + 620 x 400
   EXPECT_EQ(bmp.substr(0, 2), "BM");
   EXPECT_EQ(bmp.substr(54, 8), std::string("\0\0\0\0\xFF\xFF\xFF\0", 8));  // black, white
-  EXPECT_EQ(index_at(bmp, 260, 330), 0);  // P1
-  EXPECT_EQ(index_at(bmp, 395, 330), 0);  // P2
+  EXPECT_EQ(index_at(bmp, 260, 330), 0);                                   // P1
+  EXPECT_EQ(index_at(bmp, 395, 330), 0);                                   // P2
   EXPECT_EQ(index_at(bmp, 270, 105), 0);  // top of the stem, P7 to P5
   EXPECT_EQ(index_at(bmp, 395, 370), 0);  // right end of the length dimension
   EXPECT_EQ(index_at(bmp, 300, 370), 0);  // on the length dimension line
