@@ -138,7 +138,7 @@ wall_bar_mats propose_wall_bar_mats(wall_values& w) {
   w.corner_diagonal_area = w.bar_mat_need;
 
   // Corner bars: a quarter of the governing steel, at least the foot's
-  // minimum, 5 % added for the laps.
+  // minimum, then 5 % more; the raised area is the one priced.
   w.corner_distribution_area = at_least(stored(wide(w.governing_area) * 0.25), w.face_min_area);
   w.bar_mat_need = stored(wide(w.corner_distribution_area) * 1.05);
   w.corner_distribution_area = w.bar_mat_need;
