@@ -2,13 +2,16 @@
 // from "kv_wst.inp" to its listing. The statics run to their end before any
 // result file is written.
 #include "program_run.h"
+#include "reinforcement_report.h"
 #include "result_files.h"
 #include "retaining_wall_program.h"
 #include "runtime_error.h"
 #include "stability_report.h"
 #include "wall_input.h"
 #include "wall_picture.h"
+#include "wall_price.h"
 #include "wall_refusal.h"
+#include "wall_sketch.h"
 #include "wall_start_up.h"
 #include "wall_statics.h"
 
@@ -29,6 +32,9 @@ void retaining_wall_main(retaining_wall_program& p) {
   wall_statics(p.wall, p.failures);          // step 10
   copy_wall_picture(p.wall.toe_length_l1);   // step 11
   write_stability_report(p);                 // step 12
+  write_reinforcement_report(p);             // step 13
+  wall_price_estimate(p);                    // step 14
+  wall_section_sketch(p.wall);               // step 15
   close_result_file(p.texts, p.project);     // step 16
 }
 

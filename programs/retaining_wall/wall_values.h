@@ -118,6 +118,26 @@ struct wall_values {
   float listed_total_length = 0;          // m, L as listed (the sketch draws with it)
   float governing_ground_pressure = 0;    // kN/m2, largest edge pressure of the four cases
   float required_allowable_pressure = 0;  // kN/m2, DIN 1054 allowable pressure required
+
+  // --- Listing part 2: reinforcement proposals (cm2/m), kept for the price ----
+  float face_min_area = 0;             // half the 0.14 % minimum of one face, at least 1.0
+  float bar_mat_need = 0;              // area handed to the bar-mat table
+  std::string bar_mat_text;            // 20 characters
+  float wall_vertical_area = 0;        // vertical steel of the stem
+  float spur_section_max = 0;          // larger magnitude of toe and heel steel
+  float spur_horizontal_area = 0;      // steel of toe and heel
+  float governing_area = 0;            // larger of stem and spur steel
+  float corner_diagonal_area = 0;      // diagonal bars in the corner
+  float corner_distribution_area = 0;  // corner bars and distribution steel, x 1.05
+
+  // --- Price of one metre of wall --------------------------------------------
+  float formwork_area_m2 = 0;    // m2
+  float concrete_volume_m3 = 0;  // m3
+  float rebar_weight_kg = 0;     // kg
+  float formwork_cost = 0;
+  float concrete_cost = 0;
+  float rebar_cost = 0;
+  float wall_price_per_m = 0;
 };
 
 // The checks that failed in the last statics pass when the pass bound was

@@ -11,6 +11,8 @@
 // unit tests of the load cases and the statics loop).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -115,13 +117,18 @@ struct wall_listing {
   std::vector<std::vector<std::string>> load_cases;
   std::string governing;  // field of "max. vorh. Bodenpressung"
   std::string required;   // field of "erf. zul. Sohlpressung"
+  // Listing part 2 (material, section forces, proposals) and the price
+  // block; empty: only part 1 and the footer are compared.
+  std::vector<std::string> reinforcement_and_price;
 };
 
 const std::vector<std::string> loads_with_toe = {
     "Nutzlast p oben                   :    5.00 kN/m2",
     "Nutzlast p unten                  :    5.00 kN/m2"};
 
-std::string expected_listing(const wall_listing& l) {
+// Listing part 1, from the blank first line to the three empty lines
+// after the soil values.
+std::string expected_part_1(const wall_listing& l) {
   std::vector<std::string> lines = {
       " ", "WINKELSTUETZWAND", "================", "", "Geometrie der Wand", "------------------"};
   auto add = [&lines](const std::vector<std::string>& more) {
@@ -143,10 +150,38 @@ std::string expected_listing(const wall_listing& l) {
        "Wandreibungswinkel                :     20.00 Grad", "",
        "max. vorh. Bodenpressung          :" + l.governing + " kN/m2",
        "erf. zul. Sohlpressung DIN 1054   :" + l.required + "    kN/m2", "", "", ""});
-  // Footer of the listing.
-  add({" ", ruler_66, project_line_7, " "});
   return crlf_lines(lines);
 }
+
+const std::string listing_footer = crlf_lines({" ", ruler_66, project_line_7, " "});
+
+// Part 2 for B25 / BSt 500/550 under DIN 1045-88: the material lines, then
+// the forces and proposals as given, then the price block with the simple
+// prices of "preise.dat" (formwork 20 per m2, concrete 100 per m3, steel
+// 1000 per t).
+std::vector<std::string> reinforcement_and_price(const std::vector<std::string>& material,
+                                                 const std::vector<std::string>& forces,
+                                                 const std::string& quantities,
+                                                 const std::string& prices) {
+  std::vector<std::string> lines = {"",
+                                    "Material fuer die Biegebemessung  " + material[0],
+                                    std::string(32, '-'),
+                                    material[1],
+                                    "",
+                                    "",
+                                    "Schnittgroessen und Bewehrung",
+                                    std::string(29, '-')};
+  lines.insert(lines.end(), forces.begin(), forces.end());
+  lines.insert(lines.end(),
+               {" ", "RICHTPREIS ORTBETON Preisdatenbank Testpreise Ortbeton", ruler_66,
+                "Querschnitt     Schalung- Beton-   BSt-   Gesamtpreis  pro m2 Wand", ruler_66,
+                "     Material" + quantities, "1.00 m Laenge " + prices});
+  return lines;
+}
+
+const std::vector<std::string> din_1045_88_material = {"DIN 1045-88",
+                                                       "Beton  B25     Stahl  BSt 500/550"};
+const std::string rissesicherung = "   ... zuzueglich evtl. erf. Rissesicherungs-Bewehrungen!";
 
 std::string geometry_line(const std::string& label, const std::string& value,
                           bool corrected = false) {
@@ -225,13 +260,26 @@ class retaining_wall_run : public ::testing::Test {
     folder_.write_file("kv_wst.inp", crlf_lines(lines));
   }
 
-  // Runs the wall and checks the cover, the listing and the picture.
-  void run_and_compare(const wall_listing& expected, const char* picture = "kv-wst1.jpg") {
+  // Runs the wall and checks the cover, the listing, the picture and the
+  // saved sketch (1078 + 620 x 400 bytes).
+  program_run_result run_and_compare(const wall_listing& expected,
+                                     const char* picture = "kv-wst1.jpg") {
     const program_run_result result = folder_.run("retaining_wall");
     EXPECT_EQ(result.exit_status, 0) << result.standard_output << result.standard_error;
     EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());
-    EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(expected));
+    const std::string listing = folder_.read_file("ergebnis.003");
+    const std::string part_1 = expected_part_1(expected);
+    if (expected.reinforcement_and_price.empty()) {
+      EXPECT_EQ(listing.substr(0, part_1.size()), part_1);
+      EXPECT_GE(listing.size(), part_1.size() + listing_footer.size());
+      EXPECT_EQ(listing.substr(listing.size() - std::min(listing.size(), listing_footer.size())),
+                listing_footer);
+    } else {
+      EXPECT_EQ(listing, part_1 + crlf_lines(expected.reinforcement_and_price) + listing_footer);
+    }
     EXPECT_EQ(folder_.read_file("kv-wst.jpg"), folder_.read_file(picture));
+    EXPECT_EQ(folder_.read_file("ergebnis.bmp").size(), 249078u);
+    return result;
   }
 
   static std::string expected_cover() {
@@ -264,21 +312,84 @@ const wall_listing worked_wall_listing = {
      load_case_block(lc_3, "  0.093", "  0.767", "   -67.42", "   -41.02"),
      load_case_block(lc_4, "  0.109", "  0.767", "   -71.05", "   -39.55")},
     "     71.20",
-    "     60"};
+    "     60",
+    {}};
+
+// Part 2 of the worked wall (sections of the load-case unit test):
+// stem M = 19.453, N = -19.5, as = 2.552 - 19.5 x 17.5 / 500 = 1.870;
+// toe M = 5.553, as = 0.564; heel M = -17.323, N = 17.492, as = 2.120.
+// Proposals: stem minimum 0.30 x 7 = 2.1 > 1.87: o8/15; spurs max(0.56,
+// 2.12) < foot minimum 0.40 x 7 = 2.8: o8/15; diagonals 2.1 / 2 -> 2.8:
+// o8/15; corner bars 2.8 / 4 -> 2.8 x 1.05 = 2.94: o8/15.
+// Price: formwork (0.5 + 0.3 + 1.5 + 6) x 1.05 = 8.715 (the 32-bit value
+// 8.7150002: 8.72); concrete (0.4 x 2.0 + 0.3 x 3) x 1.05 = 1.785
+// (1.7850001: 1.79); steel 2.1 x 3.5 x 1.57 = 11.540 + 2.8 x 2.9 x 1.57 =
+// 12.748 + 2.94 x 6.4 x 1.57 = 29.541 + 2.8 x 1.58 x 0.785 = 3.473:
+// 57.302 x 1.375 = 78.79 kg. 20 x 8.715 = 174.30, 100 x 1.785 = 178.50,
+// 78.79; 431.59 / 2.6 = 166.00.
+const std::vector<std::string> worked_wall_proposals = {
+    "Vorschlag  vertikale  Bewehrung  o8/15 = 3.35 cm2/m fuer die Wand",
+    "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
+    "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
+    "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend", rissesicherung};
+const std::string worked_wall_quantities = "    8.72 m2  1.79 m3   78.79 kg";
+const std::string worked_wall_prices = "   174.30   178.50    78.79   431.59     166.00";
+
+std::vector<std::string> with(std::vector<std::string> lines,
+                              const std::vector<std::string>& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
 
 TEST_F(retaining_wall_run, worked_wall) {
   use_standard(standard::din_1045_88);
   write_input({});
-  run_and_compare(worked_wall_listing);
+  wall_listing expected = worked_wall_listing;
+  expected.reinforcement_and_price =
+      reinforcement_and_price(din_1045_88_material,
+                              with({"Aufgehende Wand       :         M =     19.45 kNm/m",
+                                    " 1 - 1                          N =    -19.50 kN/m",
+                                    "                          erf. as =      1.87 cm2/m", "",
+                                    "Vorderer Sporn        :         M =      5.55 kNm/m",
+                                    " 2 - 2                    erf. as =      0.56 cm2/m", "",
+                                    "Hinterer Sporn        :         M =    -17.32 kNm/m",
+                                    " 3 - 3                          N =     17.49 kN/m",
+                                    "                          erf. as =      2.12 cm2/m", ""},
+                                   worked_wall_proposals),
+                              worked_wall_quantities, worked_wall_prices);
+  const program_run_result result = run_and_compare(expected);
+  // The sketch's labels and title, as the headless screen shows them.
+  EXPECT_NE(result.standard_output.find("  2.30m\n 3.00m\nS C H N I T T   W I N K E L S T U E T Z"),
+            std::string::npos)
+      << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "Weiter durch beliebige Taste"), 1);
 }
 
 TEST_F(retaining_wall_run, worked_wall_under_din_1045_1_lists_the_same_statics) {
   // betaR 1600 instead of 1750 changes only the steel of part 2: no section
   // comes near its limit 3 (toe mu = 5.55 x 175 000 / (100 x 35^2 x 1600)
-  // = 0.005), so the geometry stays.
+  // = 0.005), so the geometry stays. The steel moves in the third decimal:
+  // the range-1 search gives 2.554 for the stem (x = 3.074 cm, Z = 127 705
+  // N): 1.872; toe 0.564 (x = 1.779, Z = 28 215); heel 1.510 + 0.612 = 2.123.
+  // Design values x 1.42: 19.453 -> 27.62, -19.5 -> -27.69, 5.5525 ->
+  // 7.8846 -> 7.88, -17.323 -> -24.60, 17.492 -> 24.84. C 20/25 and BSt
+  // 500S(B) carry no surcharge in the test prices: the price block stays.
   use_standard(standard::din_1045_1);
   write_input({});
-  run_and_compare(worked_wall_listing);
+  wall_listing expected = worked_wall_listing;
+  expected.reinforcement_and_price =
+      reinforcement_and_price({"DIN 1045-1 / DIN EN 1992", "Beton  C 20/25     Stahl  BSt 500S(B)"},
+                              with({"Aufgehende Wand       :        Md =     27.62 kNm/m",
+                                    " 1 - 1                         Nd =    -27.69 kN/m",
+                                    "                          erf. as =      1.87 cm2/m", "",
+                                    "Vorderer Sporn        :        Md =      7.88 kNm/m",
+                                    " 2 - 2                    erf. as =      0.56 cm2/m", "",
+                                    "Hinterer Sporn        :        Md =    -24.60 kNm/m",
+                                    " 3 - 3                         Nd =     24.84 kN/m",
+                                    "                          erf. as =      2.12 cm2/m", ""},
+                                   worked_wall_proposals),
+                              worked_wall_quantities, worked_wall_prices);
+  run_and_compare(expected);
 }
 
 TEST_F(retaining_wall_run, worked_wall_without_toe) {
@@ -311,7 +422,99 @@ TEST_F(retaining_wall_run, worked_wall_without_toe) {
       load_case_block(lc_4, "  0.277", "  0.600", "  -123.05", "    -4.95")};
   expected.governing = "    123.05";
   expected.required = "    100";
+  // Part 2: no toe block (the toe moment over L1 = 0 is 0, its steel 0).
+  // Heel from LC 4 (a trapezoid): 4.951 + 118.097 x 1.5 / 1.8 = 103.366
+  //   under the back face; (2 x 4.951 + 103.366) x 2.25 / 6 = 42.476 -
+  //   92.7 x 0.75 = -27.049 kNm/m; N = 26.821 x 1.5 / 1.8 = 22.351;
+  //   design M = -27.049 + 22.351 x 0.15 = -23.697: x = 3.452 cm, Z =
+  //   122 403 N, as = 2.448 + 22.351 x 0.035 = 3.230 cm2/m.
+  // Proposals: stem 2.1, spurs max(0, 3.23) > 2.8: 3.23, not past 3.3:
+  //   o8/15; diagonals 2.8; corner bars 3.23 / 4 -> 2.8 x 1.05: all o8/15.
+  // Price: formwork (0.3 + 1.5 + 6) x 1.05 = 8.19; concrete (0.4 x 1.5 +
+  //   0.9) x 1.05 = 1.575 (1.5750000477: 1.58); steel 11.540 + 3.23 x 2.4 x
+  //   1.57 = 12.171 + 2.94 x 5.9 x 1.57 = 27.233 + 3.473 = 54.417 x 1.375 =
+  //   74.82 kg. 163.80 + 157.50 + 74.82 = 396.12; / 2.6 = 152.36.
+  expected.reinforcement_and_price = reinforcement_and_price(
+      din_1045_88_material,
+      with({"Aufgehende Wand       :         M =     19.45 kNm/m",
+            " 1 - 1                          N =    -19.50 kN/m",
+            "                          erf. as =      1.87 cm2/m", "",
+            "Hinterer Sporn        :         M =    -27.05 kNm/m",
+            " 3 - 3                          N =     22.35 kN/m",
+            "                          erf. as =      3.23 cm2/m", ""},
+           worked_wall_proposals),
+      "    8.19 m2  1.58 m3   74.82 kg", "   163.80   157.50    74.82   396.12     152.36");
   run_and_compare(expected, "kv-wst2.jpg");
+}
+
+TEST_F(retaining_wall_run, a_thin_stem_thickens_wall_and_base_slab) {
+  // D = 0.10: edge distance 0.04 (thinner part 0.10), stem h = 6 cm.
+  // Pass 1: design M = 19.453 - 6.5 x (0.06 - 0.05) = 19.388, Mu = 3 392 900
+  //   > limit 3 = 36 x 33.8 x 1750 = 2 129 400: H1 and D + 0.01.
+  // Pass 2 (D 0.11, H1 0.41, Hw 2.59): M = 19.247 - 7.1225 x 0.015 =
+  //   19.140, Mu = 3 349 500 > 49 x 33.8 x 1750 = 2 898 350: again.
+  // Pass 3 (D 0.12, H1 0.42, Hw 2.58, L = 2.12): stem M = 16.788 x 2.58 /
+  //   3 + 3.6041 x 1.29 = 19.043, N = -0.12 x 2.58 x 25 = -7.74; design M
+  //   = 19.043 - 7.74 x 0.02 = 18.888, Mu = 3 305 500 in range 3 (above
+  //   64 x 27.5 x 1750 = 3 080 000): x = 9.7264 - sqrt(94.605 - 56.903) =
+  //   3.586 cm, Z = 3.586 x 80.71 x 1750 = 506 530 N, as = 10.131 - 7.74 x
+  //   0.035 = 9.860 cm2/m.
+  // Weights V1..V6 = 4.5, 7.74, 22.26, 69.66, 7.5, 2.5; ka = 0.279384.
+  // Earth pressure as before (E2 + E3 + E4 = 18 x ka x 3^2 / 2 = 22.630,
+  //   all five 22.630 + 5 x ka x 3 = 26.821), whatever H1.
+  // Sliding: (7.74 + 22.26 + 69.66) x 0.57735 / 22.630 = 2.54; full
+  //   (99.66 + 14.5) x 0.57735 / 26.821 = 2.46.
+  // LC 1: N = 104.16, M = -8.550, e = 0.0821 <= 0.353: 49.132 (1 +- 0.2323)
+  //   = 60.55 / 37.72. LC 2: N = 106.66, M = -16.862, e = 0.1581 <= 0.707:
+  //   72.82 / 27.80. LC 3: N = 111.66, M = -12.512, e = 0.1121: 69.37 /
+  //   35.97. LC 4: N = 114.16, M = -14.537, e = 0.1273: 73.26 / 34.44.
+  //   73.26 / 1.3 = 56.4 -> 60.
+  // Toe (LC 2): M = 5.598, h = 38: x = 1.711, Z = 26 149: as = 0.523.
+  // Heel (LC 4): M = -20.636, N = 26.821 x 1.5 / 2.12 = 18.977; design
+  //   M = -20.636 + 18.977 x 0.17 = -17.410: as = 1.645 + 0.664 = 2.310.
+  // Proposals: stem 9.86 > 7.8: o12/10; spurs 2.31 < 0.42 x 7 = 2.94:
+  //   o8/15; diagonals 9.86 / 2 = 4.93 > 3.3: o8/10; corner bars 9.86 / 4
+  //   = 2.465 -> 2.94 x 1.05 = 3.087: o8/15.
+  // Price: formwork (0.5 + 0.12 + 1.5 + 6) x 1.05 = 8.526; concrete (0.42 x
+  //   2.0 + 0.12 x 3) x 1.05 = 1.26; steel 9.86 x 3.32 x 1.57 = 51.39 +
+  //   2.94 x 2.74 x 1.57 = 12.65 + 3.087 x 6.36 x 1.57 = 30.82 + 4.93 x
+  //   1.348 x 0.785 = 5.22: 98.66 x 1.375 = 135.65 kg. 170.52 + 126.00 +
+  //   135.65 = 432.17; / 2.58 = 167.51.
+  use_standard(standard::din_1045_88);
+  wall_input in;
+  in.d = "0.10";
+  write_input(in);
+  wall_listing expected;
+  expected.geometry = {
+      geometry_line(h_label, "   3.00"),       geometry_line(h1_label, "   0.42", true),
+      geometry_line(h2_label, "   0.50"),      geometry_line(l1_label, "   0.50"),
+      geometry_line(d_label, "   0.12", true), geometry_line(l2_label, "   1.50"),
+      geometry_line(l_label, "   2.12")};
+  expected.loads = loads_with_toe;
+  expected.sliding = {"Staendige Last :              2.54   >  1.5",
+                      "Voll - Last    :              2.46   >  1.5"};
+  expected.load_cases = {load_case_block(lc_1, "  0.082", "  0.353", "   -60.55", "   -37.72"),
+                         load_case_block(lc_2, "  0.158", "  0.707", "   -72.82", "   -27.80"),
+                         load_case_block(lc_3, "  0.112", "  0.707", "   -69.37", "   -35.97"),
+                         load_case_block(lc_4, "  0.127", "  0.707", "   -73.26", "   -34.44")};
+  expected.governing = "     73.26";
+  expected.required = "     60";
+  expected.reinforcement_and_price = reinforcement_and_price(
+      din_1045_88_material,
+      {"Aufgehende Wand       :         M =     19.04 kNm/m",
+       " 1 - 1                          N =     -7.74 kN/m",
+       "                          erf. as =      9.86 cm2/m", "",
+       "Vorderer Sporn        :         M =      5.60 kNm/m",
+       " 2 - 2                    erf. as =      0.52 cm2/m", "",
+       "Hinterer Sporn        :         M =    -20.64 kNm/m",
+       " 3 - 3                          N =     18.98 kN/m",
+       "                          erf. as =      2.31 cm2/m", "",
+       "Vorschlag  vertikale  Bewehrung o12/10 = 11.3 cm2/m fuer die Wand",
+       "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
+       "        Empfehlung Schraegeisen  o8/10 = 5.03 cm2/m in der Ecke",
+       "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend", rissesicherung},
+      "    8.53 m2  1.26 m3  135.65 kg", "   170.52   126.00   135.65   432.17     167.51");
+  run_and_compare(expected);
 }
 
 TEST_F(retaining_wall_run, a_short_heel_grows_to_keep_the_middle_third) {
@@ -430,7 +633,45 @@ TEST_F(retaining_wall_run, first_run_in_the_sample_folder_shows_one_error_screen
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53  in  3010 !"), 1);
   EXPECT_EQ(folder_.read_file("kv-wst.jpg"), folder_.read_file("kv-wst1.jpg"));
-  EXPECT_NE(folder_.read_file("ergebnis.003").find("WINKELSTUETZWAND"), std::string::npos);
+  const std::string listing = folder_.read_file("ergebnis.003");
+  EXPECT_NE(listing.find("WINKELSTUETZWAND"), std::string::npos);
+  EXPECT_NE(listing.find("RICHTPREIS ORTBETON"), std::string::npos);
+  EXPECT_EQ(folder_.read_file("ergebnis.bmp").size(), 249078u);
+}
+
+TEST_F(retaining_wall_run, without_a_price_file_every_price_is_zero) {
+  // The open of "preise.dat" (53) and each of its 199 line reads (52): 200
+  // error screens; the quantities stay, the title is empty.
+  use_standard(standard::din_1045_88);
+  write_input({});
+  std::filesystem::remove(folder_.path() / "preise.dat");
+  const program_run_result result = folder_.run("retaining_wall");
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 200);
+  const std::vector<std::string> lines = split_crlf_lines(folder_.read_file("ergebnis.003"));
+  const auto heading = std::find(lines.begin(), lines.end(), "RICHTPREIS ORTBETON Preisdatenbank ");
+  ASSERT_NE(heading, lines.end());
+  ASSERT_GT(lines.end() - heading, 5);
+  EXPECT_EQ(heading[4], "     Material" + worked_wall_quantities);
+  EXPECT_EQ(heading[5], "1.00 m Laenge      0.00     0.00     0.00     0.00       0.00");
+  EXPECT_EQ(folder_.read_file("ergebnis.bmp").size(), 249078u);
+}
+
+TEST_F(retaining_wall_run, a_missing_picture_variant_does_not_stop_the_run) {
+  // The copy of "kv-wst1.jpg" fails with one line on standard error; the
+  // listing and the sketch follow as usual, without an error screen.
+  use_standard(standard::din_1045_88);
+  write_input({});
+  std::filesystem::remove(folder_.path() / "kv-wst1.jpg");
+  const program_run_result result = folder_.run("retaining_wall");
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
+  EXPECT_FALSE(folder_.has_file("kv-wst.jpg"));
+  EXPECT_NE(result.standard_error.find("kv-wst1.jpg"), std::string::npos) << result.standard_error;
+  const std::string listing = folder_.read_file("ergebnis.003");
+  EXPECT_NE(listing.find("1.00 m Laenge " + worked_wall_prices), std::string::npos);
+  EXPECT_EQ(listing.substr(listing.size() - listing_footer.size()), listing_footer);
+  EXPECT_EQ(folder_.read_file("ergebnis.bmp").size(), 249078u);
 }
 
 struct refused_wall {
