@@ -21,20 +21,42 @@ long double largest_magnitude(std::initializer_list<float> values) {
 // Moments in kNm go to the search in kNcm.
 float moment_in_kncm(float max, float min) { return stored(100 * largest_magnitude({max, min})); }
 
-// A purlin spans one bay; its stiffness is asked for its own moment.
-void set_purlin_inputs(const canopy_values& canopy, float av_max, float av_min, float moment_max,
-                       float moment_min, profile_search_values& s) {
+// The outputs of the series whose section a member takes.
+struct series_outputs {
+  std::string profile_search_values::*name;
+  float profile_search_values::*weight;
+  bool profile_search_values::*found;
+};
+
+constexpr series_outputs hea_series = {&profile_search_values::search_hea_name,
+                                       &profile_search_values::search_hea_weight,
+                                       &profile_search_values::search_hea_found};
+constexpr series_outputs heb_series = {&profile_search_values::search_heb_name,
+                                       &profile_search_values::search_heb_weight,
+                                       &profile_search_values::search_heb_found};
+constexpr series_outputs ipe_series = {&profile_search_values::search_ipe_name,
+                                       &profile_search_values::search_ipe_weight,
+                                       &profile_search_values::search_ipe_found};
+
+// What the member keeps of the call just made.
+member_profile profile_of(const profile_search_values& s, const series_outputs& series) {
+  return {s.search_basis_text, s.search_proposal_text, s.*series.name, s.*series.weight,
+          s.*series.found};
+}
+
+// A purlin spans one bay; its stiffness is asked for its own moment. Forces
+// in kN, moments in kNm, MAX and MIN.
+member_profile size_purlin(const canopy_values& canopy, float av_max, float av_min,
+                           float moment_max, float moment_min, const series_outputs& series,
+                           profile_search_values& s, const member_search& run_search) {
   s.search_span = stored(static_cast<long double>(canopy.bay_spacing) * 100);
   s.search_shear = stored(largest_magnitude({av_max, av_min}));
   s.search_moment = moment_in_kncm(moment_max, moment_min);
   s.search_deflection_moment = s.search_moment;
   s.search_deflection_class = deflection_l300;
   s.search_purlin_code = purlin_search;
-}
-
-member_profile profile_of(const profile_search_values& s, const std::string& name, float weight,
-                          bool found) {
-  return {s.search_basis_text, s.search_proposal_text, name, weight, found};
+  run_search(s);
+  return profile_of(s, series);
 }
 
 }  // namespace
@@ -42,21 +64,17 @@ member_profile profile_of(const profile_search_values& s, const std::string& nam
 void size_edge_purlin(const canopy_values& canopy, canopy_design_values& design,
                       profile_search_values& search, const member_search& run_search) {
   const member_force_values& f = design.forces;
-  set_purlin_inputs(canopy, f.edge_purlin_av_max, f.edge_purlin_av_min, f.edge_purlin_moment_max,
-                    f.edge_purlin_moment_min, search);
-  run_search(search);
   design.edge_purlin =
-      profile_of(search, search.search_ipe_name, search.search_ipe_weight, search.search_ipe_found);
+      size_purlin(canopy, f.edge_purlin_av_max, f.edge_purlin_av_min, f.edge_purlin_moment_max,
+                  f.edge_purlin_moment_min, ipe_series, search, run_search);
 }
 
 void size_middle_purlin(const canopy_values& canopy, canopy_design_values& design,
                         profile_search_values& search, const member_search& run_search) {
   const member_force_values& f = design.forces;
-  set_purlin_inputs(canopy, f.middle_purlin_av_max, f.middle_purlin_av_min,
-                    f.middle_purlin_moment_max, f.middle_purlin_moment_min, search);
-  run_search(search);
-  design.middle_purlin =
-      profile_of(search, search.search_hea_name, search.search_hea_weight, search.search_hea_found);
+  design.middle_purlin = size_purlin(canopy, f.middle_purlin_av_max, f.middle_purlin_av_min,
+                                     f.middle_purlin_moment_max, f.middle_purlin_moment_min,
+                                     hea_series, search, run_search);
 }
 
 // The canopy beam's searches leave search_purlin_code as the search left it
@@ -70,8 +88,7 @@ void size_free_canopy_beam(const canopy_values& canopy, canopy_design_values& de
   search.search_deflection_moment = stored(3 * static_cast<long double>(search.search_moment));
   search.search_deflection_class = deflection_l150;
   run_search(search);
-  design.cantilever =
-      profile_of(search, search.search_heb_name, search.search_heb_weight, search.search_heb_found);
+  design.cantilever = profile_of(search, heb_series);
 }
 
 void size_suspended_canopy_beam(const canopy_values& canopy, canopy_design_values& design,
@@ -83,6 +100,5 @@ void size_suspended_canopy_beam(const canopy_values& canopy, canopy_design_value
   search.search_deflection_moment = search.search_moment;
   search.search_deflection_class = deflection_l300;
   run_search(search);
-  design.cantilever =
-      profile_of(search, search.search_heb_name, search.search_heb_weight, search.search_heb_found);
+  design.cantilever = profile_of(search, heb_series);
 }
