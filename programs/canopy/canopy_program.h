@@ -1,8 +1,10 @@
 // The program state of one run of the canopy program: the shared frame,
 // material and price values, the canopy's own values and those of the
-// profile search.
+// profile search, and the design values of the sheet, the members and the
+// rods.
 #pragma once
 
+#include "canopy_design_values.h"
 #include "canopy_values.h"
 #include "input_file_head.h"
 #include "line_texts.h"
@@ -21,4 +23,5 @@ struct canopy_program {
   unit_prices prices;
   canopy_values canopy;
   profile_search_values search;
+  canopy_design_values design;
 };

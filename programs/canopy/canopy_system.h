@@ -14,6 +14,9 @@
 
 #include "canopy_values.h"
 
+// Types 4 to 6: the beams hang from tension rods anchored at KP1.
+inline bool is_suspended_system(float canopy_system_type) { return canopy_system_type >= 4; }
+
 // Corrects the inputs in place, silently, each step a test of its own on
 // the values as the steps before left them, and sets the system type, the
 // rod angle of the entered height, the entered live load and the snow

@@ -5,12 +5,16 @@
 #include "canopy_input.h"
 #include "canopy_program.h"
 #include "canopy_system.h"
+#include "load_handover_files.h"
 #include "material_file.h"
+#include "member_forces.h"
 #include "program_run.h"
 #include "project_file.h"
 #include "report_texts.h"
+#include "rod_and_flat_bars.h"
 #include "runtime_error.h"
 #include "size_factors.h"
+#include "trapezoidal_sheet.h"
 #include "unit_prices.h"
 
 namespace {
@@ -33,11 +37,18 @@ namespace {
   // 8. Plausible inputs, system type, rod angle, snow drift, size factors.
   check_canopy_input(p.canopy);
   derive_size_factors(p.canopy);
-  // 9. Trapezoidal sheet and roof loads (to come).
-  // 10. Line loads and member forces, one profile search per member (to come).
-  // 11. Tension rods and flat bars, suspended types only (to come).
-  // 12. Load hand-over files (to come).
-  // 13. Label 2000, then the listing (to come).
+  // 9. Trapezoidal sheet and roof loads.
+  trapezoidal_sheet_pre_design(p.canopy, p.design);
+  // 10. Line loads and member forces, one profile search per member.
+  compute_member_forces(p.canopy, p.design, p.search, [&](profile_search_values& search) {
+    profile_search(p.canopy, p.materials.steel_key, search);
+  });
+  // 11. Tension rods and flat bars, suspended types only.
+  select_rod_and_flat_bars(p.canopy, p.design);
+  // 12. Load hand-over files for the contact-plate program.
+  write_load_handover_files(p.canopy, p.design, p.head.position_number);
+  // 13. Every error screen from here on shows 2000. Then the listing (to come).
+  set_label(2000);
   // 14. Listing footer and close (to come).
   // 15. Normal end: the window closes without a prompt.
   close_program();

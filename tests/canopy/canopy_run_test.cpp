@@ -1,10 +1,12 @@
 // Whole runs of the built program in a temporary program folder, headless,
-// with no keys (end of input answers every key wait). The run reads its
-// input, derives the canopy and ends; it writes no result file yet and
-// prints nothing but error screens.
+// with no keys (end of input answers every key wait). The run designs the
+// canopy and writes its load hand-over files; its screen shows nothing but
+// error screens.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
@@ -20,25 +22,75 @@ class canopy_run : public ::testing::Test {
       folder_.add_sample_file(name);
     }
   }
+  // "kv_vorda.inp" with the twelve values in file order: L, h, a, bays,
+  // edge and middle purlin flags, added load, live load, wind suction,
+  // section width and depth, snow drift ratio.
+  void write_input(const std::vector<std::string>& values) {
+    std::string bytes =
+        crlf_lines({"KV-Statik Eingabe Vordach", "Position:", "Pos. 3", "Titel:", "Vordach"});
+    for (const std::string& value : values) bytes += crlf_lines({"Wert:", value});
+    folder_.write_file("kv_vorda.inp", bytes);
+  }
   temporary_program_folder folder_;
 };
 
-TEST_F(canopy_run, the_sample_input_runs_to_its_end_without_a_screen) {
+const std::string sample_title =
+    "Weiterleitungslasten Vordachberechnung zu Pos: Pos. 8              ";
+// Lines 8 to 19 of the sample's files: a 300 x 400 section gives the
+// plate 150 x 200 and studs of 300 mm.
+const std::string sample_tail =
+    " 0 \r\n 0 \r\n 200 \r\n 150 \r\n 12 \r\n 2 \r\n 2 \r\n 300 \r\n 0 \r\n 12 \r\nw\r\n 1 \r\n";
+
+TEST_F(canopy_run, the_sample_writes_its_three_hand_over_files) {
+  // Type 6, L 4.25, h 2.0, a 5, 2 bays (k 1.25), 0.5 + 1.0 kN/m2, wind 1.0,
+  // sheet 0.1 kN/m2 ("50-1.00").
+  //   Purlins: V_edge 4.55 / 11.875 / -1.905 kN, V_mid 11.25 / 27.5 / -6.25.
+  //   MAX: P = 2 x 11.875 + 27.5 = 51.25; av2 = 51.25 x 0.33 x 1.15 =
+  //   19.449375, am2 = 19.449375 x 0.5 x 1.25 = 12.155859 kNm.
+  //   MIN (no rod): av2 = 2 x -1.905 - 6.25 = -10.06 kN, am2 = -1.905 x
+  //   4.75 - 6.25 x 2.25 = -23.11125 kNm.
+  //   Line 7: 5 x 0.5 x 1.25 x 0.65 = 2.03125 kN.
+  //   KP1: av1 = 51.25 x 0.67 x 1.15 = 39.488125 kN, moment 19.7440625;
+  //   rod angle atan(1.6 / 2.433333), secant 1.196809: ah1 = 39.488125 x
+  //   (4 x 1.196809^2 - 1)^0.5 = 85.87560 kN.
   folder_.add_sample_file("kv_vorda.inp");
   const program_run_result result = folder_.run("canopy");
   EXPECT_EQ(result.exit_status, 0) << result.standard_output << result.standard_error;
   EXPECT_EQ(result.standard_output, "");
   EXPECT_FALSE(folder_.has_file("ergebnis.001"));
+  const std::string head = sample_title + "\r\n 6 \r\n 300 \r\n 400 \r\n";
+  EXPECT_EQ(folder_.read_file("KP2max.wll"),
+            head + " 12.15586 \r\n 19.44938 \r\n 2.03125 \r\n" + sample_tail);
+  EXPECT_EQ(folder_.read_file("KP2min.wll"),
+            head + " 23.11125 \r\n 10.06 \r\n 2.03125 \r\n" + sample_tail);
+  EXPECT_EQ(folder_.read_file("KP1max.wll"),
+            head + " 19.74406 \r\n 39.48812 \r\n 85.8756 \r\n" + sample_tail);
 }
 
 TEST_F(canopy_run, a_missing_input_file_gives_thirty_screens_and_goes_on) {
   // 53 for the open, then 52 for each of the 29 reads; no step is numbered
-  // yet, so every screen shows 0. The default canopy follows.
+  // yet, so every screen shows 0. The default canopy follows: type 1, L 3,
+  // a 5, 2 bays, no loads; sheet "100-0.88" (0.15 kN/m2 in grid B, span 5)
+  // of 0.11 kN/m2.
+  //   MAX: q = 0.11 x 1.25 x 5 + 0.5 = 1.1875 kN/m, V = 3.5625 kN, M =
+  //   9 x 1.1875 / 2 = 5.34375 kNm. MIN: q = 0.099 x 6.25 + 0.2 = 0.81875,
+  //   V = 2.45625 kN, M = 3.684375 kNm.
+  //   No section: plate width -100 raised to 100, height 150, studs -100.
   const program_run_result result = folder_.run("canopy");
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 30);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53  in  0 !"), 1);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  52  in  0 !"), 29);
+  const std::vector<std::string> lines = split_crlf_lines(folder_.read_file("KP2max.wll"));
+  const std::vector<std::string> expected = {
+      " 1 ",   " 0 ",  " 0 ", " 5.34375 ", " 3.5625 ", " 2.03125 ", " 0 ",  " 0 ", " 150 ",
+      " 100 ", " 12 ", " 2 ", " 2 ",       "-100 ",    " 0 ",       " 12 ", "w",   " 1 "};
+  ASSERT_EQ(lines.size(), 19u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), expected);
+  const std::vector<std::string> min_lines = split_crlf_lines(folder_.read_file("KP2min.wll"));
+  EXPECT_EQ(min_lines[4], " 3.684375 ");
+  EXPECT_EQ(min_lines[5], " 2.45625 ");
+  EXPECT_FALSE(folder_.has_file("KP1max.wll"));
 }
 
 TEST_F(canopy_run, a_short_input_file_gives_one_screen_per_read_past_its_end) {
@@ -49,6 +101,44 @@ TEST_F(canopy_run, a_short_input_file_gives_one_screen_per_read_past_its_end) {
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  62  in  0 !"), 22);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 22);
+}
+
+TEST_F(canopy_run, a_free_canopy_leaves_an_old_kp1_file_unchanged) {
+  // Type 2: L 4.25, no height, edge purlins only.
+  folder_.write_file("KP1max.wll", "aus einem frueheren Lauf\r\n");
+  write_input(
+      {"4.25", "0", "5.0", "2.0", "1.0", "0.0", "0.5", "1.0", "1.0", "300.0", "400.0", "1.0"});
+  const program_run_result result = folder_.run("canopy");
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(folder_.read_file("KP1max.wll"), "aus einem frueheren Lauf\r\n");
+  EXPECT_EQ(split_crlf_lines(folder_.read_file("KP2max.wll"))[1], " 2 ");
+  EXPECT_EQ(split_crlf_lines(folder_.read_file("KP2min.wll"))[1], " 2 ");
+}
+
+TEST_F(canopy_run, a_suspended_canopy_with_edge_purlins_writes_three_files_of_type_5) {
+  write_input(
+      {"4.25", "2.0", "5.0", "2.0", "1.0", "0.0", "0.5", "1.0", "1.0", "300.0", "400.0", "1.0"});
+  const program_run_result result = folder_.run("canopy");
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  for (const char* name : {"KP2max.wll", "KP2min.wll", "KP1max.wll"}) {
+    const std::vector<std::string> lines = split_crlf_lines(folder_.read_file(name));
+    ASSERT_EQ(lines.size(), 19u) << name;
+    EXPECT_EQ(lines[0], "Weiterleitungslasten Vordachberechnung zu Pos: Pos. 3" + blanks(14));
+    EXPECT_EQ(lines[1], " 5 ") << name;
+  }
+}
+
+TEST_F(canopy_run, a_kp2max_file_that_cannot_be_made_is_reported_and_the_others_are_written) {
+  // A folder in the file's place: the open fails, then each of the 19
+  // lines finds file number 2 unopened (52); "KP2min.wll" follows as usual.
+  std::filesystem::create_directory(folder_.path() / "KP2max.wll");
+  folder_.add_sample_file("kv_vorda.inp");
+  const program_run_result result = folder_.run("canopy");
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 20);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  52  in  0 !"), 19);
+  EXPECT_EQ(split_crlf_lines(folder_.read_file("KP2min.wll")).size(), 19u);
+  EXPECT_EQ(split_crlf_lines(folder_.read_file("KP1max.wll")).size(), 19u);
 }
 
 }  // namespace
