@@ -11,7 +11,7 @@ namespace {
 
 void line(const std::string& text) { write_line(result_channel, text); }
 
-constexpr int title_width = 29;  // the part of the price file's title that fits the line
+constexpr int title_width = 29;       // the part of the price file's title that fits the line
 constexpr float whole_in_situ = 100;  // %, the in-situ row always reads 100
 
 std::string per_metre(float total, const staircase_values& s) {
@@ -31,15 +31,13 @@ void write_in_situ_block(const staircase_values& s, const unit_prices& prices) {
        using_text("#####.## kg", s.stair_rebar_weight));
   line("1.00 m Breite " + using_text("######.##", s.insitu_formwork_cost) +
        using_text("######.##", s.insitu_concrete_cost) +
-       using_text("######.##", s.insitu_rebar_cost) +
-       using_text("######.##", s.insitu_total_cost) + using_text("######", whole_in_situ) +
-       per_metre(s.insitu_total_cost, s));
+       using_text("######.##", s.insitu_rebar_cost) + using_text("######.##", s.insitu_total_cost) +
+       using_text("######", whole_in_situ) + per_metre(s.insitu_total_cost, s));
 }
 
 void write_variant(const char* caption, const staircase_values& s) {
   line(std::string(caption) + "Gesamtpreis  %  pro ldfm");
-  line("Fertigteile Material + Montage zusammen  " +
-       using_text("######.##", s.precast_total_cost) +
+  line("Fertigteile Material + Montage zusammen  " + using_text("######.##", s.precast_total_cost) +
        using_text("######", precast_percentage(s.precast_total_cost, s.insitu_total_cost)) +
        per_metre(s.precast_total_cost, s));
 }

@@ -1,6 +1,8 @@
 // The bearing strip: its width by the support force, the corbel test with
 // its lengthening, the rounded pressure and the insulation rows, and the
 // block of the listing with and without a restart left.
+#include "bearing_strip.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "bearing_strip.h"
 #include "report_texts.h"
 #include "staircase_test_support.h"
 
@@ -21,9 +22,9 @@ TEST(bearing_strip, width_by_support_force) {
   };
   // The table's ranges, each bound on its side: 30 itself is the narrow
   // strip, 30.01 the next; non-positive forces take the narrowest.
-  for (const row r : {row{-5, 50}, row{0, 50}, row{30, 50}, row{30.01F, 100}, row{59.99F, 100},
-                      row{60, 150}, row{99.99F, 150}, row{100, 200}, row{174.99F, 200},
-                      row{175, 250}, row{1000, 250}}) {
+  for (const row r :
+       {row{-5, 50}, row{0, 50}, row{30, 50}, row{30.01F, 100}, row{59.99F, 100}, row{60, 150},
+        row{99.99F, 150}, row{100, 200}, row{174.99F, 200}, row{175, 250}, row{1000, 250}}) {
     EXPECT_EQ(strip_width_for(r.force), r.width) << r.force;
   }
 }

@@ -1,13 +1,14 @@
 // The CAD hand-over file: the worked example line by line, the meshes
 // adapted to shear reinforcement, the top bars by the end treads, and a
 // flight that was never designed in bending.
+#include "stair_cad_export.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "stair_cad_export.h"
 #include "staircase_test_support.h"
 
 namespace {
@@ -58,10 +59,26 @@ class stair_cad_file : public staircase_in_temporary_folder {
 
 TEST_F(stair_cad_file, worked_example) {
   const std::string bytes = (stair_cad_export(*program_), read_bytes(stair_cad_name));
-  EXPECT_EQ(bytes, crlf_lines({head_line, "Pos. 3.1            ", norm_line, " 111 ",
-                               "DIN 1045-88 -> Beton -> Betonstahl", " 25 ", " 500 ", top_line,
-                               " 188 ", " 0 ", " 0 ", bottom_line, " 257 ", " 10 ", " 15 ",
-                               stirrup_line, " 6 ", " 10 ", strip_line, " 100 "}));
+  EXPECT_EQ(bytes, crlf_lines({head_line,
+                               "Pos. 3.1            ",
+                               norm_line,
+                               " 111 ",
+                               "DIN 1045-88 -> Beton -> Betonstahl",
+                               " 25 ",
+                               " 500 ",
+                               top_line,
+                               " 188 ",
+                               " 0 ",
+                               " 0 ",
+                               bottom_line,
+                               " 257 ",
+                               " 10 ",
+                               " 15 ",
+                               stirrup_line,
+                               " 6 ",
+                               " 10 ",
+                               strip_line,
+                               " 100 "}));
   EXPECT_EQ(recorded_errors().size(), 0U);
 }
 

@@ -215,11 +215,11 @@ std::string expected_cad_file(const std::string& norm_code, const std::string& n
       "Normerkennung   111 = alte 1045   112 = neue 1045", norm_code,
       norm_name + " -> Beton -> Betonstahl"};
   const std::vector<std::string>& v = grades_and_meshes;  // class, betaS, 8 mesh and bar lines
-  lines.insert(lines.end(), {v[0], v[1], "Biegebewehrung   Oben  -> Vorschlag Q-Matte -> D -> Abstand",
-                             v[2], v[3], v[4],
-                             "Biegebewehrung   Unten -> Vorschlag Q-Matte -> D -> Abstand", v[5],
-                             v[6], v[7], "Auflager vertikale Buegel  -> D -> Abstand", v[8], v[9],
-                             "LMW LAGERBAND C Dicke 10 mm    Breite (mm)", v[10]});
+  lines.insert(lines.end(),
+               {v[0], v[1], "Biegebewehrung   Oben  -> Vorschlag Q-Matte -> D -> Abstand", v[2],
+                v[3], v[4], "Biegebewehrung   Unten -> Vorschlag Q-Matte -> D -> Abstand", v[5],
+                v[6], v[7], "Auflager vertikale Buegel  -> D -> Abstand", v[8], v[9],
+                "LMW LAGERBAND C Dicke 10 mm    Breite (mm)", v[10]});
   return crlf_lines(lines);
 }
 
@@ -490,6 +490,202 @@ TEST_F(staircase_run, riser_counts_3_and_100_are_designed) {
     EXPECT_NE(folder_.read_file("ergebnis.003").find("BIEGEBEMESSUNG"), std::string::npos);
   }
 }
+
+TEST_F(staircase_run, corbels_too_short_for_the_strip_are_lengthened_and_the_pass_run_again) {
+  // d 0.12 < min 3.4 / 30 + 0.03 = 0.143333 / 1.1: raised and marked. Live
+  // load 30: flight weight (0.175 x 0.2 x 0.5 + 0.143333) x 25 = 4.02083;
+  // weight (5 x 0.2 x 2 + 4.02083 x 3.98630) x 1.15 = 20.73251; self weight
+  // 6.09780; load 1.5 + 30 + 6.0978 = 37.5978; A = 37.5978 x 1.7 = 63.92:
+  // strip 150 mm, limit 0.15 + 0.05 = 0.20 > the corbels of 0.10. Restart
+  // with both at 0.15 + 0.06 = 0.21 m. Ag+q/2 = (1.5 + 6.0978 + 15) x 1.7 =
+  // 38.41626; 38 416.3 / (150 x 900) = 0.2846 -> 0.3: row 8.
+  // Corbels entered 0.20 high (a corbel without height would take the
+  // length 0 and then 0.15) and 0.10 long.
+  use_standard(false);
+  stair_input short_corbels = with(with(sample_input, 4, "0.12"), 19, "30");
+  for (const auto& [number, text] : {std::pair{12, "0.20"}, std::pair{13, "0.10"},
+                                     std::pair{15, "0.20"}, std::pair{16, "0.10"}}) {
+    short_corbels = with(short_corbels, number, text);
+  }
+  write_input(short_corbels);
+  leave_stale_results();
+  const program_run_result restarted = run();
+  EXPECT_EQ(restarted.exit_status, 0) << restarted.standard_output;
+  EXPECT_EQ(key_waits(restarted), 2);
+  const std::string listing = folder_.read_file("ergebnis.003");
+  const std::string picture = folder_.read_file("ergebnis.bmp");
+  const std::string cad = folder_.read_file("kv_trepp.aus");
+  // The final listing holds the last pass only, once.
+  EXPECT_EQ(occurrences(listing, "TREPPENLAUF"), 1);
+  EXPECT_EQ(occurrences(listing, "MONTAGELAGER"), 1);
+  EXPECT_NE(listing.find("             Konsollaenge Unten  3  0.210 m     Oben  6  0.210 m\r\n"),
+            std::string::npos);
+  EXPECT_NE(listing.find("Treppendicke d            0.143 m  (korrigierte Eingabe)\r\n"),
+            std::string::npos);
+  EXPECT_NE(listing.find("Typ LMW LAGERBAND C Dicke 10 mm Breite 150 mm bei  0.30 N/mm2 ->\r\n" +
+                         ruler_66 + "\r\n"),
+            std::string::npos);
+  EXPECT_NE(listing.find("RICHTPREIS FERTIGTEILTREPPE"), std::string::npos);
+  EXPECT_EQ(cad.substr(cad.size() - 7), " 150 \r\n");
+
+  // The same flight with 0.21 m entered runs one pass to the same results:
+  // the loads and the design of the flight do not depend on the corbels.
+  write_input(with(with(short_corbels, 13, "0.21"), 16, "0.21"));
+  const program_run_result entered = run();
+  EXPECT_EQ(entered.exit_status, 0);
+  EXPECT_EQ(key_waits(entered), 1);
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), listing);
+  EXPECT_EQ(folder_.read_file("ergebnis.bmp"), picture);
+  EXPECT_EQ(folder_.read_file("kv_trepp.aus"), cad);
+}
+
+TEST_F(staircase_run, a_corbel_reset_in_every_pass_is_lengthened_once_and_reported) {
+  // Bottom: no landing and no corbel; top landing 0.20. The completion sets
+  // the bottom corbel to height 0 and length 0 in every pass, the top one
+  // (height 0 after the first design) to 0.15; h is the mean landing, 10
+  // cm. Live load 30: A above 60 kN/m, strip 150, limit 0.20. The second
+  // pass finds 0.15 again: no second restart, the "not met" line.
+  use_standard(false);
+  write_input(with(with(sample_input, 11, "0"), 19, "30"));
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(key_waits(result), 2);
+  const std::string listing = folder_.read_file("ergebnis.003");
+  EXPECT_NE(
+      listing.find("MONTAGELAGER\r\n============\r\n"
+                   "*** Konsollaenge nicht erfuellt: Konsole nach Verlaengerung zu kurz ***\r\n"
+                   "Typ LMW LAGERBAND C Dicke 10 mm Breite 150 mm bei "),
+      std::string::npos)
+      << listing;
+  EXPECT_NE(listing.find("RICHTPREIS FERTIGTEILTREPPE"), std::string::npos);
+  EXPECT_TRUE(folder_.has_file("kv_trepp.aus"));
+}
+
+TEST_F(staircase_run, without_price_file_every_read_is_reported_and_the_prices_are_0) {
+  // Error 53 for the open and 52 for each of the 199 reads: 200 screens.
+  // The percentages of a 0 in-situ total print 0, without a screen of
+  // their own.
+  use_standard(false);
+  write_input(sample_input);
+  std::filesystem::remove(folder_.path() / "preise.dat");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 200);
+  const std::string listing = folder_.read_file("ergebnis.003");
+  EXPECT_NE(listing.find("\r\nRICHTPREIS ORTBETON Preisdatenbank \r\n"), std::string::npos);
+  EXPECT_NE(
+      listing.find("\r\n1.00 m Breite      0.00     0.00     0.00     0.00   100     0.00\r\n"),
+      std::string::npos);
+  EXPECT_EQ(
+      occurrences(listing, "Fertigteile Material + Montage zusammen       0.00     0     0.00\r\n"),
+      2);
+  EXPECT_TRUE(folder_.has_file("kv_trepp.aus"));
+}
+
+TEST_F(staircase_run, without_material_or_project_file_each_read_is_reported) {
+  // 16 screens each: the open and the 15 reads of the file's lines.
+  for (const char* missing : {"material.dat", "projekt.dat"}) {
+    use_standard(false);
+    write_input(sample_input);
+    std::filesystem::remove(folder_.path() / missing);
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 1) << missing;
+    EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 16) << missing;
+    EXPECT_TRUE(folder_.has_file("kv_trepp.aus")) << missing;
+    folder_.write_lines("projekt.dat", project_file);
+  }
+}
+
+TEST_F(staircase_run, the_sample_program_folder_runs_to_its_end) {
+  // The sample's own files, as the README's sample command runs them.
+  for (const char* name : {"material.dat", "projekt.dat", "kv_trepp.inp"}) {
+    folder_.add_sample_file(name);
+  }
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG"), 0);
+  EXPECT_EQ(key_waits(result), 1);
+  for (const std::string& name : result_files) EXPECT_TRUE(folder_.has_file(name)) << name;
+  const std::vector<std::string> cad = split_crlf_lines(folder_.read_file("kv_trepp.aus"));
+  EXPECT_EQ(cad.size(), 20U);
+}
+
+struct hostile_case {
+  const char* name;
+  std::string bytes;  // the whole input file
+};
+
+void PrintTo(const hostile_case& c, std::ostream* os) { *os << c.name; }
+
+class staircase_hostile_input : public staircase_run,
+                                public ::testing::WithParamInterface<hostile_case> {};
+
+TEST_P(staircase_hostile_input, ends_refused_or_with_a_listing) {
+  use_standard(false);
+  folder_.write_file("kv_trepp.inp", GetParam().bytes);
+  const program_run_result result = run();
+  EXPECT_EQ(result.standard_error.find("Sanitizer"), std::string::npos) << result.standard_error;
+  EXPECT_EQ(result.standard_error.find("runtime error"), std::string::npos)
+      << result.standard_error;
+  if (result.exit_status == 2) {
+    EXPECT_NE(result.standard_output.find("Eingabe-Fehler in kv_trepp.inp"), std::string::npos);
+    EXPECT_FALSE(folder_.has_file("ergebnis.003"));
+  } else {
+    EXPECT_TRUE(result.exit_status == 0 || result.exit_status == 1) << result.exit_status;
+    const std::string listing = folder_.read_file("ergebnis.003");
+    EXPECT_NE(listing.find("RICHTPREIS FERTIGTEILTREPPE"), std::string::npos);
+    EXPECT_EQ(split_crlf_lines(folder_.read_file("kv_trepp.aus")).size(), 20U);
+  }
+}
+
+// The sample input as the input front end writes it, with one change.
+std::string input_bytes(const stair_input& values) {
+  std::vector<std::string> lines = {"KV-Statik Eingabe Treppe", "Position", "Pos. 3.1", "Titel",
+                                    "Treppenlauf Achse B"};
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    lines.push_back("Wert " + std::to_string(k + 1));
+    lines.push_back(values[k]);
+  }
+  return crlf_lines(lines);
+}
+
+std::string first_lines(const std::string& bytes, int count) {
+  std::size_t at = 0;
+  for (int k = 0; k < count && at != std::string::npos; ++k) at = bytes.find("\r\n", at) + 2;
+  return bytes.substr(0, at);
+}
+
+std::string replaced(std::string bytes, const std::string& what, const std::string& by) {
+  for (std::size_t at = bytes.find(what); at != std::string::npos;
+       at = bytes.find(what, at + by.size())) {
+    bytes.replace(at, what.size(), by);
+  }
+  return bytes;
+}
+
+const std::string sample_bytes = input_bytes(sample_input);
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, staircase_hostile_input,
+    ::testing::Values(
+        hostile_case{"empty", ""}, hostile_case{"head_only", first_lines(sample_bytes, 5)},
+        hostile_case{"cut_after_thickness", first_lines(sample_bytes, 13)},
+        hostile_case{"cut_before_the_loads", first_lines(sample_bytes, 37)},
+        hostile_case{"cut_inside_a_number", sample_bytes.substr(0, sample_bytes.size() - 3)},
+        hostile_case{"decimal_comma_in_the_thickness", input_bytes(with(sample_input, 4, "0,16"))},
+        hostile_case{"decimal_comma_in_the_live_load", input_bytes(with(sample_input, 19, "3,5"))},
+        hostile_case{"huge_thickness", input_bytes(with(sample_input, 4, "1E30"))},
+        hostile_case{"huge_corbel", input_bytes(with(sample_input, 13, "1E30"))},
+        hostile_case{"huge_finish_load", input_bytes(with(sample_input, 17, "1E30"))},
+        hostile_case{"huge_tread", input_bytes(with(sample_input, 5, "1E30"))},
+        hostile_case{"beyond_float", input_bytes(with(sample_input, 1, "9E99"))},
+        hostile_case{"huge_riser_count", input_bytes(with(sample_input, 3, "1E9"))},
+        hostile_case{"cr_only", replaced(sample_bytes, "\r\n", "\r")},
+        hostile_case{"lf_only", replaced(sample_bytes, "\r\n", "\n")},
+        hostile_case{"byte_26_before_the_length", replaced(sample_bytes, "Wert 1\r\n3.40",
+                                                           "Wert 1\r\n\x1a"
+                                                           "3.40")},
+        hostile_case{"byte_26_at_the_end", sample_bytes + "\x1a"}));
 
 struct refusal_case {
   const char* name;
