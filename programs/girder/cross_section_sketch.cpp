@@ -24,9 +24,7 @@ constexpr int legend_column = 53;
 constexpr double concrete_unit_weight = 25;  // kN/m3
 
 real text_row(real y, int offset) { return y / sketch_height * text_rows_per_height + offset; }
-real text_column(real x, int offset) {
-  return x / sketch_width * text_columns_per_width + offset;
-}
+real text_column(real x, int offset) { return x / sketch_width * text_columns_per_width + offset; }
 
 void print_dimension_value(real row, real column, float value) {
   locate_cursor(row, column);
@@ -192,8 +190,8 @@ void draw_cross_section(girder_program& program) {
   clear_screen();
   set_sketch_screen();
   clear_screen();
-  g.web_height = stored(static_cast<real>(s.sec_d) - s.sec_do_flange - s.sec_do_haunch - g.Hu -
-                        g.HVu);
+  g.web_height =
+      stored(static_cast<real>(s.sec_d) - s.sec_do_flange - s.sec_do_haunch - g.Hu - g.HVu);
   const sketch_layout l = layout_cross_section(program);
   for (int i = 1; i <= 12; ++i) {
     draw_line(l.outline_x[i], l.outline_y[i], l.outline_x[i + 1], l.outline_y[i + 1]);

@@ -45,8 +45,7 @@ void write_lifting_block(const std::string& kind, float anchor, float qk_kipp, f
   }
   write_line(result_channel, "Kippsicherheit fuer den Montagezustand eines " + kind + "s");
   if (safety >= static_cast<float>(lifting_narrow)) {
-    write_line(result_channel,
-               "ist KNAPP gewaehrleistet. Ggf.den Binderquerschnitt vergroessern.");
+    write_line(result_channel, "ist KNAPP gewaehrleistet. Ggf.den Binderquerschnitt vergroessern.");
     return;
   }
   write_line(result_channel, "ist NICHT gewaehrleistet. Ggf.den Binderquerschnitt vergroessern.");

@@ -2,8 +2,8 @@
 // girder, from "kv_kipps.inp" to its listing. The girder numbers no steps,
 // so every error screen shows step 0.
 #include "buckling_checks.h"
-#include "cross_section_sketch.h"
 #include "buckling_listing.h"
+#include "cross_section_sketch.h"
 #include "deflection.h"
 #include "girder_input.h"
 #include "girder_program.h"
@@ -37,10 +37,10 @@ void girder_main(girder_program& p) {
   buckling_verdict_cascade(p, top_flange_reinforcement_proposal);  // 13
   write_line(result_channel, " ");                                 // 14
   lifting_state_check(p);
-  utilisation_summary(p);                                          // 15
+  utilisation_summary(p);  // 15
   lifting_state_listing(p);
-  cross_section_sketch(p, pause_for_key);                          // 16
-  close_result_file(p.texts, p.project);                           // 17
+  cross_section_sketch(p, pause_for_key);  // 16
+  close_result_file(p.texts, p.project);   // 17
 }
 
 }  // namespace

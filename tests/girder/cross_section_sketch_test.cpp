@@ -61,20 +61,20 @@ TEST(layout_cross_section, corners_and_dimension_points_of_the_worked_example) {
   // + 40 x 2.56 = 190; bottom flange top 360 - 51.2; web faces 190 - 12 x
   // 2.56 = 159.28 and 159.28 - 40.96 = 118.32 from 308.8 - 25.6 = 283.2 up
   // 192 pixels to 91.2; top flange from 62 to 215.6, 78.4 to 40.
-  const float x[] = {0, 87.6F, 190, 190, 159.28F, 159.28F, 215.6F, 215.6F, 62, 62,
-                     118.32F, 118.32F, 87.6F, 87.6F};
-  const float y[] = {0, 360, 360, 308.8F, 283.2F, 91.2F, 78.4F, 40, 40, 78.4F,
-                     91.2F, 283.2F, 308.8F, 360};
+  const float x[] = {0,      87.6F, 190, 190,     159.28F, 159.28F, 215.6F,
+                     215.6F, 62,    62,  118.32F, 118.32F, 87.6F,   87.6F};
+  const float y[] = {0,  360, 360,   308.8F, 283.2F, 91.2F,  78.4F,
+                     40, 40,  78.4F, 91.2F,  283.2F, 308.8F, 360};
   for (int i = 1; i <= 13; ++i) {
     EXPECT_NEAR(l.outline_x[i], x[i], 1e-4) << i;
     EXPECT_NEAR(l.outline_y[i], y[i], 1e-4) << i;
   }
   // Bu line 12 below the underside, B line at mid web (187.2), Bo line 16
   // above the top, H line 31 left of corner 9, the chain 31 right of corner 6.
-  const float dim_x[] = {0, 87.6F, 190, 118.32F, 159.28F, 62, 215.6F, 31, 31,
-                         246.6F, 246.6F, 246.6F, 246.6F, 246.6F, 246.6F};
-  const float dim_y[] = {0, 372, 372, 187.2F, 187.2F, 24, 24, 360, 40,
-                         360, 308.8F, 283.2F, 91.2F, 78.4F, 40};
+  const float dim_x[] = {0,  87.6F,  190,    118.32F, 159.28F, 62,     215.6F, 31,
+                         31, 246.6F, 246.6F, 246.6F,  246.6F,  246.6F, 246.6F};
+  const float dim_y[] = {0,  372, 372,    187.2F, 187.2F, 24,    24, 360,
+                         40, 360, 308.8F, 283.2F, 91.2F,  78.4F, 40};
   for (int k = 1; k <= 14; ++k) {
     EXPECT_NEAR(l.dim_x[k], dim_x[k], 1e-4) << k;
     EXPECT_NEAR(l.dim_y[k], dim_y[k], 1e-4) << k;
@@ -118,9 +118,8 @@ TEST_F(section_sketch, worked_example_on_the_screen) {
   EXPECT_EQ(cells_at(6, 53, 21), "Flaeche  = 0.3109 m2 ");
   EXPECT_EQ(row_text(7), std::string(52, ' ') + "Eg       =   7.77 KN/m");
   // Corners of the outline (rounded to whole pixels) are black.
-  const int corners[][2] = {{88, 360},  {190, 360}, {190, 309}, {159, 283},
-                            {159, 91},  {216, 78},  {216, 40},  {62, 40},
-                            {62, 78},   {118, 91},  {118, 283}, {88, 309}};
+  const int corners[][2] = {{88, 360}, {190, 360}, {190, 309}, {159, 283}, {159, 91},  {216, 78},
+                            {216, 40}, {62, 40},   {62, 78},   {118, 91},  {118, 283}, {88, 309}};
   for (const auto& c : corners) EXPECT_EQ(read_pixel_index(c[0], c[1]), 0) << c[0] << "," << c[1];
   // Along the web face, and where the B value's cells (row 11, pixels 160
   // to 175) interrupt it.
@@ -165,9 +164,9 @@ TEST_F(section_sketch, t_section_has_no_bottom_width_and_a_chain_of_two) {
   draw_cross_section(p);
   EXPECT_EQ(cells_at(6, 34, 6), "   5.0");
   EXPECT_EQ(cells_at(4, 34, 6), "  15.0");
-  EXPECT_EQ(black_pixels_in_row(372, 0, 619), 0);  // no Bu line
+  EXPECT_EQ(black_pixels_in_row(372, 0, 619), 0);    // no Bu line
   EXPECT_EQ(black_pixels_in_row(330, 200, 619), 0);  // no Hu or HVu chain
-  EXPECT_EQ(read_pixel_index(141, 360), 0);  // underside of the web
+  EXPECT_EQ(read_pixel_index(141, 360), 0);          // underside of the web
 }
 
 TEST_F(section_sketch, inverted_t_has_no_top_width_and_the_h_line_on_the_flange) {

@@ -80,9 +80,8 @@ struct wall_plate_case {
 
 TEST_F(lifting_listing, wall_plate_line_only_for_a_rectangle_up_to_20_m) {
   // Rectangle 30 cm wide: L / b = 20 / 0.3 = 66.67, / 45 = 148.1 %.
-  const wall_plate_case cases[] = {
-      {3, 20.00F, true}, {3, 12.5F, true}, {3, 20.01F, false}, {1, 20.00F, false},
-      {2, 10.00F, false}, {4, 10.00F, false}};
+  const wall_plate_case cases[] = {{3, 20.00F, true},  {3, 12.5F, true},   {3, 20.01F, false},
+                                   {1, 20.00F, false}, {2, 10.00F, false}, {4, 10.00F, false}};
   for (const wall_plate_case& c : cases) {
     program_.girder.shape_type = c.shape_type;
     program_.girder.L = c.L;
@@ -100,23 +99,21 @@ TEST_F(lifting_listing, wall_plate_line_only_for_a_rectangle_up_to_20_m) {
 
 TEST_F(lifting_listing, both_blocks_graded_on_their_own_safety) {
   // Anchors 4.08 -> "4.1" and the literal 0; 2.04 -> "2.0" and 0.
-  EXPECT_EQ(
-      listing_of(lifting_state_listing),
-      crlf_lines({"Kippsicherheitsnachweis fuer Montagezustand nach 'Lebelle'",
-                  std::string(57, '-'),
-                  "Fuer Stahlbetonbinder Transportanker re. und li. bei  4.10 m",
-                  "             qk Kipp          =     1002.42  kN/m",
-                  "             qk max. vorh.    =       13.12  kN/m",
-                  "          Sicherheit          =        2.00",
-                  "Kippsicherheit Montagezustand Stahlbetonbinder ist gewaehrleistet.",
-                  " ",
-                  "Fuer Spannbetonbinder Transportanker re. und li. bei  2.00 m",
-                  "             qk Kipp          =      133.97  kN/m",
-                  "             qk max. vorh.    =       13.12  kN/m",
-                  "          Sicherheit          =        1.10",
-                  "Kippsicherheit fuer den Montagezustand eines Spannbetonbinders",
-                  "ist NICHT gewaehrleistet. Ggf.den Binderquerschnitt vergroessern.",
-                  "Weitere Massnahmen wie z.B. der Einsatz von Traversen wird erf."}));
+  EXPECT_EQ(listing_of(lifting_state_listing),
+            crlf_lines({"Kippsicherheitsnachweis fuer Montagezustand nach 'Lebelle'",
+                        std::string(57, '-'),
+                        "Fuer Stahlbetonbinder Transportanker re. und li. bei  4.10 m",
+                        "             qk Kipp          =     1002.42  kN/m",
+                        "             qk max. vorh.    =       13.12  kN/m",
+                        "          Sicherheit          =        2.00",
+                        "Kippsicherheit Montagezustand Stahlbetonbinder ist gewaehrleistet.", " ",
+                        "Fuer Spannbetonbinder Transportanker re. und li. bei  2.00 m",
+                        "             qk Kipp          =      133.97  kN/m",
+                        "             qk max. vorh.    =       13.12  kN/m",
+                        "          Sicherheit          =        1.10",
+                        "Kippsicherheit fuer den Montagezustand eines Spannbetonbinders",
+                        "ist NICHT gewaehrleistet. Ggf.den Binderquerschnitt vergroessern.",
+                        "Weitere Massnahmen wie z.B. der Einsatz von Traversen wird erf."}));
 }
 
 TEST_F(lifting_listing, safety_of_1_1_is_narrowly_ensured) {
@@ -135,14 +132,14 @@ struct anchor_case {
 };
 
 TEST_F(lifting_listing, anchor_field_keeps_its_literal_0) {
-  const anchor_case cases[] = {{1.0F, "bei  1.00 m"}, {2.08F, "bei  2.10 m"},
-                               {12.36F, "bei 12.40 m"}};
+  const anchor_case cases[] = {
+      {1.0F, "bei  1.00 m"}, {2.08F, "bei  2.10 m"}, {12.36F, "bei 12.40 m"}};
   for (const anchor_case& c : cases) {
     program_.lifting.lift_anchor_reinforced = c.anchor;
-    EXPECT_NE(listing_of(lifting_state_listing)
-                  .find(std::string("Stahlbetonbinder Transportanker re. und li. ") + c.text +
-                        "\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        listing_of(lifting_state_listing)
+            .find(std::string("Stahlbetonbinder Transportanker re. und li. ") + c.text + "\r\n"),
+        std::string::npos)
         << c.anchor;
   }
 }

@@ -15,20 +15,20 @@ struct lebelle_case {
 TEST(lebelle_coefficient_table, last_row_at_or_below_the_parameter_wins) {
   // Rows of Lebelle's table (reinforced / prestressed girder).
   const lebelle_case cases[] = {
-      {-1, 2.4, 0.018},                            // negative: the defaults
-      {0, 2.4, 0.018},                             // zero: the defaults
-      {0.039F, 2.4, 0.018},                        // just below the first row
-      {static_cast<float>(0.04), 9.23, 0.0716},    // first threshold met exactly
-      {0.05F, 9.23, 0.0716},                       // between rows: no interpolation
-      {0.34F, 148.4, 2.93},                        // no row 0.34: row 0.32 holds
-      {static_cast<float>(0.35), 155.9, 3.22},     // threshold 0.35 met exactly
-      {static_cast<float>(0.6), 193.1, 5.76},      // first of the 0.1 steps
-      {static_cast<float>(2.0), 234, 10.6},        // last of the 0.1 steps
-      {3.49F, 241, 11.6},                          // just below row 3.5: row 3
+      {-1, 2.4, 0.018},                          // negative: the defaults
+      {0, 2.4, 0.018},                           // zero: the defaults
+      {0.039F, 2.4, 0.018},                      // just below the first row
+      {static_cast<float>(0.04), 9.23, 0.0716},  // first threshold met exactly
+      {0.05F, 9.23, 0.0716},                     // between rows: no interpolation
+      {0.34F, 148.4, 2.93},                      // no row 0.34: row 0.32 holds
+      {static_cast<float>(0.35), 155.9, 3.22},   // threshold 0.35 met exactly
+      {static_cast<float>(0.6), 193.1, 5.76},    // first of the 0.1 steps
+      {static_cast<float>(2.0), 234, 10.6},      // last of the 0.1 steps
+      {3.49F, 241, 11.6},                        // just below row 3.5: row 3
       {static_cast<float>(9), 249.3, 13.1},
       {99.99F, 252.7, 13.8},
-      {static_cast<float>(100), 253, 13.9},        // last row met exactly
-      {150, 253, 13.9},                            // from 100 on the last row
+      {static_cast<float>(100), 253, 13.9},  // last row met exactly
+      {150, 253, 13.9},                      // from 100 on the last row
   };
   for (const lebelle_case& c : cases) {
     lifting_values s;
