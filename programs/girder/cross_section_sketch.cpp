@@ -4,14 +4,11 @@
 #include <string>
 
 #include "console_screen.h"
+#include "girder_arithmetic.h"
 #include "number_text.h"
 #include "screen_image_export.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 // Dimension ends are marked with small circles of 1 % of the height.
 constexpr double tick_share = 0.01;

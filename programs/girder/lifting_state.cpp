@@ -1,12 +1,9 @@
 #include "lifting_state.h"
 
 #include "arithmetic.h"
+#include "girder_arithmetic.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 // Lebelle's coefficients of the hanging girder: the threshold of the
 // parameter and the coefficients of the reinforced and the prestressed

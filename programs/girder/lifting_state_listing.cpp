@@ -2,14 +2,11 @@
 
 #include <string>
 
+#include "girder_arithmetic.h"
 #include "number_text.h"
 #include "text_files.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 // The wall-plate check of the summary holds for rectangles up to this span.
 constexpr double wall_plate_summary_span = 20;  // m
