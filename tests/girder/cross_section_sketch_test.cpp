@@ -10,6 +10,7 @@
 #include "console_screen.h"
 #include "folder_test_support.h"
 #include "girder_test_support.h"
+#include "screen_image_export.h"
 #include "screen_model.h"
 
 namespace {
@@ -183,20 +184,30 @@ TEST_F(section_sketch, inverted_t_has_no_top_width_and_the_h_line_on_the_flange)
   EXPECT_EQ(cells_at(20, 21, 6), "   8.0");
 }
 
-// The key step of the test: where the cursor stands before the prompt.
+// The key step of the test: where the cursor stands before the prompt, then
+// the prompt as the key pause prints it, without waiting.
 int row_before_prompt = 0;
 int column_before_prompt = 0;
-void remember_cursor() {
+const std::string prompt = "    Weiter durch beliebige Taste ...";
+void prompt_without_key() {
   row_before_prompt = cursor_row();
   column_before_prompt = cursor_column();
+  print_screen("", true);
+  make_fit(prompt);
+  print_screen(prompt, false);
 }
 
 TEST_F(section_sketch, picture_saved_from_the_drawing_area_before_the_key) {
   girder_program p = sketched_girder(worked_example);
-  cross_section_sketch(p, remember_cursor);
+  cross_section_sketch(p, prompt_without_key);
   EXPECT_EQ(row_before_prompt, 25);
   EXPECT_EQ(column_before_prompt, 1);
+  // The prompt stands on row 26 (pixels 400 to 415), below the saved area:
+  // the screen saved again with it gives the same file.
+  EXPECT_EQ(cells_at(26, 1, static_cast<int>(prompt.size())), prompt);
+  save_screen_image(0, "again", girder_image_rows);
   const std::string bmp = read_bytes("ergebnis.bmp");
+  EXPECT_EQ(read_bytes("again.bmp"), bmp);
   ASSERT_EQ(bmp.size(), 249078u);  // 1078 + 620 x 400
   EXPECT_EQ(bmp.substr(0, 2), "BM");
   EXPECT_EQ(static_cast<unsigned char>(bmp[22]) + 256 * static_cast<unsigned char>(bmp[23]), 400);

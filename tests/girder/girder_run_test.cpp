@@ -39,7 +39,17 @@
 //    0.1 m below 1.1 m else 1.0; bending design as above (regime 1: the
 //    triangular block searched to 0.1 %, sigma = betaR 3.704 x / (h - x),
 //    Dc = sigma b x / 2; regime 4: Dc = 0.4345 b h betaR, the excess moment
-//    over 0.338 b h2 betaR on the lever h - d1).
+//    over 0.338 b h2 betaR on the lever h - d1);
+//  - utilisation in whole per cent: 2 / safety, mean b erf / top width, the
+//    EC 2 and DIN EN ratios, for a rectangle up to 20 m also (L / b) / 45;
+//  - lifting state after 'Lebelle': l = L + 0.4, anchors l / 5 and l / 10
+//    (at least 1 m, printed "###.#" and a literal 0); lever 4 (H - z,s) /
+//    l, parameter lever x sqrt(E Iz / G It), Lebelle's coefficient row at
+//    or below it, factor sqrt(1 + 0.58 p2) - 0.72 p, stiffness E Iz G It x
+//    Ix / (Ix - Iz); qk Kipp = sqrt(k) x 16 x factor x sqrt(stiffness) / l3,
+//    qk max. vorh. = 1.25 x 1.35 Eg; verdict from 2.0, KNAPP from 1.1;
+//  - sketch: scale min(320 / H, 186 / widest width) pixels per cm, the
+//    underside at y 360, the widest part from x 62.
 #include <gtest/gtest.h>
 
 #include <filesystem>
