@@ -16,8 +16,10 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "contact_plate_test_support.h"
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 
@@ -50,15 +52,6 @@ const std::string project_line_7 = blanks(23) + "Tragwerksplanung Nord" + blanks
 
 const std::string choose_kp2 = "Bitte massgebende Berechnung fuer Kontaktplatte KP2 auswaehlen!";
 
-// A load hand-over file as the canopy writes it: 67-character title, one
-// number and a blank per number line, "w" on line 18.
-std::string handover_file(int system_type) {
-  return crlf_lines({"Weiterleitungslasten Vordachberechnung zu Pos: Pos. 8              ",
-                     " " + std::to_string(system_type) + " ", " 300 ", " 400 ", " 7.5 ", " 15 ",
-                     " 2.03125 ", " 0 ", " 0 ", " 200 ", " 150 ", " 12 ", " 2 ", " 2 ", " 300 ",
-                     " 0 ", " 12 ", "w", " 1 "});
-}
-
 class contact_plate_run : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -72,54 +65,19 @@ class contact_plate_run : public ::testing::Test {
 
   // "kv_konta.inp" with the given input mode and the sample's plate.
   void write_input(const std::string& mode) {
-    folder_.write_lines("kv_konta.inp", {"KV-Statik Eingabe Kontaktplatte",
-                                         "Position:",
-                                         "Pos. 7",
-                                         "Titel:",
-                                         "Kontaktplatte Achse B",
-                                         "Eingabeart:",
-                                         mode,
-                                         "Querschnittsbreite [mm]:",
-                                         "300",
-                                         "Querschnittshoehe [mm]:",
-                                         "500",
-                                         "Moment M [kNm]:",
-                                         "5",
-                                         "Querkraft V [kN]:",
-                                         "10",
-                                         "Horizontalkraft H [kN]:",
-                                         "5",
-                                         "Ausmitte e [mm]:",
-                                         "0",
-                                         "Lastabstand a [mm]:",
-                                         "50",
-                                         "Plattenhoehe [mm]:",
-                                         "200",
-                                         "Plattenbreite [mm]:",
-                                         "150",
-                                         "Plattendicke [mm]:",
-                                         "12",
-                                         "Bolzendurchmesser [mm]:",
-                                         "14",
-                                         "Bolzen je Reihe:",
-                                         "2",
-                                         "Bolzenreihen:",
-                                         "2",
-                                         "Bolzenlaenge [mm]:",
-                                         "200",
-                                         "Ueberstand f [mm]:",
-                                         "0",
-                                         "Bolzenende:",
-                                         "g",
-                                         "Automatische Bemessung:",
-                                         "1"});
+    folder_.write_file("kv_konta.inp", crlf_lines(input_file_lines(
+                                           {mode, "300", "500", "5", "10", "5", "0", "50", "200",
+                                            "150", "12", "14", "2", "2", "200", "0", "g", "1"},
+                                           "Kontaktplatte Achse B")));
   }
 
   // The three hand-over files of a canopy run; 0 leaves a file out.
   void write_handover_files(int kp2_max_type, int kp2_min_type, int kp1_max_type) {
-    if (kp2_max_type > 0) folder_.write_file("KP2max.wll", handover_file(kp2_max_type));
-    if (kp2_min_type > 0) folder_.write_file("KP2min.wll", handover_file(kp2_min_type));
-    if (kp1_max_type > 0) folder_.write_file("KP1max.wll", handover_file(kp1_max_type));
+    const std::pair<const char*, int> files[] = {
+        {"KP2max.wll", kp2_max_type}, {"KP2min.wll", kp2_min_type}, {"KP1max.wll", kp1_max_type}};
+    for (const auto& [name, type] : files) {
+      if (type > 0) folder_.write_file(name, crlf_lines(handover_lines(type)));
+    }
   }
 
   static std::string expected_cover(const std::string& position_number,

@@ -7,37 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "contact_plate_test_support.h"
 #include "folder_test_support.h"
 
 namespace {
 
-// 47 + 20 = 67 characters.
-const std::string handover_title =
-    "Weiterleitungslasten Vordachberechnung zu Pos: Pos. 8              ";
-
-// A file in the form the canopy writes (numbers with a leading and a
-// trailing blank), with a distinct value on each line.
-const std::vector<std::string> handover_lines = {
-    handover_title,
-    " 5 ",        //  2 system type
-    " 300 ",      //  3 section width
-    " 400 ",      //  4 section depth
-    " 12.5 ",     //  5 moment
-    " 15 ",       //  6 shear
-    " 2.03125 ",  //  7 horizontal force
-    " .8125 ",    //  8 eccentricity
-    " 3 ",        //  9 load distance
-    " 200 ",      // 10 plate height
-    " 150 ",      // 11 plate width
-    " 12 ",       // 12 stud diameter
-    " 2 ",        // 13 studs per row
-    " 4 ",        // 14 stud rows
-    " 290 ",      // 15 stud length
-    " 6 ",        // 16 projection
-    " 14 ",       // 17 plate thickness
-    "w",          // 18 stud end
-    " 1 ",        // 19 automatic dimensioning
-};
+// A file of a suspended canopy.
+const std::vector<std::string> kp2_lines = handover_lines(5);
 
 class pass_loads_in_folder : public in_temporary_folder {
  protected:
@@ -53,7 +29,7 @@ std::vector<float> read_numbers(const contact_plate_values& v) {
 }
 
 TEST_F(pass_loads_in_folder, each_line_lands_in_this_programs_value) {
-  write_lines(kp2_max_file_name, handover_lines);
+  write_lines(kp2_max_file_name, kp2_lines);
   program_.plate.input_mode = 1;
   program_.plate.stud_end_type = "g";  // from "kv_konta.inp"
   read_pass_loads(program_, kp2_max_file_name);
@@ -71,7 +47,7 @@ TEST_F(pass_loads_in_folder, each_line_lands_in_this_programs_value) {
 }
 
 TEST_F(pass_loads_in_folder, a_missing_file_keeps_the_texts_the_previous_pass_left) {
-  write_lines(kp2_max_file_name, handover_lines);
+  write_lines(kp2_max_file_name, kp2_lines);
   read_pass_loads(program_, kp2_max_file_name);
   program_.plate.stud_end_type = "g";  // the design decided a straight end
   read_pass_loads(program_, kp2_min_file_name);
@@ -91,9 +67,9 @@ TEST_F(pass_loads_in_folder, a_short_file_empties_the_texts_past_its_end) {
   for (const short_case& c : {short_case{10, handover_title}, short_case{0, ""}}) {
     SCOPED_TRACE(c.lines_kept);
     recorded_errors().clear();
-    write_lines(kp2_max_file_name, handover_lines);
+    write_lines(kp2_max_file_name, kp2_lines);
     read_pass_loads(program_, kp2_max_file_name);
-    std::vector<std::string> lines(handover_lines.begin(), handover_lines.begin() + c.lines_kept);
+    std::vector<std::string> lines(kp2_lines.begin(), kp2_lines.begin() + c.lines_kept);
     write_lines(kp2_min_file_name, lines);
     read_pass_loads(program_, kp2_min_file_name);
     EXPECT_EQ(recorded_errors(), std::vector<int>(19 - c.lines_kept, 62));

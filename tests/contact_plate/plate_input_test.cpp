@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "contact_plate_test_support.h"
 #include "folder_test_support.h"
 
 namespace {
@@ -19,47 +20,9 @@ class plate_input_in_folder : public in_temporary_folder {
   // read into the wrong field shows.
   static std::vector<std::string> input_lines(const std::string& title = "Kontaktplatte Achse B",
                                               const std::string& end_type = "w") {
-    return {"KV-Statik Eingabe Kontaktplatte",
-            "Position:",
-            "Pos. 7",
-            "Titel:",
-            title,
-            "Eingabeart:",
-            "2",
-            "Querschnittsbreite [mm]:",
-            "300",
-            "Querschnittshoehe [mm]:",
-            "500",
-            "Moment M [kNm]:",
-            "5.5",
-            "Querkraft V [kN]:",
-            "10",
-            "Horizontalkraft H [kN]:",
-            "4",
-            "Ausmitte e [mm]:",
-            "-3",
-            "Lastabstand a [mm]:",
-            "50",
-            "Plattenhoehe [mm]:",
-            "200",
-            "Plattenbreite [mm]:",
-            "150",
-            "Plattendicke [mm]:",
-            "12",
-            "Bolzendurchmesser [mm]:",
-            "14",
-            "Bolzen je Reihe:",
-            "3",
-            "Bolzenreihen:",
-            "2",
-            "Bolzenlaenge [mm]:",
-            "250",
-            "Ueberstand f [mm]:",
-            "6",
-            "Bolzenende:",
-            end_type,
-            "Automatische Bemessung:",
-            "1"};
+    return input_file_lines({"2", "300", "500", "5.5", "10", "4", "-3", "50", "200", "150", "12",
+                             "14", "3", "2", "250", "6", end_type, "1"},
+                            title);
   }
 
   // Every number of the input values, in file order without the text.
