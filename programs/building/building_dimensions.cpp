@@ -20,9 +20,9 @@ constexpr threshold_factor quake_wall_factor[] = {{1, 1.1}, {2, 1.2}, {3, 1.4}};
 
 struct wind_zone_row {
   float zone;
-  double up_to_10;     // kN/m2, H <= 10 m
-  double up_to_18;     // kN/m2, 10 < H <= 18 m
-  double above_18;     // kN/m2, H > 18 m
+  double up_to_10;  // kN/m2, H <= 10 m
+  double up_to_18;  // kN/m2, 10 < H <= 18 m
+  double above_18;  // kN/m2, H > 18 m
 };
 
 // DIN 1055-4 (2005), simplified velocity pressures of inland sites.
@@ -62,7 +62,8 @@ void derive_member_counts(building_values& b, float quake_zone) {
       break;
     }
   }
-  const long double width_axes = b.axis_a2 > 0 ? wide(b.mid_axis_count) + 3 : wide(b.mid_axis_count) + 1;
+  const long double width_axes =
+      b.axis_a2 > 0 ? wide(b.mid_axis_count) + 3 : wide(b.mid_axis_count) + 1;
   b.column_count = stored(width_axes * (wide(b.axis_count) + 1));
   b.other_column_count = stored(wide(b.column_count) - b.wall_count);
 }

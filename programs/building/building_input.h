@@ -12,12 +12,12 @@ inline constexpr char building_input_name[] = "KV_Decke.inp";
 // How a value is corrected right after reading; the corrections are silent.
 enum class input_correction {
   none,
-  at_least_one,              // below 1 becomes 1
-  not_negative,              // below 0 becomes 0
-  negative_to_least_size,    // below 0 becomes 0.15; 0 up to 0.15 stays as read
-  at_least_least_size,       // below 0.15 becomes 0.15
-  top_storey_height,         // below 0 becomes 0; above 0 and below 1 becomes 1
-  soil_pressure,             // below 0 becomes 0; above 0 and below 50 becomes 50
+  at_least_one,            // below 1 becomes 1
+  not_negative,            // below 0 becomes 0
+  negative_to_least_size,  // below 0 becomes 0.15; 0 up to 0.15 stays as read
+  at_least_least_size,     // below 0.15 becomes 0.15
+  top_storey_height,       // below 0 becomes 0; above 0 and below 1 becomes 1
+  soil_pressure,           // below 0 becomes 0; above 0 and below 50 becomes 50
   absolute_value,
 };
 

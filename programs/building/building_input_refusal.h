@@ -26,8 +26,7 @@ std::vector<std::string> missing_input_lines();
 // - a negative live load on a designed slab: live_eg + partition_load, or
 //   with upper floors live_og + partition_load, below 0 (uplift as live
 //   load; a column in tension has no footing).
-std::vector<std::string> meaningless_input_lines(const building_values& building,
-                                                 float quake_zone);
+std::vector<std::string> meaningless_input_lines(const building_values& building, float quake_zone);
 
 // Removes the result files of an earlier run, shows the lines, waits for a
 // key and ends the run early (exit status 2).

@@ -17,8 +17,9 @@
 enum class building_floor { eg, og, dg };
 
 // Codes of the building program.
-inline constexpr float load_direction_length = 111;  // loads on the building width govern: section along the length
-inline constexpr float load_direction_width = 222;   // loads on the building length govern
+inline constexpr float load_direction_length =
+    111;  // loads on the building width govern: section along the length
+inline constexpr float load_direction_width = 222;  // loads on the building length govern
 
 // Counts of axes and storeys above this are refused: the plot, storey and
 // load loops would run for hours. The plot's tables are sized for it.
@@ -78,35 +79,35 @@ struct building_values {
   float slab_h_start = 0;         // cm, start depth of every slab, at least 14
 
   // --- Dimensions and counts of the input listing -----------------------
-  std::string ruler_67;           // 67 "=", the double rule of the building listing
-  float listing_pad_count = 0;    // line groups left out of the current block
-  float building_length = 0;      // m
-  float building_width = 0;       // m
-  float building_area = 0;        // m2
-  float building_height = 0;      // m
-  float building_volume = 0;      // m3
-  float col_outer_area = 0;       // m2
-  float col_inner_area = 0;       // m2
-  float wall_area = 0;            // m2
-  float wall_count = 0;           // stabilising walls
-  float column_count = 0;         // all columns and walls
-  float other_column_count = 0;   // column_count - wall_count
-  float head_bv_min_eg = 0;       // m, minimum width of the slab thickening over EG
-  float head_bv_min_og = 0;       // m
-  float head_bv_min_dg = 0;       // m
-  float slab_self_eg = 0;         // kN/m2, self weight of the slab over EG
-  float slab_self_og = 0;         // kN/m2
-  float slab_self_dg = 0;         // kN/m2
-  float slab_total_eg = 0;        // kN/m2, self weight + finish + live + partition
-  float slab_total_og = 0;        // kN/m2
-  float slab_total_dg = 0;        // kN/m2, without the partition load
-  float wind_qk = 0;              // kN/m2, characteristic wind pressure
+  std::string ruler_67;          // 67 "=", the double rule of the building listing
+  float listing_pad_count = 0;   // line groups left out of the current block
+  float building_length = 0;     // m
+  float building_width = 0;      // m
+  float building_area = 0;       // m2
+  float building_height = 0;     // m
+  float building_volume = 0;     // m3
+  float col_outer_area = 0;      // m2
+  float col_inner_area = 0;      // m2
+  float wall_area = 0;           // m2
+  float wall_count = 0;          // stabilising walls
+  float column_count = 0;        // all columns and walls
+  float other_column_count = 0;  // column_count - wall_count
+  float head_bv_min_eg = 0;      // m, minimum width of the slab thickening over EG
+  float head_bv_min_og = 0;      // m
+  float head_bv_min_dg = 0;      // m
+  float slab_self_eg = 0;        // kN/m2, self weight of the slab over EG
+  float slab_self_og = 0;        // kN/m2
+  float slab_self_dg = 0;        // kN/m2
+  float slab_total_eg = 0;       // kN/m2, self weight + finish + live + partition
+  float slab_total_og = 0;       // kN/m2
+  float slab_total_dg = 0;       // kN/m2, without the partition load
+  float wind_qk = 0;             // kN/m2, characteristic wind pressure
 
   // --- Set by the stabilisation, the footings and the summary; read by
   // --- the section plot ----------------------------------------------
-  float load_direction = 0;       // 111: section along the length; else across the width
-  float footing_outer_max = 0;    // m, plan width of the footings at the section's ends
-  float footing_outer_h = 0;      // m, their height
-  float footing_inner_max = 0;    // m, plan width of the footings under inner axes
-  float footing_inner_h = 0;      // m, their height
+  float load_direction = 0;     // 111: section along the length; else across the width
+  float footing_outer_max = 0;  // m, plan width of the footings at the section's ends
+  float footing_outer_h = 0;    // m, their height
+  float footing_inner_max = 0;  // m, plan width of the footings under inner axes
+  float footing_inner_h = 0;    // m, their height
 };

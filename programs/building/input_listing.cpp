@@ -15,9 +15,7 @@ const std::string filler = "   ";
 void line(const std::string& text) { write_line(result_channel, text); }
 
 // A number without template as the last item of a line.
-void line_with_number(const std::string& text, float value) {
-  line(text + number_item(value));
-}
+void line_with_number(const std::string& text, float value) { line(text + number_item(value)); }
 
 void add_padding(building_values& b, int groups) {
   b.listing_pad_count = stored(wide(b.listing_pad_count) + groups);
@@ -25,13 +23,13 @@ void add_padding(building_values& b, int groups) {
 
 void write_axes(const building_values& b) {
   line("Eingabedaten ACHSEN");
-  line_with_number(using_text("Allgemeiner Achsabstand   A1####.## m", b.axis_a1) +
-                       "  Anzahl Achsen       ",
-                   b.axis_count);
+  line_with_number(
+      using_text("Allgemeiner Achsabstand   A1####.## m", b.axis_a1) + "  Anzahl Achsen       ",
+      b.axis_count);
   line(using_text("Achsabstand Aussen Achsen A2####.## m", b.axis_a2));
-  line_with_number(using_text("Achsabstand Mittel Achsen A3####.## m", b.axis_a3) +
-                       "  Anzahl Mittel Achsen",
-                   b.mid_axis_count);
+  line_with_number(
+      using_text("Achsabstand Mittel Achsen A3####.## m", b.axis_a3) + "  Anzahl Mittel Achsen",
+      b.mid_axis_count);
 }
 
 void write_member_sections(building_values& b) {
@@ -52,9 +50,9 @@ void write_member_sections(building_values& b) {
 void write_heights(const building_values& b) {
   line("Eingabedaten HOEHEN");
   line(using_text("Geschosshoehe im  EG H1#####.## m", b.storey_h_eg));
-  line_with_number(using_text("Geschosshoehe der OG H2#####.## m", b.storey_h_og) +
-                       "  Anzahl der Obergeschosse",
-                   b.og_count);
+  line_with_number(
+      using_text("Geschosshoehe der OG H2#####.## m", b.storey_h_og) + "  Anzahl der Obergeschosse",
+      b.og_count);
   line(using_text("Geschosshoehe im  DG H3#####.## m", b.storey_h_dg));
 }
 
@@ -71,7 +69,8 @@ void write_foundations(const building_values& b) {
   line("Eingabedaten FUNDAMENTE *");
   line(using_text("Hoehe der Fundamente aussen####.## m", b.found_h_outer));
   line(using_text("Hoehe der Fundamente innen ####.## m", b.found_h_inner));
-  line(using_text("Zul. Bodenpressung DIN 1054 / DIN EN 1997#####.## kN/m2", b.soil_pressure_allow));
+  line(
+      using_text("Zul. Bodenpressung DIN 1054 / DIN EN 1997#####.## kN/m2", b.soil_pressure_allow));
 }
 
 // One thickening line: the depth, then the minimum width computed between
@@ -138,8 +137,8 @@ void write_slab_loads(building_values& b) {
 }
 
 void write_additional_loads(building_values& b) {
-  if (b.hload_eg == 0 && b.mload_eg == 0 && b.hload_og == 0 && b.mload_og == 0 &&
-      b.hload_dg == 0 && b.mload_dg == 0) {
+  if (b.hload_eg == 0 && b.mload_eg == 0 && b.hload_og == 0 && b.mload_og == 0 && b.hload_dg == 0 &&
+      b.mload_dg == 0) {
     add_padding(b, 5);
     return;
   }
@@ -148,7 +147,8 @@ void write_additional_loads(building_values& b) {
     const char* floor;
     float h;
     float m;
-  } rows[] = {{"EG", b.hload_eg, b.mload_eg}, {"OG", b.hload_og, b.mload_og},
+  } rows[] = {{"EG", b.hload_eg, b.mload_eg},
+              {"OG", b.hload_og, b.mload_og},
               {"DG", b.hload_dg, b.mload_dg}};
   for (const auto& row : rows) {
     line(using_text(std::string("Decke ueber ") + row.floor + " horizontale Last######.## kN",
@@ -178,9 +178,9 @@ void write_load_summary(building_values& b) {
 
 void write_wind_and_quake(building_values& b, float quake_zone) {
   derive_wind_pressure(b);
-  line_with_number(using_text("Binnenland WINDLAST q k betraegt###.## kN/m2", b.wind_qk) +
-                       " fuer Windzone",
-                   b.wind_zone);
+  line_with_number(
+      using_text("Binnenland WINDLAST q k betraegt###.## kN/m2", b.wind_qk) + " fuer Windzone",
+      b.wind_zone);
   if (quake_zone >= 0) {
     line(filler);
     line_with_number("Ersatzlasten nach DIN 4149 / DIN EN 1998 fuer ERDBEBENZONE", quake_zone);

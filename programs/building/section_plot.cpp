@@ -40,7 +40,8 @@ int table_entries(long double count) {
 void fill_storeys(const building_values& b, section_plot_layout& s) {
   int m = 0;
   auto add = [&](float height_m) {
-    if (m + 1 < plot_table_size - 1) s.storey_cm[static_cast<std::size_t>(++m)] = stored(100 * wide(height_m));
+    if (m + 1 < plot_table_size - 1)
+      s.storey_cm[static_cast<std::size_t>(++m)] = stored(100 * wide(height_m));
   };
   if (b.storey_h_eg > 0) add(b.storey_h_eg);
   if (b.storey_h_og > 0) {
@@ -55,12 +56,14 @@ void fill_spans(const building_values& b, section_plot_layout& s) {
   int n = 0;
   if (b.load_direction == load_direction_length) {
     n = table_entries(wide(b.axis_count) + 1);
-    for (int k = 1; k <= n - 1; ++k) s.span_cm[static_cast<std::size_t>(k)] = stored(100 * wide(b.axis_a1));
+    for (int k = 1; k <= n - 1; ++k)
+      s.span_cm[static_cast<std::size_t>(k)] = stored(100 * wide(b.axis_a1));
   } else {
     long double count = b.axis_a2 > 0 ? 2 : 0;
     if (b.axis_a3 > 0) count += b.mid_axis_count;
     n = table_entries(count + 1);
-    for (int k = 1; k <= n - 1; ++k) s.span_cm[static_cast<std::size_t>(k)] = stored(100 * wide(b.axis_a3));
+    for (int k = 1; k <= n - 1; ++k)
+      s.span_cm[static_cast<std::size_t>(k)] = stored(100 * wide(b.axis_a3));
     if (b.axis_a2 > 0 && n >= 2) {
       s.span_cm[1] = stored(100 * wide(b.axis_a2));
       s.span_cm[static_cast<std::size_t>(n - 1)] = stored(100 * wide(b.axis_a2));
@@ -110,7 +113,7 @@ void draw_height_dimension(const section_plot_layout& s, float height_m) {
 section_plot_layout lay_out_section(const building_values& b) {
   section_plot_layout s;
   s.drawn_length = b.load_direction == load_direction_length ? b.building_length : b.building_width;
-  const float length_cm = stored(100 * wide(s.drawn_length) + 100);   // Lc
+  const float length_cm = stored(100 * wide(s.drawn_length) + 100);     // Lc
   const float height_cm = stored(100 * wide(b.building_height) + 100);  // Hc
   const long double by_length = plot_width / length_cm;
   const long double by_height = plot_height / height_cm;
@@ -135,8 +138,8 @@ section_plot_layout lay_out_section(const building_values& b) {
   }
 
   const long double middle = (wide(s.x0) + s.x1) / 2;
-  s.length_column = static_cast<int>(
-      at_most(at_least(text_cell(middle, area_width, columns_of_area), 1), 60));
+  s.length_column =
+      static_cast<int>(at_most(at_least(text_cell(middle, area_width, columns_of_area), 1), 60));
   long double column = text_cell(wide(s.x1) + 50, area_width, columns_of_area);
   long double row = text_cell((wide(s.y0) - s.y1) / 2 + 50, area_height, rows_of_area);
   row = at_least(row, 1);

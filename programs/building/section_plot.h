@@ -29,9 +29,9 @@ struct section_plot_layout {
   std::array<float, plot_table_size> storey_cm{};  // storey j, j = 1 .. m, bottom up
   std::array<float, plot_table_size> axis_x{};     // axis k, k = 1 .. n + 1 (n + 1 repeats n)
   std::array<float, plot_table_size> slab_y{};     // slab j + 1 on top of storey j; slab 1 = y0
-  int length_column = 0;   // text column of the length value (printed one column left)
-  int height_row = 0;      // text row of the height value (printed two rows lower)
-  int height_column = 0;   // text column of the height value (printed one column right)
+  int length_column = 0;  // text column of the length value (printed one column left)
+  int height_row = 0;     // text row of the height value (printed two rows lower)
+  int height_column = 0;  // text column of the height value (printed one column right)
 };
 
 // The scale, the tables and positions, and the text cells of the two values
