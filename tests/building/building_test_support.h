@@ -96,5 +96,30 @@ inline void set_sample_building(building_program& p) {
   b.axis_end_max = 6.0F;
 }
 
+inline const std::string filler = "   ";
+
+// Lines 1 to 16 of the input block of the sample grid, sections and ground
+// floor: areas 0.3 x 0.3 = 0.090, 0.4 x 0.4 = 0.160, 3 x 0.25 = 0.750 m2.
+inline std::vector<std::string> sample_block_top() {
+  return {
+      filler,
+      "GEBAEUDEMODELL  MIT  FLACHDECKEN   E I N G A B E N",
+      std::string(67, '='),
+      filler,
+      "Eingabedaten ACHSEN",
+      "Allgemeiner Achsabstand   A1   6.00 m  Anzahl Achsen        4 ",
+      "Achsabstand Aussen Achsen A2   6.00 m",
+      "Achsabstand Mittel Achsen A3   7.50 m  Anzahl Mittel Achsen 1 ",
+      filler,
+      "Eingabedaten STUETZEN Querschnitte *",
+      "Aussen Stuetzen Sx 1  0.30 m  Sy 1  0.30 m  Flaeche 1  0.090 m2",
+      "Innen Stuetzen  Sx 2  0.40 m  Sy 2  0.40 m  Flaeche 2  0.160 m2",
+      "Innen Waende    Sx 3  3.00 m  Sy 3  0.25 m  Flaeche 3  0.750 m2",
+      filler,
+      "Eingabedaten HOEHEN",
+      "Geschosshoehe im  EG H1    3.50 m",
+  };
+}
+
 // Each test in an empty folder of its own with the recording handler.
 using building_in_temporary_folder = in_temporary_folder;

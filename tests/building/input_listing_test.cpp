@@ -14,8 +14,6 @@
 
 namespace {
 
-const std::string filler = "   ";
-
 class input_listing : public building_in_temporary_folder {
  protected:
   // The block: the listing less its opening line " ".
@@ -65,49 +63,35 @@ TEST_F(input_listing, a_ground_floor_building_without_extras_fills_17_lines) {
   b.slab_hv_eg = 0;
   b.hload_eg = 0;
   p.section.quake_zone = -1;
-  std::vector<std::string> expected = {
-      filler,
-      "GEBAEUDEMODELL  MIT  FLACHDECKEN   E I N G A B E N",
-      std::string(67, '='),
-      filler,
-      "Eingabedaten ACHSEN",
-      "Allgemeiner Achsabstand   A1   6.00 m  Anzahl Achsen        4 ",
-      "Achsabstand Aussen Achsen A2   6.00 m",
-      "Achsabstand Mittel Achsen A3   7.50 m  Anzahl Mittel Achsen 1 ",
-      filler,
-      "Eingabedaten STUETZEN Querschnitte *",
-      "Aussen Stuetzen Sx 1  0.30 m  Sy 1  0.30 m  Flaeche 1  0.090 m2",
-      "Innen Stuetzen  Sx 2  0.40 m  Sy 2  0.40 m  Flaeche 2  0.160 m2",
-      "Innen Waende    Sx 3  3.00 m  Sy 3  0.25 m  Flaeche 3  0.750 m2",
-      filler,
-      "Eingabedaten HOEHEN",
-      "Geschosshoehe im  EG H1    3.50 m",
-      "Geschosshoehe der OG H2    0.00 m  Anzahl der Obergeschosse 0 ",
-      "Geschosshoehe im  DG H3    0.00 m",
-      filler,
-      "Gebaeudeabmessungen",
-      "Laenge   24.00 m   Breite   19.50 m   Flaeche    468.00 m2",
-      "Hoehe     3.50 m   Volumen   1638.00 m3",
-      filler,
-      "Eingabedaten FUNDAMENTE *",
-      "Hoehe der Fundamente aussen   0.60 m",
-      "Hoehe der Fundamente innen    0.80 m",
-      "Zul. Bodenpressung DIN 1054 / DIN EN 1997  250.00 kN/m2",
-      filler,
-      "Eingabedaten DECKEN (werden kontrolliert und ggf. korrigiert)*",
-      "Deckenhoehe  H  EG  0.22 m",
-      filler,
-      "Eingabedaten Decken LASTEN",
-      "               Eigengewicht      Ausbaulast        Nutzlast",
-      "Decke ueber EG   5.50 kN/m2      1.50 kN/m2      5.00 kN/m2",
-      filler,
-      "Der globale TRENNWANDZUSCHLAG fuer EG und OG betraegt  1.25 kN/m2",
-      filler,
-      "Zusammenfassung Deckenlasten aus Eingabedaten",
-      "Gesamtlast Decke ueber EG   13.25 kN/m2",
-      filler,
-      "Binnenland WINDLAST q k betraegt  0.65 kN/m2 fuer Windzone 2 ",
-  };
+  std::vector<std::string> expected = sample_block_top();
+  expected.insert(expected.end(),
+                  {
+                      "Geschosshoehe der OG H2    0.00 m  Anzahl der Obergeschosse 0 ",
+                      "Geschosshoehe im  DG H3    0.00 m",
+                      filler,
+                      "Gebaeudeabmessungen",
+                      "Laenge   24.00 m   Breite   19.50 m   Flaeche    468.00 m2",
+                      "Hoehe     3.50 m   Volumen   1638.00 m3",
+                      filler,
+                      "Eingabedaten FUNDAMENTE *",
+                      "Hoehe der Fundamente aussen   0.60 m",
+                      "Hoehe der Fundamente innen    0.80 m",
+                      "Zul. Bodenpressung DIN 1054 / DIN EN 1997  250.00 kN/m2",
+                      filler,
+                      "Eingabedaten DECKEN (werden kontrolliert und ggf. korrigiert)*",
+                      "Deckenhoehe  H  EG  0.22 m",
+                      filler,
+                      "Eingabedaten Decken LASTEN",
+                      "               Eigengewicht      Ausbaulast        Nutzlast",
+                      "Decke ueber EG   5.50 kN/m2      1.50 kN/m2      5.00 kN/m2",
+                      filler,
+                      "Der globale TRENNWANDZUSCHLAG fuer EG und OG betraegt  1.25 kN/m2",
+                      filler,
+                      "Zusammenfassung Deckenlasten aus Eingabedaten",
+                      "Gesamtlast Decke ueber EG   13.25 kN/m2",
+                      filler,
+                      "Binnenland WINDLAST q k betraegt  0.65 kN/m2 fuer Windzone 2 ",
+                  });
   expected.insert(expected.end(), 17, filler);
   ASSERT_EQ(expected.size(), 58u);
   EXPECT_EQ(block_of(p), expected);
