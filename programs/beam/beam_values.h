@@ -68,17 +68,17 @@ struct beam_values {
   float section_span = 0;   // span whose section is being designed
 
   // --- Governing values of the pass -----------------------------------------
-  float m_support_gov = 0;            // kNm, largest design support moment
-  float as_support_gov = 0;           // cm2, largest support steel (at least 20 % of the span's)
-  float support_gov_span = 0;         // span whose section the governing support took
+  float m_support_gov = 0;     // kNm, largest design support moment
+  float as_support_gov = 0;    // cm2, largest support steel (at least 20 % of the span's)
+  float support_gov_span = 0;  // span whose section the governing support took
   bar_choice_triple support_bar_choices;  // first three top bar choices
-  float as_min_support = 0;           // cm2, 0.07 % of that section's concrete area
-  float as_span_gov = 0;              // cm2, largest span steel
-  float span_gov_index = 0;           // span with the largest span reinforcement
-  float m_span_gov = 0;               // kNm, design moment of the governing span
+  float as_min_support = 0;               // cm2, 0.07 % of that section's concrete area
+  float as_span_gov = 0;                  // cm2, largest span steel
+  float span_gov_index = 0;               // span with the largest span reinforcement
+  float m_span_gov = 0;                   // kNm, design moment of the governing span
   bar_choice_triple span_bar_choices;     // first three bottom bar choices
-  float as_min_span = 0;              // cm2, 0.07 % of that span's concrete area
-  float l_span_gov = 0;               // m, length of the governing span
-  float v_gov = 0;                    // kN, largest support shear
-  float beam_rebar_kg = 0;            // kg, reinforcing steel of the whole beam
+  float as_min_span = 0;                  // cm2, 0.07 % of that span's concrete area
+  float l_span_gov = 0;                   // m, length of the governing span
+  float v_gov = 0;                        // kN, largest support shear
+  float beam_rebar_kg = 0;                // kg, reinforcing steel of the whole beam
 };

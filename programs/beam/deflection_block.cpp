@@ -42,19 +42,18 @@ deflection_estimate estimate_deflection(const beam_program& program) {
   d.deflection_state1 = whole_millimetres(1000 * f);
   d.support_rotation = stored(std::tan(static_cast<real>(d.deflection_state1) / 1000 / (l / 2)));
   d.modular_ratio = stored(steel_modulus / (e / 1000000));
-  d.deflection_rho =
-      stored(static_cast<real>(program.beam.as_span_gov) * steel_raise / (b * (h - cover_to_steel)));
+  d.deflection_rho = stored(static_cast<real>(program.beam.as_span_gov) * steel_raise /
+                            (b * (h - cover_to_steel)));
   d.state2_base = stored(static_cast<real>(d.deflection_state1_cm) /
                          (static_cast<real>(d.modular_ratio) * d.deflection_rho));
   d.deflection_state2_max = whole_millimetres(10 * (state2_max_share * d.state2_base));
   const real span_cm = 100 * l;
-  const real end_cm =
-      state2_end_share * d.state2_base + shrinkage_factor * (span_cm * span_cm) / h;
+  const real end_cm = state2_end_share * d.state2_base + shrinkage_factor * (span_cm * span_cm) / h;
   d.deflection_state2_end = whole_millimetres(10 * end_state_share * end_cm);
-  d.camber_recommended = whole_millimetres(
-      (3 * static_cast<real>(d.deflection_state1) + 2 * static_cast<real>(d.deflection_state2_max) +
-       d.deflection_state2_end) /
-      6 * camber_surcharge);
+  d.camber_recommended =
+      whole_millimetres((3 * static_cast<real>(d.deflection_state1) +
+                         2 * static_cast<real>(d.deflection_state2_max) + d.deflection_state2_end) /
+                        6 * camber_surcharge);
   d.rotation_divisor = 1;
   if (d.deflection_state1 > camber_from_state1 && d.camber_recommended > camber_at_least) {
     d.rotation_divisor = 2;
@@ -79,8 +78,7 @@ void write_deflection_block(const beam_program& program) {
     report_number(d.camber_recommended);
     report_text("mm -> ");
   }
-  const float rotation =
-      stored(static_cast<real>(d.support_rotation) / d.rotation_divisor);
+  const float rotation = stored(static_cast<real>(d.support_rotation) / d.rotation_divisor);
   report_line(using_text("Auflager Verdrehung =##.###", rotation) + "rad");
   report_line(program.texts.ruler_66);
   report_line();

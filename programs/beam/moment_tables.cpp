@@ -1,6 +1,7 @@
 #include "moment_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -45,7 +46,15 @@ void write_compression_steel(section_design_data& section) {
               " gew.: " + section.compression_choices[0]);
 }
 
-void write_heading(const char* title, const char* number_title, const char* const* columns) {
+// Ruler, heading and ruler of a table; the column titles of the standard
+// (DIN 1045-1 names design values with "d").
+using column_titles = std::array<const char*, 3>;
+
+void write_table_head(const beam_program& program, const char* title, const char* number_title,
+                      const column_titles& din_1045_88, const column_titles& din_1045_1) {
+  const column_titles& columns =
+      program.materials.norm_code == norm_din_1045_1 ? din_1045_1 : din_1045_88;
+  report_line(program.texts.ruler_66);
   report_text(title);
   report_at(16, number_title);
   report_at(26, columns[0]);
@@ -53,6 +62,7 @@ void write_heading(const char* title, const char* number_title, const char* cons
   report_at(46, columns[2]);
   report_at(56, "erf.AS(cm2)");
   report_line();
+  report_line(program.texts.ruler_66);
 }
 
 // --- Supports --------------------------------------------------------------
@@ -62,12 +72,8 @@ void write_support_table(beam_program& program, real factor) {
   const beam_result& result = program.result;
   beam_values& beam = program.beam;
   section_design_data& section = program.section;
-  static const char* const din_1045_88[] = {"max.MS", "min.MS", "bem.MS"};
-  static const char* const din_1045_1[] = {"max.MSd", "min.MSd", "bem.MSd"};
-  report_line(program.texts.ruler_66);
-  write_heading("STUETZMOMENTE", "Stuetze",
-                program.materials.norm_code == norm_din_1045_1 ? din_1045_1 : din_1045_88);
-  report_line(program.texts.ruler_66);
+  write_table_head(program, "STUETZMOMENTE", "Stuetze", {"max.MS", "min.MS", "bem.MS"},
+                   {"max.MSd", "min.MSd", "bem.MSd"});
   const int supports = valid_span_count(model) + 1;
   for (int i = 1; i <= supports; ++i) {
     start_support_row(model, result, i);
@@ -103,12 +109,8 @@ void write_span_table(beam_program& program, real factor) {
   const beam_result& result = program.result;
   beam_values& beam = program.beam;
   section_design_data& section = program.section;
-  static const char* const din_1045_88[] = {"max.MF", "x (m)", "min.MF"};
-  static const char* const din_1045_1[] = {"max.MFd", "x (m)", "min.MFd"};
-  report_line(program.texts.ruler_66);
-  write_heading("FELDMOMENTE", "Feld",
-                program.materials.norm_code == norm_din_1045_1 ? din_1045_1 : din_1045_88);
-  report_line(program.texts.ruler_66);
+  write_table_head(program, "FELDMOMENTE", "Feld", {"max.MF", "x (m)", "min.MF"},
+                   {"max.MFd", "x (m)", "min.MFd"});
   const int spans = valid_span_count(model);
   for (int i = 1; i <= spans; ++i) {
     start_span_row(model, i);
@@ -173,8 +175,7 @@ void set_support_section(const beam_model& model, int j, section_design_data& se
   const real web = static_cast<real>(model.span_b[j]) * 100;
   section.sec_ac = model.span_area[j];
   section.sec_bo = stored(web);
-  section.sec_do_flange =
-      stored((static_cast<real>(model.span_h[j]) - model.span_h_og[j]) * 100);
+  section.sec_do_flange = stored((static_cast<real>(model.span_h[j]) - model.span_h_og[j]) * 100);
   section.sec_do_haunch = 0;
   section.sec_b_override = stored(web);
   section.sec_bu = stored(web);

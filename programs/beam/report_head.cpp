@@ -34,7 +34,8 @@ void write_heading(const char* title, const std::vector<column_text>& items) {
 // The row of span i without its line end: label, number, then the values.
 void write_span_row(const beam_model& model, const std::vector<value_column>& columns, int i) {
   start_span_row(model, i);
-  for (const value_column& c : columns) report_at(c.column, using_text(c.pattern, (model.*c.values)[i]));
+  for (const value_column& c : columns)
+    report_at(c.column, using_text(c.pattern, (model.*c.values)[i]));
 }
 
 void write_span_table(const beam_model& model, const std::vector<value_column>& columns) {
@@ -122,8 +123,8 @@ void write_system_table(beam_program& program) {
   const int spans = valid_span_count(model);
   for (int i = 1; i <= spans; ++i) {
     write_span_row(
-        model, {{21, "######.##", &beam_model::span_l}, {31, "######.###### ", &beam_model::span_iy}},
-        i);
+        model,
+        {{21, "######.##", &beam_model::span_l}, {31, "######.###### ", &beam_model::span_iy}}, i);
     report_line();
     if (i > 1) apply_span_pair_rules(model, i, program.beam.ms_reduction);
   }
@@ -135,12 +136,9 @@ void write_section_table(const beam_program& program) {
   const std::string& ruler = program.texts.ruler_66;
   report_line();
   report_line(ruler);
-  write_heading("QUERSCHNITTE", {{16, "Feld"},
-                                 {23, "B OG"},
-                                 {32, "H OG"},
-                                 {41, "B (m)"},
-                                 {50, "H (m)"},
-                                 {58, "EG(kN/m*)"}});
+  write_heading(
+      "QUERSCHNITTE",
+      {{16, "Feld"}, {23, "B OG"}, {32, "H OG"}, {41, "B (m)"}, {50, "H (m)"}, {58, "EG(kN/m*)"}});
   report_line(ruler);
   write_span_table(program.model, {{21, "###.###", &beam_model::span_b_og},
                                    {30, "###.###", &beam_model::span_h_og},
@@ -169,11 +167,9 @@ void write_line_load_table(const beam_program& program) {
   report_line();
   report_line(ruler);
   report_line("                         zusaetzliche        Summe Linienlasten");
-  write_heading("LINIENLASTEN", {{16, "Feld"},
-                                 {26, "g (KN/m)"},
-                                 {36, "q (KN/m)"},
-                                 {46, "g (KN/m)"},
-                                 {56, "q (KN/m)"}});
+  write_heading(
+      "LINIENLASTEN",
+      {{16, "Feld"}, {26, "g (KN/m)"}, {36, "q (KN/m)"}, {46, "g (KN/m)"}, {56, "q (KN/m)"}});
   report_line(ruler);
   write_span_table(program.model, {{21, "######.##", &beam_model::span_g_add},
                                    {31, "######.##", &beam_model::span_q_add},

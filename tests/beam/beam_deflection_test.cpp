@@ -1,10 +1,9 @@
 // Deflection and camber of the governing span: the three states rounded
 // down to whole millimetres, the camber rule and the end rotation.
-#include "deflection_block.h"
-
 #include <gtest/gtest.h>
 
 #include "beam_report_test_support.h"
+#include "deflection_block.h"
 
 namespace {
 
@@ -36,7 +35,13 @@ struct deflection_case {
 const std::vector<deflection_case> deflection_cases = {
     // M = 0: I and II max 0; II end 9 x 0.222 = 1.998 -> 1; camber 0.
     {"no moment",
-     0, 5, 0, 0, 1, 0, 1,
+     0,
+     5,
+     0,
+     0,
+     1,
+     0,
+     1,
      {"DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 0  / 0  / 1 mm",
       "Auflager Verdrehung = 0.000rad"}},
     // M = 215.56: 1000 f = 4.9898 -> 4 (rounded down, not to 5);
@@ -44,21 +49,39 @@ const std::vector<deflection_case> deflection_cases = {
     // II max 8.94 -> 8, II end 9 x 1.9627 = 17.66 -> 17; camber 8.07 -> 8;
     // rotation tan(0.004 / 3) = 0.00133.
     {"4.99 mm prints 4",
-     215.56f, 20, 4, 8, 17, 8, 1,
+     215.56f,
+     20,
+     4,
+     8,
+     17,
+     8,
+     1,
      {"DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 4  / 8  / 17 mm",
       "Auflager Verdrehung = 0.001rad"}},
     // M = 230: 1000 f = 5.324 -> 5; As 12: base = 0.53241 / (7 x 0.0090909)
     // = 8.3664: II max 15, II end 9 x 3.3176 = 29.86 -> 29; camber
     // (15 + 30 + 29) / 6 x 1.1 = 13.57 -> 13, but state I 5 is not above 5.
     {"state I of exactly 5 mm",
-     230, 12, 5, 15, 29, 13, 1,
+     230,
+     12,
+     5,
+     15,
+     29,
+     13,
+     1,
      {"DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 5  / 15  / 29 mm",
       "Auflager Verdrehung = 0.002rad"}},
     // M = 270: 1000 f = 6.25 -> 6; As 22: base = 0.625 / (7 x 0.016667) =
     // 5.3571: II max 10.18 -> 10, II end 9 x 2.2041 = 19.8 -> 19; camber
     // (18 + 20 + 19) / 6 x 1.1 = 10.45 -> 10, not above 10.
     {"camber of exactly 10 mm",
-     270, 22, 6, 10, 19, 10, 1,
+     270,
+     22,
+     6,
+     10,
+     19,
+     10,
+     1,
      {"DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 6  / 10  / 19 mm",
       "Auflager Verdrehung = 0.002rad"}},
     // As 20: base = 0.625 / (7 x 0.015152) = 5.8929: II max 11.2 -> 11,
@@ -66,7 +89,13 @@ const std::vector<deflection_case> deflection_cases = {
     // 11.18 -> 11: recommended, and the rotation tan(0.006 / 3) = 0.002 is
     // halved; the rotation follows on the camber's line.
     {"state I of 6 mm and a camber of 11 mm",
-     270, 20, 6, 11, 21, 11, 2,
+     270,
+     20,
+     6,
+     11,
+     21,
+     11,
+     2,
      {"DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 6  / 11  / 21 mm",
       "Empfohlen UEBERHOEHUNG = 11 mm -> Auflager Verdrehung = 0.001rad"}},
 };

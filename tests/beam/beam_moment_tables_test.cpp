@@ -2,11 +2,10 @@
 // design moment, the section of a support, the governing values with their
 // ties, the 20 % rule and the three mended points (the first bar choices,
 // the web as the width of a support, the compression steel line).
-#include "moment_tables.h"
-
 #include <gtest/gtest.h>
 
 #include "beam_report_test_support.h"
+#include "moment_tables.h"
 #include "number_text.h"
 #include "section_design.h"
 
@@ -61,10 +60,10 @@ TEST_F(beam_moments, din_1045_1_prints_1_42_times_and_designs_the_same) {
   }
   const std::size_t s88 = row_of(lines[0], "STUETZMOMENTE", 2);
   const std::size_t s1 = row_of(lines[1], "STUETZMOMENTE", 2);
-  EXPECT_EQ(lines[0][s88].substr(0, 49), placed({{18, " 2"}, {21, "   -67.50"}, {31, "   -90.00"},
-                                                 {41, "   -77.72"}}));
-  EXPECT_EQ(lines[1][s1].substr(0, 49), placed({{18, " 2"}, {21, "   -95.85"}, {31, "  -127.80"},
-                                                {41, "  -110.36"}}));
+  EXPECT_EQ(lines[0][s88].substr(0, 49),
+            placed({{18, " 2"}, {21, "   -67.50"}, {31, "   -90.00"}, {41, "   -77.72"}}));
+  EXPECT_EQ(lines[1][s1].substr(0, 49),
+            placed({{18, " 2"}, {21, "   -95.85"}, {31, "  -127.80"}, {41, "  -110.36"}}));
   EXPECT_EQ(lines[0][s88].substr(49), lines[1][s1].substr(49));  // the same steel
   const std::size_t f1 = row_of(lines[1], "FELDMOMENTE", 1);
   EXPECT_EQ(lines[1][f1].substr(0, 49),
@@ -170,7 +169,8 @@ TEST_F(beam_moments, a_fifth_of_the_span_steel_over_the_supports) {
   p_.result.span_m_max[1] = 100;
   const std::vector<std::string> lines = tables();
   EXPECT_NEAR(p_.beam.as_span_gov, 6.875f, 0.005f);
-  EXPECT_EQ(p_.beam.as_support_gov, static_cast<float>(0.2 * static_cast<long double>(p_.beam.as_span_gov)));
+  EXPECT_EQ(p_.beam.as_support_gov,
+            static_cast<float>(0.2 * static_cast<long double>(p_.beam.as_span_gov)));
   EXPECT_EQ(p_.beam.support_bar_choices,
             (bar_choice_triple{" 5 Eisen o 6 = 1.41 cm2", " 6 Eisen o 6 = 1.69 cm2",
                                " 7 Eisen o 6 = 1.97 cm2"}));
@@ -242,7 +242,8 @@ TEST_F(beam_moments, compression_steel_is_listed_under_its_row) {
   p_.result.span_m_max[1] = 400;
   p_.result.span_m_max[2] = 50;
   const std::vector<std::string> lines = tables();
-  const std::string compression = "Druckzone : erf. AS 1 =   6.5 cm2  gew.:  2 Eisen o 28 = 12.3 cm2";
+  const std::string compression =
+      "Druckzone : erf. AS 1 =   6.5 cm2  gew.:  2 Eisen o 28 = 12.3 cm2";
   EXPECT_EQ(lines[row_of(lines, "STUETZMOMENTE", 2) + 1], compression);
   EXPECT_EQ(lines[row_of(lines, "FELDMOMENTE", 1) + 1], compression);
   const std::size_t span_2 = row_of(lines, "FELDMOMENTE", 2);

@@ -1,8 +1,6 @@
 // The report head: the text sketch, the support-moment factor, the
 // minimum-depth factors and hints, and the tables of a beam with a free
 // start.
-#include "report_head.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +8,7 @@
 #include "beam_input.h"
 #include "beam_passes.h"
 #include "beam_report_test_support.h"
+#include "report_head.h"
 
 namespace {
 
@@ -29,35 +28,74 @@ struct sketch_case {
 // (k - 1) w (column 1 for k = 1).
 const std::vector<sketch_case> sketch_cases = {
     {"one span, w = 56",
-     1, 1, 1,
-     {placed({{28, " 1 Feld"}}), " " + std::string(56, '=') + " ",
-      placed({{2, "^"}, {57, "^ "}}), placed({{1, " 1 "}, {56, " 2 Stuetze"}})}},
+     1,
+     1,
+     1,
+     {placed({{28, " 1 Feld"}}), " " + std::string(56, '=') + " ", placed({{2, "^"}, {57, "^ "}}),
+      placed({{1, " 1 "}, {56, " 2 Stuetze"}})}},
     {"three spans, w = 18",
-     3, 1, 1,
+     3,
+     1,
+     1,
      {placed({{9, " 1 "}, {27, " 2 "}, {45, " 3 Feld"}}), " " + std::string(54, '=') + " ",
       placed({{2, "^"}, {19, "^"}, {37, "^"}, {55, "^ "}}),
       placed({{1, " 1 "}, {18, " 2 "}, {36, " 3 "}, {54, " 4 Stuetze"}})}},
     {"five spans, w = 11: 5.5, 16.5, 27.5, 38.5, 49.5 to even",
-     5, 1, 1,
+     5,
+     1,
+     1,
      {placed({{6, " 1 "}, {16, " 2 "}, {28, " 3 "}, {38, " 4 "}, {50, " 5 Feld"}}),
       " " + std::string(55, '=') + " ",
       placed({{2, "^"}, {12, "^"}, {23, "^"}, {34, "^"}, {45, "^"}, {56, "^ "}}),
-      placed({{1, " 1 "}, {11, " 2 "}, {22, " 3 "}, {33, " 4 "}, {44, " 5 "}, {55, " 6 Stuetze"}})}},
+      placed(
+          {{1, " 1 "}, {11, " 2 "}, {22, " 3 "}, {33, " 4 "}, {44, " 5 "}, {55, " 6 Stuetze"}})}},
     {"ten spans, w = 5",
-     10, 1, 1,
-     {placed({{2, " 1 "}, {8, " 2 "}, {12, " 3 "}, {18, " 4 "}, {22, " 5 "}, {28, " 6 "},
-              {32, " 7 "}, {38, " 8 "}, {42, " 9 "}, {48, " 10 Feld"}}),
+     10,
+     1,
+     1,
+     {placed({{2, " 1 "},
+              {8, " 2 "},
+              {12, " 3 "},
+              {18, " 4 "},
+              {22, " 5 "},
+              {28, " 6 "},
+              {32, " 7 "},
+              {38, " 8 "},
+              {42, " 9 "},
+              {48, " 10 Feld"}}),
       " " + std::string(50, '=') + " ",
-      placed({{2, "^"}, {6, "^"}, {11, "^"}, {16, "^"}, {21, "^"}, {26, "^"}, {31, "^"},
-              {36, "^"}, {41, "^"}, {46, "^"}, {51, "^ "}}),
-      placed({{1, " 1 "}, {5, " 2 "}, {10, " 3 "}, {15, " 4 "}, {20, " 5 "}, {25, " 6 "},
-              {30, " 7 "}, {35, " 8 "}, {40, " 9 "}, {45, " 10 "}, {50, " 11 Stuetze"}})}},
+      placed({{2, "^"},
+              {6, "^"},
+              {11, "^"},
+              {16, "^"},
+              {21, "^"},
+              {26, "^"},
+              {31, "^"},
+              {36, "^"},
+              {41, "^"},
+              {46, "^"},
+              {51, "^ "}}),
+      placed({{1, " 1 "},
+              {5, " 2 "},
+              {10, " 3 "},
+              {15, " 4 "},
+              {20, " 5 "},
+              {25, " 6 "},
+              {30, " 7 "},
+              {35, " 8 "},
+              {40, " 9 "},
+              {45, " 10 "},
+              {50, " 11 Stuetze"}})}},
     {"a fixed start: # at column 1, no ^ at 2",
-     2, 2, 1,
+     2,
+     2,
+     1,
      {placed({{14, " 1 "}, {42, " 2 Feld"}}), "#" + std::string(56, '=') + " ",
       placed({{29, "^"}, {57, "^ "}}), placed({{1, " 1 "}, {28, " 2 "}, {56, " 3 Stuetze"}})}},
     {"a free start and a fixed end: neither # nor ^ at the start, # at n w + 2",
-     2, 0, 2,
+     2,
+     0,
+     2,
      {placed({{14, " 1 "}, {42, " 2 Feld"}}), " " + std::string(56, '=') + "# ",
       placed({{29, "^ "}}), placed({{1, " 1 "}, {28, " 2 "}, {56, " 3 Stuetze"}})}},
 };
@@ -90,8 +128,12 @@ struct reduction_case {
 const std::vector<reduction_case> reduction_cases = {
     {"6 / 8 m: 8 > 7.5", {6, 8}, 0.6f, 111, 25, 0.95f},
     {"6 / 9 m: 9 > 7.5 and 9 > 8.4", {6, 9}, 0.6f, 111, 25, 1.0f},
-    {"4 / 8 / 10.5 m: 1.0 (8 > 5.6), then 0.95 (10.5 > 10, not > 11.2)", {4, 8, 10.5f}, 0.6f, 111,
-     25, 0.95f},
+    {"4 / 8 / 10.5 m: 1.0 (8 > 5.6), then 0.95 (10.5 > 10, not > 11.2)",
+     {4, 8, 10.5f},
+     0.6f,
+     111,
+     25,
+     0.95f},
     {"5 / 5 m, Iy 1.331 times (depth x 1.1)", {5, 5}, 0.66f, 111, 25, 1.0f},
     {"7.5 m after 6 m: exactly at the limit", {6, 7.5f}, 0.6f, 111, 25, 0.9f},
     {"8 m after 10 m: 0.8 x 10 is not above 8", {10, 8}, 0.6f, 111, 25, 0.9f},
@@ -198,8 +240,8 @@ TEST_F(beam_report_head, a_span_too_shallow_only_in_pass_222_marks_only_that_pas
     run_beam_pass(*pass, restarted);
     install_error_handler(recording_handler);
   }
-  const std::string hint = ruler_66 + "\r\nHinweis Feld  1 fuer Durchbiegungsbeschraenkung" +
-                           " erf.min H= 0.23 m\r\n";
+  const std::string hint =
+      ruler_66 + "\r\nHinweis Feld  1 fuer Durchbiegungsbeschraenkung" + " erf.min H= 0.23 m\r\n";
   EXPECT_EQ(read_bytes("ergebnis.003").find("Hinweis"), std::string::npos);
   EXPECT_NE(read_bytes("TQ-DLT.222").find(hint), std::string::npos);
   EXPECT_EQ(read_bytes("TQ-DLT.333").find("Hinweis"), std::string::npos);

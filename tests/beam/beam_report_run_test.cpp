@@ -41,6 +41,28 @@ void append(std::vector<std::string>& to, const std::vector<std::string>& lines)
   to.insert(to.end(), lines.begin(), lines.end());
 }
 
+// The listing's first line, the head up to the material line, the
+// transverse system and the heading of the system data; both ends hinged.
+std::vector<std::string> head_lines(const std::string& standard, const std::string& spans,
+                                    const std::string& material) {
+  std::vector<std::string> lines = {" ",
+                                    "",
+                                    "",
+                                    "D U R C H L A U F T R A E G E R      " + standard,
+                                    "===============================",
+                                    "",
+                                    "Anzahl der Felder   :  " + spans + " m Gesamtlaenge",
+                                    "Traeger Anfang      :   gelenkiges Lager     ",
+                                    "Traeger Ende        :   gelenkiges Lager     ",
+                                    "Material            :   Beton  " + material,
+                                    "",
+                                    ""};
+  append(lines, transverse_block());
+  append(lines,
+         {ruler_66, "SYSTEMDATEN    Feld      L (m)     Iy (m4) ohne Anteil aus OG (*)", ruler_66});
+  return lines;
+}
+
 class beam_report_run : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -90,58 +112,44 @@ TEST_F(beam_report_run, the_5_m_span_under_din_1045_88) {
   beam_input in;
   in.a = "0";
   in.spans = {span_input{.l = "5", .b = "0.2", .h = "0.4", .g_add = "8", .q_add = "5"}};
-  std::vector<std::string> lines = {" ",
-                                    "",
-                                    "",
-                                    "D U R C H L A U F T R A E G E R      DIN 1045-88",
-                                    "===============================",
-                                    "",
-                                    "Anzahl der Felder   :   1   mit   5.00 m Gesamtlaenge",
-                                    "Traeger Anfang      :   gelenkiges Lager     ",
-                                    "Traeger Ende        :   gelenkiges Lager     ",
-                                    "Material            :   Beton  B25   Stahl  BSt 500/550",
-                                    "",
-                                    ""};
-  append(lines, transverse_block());
+  std::vector<std::string> lines =
+      head_lines("DIN 1045-88", " 1   mit   5.00", "B25   Stahl  BSt 500/550");
   append(lines, {
-      ruler_66,
-      "SYSTEMDATEN    Feld      L (m)     Iy (m4) ohne Anteil aus OG (*)",
-      ruler_66,
-      "                  1      5.00      0.001067 ",
-      // w = 56: span number at column 28, supports at columns 1 and 56.
-      " ",
-      blanks(27) + " 1 Feld",
-      " " + std::string(56, '=') + " ",
-      " ^" + blanks(54) + "^ ",
-      " 1 " + blanks(52) + " 2 Stuetze",
-      "",
-      ruler_66,
-      "QUERSCHNITTE   Feld   B OG     H OG     B (m)    H (m)   EG(kN/m*)",
-      ruler_66,
-      "                  1   0.000    0.000    0.200    0.400   2.000",
-      "",
-      ruler_66,
-      "                         zusaetzliche        Summe Linienlasten",
-      "LINIENLASTEN   Feld      g (KN/m)  q (KN/m)  g (KN/m)  q (KN/m)",
-      ruler_66,
-      "                  1      8.00      5.00     10.00      5.00",
-      "",
-      ruler_66,
-      "STUETZMOMENTE  Stuetze   max.MS    min.MS    bem.MS    erf.AS(cm2)",
-      ruler_66,
-      "                  1      0.00     -0.00     -0.00      0.00",
-      "                  2      0.00     -0.00     -0.00      0.00",
-      "",
-      ruler_66,
-      "FELDMOMENTE    Feld      max.MF    x (m)     min.MF    erf.AS(cm2)",
-      ruler_66,
-      "                  1     46.88      2.50     31.25      5.29",
-      ruler_66,
-      "DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 3  / 10  / 21 mm",
-      "Auflager Verdrehung = 0.001rad",
-      ruler_66,
-      "",
-  });
+                    "                  1      5.00      0.001067 ",
+                    // w = 56: span number at column 28, supports at columns 1 and 56.
+                    " ",
+                    blanks(27) + " 1 Feld",
+                    " " + std::string(56, '=') + " ",
+                    " ^" + blanks(54) + "^ ",
+                    " 1 " + blanks(52) + " 2 Stuetze",
+                    "",
+                    ruler_66,
+                    "QUERSCHNITTE   Feld   B OG     H OG     B (m)    H (m)   EG(kN/m*)",
+                    ruler_66,
+                    "                  1   0.000    0.000    0.200    0.400   2.000",
+                    "",
+                    ruler_66,
+                    "                         zusaetzliche        Summe Linienlasten",
+                    "LINIENLASTEN   Feld      g (KN/m)  q (KN/m)  g (KN/m)  q (KN/m)",
+                    ruler_66,
+                    "                  1      8.00      5.00     10.00      5.00",
+                    "",
+                    ruler_66,
+                    "STUETZMOMENTE  Stuetze   max.MS    min.MS    bem.MS    erf.AS(cm2)",
+                    ruler_66,
+                    "                  1      0.00     -0.00     -0.00      0.00",
+                    "                  2      0.00     -0.00     -0.00      0.00",
+                    "",
+                    ruler_66,
+                    "FELDMOMENTE    Feld      max.MF    x (m)     min.MF    erf.AS(cm2)",
+                    ruler_66,
+                    "                  1     46.88      2.50     31.25      5.29",
+                    ruler_66,
+                    "DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 3  / 10  / 21 mm",
+                    "Auflager Verdrehung = 0.001rad",
+                    ruler_66,
+                    "",
+                });
   const std::string expected = crlf_lines(lines);
   EXPECT_EQ(run(in, false, expected.size()), expected);
 }
@@ -193,64 +201,49 @@ TEST_F(beam_report_run, the_two_6_m_spans_as_a_t_beam_under_din_1045_1) {
                         .g_add = "7.1875",
                         .q_add = "10"};
   in.spans = {span, span};
-  std::vector<std::string> lines = {
-      " ",
-      "",
-      "",
-      "D U R C H L A U F T R A E G E R      DIN 1045-1 / DIN EN 1992",
-      "===============================",
-      "",
-      "Anzahl der Felder   :   2   mit  12.00 m Gesamtlaenge",
-      "Traeger Anfang      :   gelenkiges Lager     ",
-      "Traeger Ende        :   gelenkiges Lager     ",
-      "Material            :   Beton  C 30/37   Stahl  BSt 500S(B)",
-      "",
-      ""};
-  append(lines, transverse_block());
+  std::vector<std::string> lines =
+      head_lines("DIN 1045-1 / DIN EN 1992", " 2   mit  12.00", "C 30/37   Stahl  BSt 500S(B)");
   append(lines, {
-      ruler_66,
-      "SYSTEMDATEN    Feld      L (m)     Iy (m4) ohne Anteil aus OG (*)",
-      ruler_66,
-      "                  1      6.00      0.001898 ",
-      "                  2      6.00      0.001898 ",
-      // w = 28: span numbers at columns 14 and 42, "^" at 2, 29 and 57.
-      " ",
-      blanks(13) + " 1 " + blanks(25) + " 2 Feld",
-      " " + std::string(56, '=') + " ",
-      " ^" + blanks(26) + "^" + blanks(27) + "^ ",
-      " 1 " + blanks(24) + " 2 " + blanks(25) + " 3 Stuetze",
-      "",
-      ruler_66,
-      "QUERSCHNITTE   Feld   B OG     H OG     B (m)    H (m)   EG(kN/m*)",
-      ruler_66,
-      "                  1   1.200    0.120    0.250    0.450   2.813",
-      "                  2   1.200    0.120    0.250    0.450   2.813",
-      "",
-      ruler_66,
-      "                         zusaetzliche        Summe Linienlasten",
-      "LINIENLASTEN   Feld      g (KN/m)  q (KN/m)  g (KN/m)  q (KN/m)",
-      ruler_66,
-      "                  1      7.19     10.00     10.00     10.00",
-      "                  2      7.19     10.00     10.00     10.00",
-      "",
-      ruler_66,
-      "STUETZMOMENTE  Stuetze   max.MSd   min.MSd   bem.MSd   erf.AS(cm2)",
-      ruler_66,
-      "                  1     -0.00     -0.00     -0.00      0.00",
-      "                  2    -95.85   -127.80   -110.36      7.52",
-      "                  3      0.00     -0.00     -0.00      0.00",
-      "",
-      ruler_66,
-      "FELDMOMENTE    Feld      max.MFd   x (m)     min.MFd   erf.AS(cm2)",
-      ruler_66,
-      "                  1     84.37      2.44     24.96      5.64",
-      "                  2     84.37      3.56     24.96      5.64",
-      ruler_66,
-      "DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 3  / 15  / 29 mm",
-      "Auflager Verdrehung = 0.001rad",
-      ruler_66,
-      "",
-  });
+                    "                  1      6.00      0.001898 ",
+                    "                  2      6.00      0.001898 ",
+                    // w = 28: span numbers at columns 14 and 42, "^" at 2, 29 and 57.
+                    " ",
+                    blanks(13) + " 1 " + blanks(25) + " 2 Feld",
+                    " " + std::string(56, '=') + " ",
+                    " ^" + blanks(26) + "^" + blanks(27) + "^ ",
+                    " 1 " + blanks(24) + " 2 " + blanks(25) + " 3 Stuetze",
+                    "",
+                    ruler_66,
+                    "QUERSCHNITTE   Feld   B OG     H OG     B (m)    H (m)   EG(kN/m*)",
+                    ruler_66,
+                    "                  1   1.200    0.120    0.250    0.450   2.813",
+                    "                  2   1.200    0.120    0.250    0.450   2.813",
+                    "",
+                    ruler_66,
+                    "                         zusaetzliche        Summe Linienlasten",
+                    "LINIENLASTEN   Feld      g (KN/m)  q (KN/m)  g (KN/m)  q (KN/m)",
+                    ruler_66,
+                    "                  1      7.19     10.00     10.00     10.00",
+                    "                  2      7.19     10.00     10.00     10.00",
+                    "",
+                    ruler_66,
+                    "STUETZMOMENTE  Stuetze   max.MSd   min.MSd   bem.MSd   erf.AS(cm2)",
+                    ruler_66,
+                    "                  1     -0.00     -0.00     -0.00      0.00",
+                    "                  2    -95.85   -127.80   -110.36      7.52",
+                    "                  3      0.00     -0.00     -0.00      0.00",
+                    "",
+                    ruler_66,
+                    "FELDMOMENTE    Feld      max.MFd   x (m)     min.MFd   erf.AS(cm2)",
+                    ruler_66,
+                    "                  1     84.37      2.44     24.96      5.64",
+                    "                  2     84.37      3.56     24.96      5.64",
+                    ruler_66,
+                    "DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 3  / 15  / 29 mm",
+                    "Auflager Verdrehung = 0.001rad",
+                    ruler_66,
+                    "",
+                });
   const std::string expected = crlf_lines(lines);
   EXPECT_EQ(run(in, true, expected.size()), expected);
 }

@@ -173,7 +173,8 @@ TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
   const std::vector<std::string> shw = split_crlf_lines(folder_.read_file("TQ-DLT.shw"));
   ASSERT_EQ(shw.size(), 5u);
   EXPECT_NE(listing_111.find(using_text("######.##", -std::stof(shw[0]))), std::string::npos);
-  EXPECT_NE(listing_111.find("                  2" + blanks(1) + using_text("######.##", std::stof(shw[1]))),
+  EXPECT_NE(listing_111.find("                  2" + blanks(1) +
+                             using_text("######.##", std::stof(shw[1]))),
             std::string::npos);
   EXPECT_EQ(shw[2], " 6 ");
   EXPECT_EQ(shw[3], " 0 ");
