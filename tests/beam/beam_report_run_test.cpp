@@ -4,6 +4,7 @@
 // for byte, every value worked by hand below.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,29 @@ TEST_F(beam_report_run, the_two_6_m_spans_as_a_t_beam_under_din_1045_1) {
                 });
   const std::string expected = crlf_lines(lines);
   EXPECT_EQ(run(in, true, expected.size()), expected);
+}
+
+TEST_F(beam_report_run, the_governing_values_of_pass_111_reach_the_hand_over_file) {
+  // The T-beam above, its work files kept by a folder in the place of the
+  // joined listing (one error screen, exit status 1): "TQ-DLT.shw" holds
+  // m_support_gov 77.71875 kNm, m_span_gov 59.4140625 kNm (7 digits), the
+  // length of span 1, which governs, v_gov (not designed yet) and 12 m.
+  beam_input in;
+  in.a = "0";
+  const span_input span{.l = "6",
+                        .b_og = "1.2",
+                        .h_og = "0.12",
+                        .b = "0.25",
+                        .h = "0.45",
+                        .g_add = "7.1875",
+                        .q_add = "10"};
+  in.spans = {span, span};
+  folder_.write_file("material.dat", crlf_lines(material_lines(true)));
+  folder_.write_file("kv_dlt.inp", crlf_lines(beam_input_lines(in)));
+  std::filesystem::create_directory(folder_.path() / "TQ-DLT.erg");
+  EXPECT_EQ(folder_.run("beam").exit_status, 1);
+  EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.shw")),
+            (std::vector<std::string>{" 77.71875 ", " 59.41406 ", " 6 ", " 0 ", " 12 "}));
 }
 
 }  // namespace
