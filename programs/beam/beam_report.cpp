@@ -1,5 +1,11 @@
 #include "beam_report.h"
 
-// The report blocks are not written yet: the pass listing holds what
-// open_pass_listing wrote, and the governing values stay 0.
-void write_pass_report(beam_program& /*program*/) {}
+#include "deflection_block.h"
+#include "moment_tables.h"
+#include "report_head.h"
+
+void write_pass_report(beam_program& program) {
+  write_report_head(program);
+  write_moment_tables(program);
+  write_deflection_block(program);
+}

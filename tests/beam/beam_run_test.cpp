@@ -2,10 +2,10 @@
 // headless, with no keys (end of input answers every key wait): the three
 // passes to their end, the final listing, and every refusal.
 //
-// Until the report, the prices, the alternatives and the sketch are built,
-// a run leaves the cover file of pass 111 and a final "ergebnis.003" made of
-// the first line " " of pass 111, the empty price part and the footer that
-// ends the alternatives part.
+// Until the whole report, the prices, the alternatives and the sketch are
+// built, a run leaves the cover file of pass 111 and a final "ergebnis.003"
+// made of the first line " " and the report of pass 111, the empty price part
+// and the footer that ends the alternatives part.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "beam_test_support.h"
+#include "number_text.h"
 #include "program_folder_fixture.h"
 
 namespace {
@@ -39,9 +40,18 @@ std::string expected_cover(const std::string& position, const std::string& title
                      title, ruler_66, project_line_6, " "});
 }
 
-// Pass 111's first line, the empty price part, the footer of the
-// alternatives part: one footer, at the end.
-const std::string expected_listing = crlf_lines({" ", " ", ruler_66, project_line_7, " "});
+// Pass 111's first line and its report, the empty price part, the footer of
+// the alternatives part: one footer, at the end.
+const std::string listing_start =
+    crlf_lines({" ", "", "", "D U R C H L A U F T R A E G E R      DIN 1045-88"});
+const std::string listing_end = crlf_lines({" ", ruler_66, project_line_7, " "});
+
+void expect_report_and_footer(const std::string& listing) {
+  EXPECT_EQ(listing.rfind(listing_start, 0), 0u) << listing;
+  ASSERT_GE(listing.size(), listing_end.size());
+  EXPECT_EQ(listing.substr(listing.size() - listing_end.size()), listing_end);
+  EXPECT_EQ(occurrences(listing, project_line_7), 1);
+}
 
 const std::vector<std::string> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"};
 const std::vector<std::string> stale_work_files = {"tq-dlt.123", "TQ-DLT.222", "TQ-DLT.333",
@@ -86,7 +96,7 @@ class beam_run : public ::testing::Test {
     EXPECT_EQ(run.standard_output.find("ACHTUNG"), std::string::npos);
     EXPECT_EQ(folder_.read_file("ergebnis.001"),
               expected_cover("Pos. 4" + blanks(14), "Unterzug Achse B" + blanks(50)));
-    EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing);
+    expect_report_and_footer(folder_.read_file("ergebnis.003"));
     EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{}) << "no work file left";
   }
 
@@ -126,9 +136,11 @@ TEST_F(beam_run, the_sample_program_folder_runs_to_its_end) {
   const program_run_result run = folder_.run("beam");
   EXPECT_EQ(run.exit_status, 0) << run.standard_error;
   const std::vector<std::string> listing = split_crlf_lines(folder_.read_file("ergebnis.003"));
-  ASSERT_EQ(listing.size(), 5u);
-  EXPECT_EQ(listing[2], ruler_66);
-  EXPECT_NE(listing[3].find("Musterweg 3"), std::string::npos);
+  ASSERT_GE(listing.size(), 5u);
+  EXPECT_EQ(listing[listing.size() - 3], ruler_66);
+  EXPECT_NE(listing[listing.size() - 2].find("Musterweg 3"), std::string::npos);
+  // The sample beam gets no minimum-depth hint in the listing of pass 111.
+  EXPECT_EQ(folder_.read_file("ergebnis.003").find("Hinweis Feld"), std::string::npos);
   EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{});
 }
 
@@ -149,12 +161,24 @@ TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_NE(run.standard_output.find("ACHTUNG ! Fehler  53"), std::string::npos)
       << run.standard_output;
-  EXPECT_EQ(folder_.read_file("ergebnis.003"), " \r\n");
+  const std::string listing_111 = folder_.read_file("ergebnis.003");
+  EXPECT_EQ(listing_111.rfind(listing_start, 0), 0u);
+  EXPECT_EQ(listing_111.find(project_line_7), std::string::npos) << "no footer in a pass listing";
   EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.bkb")),
             (std::vector<std::string>{" 3 ", " 16 ", " 2.88 ", " 0 ", " 24 ", " 2.592 ", " 0 ",
                                       " 22.08 ", " 3.168 ", " 0 ", " 25.92 ", " 3 "}));
-  EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.shw")),
-            (std::vector<std::string>{" 0 ", " 0 ", " 0 ", " 0 ", " 16 "}));
+  // "TQ-DLT.shw": the governing support moment and span moment of the
+  // listing of pass 111 (its bem.MS and max.MF columns) and the 6 m middle
+  // span, which carries the point load and the largest span steel.
+  const std::vector<std::string> shw = split_crlf_lines(folder_.read_file("TQ-DLT.shw"));
+  ASSERT_EQ(shw.size(), 5u);
+  EXPECT_NE(listing_111.find(using_text("######.##", -std::stof(shw[0]))), std::string::npos);
+  EXPECT_NE(listing_111.find("                  2" + blanks(1) +
+                             using_text("######.##", std::stof(shw[1]))),
+            std::string::npos);
+  EXPECT_EQ(shw[2], " 6 ");
+  EXPECT_EQ(shw[3], " 0 ");
+  EXPECT_EQ(shw[4], " 16 ");
   EXPECT_EQ(folder_.read_file("tq-dlt.123"), " 333 \r\n");
   EXPECT_EQ(folder_.read_file("TQ-DLT.she"), crlf_lines({" ", ruler_66, project_line_7, " "}));
   EXPECT_EQ(folder_.read_file("TQ-DLT.bke"), "");
@@ -267,7 +291,7 @@ TEST_F(beam_run, the_neighbours_of_the_bounds_are_designed) {
     write_input(input);
     const program_run_result run = folder_.run("beam");
     EXPECT_EQ(run.exit_status, 0) << run.standard_output;
-    EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing);
+    expect_report_and_footer(folder_.read_file("ergebnis.003"));
   }
 }
 

@@ -1,0 +1,275 @@
+// Whole runs of the beam program on the worked examples of the envelope
+// solver, one per design standard: the report head, the moment tables with
+// the bending design and the deflection block of the pass-111 listing, byte
+// for byte, every value worked by hand below.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "beam_test_support.h"
+#include "program_folder_fixture.h"
+
+namespace {
+
+const std::string cr_lf = "\r\n";
+
+// The lines the transverse system prints with a = 0 (no load on the beam),
+// f = 1.25, g1 = 5, g2 = 1.5, q1 = 2, q2 = 1.
+std::vector<std::string> transverse_block() {
+  return {ruler_66,
+          "GRUND BELASTUNG AUS QUERSYSTEM",
+          ruler_66,
+          "Achsmass des lasterzeugenden Quersystems              0.00 m",
+          "Erhoehungs Faktor Durchlaufwirkung Quersystem         1.25",
+          "Staendige Last Eigengewicht Quersystem                5.00 KN/m2",
+          "Staendige zusaetzliche Last aus Belag etc.            1.50 KN/m2",
+          "Nutzlast des Quersystems                              2.00 KN/m2",
+          "Zuschlag Nutzlast fuer Trennwaende                    1.00 KN/m2",
+          ruler_66,
+          "Auf den DLT wirken staendige Lasten aus Quersystem    0.00 KN/m",
+          "Auf den DLT wirken Nutzlasten aus Quersystem          0.00 KN/m",
+          ruler_66,
+          "",
+          "",
+          "",
+          "",
+          ""};
+}
+
+void append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
+  to.insert(to.end(), lines.begin(), lines.end());
+}
+
+// The listing's first line, the head up to the material line, the
+// transverse system and the heading of the system data; both ends hinged.
+std::vector<std::string> head_lines(const std::string& standard, const std::string& spans,
+                                    const std::string& material) {
+  std::vector<std::string> lines = {" ",
+                                    "",
+                                    "",
+                                    "D U R C H L A U F T R A E G E R      " + standard,
+                                    "===============================",
+                                    "",
+                                    "Anzahl der Felder   :  " + spans + " m Gesamtlaenge",
+                                    "Traeger Anfang      :   gelenkiges Lager     ",
+                                    "Traeger Ende        :   gelenkiges Lager     ",
+                                    "Material            :   Beton  " + material,
+                                    "",
+                                    ""};
+  append(lines, transverse_block());
+  append(lines,
+         {ruler_66, "SYSTEMDATEN    Feld      L (m)     Iy (m4) ohne Anteil aus OG (*)", ruler_66});
+  return lines;
+}
+
+class beam_report_run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.add_program("beam");
+    folder_.write_file("projekt.dat", crlf_lines(project_lines));
+  }
+
+  // Runs the beam and gives the listing's lines up to the deflection block
+  // (the report goes on after it).
+  std::string run(const beam_input& in, bool din_1045_1, std::size_t bytes) {
+    folder_.write_file("material.dat", crlf_lines(material_lines(din_1045_1)));
+    folder_.write_file("kv_dlt.inp", crlf_lines(beam_input_lines(in)));
+    const program_run_result result = folder_.run("beam");
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    return folder_.read_file("ergebnis.003").substr(0, bytes);
+  }
+
+  temporary_program_folder folder_;
+};
+
+// One span of 5 m, hinged at both ends, web 0.20 x 0.40 m, no transverse
+// load: self weight 25 x 0.08 = 2 kN/m, plus g = 8 gives 10 kN/m, q = 5 kN/m.
+// DIN 1045-88, B25 (betaR 17.5 MN/m2, E 30 000 000 kN/m2), BSt 500/550.
+//
+// Envelope: max M = 15 x 25 / 8 = 46.875 kNm at 2.5 m, min M = 10 x 25 / 8
+// = 31.25 kNm; reactions 37.5 kN; end moments 0 (the solver leaves a
+// rounding residue, printed 0.00 with its sign).
+//
+// Supports: M ~ 0, x 0.9, not above 37.5 / 8 x 0.175 = 0.82 kNm, so not
+// reduced; the design of ~0 needs ~0 cm2.
+// Span: b = 20, D = 40, d1 = 5 (8 % of 40 = 3.2 -> 5 at least), h = 35 cm.
+//   Msd = 46.875005 x 175000 = 8 203 126 Ncm; b h2 betaR = 20 x 1225 x 1750
+//   = 42 875 000, regime 2 (0.0985 x = 4 223 188 < Msd < 0.275 x).
+//   x = 35 - sqrt(0.7727 x 1225 - 1.5453 x 8203126 / 1750 / 20) = 10.826 cm
+//   t = 0.27 (35 - x) = 6.527; D = (x - t / 2) 1750 x 20 = 264 692 N
+//   As = 264 692 / 50 000 = 5.29 cm2.
+// Minimum depth: single span, alpha 1.0: 5 / 30 + 0.03 = 0.197 < 0.44: no hint.
+// Deflection: I = 0.2 x 0.4^3 / 12 = 0.00106667 m4;
+//   f = 5/48 x 46.875 x 25 / (30e6 x 0.00106667) = 0.0038147 m -> 3 mm;
+//   rotation tan(0.003 / 2.5) = 0.0012 -> 0.001;
+//   n = 210 / 30 = 7; rho = 5.2938 x 1.25 / (20 x 35) = 0.0094533;
+//   base = 0.38147 / (7 x 0.0094533) = 5.7647 cm;
+//   II max = 10 x 0.19 x 5.7647 = 10.95 -> 10;
+//   II end = 9 x (0.37 x 5.7647 + 37e-6 x 500^2 / 40) = 9 x 2.3642 = 21.3 -> 21;
+//   camber (9 + 20 + 21) / 6 x 1.1 = 9.2 -> 9, state I 3 <= 5: no camber line.
+TEST_F(beam_report_run, the_5_m_span_under_din_1045_88) {
+  beam_input in;
+  in.a = "0";
+  in.spans = {span_input{.l = "5", .b = "0.2", .h = "0.4", .g_add = "8", .q_add = "5"}};
+  std::vector<std::string> lines =
+      head_lines("DIN 1045-88", " 1   mit   5.00", "B25   Stahl  BSt 500/550");
+  append(lines, {
+                    "                  1      5.00      0.001067 ",
+                    // w = 56: span number at column 28, supports at columns 1 and 56.
+                    " ",
+                    blanks(27) + " 1 Feld",
+                    " " + std::string(56, '=') + " ",
+                    " ^" + blanks(54) + "^ ",
+                    " 1 " + blanks(52) + " 2 Stuetze",
+                    "",
+                    ruler_66,
+                    "QUERSCHNITTE   Feld   B OG     H OG     B (m)    H (m)   EG(kN/m*)",
+                    ruler_66,
+                    "                  1   0.000    0.000    0.200    0.400   2.000",
+                    "",
+                    ruler_66,
+                    "                         zusaetzliche        Summe Linienlasten",
+                    "LINIENLASTEN   Feld      g (KN/m)  q (KN/m)  g (KN/m)  q (KN/m)",
+                    ruler_66,
+                    "                  1      8.00      5.00     10.00      5.00",
+                    "",
+                    ruler_66,
+                    "STUETZMOMENTE  Stuetze   max.MS    min.MS    bem.MS    erf.AS(cm2)",
+                    ruler_66,
+                    "                  1      0.00     -0.00     -0.00      0.00",
+                    "                  2      0.00     -0.00     -0.00      0.00",
+                    "",
+                    ruler_66,
+                    "FELDMOMENTE    Feld      max.MF    x (m)     min.MF    erf.AS(cm2)",
+                    ruler_66,
+                    "                  1     46.88      2.50     31.25      5.29",
+                    ruler_66,
+                    "DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 3  / 10  / 21 mm",
+                    "Auflager Verdrehung = 0.001rad",
+                    ruler_66,
+                    "",
+                });
+  const std::string expected = crlf_lines(lines);
+  EXPECT_EQ(run(in, false, expected.size()), expected);
+}
+
+// Two spans of 6 m, hinged ends, a T-beam: web 0.25 x 0.45 m, top flange
+// 1.20 x 0.12 m. Self weight 25 x 0.1125 = 2.8125 kN/m, plus g = 7.1875
+// gives 10 kN/m; q = 10 kN/m. DIN 1045-1, C 30/37 (betaR 38 / 1.75 =
+// 21.714 MN/m2, Ecm 33 000 000 kN/m2), BSt 500S(B) (fyk 500). Printed
+// moments x 1.42.
+//
+// Envelope: support 2 -67.5 kNm (one span loaded, -30 x 36 / 16) and -90
+// (both, -20 x 36 / 8); reaction 150 kN (both loaded: 2 x 5/8 x 20 x 6).
+// Span 1 with only itself loaded: V = 60 - 67.5 / 6 = 48.75 kN, x = 48.75 /
+// 20 = 2.4375 m, M = 48.75^2 / 40 = 59.414 kNm; with only span 2 loaded:
+// V = 30 - 11.25 = 18.75, M = 18.75^2 / 20 = 17.578 kNm. Span 2 mirrored
+// (x 3.5625 m). The end moments are 0 up to the solver's rounding residue
+// (here below 0 at support 1 in every case). Printed: -67.5 x 1.42 = -95.85, -90 x 1.42 = -127.80,
+// 59.414 x 1.42 = 84.37, 17.578 x 1.42 = 24.96.
+//
+// Support 2: equal spans and sections keep ms_reduction 0.9: 90 x 0.9 = 81;
+//   less 150 / 8 x 0.175 = 3.28125: 77.71875 kNm, printed -110.36.
+//   Section of span 1 (equal depths: the left one), the web alone, 25 / 45:
+//   h = 40; Msd = 77.718758 x 175000 = 13 600 783; b h2 betaR = 25 x 1600 x
+//   2171.43 = 86 857 143, regime 2 (8 555 428 < Msd < 23 885 714);
+//   x = 40 - sqrt(0.7727 x 1600 - 1.5453 x 13600783 / 2171.43 / 25) = 10.860;
+//   t = 0.27 (40 - x) = 7.868; D = (x - t / 2) 2171.43 x 25 = 375 967 N;
+//   As = 375 967 / 50 000 = 7.52 cm2.
+// Spans: the flange of 12 cm is thin against its width (12 / 120 = 0.1, not
+//   above 0.11): width 25. Msd = 59.414068 x 175000 = 10 397 462, regime 2;
+//   x = 40 - sqrt(1236.32 - 1.5453 x 10397462 / 2171.43 / 25) = 9.335;
+//   t = 8.280; D = (9.335 - 4.140) x 54 285.7 = 282 023 N; As = 5.64 cm2,
+//   the same in both spans: span 1 governs.
+// Minimum depth: end spans, alpha 0.8: 4.8 / 30 + 0.03 = 0.19 < 0.495.
+// Deflection of span 1: I = 0.25 x 0.45^3 / 12 = 0.00189844 m4;
+//   f = 5/48 x 59.414 x 36 / (33e6 x 0.00189844) = 0.0035564 m -> 3 mm;
+//   rotation tan(0.003 / 3) = 0.001; n = 210 / 33 = 6.3636;
+//   rho = 5.6405 x 1.25 / (25 x 40) = 0.0070506; base = 0.35564 / (6.3636 x
+//   0.0070506) = 7.9265 cm; II max 10 x 0.19 x 7.9265 = 15.06 -> 15;
+//   II end 9 x (0.37 x 7.9265 + 37e-6 x 600^2 / 45) = 9 x 3.2288 = 29.06 -> 29;
+//   camber (9 + 30 + 29) / 6 x 1.1 = 12.5 -> 12, but state I 3 <= 5: no line.
+TEST_F(beam_report_run, the_two_6_m_spans_as_a_t_beam_under_din_1045_1) {
+  beam_input in;
+  in.a = "0";
+  const span_input span{.l = "6",
+                        .b_og = "1.2",
+                        .h_og = "0.12",
+                        .b = "0.25",
+                        .h = "0.45",
+                        .g_add = "7.1875",
+                        .q_add = "10"};
+  in.spans = {span, span};
+  std::vector<std::string> lines =
+      head_lines("DIN 1045-1 / DIN EN 1992", " 2   mit  12.00", "C 30/37   Stahl  BSt 500S(B)");
+  append(lines, {
+                    "                  1      6.00      0.001898 ",
+                    "                  2      6.00      0.001898 ",
+                    // w = 28: span numbers at columns 14 and 42, "^" at 2, 29 and 57.
+                    " ",
+                    blanks(13) + " 1 " + blanks(25) + " 2 Feld",
+                    " " + std::string(56, '=') + " ",
+                    " ^" + blanks(26) + "^" + blanks(27) + "^ ",
+                    " 1 " + blanks(24) + " 2 " + blanks(25) + " 3 Stuetze",
+                    "",
+                    ruler_66,
+                    "QUERSCHNITTE   Feld   B OG     H OG     B (m)    H (m)   EG(kN/m*)",
+                    ruler_66,
+                    "                  1   1.200    0.120    0.250    0.450   2.813",
+                    "                  2   1.200    0.120    0.250    0.450   2.813",
+                    "",
+                    ruler_66,
+                    "                         zusaetzliche        Summe Linienlasten",
+                    "LINIENLASTEN   Feld      g (KN/m)  q (KN/m)  g (KN/m)  q (KN/m)",
+                    ruler_66,
+                    "                  1      7.19     10.00     10.00     10.00",
+                    "                  2      7.19     10.00     10.00     10.00",
+                    "",
+                    ruler_66,
+                    "STUETZMOMENTE  Stuetze   max.MSd   min.MSd   bem.MSd   erf.AS(cm2)",
+                    ruler_66,
+                    "                  1     -0.00     -0.00     -0.00      0.00",
+                    "                  2    -95.85   -127.80   -110.36      7.52",
+                    "                  3      0.00     -0.00     -0.00      0.00",
+                    "",
+                    ruler_66,
+                    "FELDMOMENTE    Feld      max.MFd   x (m)     min.MFd   erf.AS(cm2)",
+                    ruler_66,
+                    "                  1     84.37      2.44     24.96      5.64",
+                    "                  2     84.37      3.56     24.96      5.64",
+                    ruler_66,
+                    "DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 3  / 15  / 29 mm",
+                    "Auflager Verdrehung = 0.001rad",
+                    ruler_66,
+                    "",
+                });
+  const std::string expected = crlf_lines(lines);
+  EXPECT_EQ(run(in, true, expected.size()), expected);
+}
+
+TEST_F(beam_report_run, the_governing_values_of_pass_111_reach_the_hand_over_file) {
+  // The T-beam above, its work files kept by a folder in the place of the
+  // joined listing (one error screen, exit status 1): "TQ-DLT.shw" holds
+  // m_support_gov 77.71875 kNm, m_span_gov 59.4140625 kNm (7 digits), the
+  // length of span 1, which governs, v_gov (not designed yet) and 12 m.
+  beam_input in;
+  in.a = "0";
+  const span_input span{.l = "6",
+                        .b_og = "1.2",
+                        .h_og = "0.12",
+                        .b = "0.25",
+                        .h = "0.45",
+                        .g_add = "7.1875",
+                        .q_add = "10"};
+  in.spans = {span, span};
+  folder_.write_file("material.dat", crlf_lines(material_lines(true)));
+  folder_.write_file("kv_dlt.inp", crlf_lines(beam_input_lines(in)));
+  std::filesystem::create_directory(folder_.path() / "TQ-DLT.erg");
+  EXPECT_EQ(folder_.run("beam").exit_status, 1);
+  EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.shw")),
+            (std::vector<std::string>{" 77.71875 ", " 59.41406 ", " 6 ", " 0 ", " 12 "}));
+}
+
+}  // namespace
