@@ -264,4 +264,260 @@ TEST_F(canopy_listing_run, the_worked_cost_example_of_type_1) {
   EXPECT_EQ(folder_.read_file("kv-vorda.jpg"), folder_.read_file("kv-vord1.jpg"));
 }
 
+
+TEST_F(canopy_listing_run, the_sample_canopy_as_a_free_cantilever_of_type_3) {
+  // The sample without suspension: sheet, purlins and roof area as in the
+  // sample (type 6). Beam (Part's type 3 example): av2 2 V_edge + V_mid =
+  //   20.35, 51.25, -10.06 kN; am2 = V_edge x (4.25 + 0.5) + V_mid x 2.25:
+  //   4.55 x 4.75 + 25.3125 = 46.925 (held 46.924999: 46.92), 118.28125
+  //   (118.28), -23.11125 (-23.11).
+  // Beam search 11828.125 kNcm, 3 x that at L/150 over 425 cm: I =
+  //   35484.375 x 0.104 x 425 x 150 / 21000 = 11203 cm4, W = 11828.125 /
+  //   16 x 1.001^6 = 743.7 cm3: HEA 280 (13670; HEA 260 10450), HEB 240
+  //   (11260, W 938.3), HEM 220 (14600; HEM 200 10640), IPE 360 (IPE 330
+  //   has 11770 cm4 but W 713.1).
+  // Cost: HEB 240 106 x 0.78652 = 83.37112 kg/m; C1 258.4505, 4; C2
+  //   246.9673, 2; C3 83.37112 x 4.25 x 3 = 1062.982, 3; C5 19.49812, 2:
+  //   1587.898 kg (1.59 t; / 40.5 = 39.2 -> 39), 11 parts.
+  //   418 + 2350 x 1.587898 = 418 + 3731.560 = 4149.56; / 40.5 = 102.458.
+  write_input({"4.25", "0", "5.0", "2.0", "1.0", "1.0", "0.5", "1.0", "1.0", "300.0", "400.0",
+               "1.0"});
+  const program_run_result result = folder_.run("canopy");
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output << result.standard_error;
+  const std::vector<std::string> expected = {
+      "STAHL - VORDACH - KONSTRUKTIONEN",  // 2
+      std::string(32, '='),
+      "Eingabedaten System und Belastung",
+      std::string(33, '='),
+      "Achsabstand der Vordachtraeger bzw. Stuetzen  5.00 m",
+      "Anzahl der betrachteten Felder                2     ",
+      "Laenge der Vordachtraeger                     4.25 m",
+      "Mit Randpfetten und Mittelpfette.",
+      " ",
+      " ",
+      "Folgendes System liegt vor: ",  // 12
+      "   Typ 3  freier Kragtraeger mit Mittelpfette.",
+      "   Die T.Bleche spannen von Pfette zu Pfette,in Vordachrichtg.",
+      " ",
+      " ",
+      " ",
+      "Lasten alles 1-fache Lasten ",
+      "======",
+      "zusaetzliche staendige Ausbaulasten ohne EG T.Blech  0.50 KN/m2",
+      "Nutzlasten incl. Schneelasten                        1.00 KN/m2",
+      "Sonderlastfall Windsog abhebend                      1.00 KN/m2",
+      " ",
+      "Ergebnisse Trapezblech Vordimensionierung",
+      std::string(41, '='),
+      "Trapezblechdachlast EG   0.60 KN/m2 MAX   1.60 KN/m2 MIN  -0.46",
+      " ",
+      "Vorschlag Trapezblech 50-1.00",
+      std::string(30, '='),
+      "Eigengewicht ca. 10 kg/m2 * Dachflaeche   41 m2 =   0.41 to Blech",
+      "Als Zweifeldtraeger Spannweite  2.00 m in Vordachrichtung.",
+      "Der statische Nachweis zu Blech + Verschraubung",
+      "                       erfolgt durch den Hersteller.",
+      " ",
+      " ",
+      "Ergebnisse Traeger Lasten / Schnittgroessen alles 1-fache Lasten",
+      std::string(43, '='),
+      "Randpfettenlast     EG   0.73 KN/m  MAX   1.90 KN/m  MIN  -0.30",
+      "Mittelpfettenlast   EG   1.80 KN/m  MAX   4.40 KN/m  MIN  -1.00",
+      "Randpfetten Av      EG   4.55 KN    MAX  11.88 KN    MIN  -1.90",
+      "Randpfetten Bem. M. EG   2.28 KNm   MAX   5.94 KNm   MIN  -0.95",
+      "Mittelpfette Av     EG  11.25 KN    MAX  27.50 KN    MIN  -6.25",
+      "Mittelpfette Bem. M.EG   5.63 KNm   MAX  13.75 KNm   MIN  -3.13",
+      "",
+      "Ergebnisse Traeger Dimensionierung",
+      std::string(34, '='),
+      "Fuer die Pfetten     ",
+      std::string(16, '='),
+      "Randpfetten  (Pos.U1)    gewaehltes Profil:  IPE 140",
+      std::string(58, '-'),
+      "Profil Vorschlaege   U   140   HEA 120   HEB 100   IPE 140",
+      "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300",
+      " ",
+      "Mittelpfette (Pos.HE1)   gewaehltes Profil:  HEA 140",
+      std::string(58, '-'),
+      "Profil Vorschlaege   U   180   HEA 140   HEB 140   IPE 180",
+      "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300",
+      " ",
+      "Fuer den Kragtraeger",
+      std::string(20, '='),
+      "Kragtraeger  (Pos.HE2)   gewaehltes Profil:  HEB 240",
+      std::string(58, '-'),
+      "Profil Vorschlaege   HEA 280   HEB 240   HEM 220   IPE 360",
+      "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/150",
+      " ",
+      " ",
+      "Es wird ein Horizontaler Verband angeordnet:",
+      "Diagonale    (Pos. DT2)   z.B. DEHA DETAN DT 16  mit ca.  6.17 m.",
+      " ",
+      " ",
+      " ",
+      " ",
+      " ",
+      "Ergebnisse Auflager Lasten zur Weiterleitung alles 1-fache Lasten",
+      std::string(44, '='),
+      "Auflagerlasten auf Kontaktplatte (Pos. KP2) unten",
+      std::string(49, '-'),
+      "Vertikal        AV2 EG  20.35 KN    MAX  51.25 KN    MIN -10.06",
+      "Einspann Moment AM2 EG  46.92 KNm   MAX 118.28 KNm   MIN -23.11",
+      "",
+      "",
+      "KALKULATIONSRICHTWERTE STAHL VORDACH",
+      std::string(36, '='),
+      "Das Vordach hat ueberschlaeglich   41 m2 Dachflaeche.",
+      "Es werden ca. 11 Einzelstahlbauteile erforderlich.",
+      "",
+      "Material Bedarf Profilstahl S 235 Gesamtmenge ca.   1.59 to.",
+      "entspricht =   39 kg/m2 Dachflaeche.",
+      " ",
+      "RICHTPREIS STAHLVORDACH KONSTRUKTION      Gesamtpreis   pro m2",
+      std::string(62, '-'),
+      "Stahlprofile Material + Montage zusammen   4149.56     102.46",
+      "",
+      "Zuzueglich Trapezbleche TB1 und Anschweisskontaktplatten KP1/2.",
+  };
+  EXPECT_EQ(listing_body(), expected);
+  EXPECT_EQ(folder_.read_file("kv-vorda.jpg"), folder_.read_file("kv-vord3.jpg"));
+}
+
+TEST_F(canopy_listing_run, the_sample_canopy_hung_without_middle_purlin_as_type_5) {
+  // The sample without the middle purlin. Sheet: 1.65 kN/m2 over the
+  //   single span 4.25 - 0.25 = 4.0 m (grid A): band below 2, span below 5:
+  //   "150-1.00", 0.15 kN/m2 (held 0.15000001). Roof EG 0.65, MAX 1.65, MIN
+  //   0.65000001 x 0.9 - 1 = -0.41499999 (-0.41, where the rounded 0.65
+  //   would give -0.415 and -0.42); 40.5 x 0.15 x 100 / 1000 = 0.6075 ->
+  //   0.61 t.
+  // Edge purlin (sheet factor 0.5 x 4.0 m): q 1.3 + 0.25 = 1.55, 3.3 + 0.4
+  //   = 3.7, -0.83 + 0.1 = -0.73 (held -0.72999996) kN/m; k 1.25 over 2
+  //   bays: V = 6.25 q: 9.6875 (9.69), 23.125 (23.13), -4.5625 (held
+  //   -4.5624995: -4.56); M = 25 q / 8:
+  //   4.84375 (4.84), 11.5625 (11.56), -2.28125 (-2.28).
+  // Rod as the sample (33.3 deg, secant 1.196809, 2.912235 m). P = 2 V:
+  //   19.375, 46.25; r 0.8, w 0.2, e 0.6 m: av1 15.5, 46.25 x 0.8 x 1.15 =
+  //   42.55; av2 3.875, 10.6375; rod 2 x secant x av1: 37.10107, 101.8484;
+  //   ah1 = av1 x 2.174719: 33.70815, 92.53432; am2 3.875 x 0.6 = 2.325
+  //   (2.33), 10.6375 x 0.6 x 1.25 = 7.978125 (7.98). MIN as type 2: av2 =
+  //   2 x -4.5624995 = -9.124999 (-9.12, not the -9.13 of an exact -9.125),
+  //   am2 = -4.5624995 x 4.75 = -21.67187.
+  // Edge purlin search 1156.25 kNcm at L/300 over 500 cm: I = 858.93 cm4,
+  //   W = 72.7 cm3: U 160 (925; U 140 605), HEA 140 (1033), HEB 120
+  //   (864.4), IPE 160 (869.3). Beam 2167.1875 kNcm over 283.33 cm, shear
+  //   42.55 (the rod's share): I = 912.3 cm4, W = 136.3 cm3: HEA 140, HEB
+  //   140 (HEB 120 864.4), HEM 100, IPE 180 (1317, W 146.3).
+  // Rod 2.5 x 101.85 = 254.6 kN: 36 mm; flat bars for 92.53 kN: "350*25".
+  // Cost: IPE 160 20.09 x 0.78652 = 15.80119 kg/m; C1 2 x 15.80119 x 10 =
+  //   316.0238, 4; C3 431.2096, 3; C4 69.89364 + 210, 3; C5 19.49812, 2:
+  //   1046.625 kg (1.05 t; / 40.5 = 25.8 -> 26), 12 parts.
+  //   456 + 2350 x 1.046625 = 456 + 2459.569 = 2915.57; / 40.5 = 71.989.
+  write_input({"4.25", "2.0", "5.0", "2.0", "1.0", "0", "0.5", "1.0", "1.0", "300.0", "400.0",
+               "1.0"});
+  const program_run_result result = folder_.run("canopy");
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output << result.standard_error;
+  const std::vector<std::string> expected = {
+      "STAHL - VORDACH - KONSTRUKTIONEN",  // 2
+      std::string(32, '='),
+      "Eingabedaten System und Belastung",
+      std::string(33, '='),
+      "Achsabstand der Vordachtraeger bzw. Stuetzen  5.00 m",
+      "Anzahl der betrachteten Felder                2     ",
+      "Laenge der Vordachtraeger                     4.25 m",
+      "Hoehe der Abhaengung                          2.00 m",
+      "Winkel der Zugstange                         33.3   ",
+      "Mit Randpfetten ohne Mittelpfette.",
+      "Folgendes System liegt vor: ",  // 12
+      "   Typ 5  Kragtraeger, abgehangen ohne Mittelpfette.",
+      "   Die T.Bleche spannen von Pfette zu Pfette,in Vordachrichtg.",
+      " ",
+      " ",
+      " ",
+      "Lasten alles 1-fache Lasten ",
+      "======",
+      "zusaetzliche staendige Ausbaulasten ohne EG T.Blech  0.50 KN/m2",
+      "Nutzlasten incl. Schneelasten                        1.00 KN/m2",
+      "Sonderlastfall Windsog abhebend                      1.00 KN/m2",
+      " ",
+      "Ergebnisse Trapezblech Vordimensionierung",
+      std::string(41, '='),
+      "Trapezblechdachlast EG   0.65 KN/m2 MAX   1.65 KN/m2 MIN  -0.41",
+      " ",
+      "Vorschlag Trapezblech 150-1.00",
+      std::string(30, '='),
+      "Eigengewicht ca. 15 kg/m2 * Dachflaeche   41 m2 =   0.61 to Blech",
+      "Als Einfeldtraeger Spannweite  4.00 m in Vordachrichtung.",
+      "Der statische Nachweis zu Blech + Verschraubung",
+      "                       erfolgt durch den Hersteller.",
+      " ",
+      " ",
+      "Ergebnisse Traeger Lasten / Schnittgroessen alles 1-fache Lasten",
+      std::string(43, '='),
+      "Randpfettenlast     EG   1.55 KN/m  MAX   3.70 KN/m  MIN  -0.73",
+      "Randpfetten Av      EG   9.69 KN    MAX  23.13 KN    MIN  -4.56",
+      "Randpfetten Bem. M. EG   4.84 KNm   MAX  11.56 KNm   MIN  -2.28",
+      "Zugkraft Abstrebung EG  37.10 KN    MAX 101.85 KN",
+      "",
+      "Ergebnisse Traeger Dimensionierung",
+      std::string(34, '='),
+      "Fuer die Pfetten     ",
+      std::string(16, '='),
+      "Randpfetten  (Pos.U1)    gewaehltes Profil:  IPE 160",
+      std::string(58, '-'),
+      "Profil Vorschlaege   U   160   HEA 140   HEB 120   IPE 160",
+      "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300",
+      " ",
+      "Fuer den Kragtraeger",
+      std::string(20, '='),
+      "Kragtraeger  (Pos.HE2)   gewaehltes Profil:  HEB 140",
+      std::string(58, '-'),
+      "Profil Vorschlaege   HEA 140   HEB 140   HEM 100   IPE 180",
+      "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300",
+      " ",
+      "Zugstange    (Pos. DT1)   z.B. DEHA DETAN DT 36  mit ca.  2.91 m.",
+      "Flacheisen   (Pos. FL1/2) 350*25 mm, mit a=10 mm",
+      "oben an Kontaktplatte KP1 unten auf Kragtraeger HE2 angeschweisst",
+      " ",
+      " ",
+      "Es wird ein Horizontaler Verband angeordnet:",
+      "Diagonale    (Pos. DT2)   z.B. DEHA DETAN DT 16  mit ca.  6.17 m.",
+      " ",
+      " ",
+      " ",
+      " ",
+      " ",
+      " ",
+      " ",
+      "Ergebnisse Auflager Lasten zur Weiterleitung alles 1-fache Lasten",
+      std::string(44, '='),
+      "Auflagerlasten auf Kontaktplatte (Pos. KP1) oben",
+      std::string(48, '-'),
+      "Vertikal        AV1 EG  15.50 KN    MAX  42.55 KN",
+      "Horizontal      AH1 EG  33.71 KN    MAX  92.53 KN",
+      "",
+      "Auflagerlasten auf Kontaktplatte (Pos. KP2) unten",
+      std::string(49, '-'),
+      "Vertikal        AV2 EG   3.88 KN    MAX  10.64 KN    MIN  -9.12",
+      "Einspann Moment AM2 EG   2.33 KNm   MAX   7.98 KNm   MIN -21.67",
+      "Horizontal      AH2 EG -33.71 KN    MAX -92.53 KN",
+      "",
+      "",
+      "KALKULATIONSRICHTWERTE STAHL VORDACH",
+      std::string(36, '='),
+      "Das Vordach hat ueberschlaeglich   41 m2 Dachflaeche.",
+      "Es werden ca. 12 Einzelstahlbauteile erforderlich.",
+      "",
+      "Material Bedarf Profilstahl S 235 Gesamtmenge ca.   1.05 to.",
+      "entspricht =   26 kg/m2 Dachflaeche.",
+      " ",
+      "RICHTPREIS STAHLVORDACH KONSTRUKTION      Gesamtpreis   pro m2",
+      std::string(62, '-'),
+      "Stahlprofile Material + Montage zusammen   2915.57      71.99",
+      "",
+      "Zuzueglich Trapezbleche TB1 und Anschweisskontaktplatten KP1/2.",
+  };
+  EXPECT_EQ(listing_body(), expected);
+  EXPECT_EQ(folder_.read_file("kv-vorda.jpg"), folder_.read_file("kv-vord5.jpg"));
+}
+
 }  // namespace
