@@ -4,7 +4,9 @@
 // and the screens of missing files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "canopy_run_support.h"
@@ -518,6 +520,138 @@ TEST_F(canopy_listing_run, the_sample_canopy_hung_without_middle_purlin_as_type_
   };
   EXPECT_EQ(listing_body(), expected);
   EXPECT_EQ(folder_.read_file("kv-vorda.jpg"), folder_.read_file("kv-vord5.jpg"));
+}
+
+
+// One input and single lines of its listing, by their line number in
+// "ergebnis.003" (line 1 is the " " of the opened listing).
+struct listing_case {
+  const char* what;
+  std::vector<std::string> input;
+  std::vector<std::pair<std::size_t, std::string>> lines;
+};
+
+TEST_F(canopy_listing_run, lines_that_follow_the_input) {
+  const listing_case cases[] = {
+      // Type 4, L 6, h 0.5 entered: atan(0.1 / 3.6) = 1.6 deg is below 15,
+      // so h = 6 / 3 = 2.0, marked; the angle again from 2.0: atan(1.6 /
+      // 3.6) = 23.96 deg. Ten lines before B1 (A13 one " "); no C1, so two
+      // " " before the load heading.
+      {"corrected height",
+       {"6.0", "0.5", "5.0", "2.0", "0", "0", "0.5", "1.0", "1.0", "300.0", "400.0", "1.0"},
+       {{9, "Hoehe der Abhaengung (korrigierte Eingabe)    2.00 m"},
+        {10, "Winkel der Zugstange                         24.0   "},
+        {11, " "},
+        {12, "Folgendes System liegt vor: "},
+        {13, "   Typ 4  Kragtraeger, abgehangen ohne Pfetten."},
+        {14, "   Die T.Bleche spannen von Achse zu Achse, quer zum Vordach."},
+        {15, " "},
+        {16, " "},
+        {17, "Lasten alles 1-fache Lasten "}}},
+      // Type 1 with a drift ratio of 2.6: factor 1.75 on the load, but the
+      // listing shows the entered live load and the ratio itself.
+      {"snow drift",
+       {"3.0", "0", "5.0", "2.0", "0", "0", "0.5", "1.0", "0", "300.0", "400.0", "2.6"},
+       {{18, "Lasten alles 1-fache Lasten mit Schnee Anhaeufung"},
+        {21, "Nutzlasten incl. Schneelasten                        1.00 KN/m2"},
+        {22, "beruecksichtigt wird eine Schneesackbildung max.c2 = 2.60 * c1"},
+        {23, "Sonderlastfall Windsog abhebend                      0.00 KN/m2"}}},
+      // Type 1, 2.0 + 0.15 + 1.0 = 3.15 kN/m2: no band holds, the default
+      // "lt.Hersteller" of 0.25 kN/m2: 28 x 0.25 x 100 / 1000 = 0.70 t. Roof
+      // EG 2.25, MAX 3.25, MIN 2.025 - 0 (held 2.0250001: 2.03).
+      {"default sheet",
+       {"3.0", "0", "5.0", "2.0", "0", "0", "2.0", "1.0", "0", "300.0", "400.0", "1.0"},
+       {{26, "Trapezblechdachlast EG   2.25 KN/m2 MAX   3.25 KN/m2 MIN   2.03"},
+        {27, "Vorschlag Trapezblech lt.Hersteller"},
+        {29, "Eigengewicht ca. 25 kg/m2 * Dachflaeche   28 m2 =   0.70 to Blech"}}},
+      // Type 1, 20 bays: grid C, "106-0.88"; roof area 2.8 x 5 x 20 = 280
+      // m2; floor(20 / 3.1) + 1 = 7 braced bays: 21 beams and 14 diagonals.
+      {"twenty bays",
+       {"3.0", "0", "5.0", "20.0", "0", "0", "0", "0", "0", "300.0", "400.0", "1.0"},
+       {{7, "Anzahl der betrachteten Felder               20     "},
+        {27, "Vorschlag Trapezblech 106-0.88"},
+        {30, "Als Mehrfeldtraeger Spannweite  5.00 m quer zur Vordachrichtung."},
+        {46, "Es wird in jedem 3. Feld ein Horizontaler Verband angeordnet:"},
+        {58, "Das Vordach hat ueberschlaeglich  280 m2 Dachflaeche."},
+        {59, "Es werden ca. 35 Einzelstahlbauteile erforderlich."}}},
+  };
+  for (const listing_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_input(c.input);
+    const program_run_result result = folder_.run("canopy");
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    const std::vector<std::string> lines = split_crlf_lines(folder_.read_file("ergebnis.003"));
+    for (const auto& [number, text] : c.lines) {
+      ASSERT_LT(number - 1, lines.size());
+      EXPECT_EQ(lines[number - 1], text) << "line " << number;
+    }
+  }
+}
+
+TEST_F(canopy_listing_run, a_beam_without_an_adequate_heb_is_listed_as_not_met) {
+  // Type 2, L 10, a 6, 2 bays, 2 + 3 kN/m2: no HEB row carries the beam
+  // (HEM 1000 does). The edge purlin (V 194.95 kN, M 116.97 kNm over 6 m):
+  //   IPE x 1.4 (size length 10 m): I >= 11697.19 x 0.104 x 600 x 300 /
+  //   21000 x 1.4 = 14599 cm4, W >= 11697.19 / 16 x 1.001^6 x 1.4 = 1030
+  //   cm3: IPE 400 (23130, 1156; IPE 360 has W 903.6), 84.46 x 0.78652 =
+  //   66.42948 kg/m.
+  // Weight: C1 2 x 66.42948 x 6 x 2 = 1594.308 kg, 4 parts; the beams 0 kg,
+  //   3 parts; diagonal (9.5^2 + 5.9^2)^0.5 = 11.18302 m, 24 mm, 3.56 kg/m:
+  //   2 x 11.18302 x 3.56 = 79.6231 kg, 2 parts. 1673.931 kg -> 1.67 t,
+  //   9 parts.
+  write_input({"10.0", "0", "6.0", "2.0", "1.0", "0", "2.0", "3.0", "0", "300.0", "400.0", "1.0"});
+  const program_run_result result = folder_.run("canopy");
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const std::vector<std::string> body = listing_body();
+  const auto beam = std::find(body.begin(), body.end(),
+                              "Kragtraeger  (Pos.HE2)   gewaehltes Profil:  kein ausreichendes Profil");
+  ASSERT_NE(beam, body.end());
+  ASSERT_LT(beam + 5, body.end());
+  EXPECT_EQ(beam[2], "Profil Vorschlaege   HEM 1000");
+  EXPECT_EQ(beam[3], "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/150");
+  EXPECT_EQ(beam[4],
+            "*** Profilbemessung Kragtraeger nicht erfuellt: kein HEB-Profil der Tabelle reicht "
+            "aus ***");
+  EXPECT_EQ(beam[5], " ");
+  EXPECT_NE(std::find(body.begin(), body.end(),
+                      "Randpfetten  (Pos.U1)    gewaehltes Profil:  IPE 400"),
+            body.end());
+  EXPECT_NE(std::find(body.begin(), body.end(),
+                      "Es werden ca. 9 Einzelstahlbauteile erforderlich."),
+            body.end());
+  EXPECT_NE(std::find(body.begin(), body.end(),
+                      "Material Bedarf Profilstahl S 235 Gesamtmenge ca.   1.67 to."),
+            body.end());
+}
+
+TEST_F(canopy_listing_run, a_fresh_folder_has_no_picture_to_delete) {
+  // One screen, in the listing's step 2000; the picture is there after.
+  remove_file("kv-vorda.jpg");
+  folder_.add_sample_file("kv_vorda.inp");
+  const program_run_result result = folder_.run("canopy");
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 1);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53  in  2000 !"), 1);
+  EXPECT_EQ(folder_.read_file("kv-vorda.jpg"), folder_.read_file("kv-vord6.jpg"));
+}
+
+TEST_F(canopy_listing_run, without_a_price_file_the_prices_are_zero) {
+  // One screen for the open and one for each of the 199 reads, before the
+  // listing (step 0); the quantities are listed as usual, both prices are
+  // 0.00 in their fields ("######.##" and "    ####.##").
+  remove_file("preise.dat");
+  folder_.add_sample_file("kv_vorda.inp");
+  const program_run_result result = folder_.run("canopy");
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 200);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53  in  0 !"), 1);
+  const std::vector<std::string> body = listing_body();
+  ASSERT_GE(body.size(), 2u);
+  EXPECT_EQ(body[body.size() - 3],
+            "Stahlprofile Material + Montage zusammen      0.00       0.00");
+  EXPECT_NE(std::find(body.begin(), body.end(),
+                      "Es werden ca. 14 Einzelstahlbauteile erforderlich."),
+            body.end());
 }
 
 }  // namespace

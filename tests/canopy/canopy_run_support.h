@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ class canopy_program_folder : public ::testing::Test {
         crlf_lines({"KV-Statik Eingabe Vordach", "Position:", "Pos. 3", "Titel:", "Vordach"});
     for (const std::string& value : values) bytes += crlf_lines({"Wert:", value});
     folder_.write_file("kv_vorda.inp", bytes);
+  }
+  void remove_file(const std::string& name) {
+    std::filesystem::remove(folder_.path() / name);
   }
   temporary_program_folder folder_;
 };
