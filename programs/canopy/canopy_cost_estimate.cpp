@@ -28,8 +28,8 @@ void start_cost_quantities(canopy_listing_values& listing) {
 void count_edge_purlins(const canopy_values& c, const canopy_design_values& d,
                         canopy_listing_values& listing) {
   const long double n = c.bay_count;
-  add_quantities(listing, 2 * static_cast<long double>(d.edge_purlin.profile_weight) *
-                              c.bay_spacing * n,
+  add_quantities(listing,
+                 2 * static_cast<long double>(d.edge_purlin.profile_weight) * c.bay_spacing * n,
                  2 * n);
 }
 
@@ -42,10 +42,10 @@ void count_middle_purlin(const canopy_values& c, const canopy_design_values& d,
 
 void count_canopy_beams(const canopy_values& c, const canopy_design_values& d,
                         canopy_listing_values& listing) {
-  add_quantities(listing,
-                 static_cast<long double>(d.cantilever.profile_weight) * c.canopy_beam_length *
-                     axis_count(c),
-                 axis_count(c));
+  add_quantities(
+      listing,
+      static_cast<long double>(d.cantilever.profile_weight) * c.canopy_beam_length * axis_count(c),
+      axis_count(c));
 }
 
 void count_rods_and_flat_bars(const canopy_values& c, const canopy_design_values& d,
@@ -83,8 +83,9 @@ void canopy_cost_estimate(const canopy_values& c, const material_selection& mate
   line(using_text(" Gesamtmenge ca. ###.## to.",
                   stored(static_cast<long double>(listing.steel_weight_total) / 1000)));
   text("entspricht ");
-  line(using_text("= #### kg/m2 Dachflaeche.",
-                  stored(static_cast<long double>(listing.steel_weight_total) / listing.roof_area)));
+  line(
+      using_text("= #### kg/m2 Dachflaeche.",
+                 stored(static_cast<long double>(listing.steel_weight_total) / listing.roof_area)));
 
   listing.steel_price_pieces =
       stored(static_cast<long double>(prices.price_steel_piece) * listing.steel_part_count);
@@ -97,10 +98,9 @@ void canopy_cost_estimate(const canopy_values& c, const material_selection& mate
   line("RICHTPREIS STAHLVORDACH KONSTRUKTION      Gesamtpreis   pro m2");
   line(std::string(62, '-'));
   text("Stahlprofile Material + Montage zusammen ");
-  write_template_line(
-      {{"######.##", listing.steel_price_total},
-       {"    ####.##",
-        stored(static_cast<long double>(listing.steel_price_total) / listing.roof_area)}});
+  write_template_line({{"######.##", listing.steel_price_total},
+                       {"    ####.##", stored(static_cast<long double>(listing.steel_price_total) /
+                                              listing.roof_area)}});
   if (spaced) write_empty_line();
   line("Zuzueglich Trapezbleche TB1 und Anschweisskontaktplatten KP1/2.");
 }

@@ -141,11 +141,11 @@ void write_sheet_block(const canopy_values& c, const canopy_design_values& d,
   // tonnage.
   text(using_text("Eigengewicht ca. ## kg/m2",
                   stored(static_cast<long double>(sheet.sheet_weight) * 100)));
-  listing.roof_area = stored((static_cast<long double>(c.canopy_beam_length) - 0.2) *
-                             c.bay_spacing * c.bay_count);
+  listing.roof_area =
+      stored((static_cast<long double>(c.canopy_beam_length) - 0.2) * c.bay_spacing * c.bay_count);
   text(using_text(" * Dachflaeche #### m2", listing.roof_area));
   line(using_text(" = ###.## to Blech", stored(static_cast<long double>(listing.roof_area) *
-                                                   sheet.sheet_weight * 100 / 1000)));
+                                               sheet.sheet_weight * 100 / 1000)));
   write_span_line(c, sheet);
   line("Der statische Nachweis zu Blech + Verschraubung");
   line("                       erfolgt durch den Hersteller.");

@@ -37,14 +37,14 @@ void write_loads_and_forces(const canopy_values& c, const canopy_design_values& 
   line("Ergebnisse Traeger Lasten / Schnittgroessen alles 1-fache Lasten");
   line(std::string(43, '='));
   if (!has_purlins(type)) {
-    write_member_line("Kragtraegerlast     EG ###.## KN/m ", " MAX ###.## KN/m ",
-                      {l.cantilever_line_load_eg, l.cantilever_line_load_max,
-                       l.cantilever_line_load_min});
+    write_member_line(
+        "Kragtraegerlast     EG ###.## KN/m ", " MAX ###.## KN/m ",
+        {l.cantilever_line_load_eg, l.cantilever_line_load_max, l.cantilever_line_load_min});
   }
   if (has_purlins(type)) {
-    write_member_line("Randpfettenlast     EG ###.## KN/m ", " MAX ###.## KN/m ",
-                      {l.edge_purlin_line_load_eg, l.edge_purlin_line_load_max,
-                       l.edge_purlin_line_load_min});
+    write_member_line(
+        "Randpfettenlast     EG ###.## KN/m ", " MAX ###.## KN/m ",
+        {l.edge_purlin_line_load_eg, l.edge_purlin_line_load_max, l.edge_purlin_line_load_min});
   }
   if (has_middle_purlin(type)) {
     write_member_line("Mittelpfettenlast   EG ###.## KN/m ", " MAX ###.## KN/m ",
@@ -54,16 +54,16 @@ void write_loads_and_forces(const canopy_values& c, const canopy_design_values& 
   if (has_purlins(type)) {
     write_member_line("Randpfetten Av      EG ###.## KN   ", " MAX ###.## KN   ",
                       {f.edge_purlin_av_eg, f.edge_purlin_av_max, f.edge_purlin_av_min});
-    write_member_line("Randpfetten Bem. M. EG ###.## KNm  ", " MAX ###.## KNm  ",
-                      {f.edge_purlin_moment_eg, f.edge_purlin_moment_max,
-                       f.edge_purlin_moment_min});
+    write_member_line(
+        "Randpfetten Bem. M. EG ###.## KNm  ", " MAX ###.## KNm  ",
+        {f.edge_purlin_moment_eg, f.edge_purlin_moment_max, f.edge_purlin_moment_min});
   }
   if (has_middle_purlin(type)) {
     write_member_line("Mittelpfette Av     EG ###.## KN   ", " MAX ###.## KN   ",
                       {f.middle_purlin_av_eg, f.middle_purlin_av_max, f.middle_purlin_av_min});
-    write_member_line("Mittelpfette Bem. M.EG ###.## KNm  ", " MAX ###.## KNm  ",
-                      {f.middle_purlin_moment_eg, f.middle_purlin_moment_max,
-                       f.middle_purlin_moment_min});
+    write_member_line(
+        "Mittelpfette Bem. M.EG ###.## KNm  ", " MAX ###.## KNm  ",
+        {f.middle_purlin_moment_eg, f.middle_purlin_moment_max, f.middle_purlin_moment_min});
   }
   if (is_suspended_system(type)) {
     write_template_line({{"Zugkraft Abstrebung EG ###.## KN   ", f.rod_force_eg},
@@ -95,15 +95,15 @@ void write_dimensioning(const canopy_values& c, const canopy_design_values& d,
   if (has_purlins(type)) {
     line("Fuer die Pfetten     ");
     line(std::string(16, '='));
-    write_member_profile(
-        "Randpfetten  (Pos.U1)    gewaehltes Profil: ", d.edge_purlin,
-        "*** Profilbemessung Randpfetten nicht erfuellt: kein IPE-Profil der Tabelle reicht aus ***");
+    write_member_profile("Randpfetten  (Pos.U1)    gewaehltes Profil: ", d.edge_purlin,
+                         "*** Profilbemessung Randpfetten nicht erfuellt: kein IPE-Profil der "
+                         "Tabelle reicht aus ***");
     count_edge_purlins(c, d, listing);
   }
   if (has_middle_purlin(type)) {
-    write_member_profile(
-        "Mittelpfette (Pos.HE1)   gewaehltes Profil: ", d.middle_purlin,
-        "*** Profilbemessung Mittelpfette nicht erfuellt: kein HEA-Profil der Tabelle reicht aus ***");
+    write_member_profile("Mittelpfette (Pos.HE1)   gewaehltes Profil: ", d.middle_purlin,
+                         "*** Profilbemessung Mittelpfette nicht erfuellt: kein HEA-Profil der "
+                         "Tabelle reicht aus ***");
     count_middle_purlin(c, d, listing);
   }
   line("Fuer den Kragtraeger");

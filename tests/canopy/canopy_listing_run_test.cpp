@@ -266,7 +266,6 @@ TEST_F(canopy_listing_run, the_worked_cost_example_of_type_1) {
   EXPECT_EQ(folder_.read_file("kv-vorda.jpg"), folder_.read_file("kv-vord1.jpg"));
 }
 
-
 TEST_F(canopy_listing_run, the_sample_canopy_as_a_free_cantilever_of_type_3) {
   // The sample without suspension: sheet, purlins and roof area as in the
   // sample (type 6). Beam (Part's type 3 example): av2 2 V_edge + V_mid =
@@ -282,8 +281,8 @@ TEST_F(canopy_listing_run, the_sample_canopy_as_a_free_cantilever_of_type_3) {
   //   246.9673, 2; C3 83.37112 x 4.25 x 3 = 1062.982, 3; C5 19.49812, 2:
   //   1587.898 kg (1.59 t; / 40.5 = 39.2 -> 39), 11 parts.
   //   418 + 2350 x 1.587898 = 418 + 3731.560 = 4149.56; / 40.5 = 102.458.
-  write_input({"4.25", "0", "5.0", "2.0", "1.0", "1.0", "0.5", "1.0", "1.0", "300.0", "400.0",
-               "1.0"});
+  write_input(
+      {"4.25", "0", "5.0", "2.0", "1.0", "1.0", "0.5", "1.0", "1.0", "300.0", "400.0", "1.0"});
   const program_run_result result = folder_.run("canopy");
   EXPECT_EQ(result.exit_status, 0) << result.standard_output << result.standard_error;
   const std::vector<std::string> expected = {
@@ -414,8 +413,8 @@ TEST_F(canopy_listing_run, the_sample_canopy_hung_without_middle_purlin_as_type_
   //   316.0238, 4; C3 431.2096, 3; C4 69.89364 + 210, 3; C5 19.49812, 2:
   //   1046.625 kg (1.05 t; / 40.5 = 25.8 -> 26), 12 parts.
   //   456 + 2350 x 1.046625 = 456 + 2459.569 = 2915.57; / 40.5 = 71.989.
-  write_input({"4.25", "2.0", "5.0", "2.0", "1.0", "0", "0.5", "1.0", "1.0", "300.0", "400.0",
-               "1.0"});
+  write_input(
+      {"4.25", "2.0", "5.0", "2.0", "1.0", "0", "0.5", "1.0", "1.0", "300.0", "400.0", "1.0"});
   const program_run_result result = folder_.run("canopy");
   EXPECT_EQ(result.exit_status, 0) << result.standard_output << result.standard_error;
   const std::vector<std::string> expected = {
@@ -522,7 +521,6 @@ TEST_F(canopy_listing_run, the_sample_canopy_hung_without_middle_purlin_as_type_
   EXPECT_EQ(folder_.read_file("kv-vorda.jpg"), folder_.read_file("kv-vord5.jpg"));
 }
 
-
 // One input and single lines of its listing, by their line number in
 // "ergebnis.003" (line 1 is the " " of the opened listing).
 struct listing_case {
@@ -603,8 +601,9 @@ TEST_F(canopy_listing_run, a_beam_without_an_adequate_heb_is_listed_as_not_met) 
   const program_run_result result = folder_.run("canopy");
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   const std::vector<std::string> body = listing_body();
-  const auto beam = std::find(body.begin(), body.end(),
-                              "Kragtraeger  (Pos.HE2)   gewaehltes Profil:  kein ausreichendes Profil");
+  const auto beam =
+      std::find(body.begin(), body.end(),
+                "Kragtraeger  (Pos.HE2)   gewaehltes Profil:  kein ausreichendes Profil");
   ASSERT_NE(beam, body.end());
   ASSERT_LT(beam + 5, body.end());
   EXPECT_EQ(beam[2], "Profil Vorschlaege   HEM 1000");
@@ -613,12 +612,12 @@ TEST_F(canopy_listing_run, a_beam_without_an_adequate_heb_is_listed_as_not_met) 
             "*** Profilbemessung Kragtraeger nicht erfuellt: kein HEB-Profil der Tabelle reicht "
             "aus ***");
   EXPECT_EQ(beam[5], " ");
-  EXPECT_NE(std::find(body.begin(), body.end(),
-                      "Randpfetten  (Pos.U1)    gewaehltes Profil:  IPE 400"),
-            body.end());
-  EXPECT_NE(std::find(body.begin(), body.end(),
-                      "Es werden ca. 9 Einzelstahlbauteile erforderlich."),
-            body.end());
+  EXPECT_NE(
+      std::find(body.begin(), body.end(), "Randpfetten  (Pos.U1)    gewaehltes Profil:  IPE 400"),
+      body.end());
+  EXPECT_NE(
+      std::find(body.begin(), body.end(), "Es werden ca. 9 Einzelstahlbauteile erforderlich."),
+      body.end());
   EXPECT_NE(std::find(body.begin(), body.end(),
                       "Material Bedarf Profilstahl S 235 Gesamtmenge ca.   1.67 to."),
             body.end());
@@ -647,11 +646,10 @@ TEST_F(canopy_listing_run, without_a_price_file_the_prices_are_zero) {
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53  in  0 !"), 1);
   const std::vector<std::string> body = listing_body();
   ASSERT_GE(body.size(), 2u);
-  EXPECT_EQ(body[body.size() - 3],
-            "Stahlprofile Material + Montage zusammen      0.00       0.00");
-  EXPECT_NE(std::find(body.begin(), body.end(),
-                      "Es werden ca. 14 Einzelstahlbauteile erforderlich."),
-            body.end());
+  EXPECT_EQ(body[body.size() - 3], "Stahlprofile Material + Montage zusammen      0.00       0.00");
+  EXPECT_NE(
+      std::find(body.begin(), body.end(), "Es werden ca. 14 Einzelstahlbauteile erforderlich."),
+      body.end());
 }
 
 }  // namespace

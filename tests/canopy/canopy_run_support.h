@@ -31,9 +31,7 @@ class canopy_program_folder : public ::testing::Test {
     for (const std::string& value : values) bytes += crlf_lines({"Wert:", value});
     folder_.write_file("kv_vorda.inp", bytes);
   }
-  void remove_file(const std::string& name) {
-    std::filesystem::remove(folder_.path() / name);
-  }
+  void remove_file(const std::string& name) { std::filesystem::remove(folder_.path() / name); }
   temporary_program_folder folder_;
 };
 
