@@ -1,13 +1,10 @@
 #include "buckling_checks.h"
 
 #include "arithmetic.h"
+#include "girder_arithmetic.h"
 #include "torsion_constant.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 // Critical load of a single span on fork supports under a uniform load
 // ('Franz'): 15.15 / L2 x sqrt(E Iz x G It).

@@ -1,14 +1,11 @@
 #include "buckling_listing.h"
 
+#include "girder_arithmetic.h"
 #include "material_selection.h"
 #include "number_text.h"
 #include "text_files.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 constexpr char fork_bearing_own_design[] =
     "Bitte Stuetzengabel gesondert nachweisen - ggf verstaerken.";

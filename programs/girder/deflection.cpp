@@ -4,12 +4,9 @@
 
 #include "arithmetic.h"
 #include "bending_design.h"
+#include "girder_arithmetic.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 constexpr real degrees_per_radian = 57.29578;  // not 180 / pi in full
 constexpr real unit_weight = 25;               // kN/m3, reinforced concrete

@@ -2,14 +2,11 @@
 #include <array>
 
 #include "deflection.h"
+#include "girder_arithmetic.h"
 #include "number_text.h"
 #include "text_files.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 constexpr int station_count = 10;
 const std::string camber_ruler(65, '-');

@@ -24,4 +24,5 @@ struct girder_program {
   deflection_values deflection;
   buckling_values buckling;
   top_flange_values top_flange;
+  lifting_values lifting;
 };

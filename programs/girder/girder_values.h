@@ -134,3 +134,23 @@ struct top_flange_values {
   float top_flange_as_required = 0;     // cm2 for each side
   std::string top_flange_bar_text;      // the proposal line
 };
+
+// The assembly state after 'Lebelle': the girder hanging from two transport
+// anchors, for a reinforced and for a prestressed girder.
+struct lifting_values {
+  float lifting_length = 0;             // m, L + 0.40
+  float lift_anchor_reinforced = 0;     // m, anchor from each end, at least 1.0; printed only
+  float lift_anchor_prestressed = 0;    // m, the same for the prestressed girder
+  float lift_lever_ratio = 0;           // 4 x (centroid to top face) / lifting length
+  float bending_torsion_ratio = 0;      // E Iz / (G It)
+  float lebelle_parameter = 0;          // index of the coefficient table
+  float lebelle_k_reinforced = 0;       // first column of the table
+  float lebelle_k_prestressed = 0;      // second column
+  float lebelle_lever_factor = 0;       // reduction for the lever centroid - top face
+  float lateral_torsion_stiffness = 0;  // kN2 m4, E Iz x G It, amplified for Iz < Ix
+  float qk_kipp_reinforced = 0;         // kN/m, critical lifting line load
+  float qk_kipp_prestressed = 0;        // kN/m
+  float qk_max_vorh = 0;                // kN/m, design line load of the self weight
+  float lift_safety_reinforced = 0;     // qk Kipp / qk max. vorh.
+  float lift_safety_prestressed = 0;
+};

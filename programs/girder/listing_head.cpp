@@ -1,13 +1,12 @@
 #include "listing_head.h"
 
+#include "girder_arithmetic.h"
 #include "number_text.h"
 #include "result_files.h"
 #include "section_values.h"
 #include "text_files.h"
 
 namespace {
-
-using real = long double;
 
 // Service loads times 1.4 under DIN 1045-1.
 float design_value(float service_value) {

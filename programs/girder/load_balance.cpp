@@ -2,11 +2,9 @@
 
 #include <cmath>
 
+#include "girder_arithmetic.h"
+
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 // Rules 1 to 9: loads. True when rule 9 raised Vk and the rules start again.
 bool balance_span_moment_and_support_load(girder_program& program) {

@@ -3,10 +3,14 @@
 // so every error screen shows step 0.
 #include "buckling_checks.h"
 #include "buckling_listing.h"
+#include "cross_section_sketch.h"
 #include "deflection.h"
 #include "girder_input.h"
 #include "girder_program.h"
 #include "girder_steps.h"
+#include "key_pause.h"
+#include "lifting_state.h"
+#include "lifting_state_listing.h"
 #include "listing_head.h"
 #include "load_balance.h"
 #include "program_run.h"
@@ -14,6 +18,7 @@
 #include "section_picture.h"
 #include "section_values.h"
 #include "stability_verdict.h"
+#include "text_files.h"
 #include "top_flange_reinforcement.h"
 
 namespace {
@@ -30,10 +35,12 @@ void girder_main(girder_program& p) {
   write_deflection_listing(p);                                     // 11
   write_buckling_listing(p);                                       // 12
   buckling_verdict_cascade(p, top_flange_reinforcement_proposal);  // 13
-  // 14: a line " ", then the lifting state after 'Lebelle'.
-  // 15: utilisation summary and lifting-state blocks.
-  // 16: section sketch, saved as "ergebnis.bmp", key pause.
-  close_result_file(p.texts, p.project);  // 17
+  write_line(result_channel, " ");                                 // 14
+  lifting_state_check(p);
+  utilisation_summary(p);  // 15
+  lifting_state_listing(p);
+  cross_section_sketch(p, pause_for_key);  // 16
+  close_result_file(p.texts, p.project);   // 17
 }
 
 }  // namespace

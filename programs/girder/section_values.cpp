@@ -3,14 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "girder_arithmetic.h"
 #include "number_text.h"
 #include "text_files.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 constexpr int corner_count = 12;
 constexpr real degrees_per_radian = 57.29578;  // not 180 / pi in full

@@ -1,13 +1,10 @@
 #include "stability_verdict.h"
 
+#include "girder_arithmetic.h"
 #include "number_text.h"
 #include "text_files.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 // --- Fixed blocks of the verdict ------------------------------------------
 

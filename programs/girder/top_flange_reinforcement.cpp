@@ -1,15 +1,12 @@
 #include "top_flange_reinforcement.h"
 
 #include "bending_design.h"
+#include "girder_arithmetic.h"
 #include "material_selection.h"
 #include "number_text.h"
 #include "text_files.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 constexpr char top_flange_own_design[] =
     "Bitte Obergurtbewehrung gesondert nachweisen - ggf verstaerken.";

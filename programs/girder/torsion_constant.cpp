@@ -1,12 +1,9 @@
 #include "torsion_constant.h"
 
 #include "arithmetic.h"
+#include "girder_arithmetic.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 // Torsion coefficients of a rectangle (St.-Venant, b / t table of the
 // handbooks); 0.333 from a ratio of 20 on, not 1/3.

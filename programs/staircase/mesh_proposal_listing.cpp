@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "mesh_selection.h"
 #include "stored_value.h"
 #include "text_files.h"
 
@@ -15,9 +16,9 @@ void blank_lines(int count) {
 
 void write_mesh_proposal(const staircase_values& stair) {
   write_text(result_channel, "Vorschlag: oben Matte Q");
-  write_number(result_channel, stored(static_cast<real>(stair.mesh_top) * 100));
+  write_number(result_channel, q_mesh_number(stair.mesh_top));
   write_text(result_channel, "A  unten Matte Q");
-  write_number(result_channel, stored(static_cast<real>(stair.mesh_bottom) * 100));
+  write_number(result_channel, q_mesh_number(stair.mesh_bottom));
   write_text(result_channel, "A + ");
   write_line(result_channel, stair.bar_text);
   write_line(result_channel, std::string(11, ' ') + std::string(48, '='));

@@ -23,6 +23,8 @@ float q_mesh_for(float need) {
   return mesh;
 }
 
+float q_mesh_number(float mesh_area) { return stored(static_cast<real>(mesh_area) * 100); }
+
 bar_choice bar_set_for(float need) {
   bar_choice choice{"999", 99, 9};
   for (const bar_set_row& row : stair_bar_table) {

@@ -32,6 +32,10 @@ extern const bar_set_row stair_bar_table[16];
 // threshold exceeds the need, else 99.99.
 float q_mesh_for(float need);
 
+// The number in a mesh's name, its area x 100 as a 32-bit value (4.24
+// gives 423.99997, printed 424; no mesh gives 9999).
+float q_mesh_number(float mesh_area);
+
 // The smallest bar set whose area exceeds the need; "999", 99, 9 when none
 // does.
 struct bar_choice {

@@ -1,5 +1,6 @@
 #include "staircase_run.h"
 
+#include "bearing_strip.h"
 #include "flight_geometry.h"
 #include "flight_listing.h"
 #include "flight_loads.h"
@@ -13,8 +14,10 @@
 #include "report_texts.h"
 #include "result_files.h"
 #include "runtime_error.h"
+#include "stair_cad_export.h"
 #include "stair_input.h"
 #include "stair_input_refusal.h"
+#include "stair_price_listing.h"
 #include "stair_section_sketch.h"
 #include "unit_prices.h"
 
@@ -35,8 +38,16 @@ void start_staircase(int argc, char** argv, staircase_program& program) {
   correct_live_load(program.stair);
 }
 
-pass_end staircase_pass(staircase_program& program) {
-  // restart_entry: a restarted pass continues here.
+pass_end write_support_listing(staircase_program& program, bool restart_allowed) {
+  write_landing_corbel_listing(program.stair);
+  if (mounting_bearing_strip(program, restart_allowed) == pass_end::restart) {
+    return pass_end::restart;
+  }
+  stair_price_estimate(program.stair, program.section, program.prices);
+  return pass_end::last_pass;
+}
+
+pass_end staircase_pass(staircase_program& program, bool restart_allowed) {
   staircase_values& stair = program.stair;
   const flight_completion completion = complete_flight_geometry(stair);
   // Completed values pass again unchanged, so only the first pass can be
@@ -50,17 +61,16 @@ pass_end staircase_pass(staircase_program& program) {
   stair_section_sketch(stair, program.pi_constant);
   write_flight_design_results(program);
   design_landing_corbel(stair, program.working.beta_s);
-  // The support listing: the corbel block, then the bearing strip (which
-  // may end the pass for a restart) and the prices.
-  write_landing_corbel_listing(stair);
-  return pass_end::last_pass;
+  return write_support_listing(program, restart_allowed);
 }
 
 void staircase_run(int argc, char** argv, staircase_program& program) {
   start_staircase(argc, argv, program);
-  while (staircase_pass(program) == pass_end::restart) {
+  int restarts = 0;
+  while (staircase_pass(program, restarts < max_corbel_restarts) == pass_end::restart) {
+    ++restarts;  // restart_entry: the next pass starts at the completion
   }
   close_result_file(program.texts, program.project);
-  // Step 19, the CAD hand-over file, comes here.
+  stair_cad_export(program);
   close_program();
 }

@@ -3,22 +3,30 @@
 // another), then the end of the listing and of the program.
 #pragma once
 
+#include "stair_pass_end.h"
 #include "staircase_program.h"
 
-// How a design pass ended: as the last one, or early for another pass
-// that starts again at the geometry completion with the state as left.
-enum class pass_end { last_pass, restart };
+// A short landing corbel is lengthened once: the lengthened corbel
+// carries the same strip in the next pass, unless the completion resets
+// it (no corbel and no landing at one end).
+inline constexpr int max_corbel_restarts = 1;
 
 // Steps 1 to 9: program folder and console, error handler, report texts,
 // material, project and price files, pi, the input (refused when it makes
 // the design meaningless), the material set and the live load.
 void start_staircase(int argc, char** argv, staircase_program& program);
 
+// Step 17, the support listing: the corbel block, the bearing strip
+// (which may end the pass for a restart when `restart_allowed`) and the
+// prices.
+pass_end write_support_listing(staircase_program& program, bool restart_allowed);
+
 // Steps 10 to 17 of one pass: completion (refused on the first pass when
 // it fails or leaves a corbel of 5 cm or less), loads (refused when not
 // finite), slab design, flight listing, section sketch with its key wait,
-// design results, landing corbel design and its block.
-pass_end staircase_pass(staircase_program& program);
+// design results, landing corbel design and the support listing.
+pass_end staircase_pass(staircase_program& program, bool restart_allowed);
 
-// The whole run; ends the program.
+// The whole run: start, the passes (at most max_corbel_restarts + 1),
+// the end of the listing, the CAD hand-over file; ends the program.
 [[noreturn]] void staircase_run(int argc, char** argv, staircase_program& program);

@@ -91,4 +91,26 @@ struct staircase_values {
   std::string landing_stirrup_text;        // the stirrup proposal as printed
   float landing_stirrup_diameter = 0;      // mm; 99 = to be chosen by hand
   float landing_stirrup_spacing = 0;       // cm; 9 = to be chosen by hand
+
+  // --- Bearing strip (elastomer 10 mm thick on both corbels) --------------
+  std::string dash_ruler_66;        // 66 "-", the rulers of the strip and price blocks
+  float strip_width = 0;            // mm: 50, 100, 150, 200 or 250
+  float strip_pressure = 0;         // N/mm2, rounded to one decimal
+  std::string insulation_text_60;   // structure-borne sound insulation at 60 Hz
+  std::string insulation_text_100;  // at 100 Hz
+
+  // --- Prices of 1.00 m of stair width (currency of the price file) ------
+  float stair_formwork_area = 0;    // m2, underside, sides and risers, + 5 %
+  float stair_concrete_volume = 0;  // m3, + 5 %
+  float stair_rebar_weight = 0;     // kg
+  float insitu_formwork_cost = 0;
+  float insitu_concrete_cost = 0;
+  float insitu_rebar_cost = 0;
+  float insitu_total_cost = 0;      // the 100 % of the percentage column
+  float precast_piece_cost = 0;     // one precast element
+  float precast_weight_cost = 0;    // by the element's weight
+  float precast_concrete_cost = 0;  // concrete and surface; variant 2 builds on variant 1
+  float precast_rebar_cost = 0;
+  float precast_total_cost = 0;     // of the variant last priced
+  float finished_surface_area = 0;  // m2, treads, risers and sides, + 5 %
 };

@@ -424,6 +424,18 @@ int read_pixel_index(int x, int y) {
   return m.pixels[static_cast<std::size_t>(y * page_width + x)];
 }
 
+void read_pixel_row(int y, int count, unsigned char* pixels) {
+  screen_model& m = screen();
+  const guard hold(m.lock);
+  const bool readable = on_sketch(m) && m.read_page == 0 && y >= 0 && y < page_height;
+  for (int x = 0; x < count; ++x) {
+    const int index = readable && x < page_width
+                          ? m.pixels[static_cast<std::size_t>(y * page_width + x)]
+                          : -1;
+    pixels[x] = static_cast<unsigned char>(index);
+  }
+}
+
 std::uint32_t read_palette_colour(long double entry, int page_handle) {
   (void)page_handle;  // every page of the screen shares its palette
   long n = 0;

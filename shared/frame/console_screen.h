@@ -29,6 +29,9 @@ void draw_circle(long double x, long double y, long double radius);
 
 // Pixel and palette access for the image export.
 int read_pixel_index(int x, int y);                // -1 off the page
+// Pixels 0..count-1 of row y under one lock, each as read_pixel_index gives
+// it (-1, off the page, stored as 255).
+void read_pixel_row(int y, int count, unsigned char* pixels);
 std::uint32_t read_palette_colour(long double entry, int page_handle);  // error 5 outside 0..255
 void select_read_page(int page_handle);
 int current_read_page();

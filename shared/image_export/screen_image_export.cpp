@@ -83,9 +83,7 @@ void save_screen_image(int image_handle, const std::string& file_name, int area_
   pixel_data.reserve(static_cast<std::size_t>(image_area_width) * rows);
   std::vector<unsigned char> row(static_cast<std::size_t>(image_area_width));
   for (int y = area_rows - 1; y >= 0; --y) {
-    for (int x = 0; x < image_area_width; ++x) {
-      row[static_cast<std::size_t>(x)] = static_cast<unsigned char>(read_pixel_index(x, y));
-    }
+    read_pixel_row(y, image_area_width, row.data());
     pixel_data.insert(pixel_data.end(), row.begin(), row.end());
   }
   select_read_page(remembered_page);

@@ -39,7 +39,17 @@
 //    0.1 m below 1.1 m else 1.0; bending design as above (regime 1: the
 //    triangular block searched to 0.1 %, sigma = betaR 3.704 x / (h - x),
 //    Dc = sigma b x / 2; regime 4: Dc = 0.4345 b h betaR, the excess moment
-//    over 0.338 b h2 betaR on the lever h - d1).
+//    over 0.338 b h2 betaR on the lever h - d1);
+//  - utilisation in whole per cent: 2 / safety, mean b erf / top width, the
+//    EC 2 and DIN EN ratios, for a rectangle up to 20 m also (L / b) / 45;
+//  - lifting state after 'Lebelle': l = L + 0.4, anchors l / 5 and l / 10
+//    (at least 1 m, printed "###.#" and a literal 0); lever 4 (H - z,s) /
+//    l, parameter lever x sqrt(E Iz / G It), Lebelle's coefficient row at
+//    or below it, factor sqrt(1 + 0.58 p2) - 0.72 p, stiffness E Iz G It x
+//    Ix / (Ix - Iz); qk Kipp = sqrt(k) x 16 x factor x sqrt(stiffness) / l3,
+//    qk max. vorh. = 1.25 x 1.35 Eg; verdict from 2.0, KNAPP from 1.1;
+//  - sketch: scale min(320 / H, 186 / widest width) pixels per cm, the
+//    underside at y 360, the widest part from x 62.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -281,6 +291,100 @@ class girder_run : public ::testing::Test {
     EXPECT_EQ(folder_.read_file("kv-kipps.jpg"), folder_.read_file(picture(shape)));
   }
 
+  // The lines after the verdict: the line " ", the utilisation summary with
+  // its "#####" fields (four, or five with the wall-plate line), for a very
+  // safe girder ten lines " ", and the two 'Lebelle' blocks.
+  enum class lifting_grade { safe, narrow, not_safe };
+  struct lifting_block_fields {
+    std::string anchor;   // "###.#" before the literal "0 m"
+    std::string qk_kipp;  // "########.##"
+    std::string safety;   // "########.##"
+    lifting_grade grade;
+  };
+  static std::vector<std::string> lifting_lines(const std::vector<std::string>& percents,
+                                                bool very_safe, const std::string& qk_max_vorh,
+                                                const lifting_block_fields& reinforced,
+                                                const lifting_block_fields& prestressed) {
+    const char* summary_lines[] = {"Sicherheit fuer Gabellagerung nach 'Franz' mit Belastung",
+                                   "Erf. Binder - (Obergurt) Breite nach DIN 1045-1 i.M.    ",
+                                   "Kontrolle Geometrie nach EC 2 Teil 1      i.M.          ",
+                                   "Kontrolle Geometrie nach DIN EN 1992-1-1  i.M.          ",
+                                   "Kontrolle Geometrie als punktgestuetzte Wandscheibe     "};
+    std::vector<std::string> lines = {
+        " ", "Ergebnisuebersicht Kippsicherheitsnachweise          Ausnutzung",
+        std::string(63, '-')};
+    for (std::size_t i = 0; i < percents.size(); ++i) {
+      lines.push_back(summary_lines[i] + percents[i] + " %");
+    }
+    lines.insert(lines.end(), {std::string(63, '-'),
+                               "Nicht alle Nachweismethoden muessen gleichzeitig erfuellt sein!",
+                               " ", " ", " ", " "});
+    if (very_safe) lines.insert(lines.end(), 10, " ");
+    lines.insert(lines.end(), {"Kippsicherheitsnachweis fuer Montagezustand nach 'Lebelle'",
+                               std::string(57, '-')});
+    const auto block = [&](const std::string& kind, const lifting_block_fields& f) {
+      lines.insert(lines.end(),
+                   {"Fuer " + kind + " Transportanker re. und li. bei" + f.anchor + "0 m",
+                    "             qk Kipp          = " + f.qk_kipp + "  kN/m",
+                    "             qk max. vorh.    = " + qk_max_vorh + "  kN/m",
+                    "          Sicherheit          = " + f.safety});
+      if (f.grade == lifting_grade::safe) {
+        lines.push_back("Kippsicherheit Montagezustand " + kind + " ist gewaehrleistet.");
+        return;
+      }
+      lines.push_back("Kippsicherheit fuer den Montagezustand eines " + kind + "s");
+      if (f.grade == lifting_grade::narrow) {
+        lines.push_back("ist KNAPP gewaehrleistet. Ggf.den Binderquerschnitt vergroessern.");
+        return;
+      }
+      lines.insert(lines.end(),
+                   {"ist NICHT gewaehrleistet. Ggf.den Binderquerschnitt vergroessern.",
+                    "Weitere Massnahmen wie z.B. der Einsatz von Traversen wird erf."});
+    };
+    block("Stahlbetonbinder", reinforced);
+    lines.push_back(" ");
+    block("Spannbetonbinder", prestressed);
+    return lines;
+  }
+
+  // Lifting state of the I-section: l = 20.40 m, anchors 4.08 and 2.04 m;
+  // lever (1.20 - 0.636429) x 4 / 20.4 = 0.110504; qk max. vorh. = 7.7725 x
+  // 1.25 x 1.35 = 13.116; widths 78 %, EC 2 88 %, DIN EN 59 %.
+  static std::vector<std::string> i_section_lifting(const std::string& franz_percent,
+                                                    const std::string& qk_reinforced,
+                                                    const std::string& qk_prestressed,
+                                                    const std::string& safety_reinforced,
+                                                    const std::string& safety_prestressed) {
+    using grade = lifting_grade;
+    return lifting_lines({franz_percent, "   78", "   88", "   59"}, false, "      13.12",
+                         {"  4.1", qk_reinforced, safety_reinforced, grade::safe},
+                         {"  2.0", qk_prestressed, safety_prestressed, grade::safe});
+  }
+
+  // The saved sketch: 620 x 400 pixels from the top left of the sketch
+  // screen, rows bottom-up; `black` are outline points (x, y) worked out from
+  // the scale, `white` points of the background.
+  struct pixel {
+    int x, y;
+  };
+  void expect_sketch(const std::vector<pixel>& black, const std::vector<pixel>& white) const {
+    const std::string bmp = folder_.read_file("ergebnis.bmp");
+    ASSERT_EQ(bmp.size(), 249078u);  // 1078 + 620 x 400
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    EXPECT_EQ(bmp.substr(6, 4), "PX27");
+    const auto word = [&bmp](std::size_t at) {
+      return static_cast<unsigned char>(bmp[at]) + 256 * static_cast<unsigned char>(bmp[at + 1]);
+    };
+    EXPECT_EQ(word(10), 1078);
+    EXPECT_EQ(word(18), 620);
+    EXPECT_EQ(word(22), 400);
+    const auto index = [&bmp](const pixel& p) {
+      return static_cast<int>(bmp[static_cast<std::size_t>(1078 + (399 - p.y) * 620 + p.x)]);
+    };
+    for (const pixel& p : black) EXPECT_EQ(index(p), 0) << p.x << "," << p.y;
+    for (const pixel& p : white) EXPECT_EQ(index(p), 1) << p.x << "," << p.y;
+  }
+
   temporary_program_folder folder_;
 };
 
@@ -342,7 +446,16 @@ TEST_F(girder_run, sample_i_section_under_both_standards) {
        "51",
        "  0.7  1.5  2.2  2.8  3.4  3.9  4.3  4.6  4.9  5.0",
        // G It = 7.8e6 x 0.0025348 = 19 771.4; qk Kipp = 2 x 15.15 / 8000 x
-       // sqrt(131 568 x 19 771.4) = 193.17; safety 9.66.
+       // sqrt(131 568 x 19 771.4) = 193.17; safety 9.6586.
+       // Summary: 2 / 9.6586 = 20.7 %, 46.77 / 60 = 78.0 %, EC 2 (0.952 +
+       // 0.8) / 2 = 87.6 %, DIN EN (20 / 33.335 + 120 / 210) / 2 = 58.6 %.
+       // Lebelle: E Iz / G It = 131 568 / 19 771.4 = 6.6544, parameter
+       // 0.110504 x 2.57961 = 0.28506 (row 0.28: 136.6 / 2.44), factor
+       // sqrt(1.047131) - 0.205243 = 0.818052; stiffness 131 568 x 19 771.4 x
+       // 0.0556825 / 0.0512969 = 2.82365e9, root 53 138.0; l3 = 8489.66;
+       // qk Kipp = sqrt(136.6) x 16 x 0.818052 x 53 138.0 / 8489.66 = 957.505
+       // (8e-6 below the half cent; the 32-bit steps end on it: 957.51) and
+       // sqrt(2.44) x ... = 127.97; safeties 73.00 and 9.76.
        girder_run::stability_block(
            {"   30000000", "    7800000", "    0.00439", "    0.00253", "     193.17",
             "      20.00", "       9.66"},
@@ -350,8 +463,9 @@ TEST_F(girder_run, sample_i_section_under_both_standards) {
                                    "  52.6 cm  < vorh.   60.0 cm", "  40.9 cm  < vorh.   60.0 cm",
                                    "Torsionsmoment T fuer Bemessung der Gabellagerung =  13.33 kNm",
                                    "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
-                               i_section_ec2_block, girder_run::verdict_head,
-                               girder_run::ist_block}))},
+                               i_section_ec2_block, girder_run::verdict_head, girder_run::ist_block,
+                               girder_run::i_section_lifting("   21", "     957.51", "     127.97",
+                                                             "      73.00", "       9.76")}))},
       // C 20/25: betaR 16: x = 110 - sqrt(9349.67 - 2817.19) = 29.1748, Dc =
       // (29.1748 - 0.27 x 80.8252 / 2) x 1600 x 60 = 1 753 284 N, as2 =
       // 35.066; rho = 0.014711, base = 24.221; max 4.602 -> 46, End 8.962 +
@@ -370,6 +484,11 @@ TEST_F(girder_run, sample_i_section_under_both_standards) {
        "  0.7  1.4  2.1  2.7  3.3  3.8  4.2  4.5  4.8  4.9",
        // G It = 7.1e6 x 0.0025348 = 17 997.1; qk Kipp = 184.30; safety
        // 9.22; Td = 1.42 x 13.333 = 18.93, the proposal still by T.
+       // Summary: 2 / 9.2150 = 21.7 %, the rest as under B25. Lebelle: E Iz
+       // / G It = 7.3105, parameter 0.110504 x 2.70379 = 0.29878 (row 0.28),
+       // factor 0.810440; stiffness 2.57024e9, root 50 697.5; qk Kipp =
+       // sqrt(136.6) x 16 x 0.810440 x 50 697.5 / 8489.66 = 905.03 and
+       // 120.96; safeties 69.00 and 9.22.
        girder_run::stability_block(
            {"   30000000", "    7100000", "    0.00439", "    0.00253", "     184.30",
             "      20.00", "       9.22"},
@@ -378,7 +497,9 @@ TEST_F(girder_run, sample_i_section_under_both_standards) {
                     "  52.6 cm  < vorh.   60.0 cm", "  40.9 cm  < vorh.   60.0 cm",
                     "Torsionsmoment Td fuer Bemessung der Gabellagerung =  18.93 kNm",
                     "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
-                i_section_ec2_block, girder_run::verdict_head, girder_run::ist_block}))},
+                i_section_ec2_block, girder_run::verdict_head, girder_run::ist_block,
+                girder_run::i_section_lifting("   22", "     905.03", "     120.96", "      69.00",
+                                              "       9.22")}))},
   };
   for (const i_section_case& c : cases) {
     use_standard(c.norm);
@@ -398,6 +519,10 @@ TEST_F(girder_run, sample_i_section_under_both_standards) {
                                 "   0.05568", "   0.00439"},
                                c.material_and_loads, block, c.stability));
     expect_picture(1);
+    // Scale min(320 / 120, 186 / 60) = 2.667: underside 88.67 to 195.33 at
+    // 360, top flange 62 to 222 at 40, left web face at 123.33.
+    expect_sketch({{89, 360}, {195, 360}, {62, 40}, {222, 40}, {123, 250}},
+                  {{140, 250}, {400, 300}});
   }
 }
 
@@ -423,6 +548,13 @@ TEST_F(girder_run, t_section_with_support_load_raised_by_the_span_moment) {
   // qk Kipp = 2 x 15.15 / 8000 x sqrt(96 639 x 11 975.4) = 128.85, qk vorh.
   // 16, safety 8.05; widths 52.6 and 40.9 below 60; T = 160 x 20 / 300 =
   // 10.67 (row T < 11), Td 15.15; EC 2 21.00 m and 150.0 cm: IST at V3.
+  // Summary: 2 / 8.0529 = 24.8 %, widths and limits as for the I-section
+  // (78, 88, 59 %). Lebelle: l = 20.40; lever (1.20 - 0.765828) x 4 / 20.4
+  // = 0.085132; E Iz / G It = 96 639 / 11 975.4 = 8.0697, parameter
+  // 0.24184 (row 0.24: 122.3 / 1.94), factor 0.842697; stiffness 96 639 x
+  // 11 975.4 x 0.034635 / 0.0314138 = 1.27595e9, root 35 720.5; qk Kipp =
+  // sqrt(122.3) x 16 x 0.842697 x 35 720.5 / 8489.66 = 627.38 and 79.02;
+  // qk max. vorh. = 6.2125 x 1.6875 = 10.48; safeties 59.84 and 7.54.
   use_standard(standard::din_1045_1);
   write_input({"60", "15", "5", "14", "0", "0", "0", "120", "20", "800", "100"});
   leave_stale_picture();
@@ -447,12 +579,19 @@ TEST_F(girder_run, t_section_with_support_load_raised_by_the_span_moment) {
           stability_block(
               {"   30000000", "    7100000", "    0.00322", "    0.00169", "     128.85",
                "      16.00", "       8.05"},
-              joined({din_1045_1_lines(
-                          "  52.6 cm  < vorh.   60.0 cm", "  40.9 cm  < vorh.   60.0 cm",
-                          "Torsionsmoment Td fuer Bemessung der Gabellagerung =  15.15 kNm",
-                          "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o25 i.d. Ecken"),
-                      i_section_ec2_block, verdict_head, ist_block}))));
+              joined(
+                  {din_1045_1_lines(
+                       "  52.6 cm  < vorh.   60.0 cm", "  40.9 cm  < vorh.   60.0 cm",
+                       "Torsionsmoment Td fuer Bemessung der Gabellagerung =  15.15 kNm",
+                       "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o25 i.d. Ecken"),
+                   i_section_ec2_block, verdict_head, ist_block,
+                   lifting_lines({"   25", "   78", "   88", "   59"}, false, "      10.48",
+                                 {"  4.1", "     627.38", "      59.84", lifting_grade::safe},
+                                 {"  2.0", "      79.02", "       7.54", lifting_grade::safe})}))));
   expect_picture(2);
+  // Scale 2.667: no bottom flange, the web (123.33 to 160.67) reaches the
+  // underside; top flange 62 to 222 at 40; nothing of a Bu line at 372.
+  expect_sketch({{123, 360}, {161, 360}, {62, 40}, {222, 40}}, {{100, 372}, {140, 372}});
 }
 
 TEST_F(girder_run, rectangle_with_cleared_flange_and_raised_span_moment) {
@@ -484,6 +623,15 @@ TEST_F(girder_run, rectangle_with_cleared_flange_and_raised_span_moment) {
   // d1 4, h 16, Msd = 3 865 993 below 0.0985 x 100 x 256 x 1750 = 4 412 800
   // (regime 1): x = 3.1987, sigma = 1750 x 3.704 x 3.1987 / 12.8013 =
   // 1619.7, Dc = 259 036 N, as = 5.18 cm2: below 6 (2o20), not below 4.
+  // Summary: 2 / 16.5067 = 12.1 %, 31.413 / 20 = 157.1 %, EC 2 189.3 %, DIN
+  // EN 147.8 %, and as a rectangle of at most 20 m the wall plate 62.5 / 45
+  // = 138.9 %. Lebelle: l = 12.90 m, anchors 2.58 and 1.29 m (printed 2.60
+  // and 1.30); lever 0.5 x 4 / 12.9 = 0.155039; E Iz / G It = 20 000 /
+  // 17 534.4 = 1.14062, parameter 0.16558 (row 0.16: 83.5 / 1.0), factor
+  // 0.888701; stiffness 20 000 x 17 534.4 x 0.0166667 / 0.016 = 3.65300e8,
+  // root 19 112.8; l3 = 2146.69; qk Kipp = sqrt(83.5) x 16 x 0.888701 x
+  // 19 112.8 / 2146.69 = 1156.84 and 126.60; qk max. vorh. = 5 x 1.6875 =
+  // 8.4375; safeties 137.11 and 15.00.
   use_standard(standard::din_1045_88);
   write_input({"40", "0", "0", "20", "0", "0", "0", "100", "12.5", "100", "110"});
   leave_stale_picture();
@@ -514,8 +662,14 @@ TEST_F(girder_run, rectangle_with_cleared_flange_and_raised_span_moment) {
                        "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/15 und o16 i.d. Ecken"),
                    top_flange_block("Das Ersatzmoment M Obergurt    22.09 kNm ergibt:", "   5.18",
                                     "Vorschlag Obergurtbewehrung gew. re. & li. je 2o20."),
-                   verdict_head, nicht_block}))));
+                   verdict_head, nicht_block,
+                   lifting_lines({"   12", "  157", "  189", "  148", "  139"}, false,
+                                 "       8.44",
+                                 {"  2.6", "    1156.84", "     137.11", lifting_grade::safe},
+                                 {"  1.3", "     126.60", "      15.00", lifting_grade::safe})}))));
   expect_picture(3);
+  // Scale min(3.2, 9.3) = 3.2: 62 to 126 wide, 40 to 360 high.
+  expect_sketch({{62, 360}, {126, 360}, {62, 40}, {126, 40}, {126, 300}}, {{94, 300}});
 }
 
 TEST_F(girder_run, inverted_t_section) {
@@ -547,6 +701,14 @@ TEST_F(girder_run, inverted_t_section) {
   // 0.338 x 120 x 100 x 1600 = 6 489 600 (regime 4): F = 1 879 884 / 6 =
   // 313 314 N; Dc = 0.4345 x 120 x 10 x 1600 = 834 240 N; as = (834 240 +
   // 313 314) / 50 000 = 22.95 cm2 (below 24): 4o28.
+  // Summary: 2 / 12.8837 = 15.5 %, 39.565 / 14 = 282.6 %, EC 2 334.7 %, DIN
+  // EN 289.5 %. Lebelle: l = 16.40 m, anchors 3.28 and 1.64 m (3.30 and
+  // 1.60); lever (1.20 - 0.470301) x 4 / 16.4 = 0.177975; E Iz / G It =
+  // 43 161 / 13 287.2 = 3.2483, parameter 0.32076 (row 0.32: 148.4 / 2.93),
+  // factor 0.798456; stiffness 43 161 x 13 287.2 x 0.030911 / 0.0294721 =
+  // 6.01476e8, root 24 525.0; l3 = 4410.94; qk Kipp = sqrt(148.4) x 16 x
+  // 0.798456 x 24 525.0 / 4410.94 = 865.30 and 121.59; qk max. vorh. = 5.76
+  // x 1.6875 = 9.72; safeties 89.02 and 12.51.
   use_standard(standard::din_1045_1);
   write_input({"0", "0", "0", "14", "40", "20", "8", "120", "16", "500", "110"});
   leave_stale_picture();
@@ -578,8 +740,15 @@ TEST_F(girder_run, inverted_t_section) {
                        "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
                    top_flange_block("Das Ersatzmoment Md Obergurt   67.91 kNm ergibt:", "  22.95",
                                     "Vorschlag Obergurtbewehrung gew. re. & li. je 4o28."),
-                   verdict_head, nicht_block}))));
+                   verdict_head, nicht_block,
+                   lifting_lines({"   16", "  283", "  335", "  290"}, false, "       9.72",
+                                 {"  3.3", "     865.30", "      89.02", lifting_grade::safe},
+                                 {"  1.6", "     121.59", "      12.51", lifting_grade::safe})}))));
   expect_picture(4);
+  // Scale 2.667: bottom flange 62 to 168.67 at 360, web 96.67 to 134 up to
+  // 40; the H line 31 left of the centre line (115.33) crosses the flange at
+  // x 84; no Bo line at 24.
+  expect_sketch({{62, 360}, {169, 360}, {97, 40}, {134, 40}, {84, 330}}, {{115, 24}, {115, 200}});
 }
 
 // Two rectangles without flanges under B25 (E 3.0e7, G 7.8e6 kN/m2), each
@@ -614,6 +783,14 @@ TEST_F(girder_run, rectangle_narrowly_safe_after_the_late_top_flange_block) {
   // 25, Msd = 12 102 293 (regime 2 from 10 773 438): x = 25 - sqrt(482.94 -
   // 1.5453 x 12 102 293 / 1750 / 100) = 5.6075, Dc = (5.6075 - 0.27 x
   // 19.3925 / 2) x 175 000 = 523 156 N, as = 10.46 cm2 (below 12): 2o28.
+  // Summary: 2 / 15.439 = 13.0 %, 44.688 / 30 = 149.0 %, EC 2 161.9 %, DIN
+  // EN 118.8 %, at L = 20 the wall plate 66.67 / 45 = 148.1 %. Lebelle: l =
+  // 20.40; lever 0.5 x 4 / 20.4 = 0.098039; E Iz / G It = 67 500 /
+  // 55 387.8 = 1.21868, parameter 0.10823 (row 0.10: 45.1 / 0.425), factor
+  // 0.925466; stiffness 67 500 x 55 387.8 x 0.025 / 0.02275 = 4.10844e9,
+  // root 64 097.1; qk Kipp = sqrt(45.1) x 16 x 0.925466 x 64 097.1 /
+  // 8489.66 = 750.79 and 72.88; qk max. vorh. = 7.5 x 1.6875 = 12.65625,
+  // half up 12.66; safeties 59.32 and 5.76.
   use_standard(standard::din_1045_88);
   write_input({"0", "0", "0", "30", "0", "0", "0", "100", "20", "100", "150"});
   leave_stale_picture();
@@ -644,8 +821,15 @@ TEST_F(girder_run, rectangle_narrowly_safe_after_the_late_top_flange_block) {
                        "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
                    top_flange_block("Das Ersatzmoment M Obergurt    69.16 kNm ergibt:", "  10.46",
                                     "Vorschlag Obergurtbewehrung gew. re. & li. je 2o28."),
-                   verdict_head, knapp_block}))));
+                   verdict_head, knapp_block,
+                   lifting_lines({"   13", "  149", "  162", "  119", "  148"}, false,
+                                 "      12.66",
+                                 {"  4.1", "     750.79", "      59.32", lifting_grade::safe},
+                                 {"  2.0", "      72.88", "       5.76", lifting_grade::safe})}))));
   expect_picture(3);
+  // Scale min(3.2, 6.2) = 3.2: 62 to 158 wide, 40 to 360 high; the H line at
+  // x 79 inside the outline.
+  expect_sketch({{62, 360}, {158, 360}, {62, 40}, {158, 40}, {79, 300}}, {{120, 300}});
 }
 
 TEST_F(girder_run, slender_rectangle_not_safe_after_the_early_top_flange_block) {
@@ -678,6 +862,14 @@ TEST_F(girder_run, slender_rectangle_not_safe_after_the_early_top_flange_block) 
   // = 32 985 550 above 0.338 x 120 x 81 x 1750 = 5 749 380: F = 27 236 170 /
   // 6 = 4 539 362 N, strain 3.5 x (1 - 1.859 / 3) = 1.3312 per mille, sigma
   // 27 955: as1 = 162.38 cm2, above the tension side: as = 162.38, no row.
+  // Summary: 2 / 1.07794 = 185.5 %, 63.396 / 12 = 528.3 %, EC 2 557.1 %,
+  // DIN EN 527.6 %; no wall-plate line above 20 m. Lebelle: l = 30.40 m,
+  // anchors 6.08 and 3.04 m (6.10 and 3.00); lever 0.6 x 4 / 30.4 =
+  // 0.078947; E Iz / G It = 5184 / 5062.49 = 1.0240, parameter 0.07989 (row
+  // 0.06: 19.4 / 0.159), factor 0.944329; stiffness 5184 x 5062.49 x 0.01728
+  // / 0.0171072 = 2.65090e7, root 5148.7; l3 = 28 094.5; qk Kipp = sqrt(19.4)
+  // x 16 x 0.944329 x 5148.7 / 28 094.5 = 12.20 and 1.10; qk max. vorh. =
+  // 3.6 x 1.6875 = 6.075; safeties 2.0076 (ensured) and 0.1817 (NICHT).
   use_standard(standard::din_1045_88);
   write_input({"0", "0", "0", "12", "0", "0", "0", "120", "30", "500", "80"});
   leave_stale_picture();
@@ -708,8 +900,88 @@ TEST_F(girder_run, slender_rectangle_not_safe_after_the_early_top_flange_block) 
                       top_flange_block(
                           "Das Ersatzmoment M Obergurt   188.49 kNm ergibt:", " 162.38",
                           "Bitte Obergurtbewehrung gesondert nachweisen - ggf verstaerken."),
-                      verdict_head, nicht_block}))));
+                      verdict_head, nicht_block,
+                      lifting_lines(
+                          {"  186", "  528", "  557", "  528"}, false, "       6.08",
+                          {"  6.1", "      12.20", "       2.01", lifting_grade::safe},
+                          {"  3.0", "       1.10", "       0.18", lifting_grade::not_safe})}))));
   expect_picture(3);
+  // Scale min(2.667, 15.5) = 2.667: 62 to 94 wide, 40 to 360 high; the H
+  // line 31 left of the centre line, at x 47, outside the outline.
+  expect_sketch({{62, 360}, {94, 360}, {62, 40}, {94, 40}, {47, 300}}, {{78, 300}});
+}
+
+TEST_F(girder_run, stocky_i_section_very_safe_with_ten_blank_lines) {
+  // B25. Bo 80, Ho 20, HVo 10, B 16, Bu 50, Hu 20, HVu 10, H 100, L 8, Mk
+  // 300, Vk 150: q = 37.5, m = 300 = Mk; nothing is raised.
+  // Section (web 100 - 60 = 40 cm):
+  //   bottom flange 50 x 20       1000 cm2 at z 10
+  //   bottom haunch 50 -> 16, 10   330 cm2 at z 20 + 10 (50 + 32) / 198
+  //   web 16 x 40                  640 cm2 at z 50
+  //   top haunch 16 -> 80, 10      480 cm2 at z 70 + 10 (16 + 160) / 288
+  //   top flange 80 x 20          1600 cm2 at z 90
+  //   A = 4050 cm2, Eg = 10.125, x,s = Bu / 2 = 0.25, z,s = 230 500 / 4050
+  //   = 56.914 cm; Ix = 0.0469225 m4; Iz = (20 x 50^3 + 10 x 66 x 2756 / 4
+  //   + 40 x 16^3 + 10 x 96 x 6656 / 4 + 20 x 80^3) / 12 cm4 = 0.0124634.
+  // Bending: b = 80 (flange 25 cm: 25 > 11, 0.31 > 0.11, 0.25 > 0.1, 300 <
+  // 1000), d1 8, h 92; Msd = 5.25e7 below 0.0985 x 80 x 8464 x 1750
+  // (regime 1): x = 13.479 (1750 x 1.852 x 80 x2 / (92 - x) x (92 - x / 3)
+  // = Msd), sigma = 1750 x 3.704 x 13.479 / 78.521 = 1112.7, Dc = 599 953
+  // N, as2 = 12.00 cm2.
+  // w = 64 x 300 / (3e7 x 0.0469225) x 5/48 = 0.0014208 -> 1 mm; TAN(1 /
+  // 100 / 4) = 0.0025000 rad, 0.14324 degrees; mean width 40.5; rho = 15.0 /
+  // (40.5 x 95) = 0.0038983, base = 0.14208 / 0.027288 = 5.2066; max 9.89
+  // -> 9, End 9 (1.9264 + 37e-6 x 640 000 / 100) = 19.47 -> 19; camber
+  // (3 + 18 + 19) / 6 x 1.2 = 8: no camber block (1 mm is not above 5).
+  // Stability: top flange 80 x 25 (3.2, 0.263) 0.0032875, bottom flange 50
+  // x 25 (2, 0.229) 0.0017891, web 16 x 50 (3.125, 0.263) 0.00053862: It =
+  // 0.0056152; E Iz = 373 901, G It = 43 798.5; qk Kipp = 2 x 15.15 / 512 x
+  // sqrt(373 901 x 43 798.5) = 7573.21, qk vorh. 37.50, safety 201.95: at
+  // least 50, so no DIN 1045-1 part, and at least 40: V1, IST.
+  // Summary: 2 / 201.95 = 0.99 %; b erf (0.004096 x 1.0)^(1/4) = 25.30 and
+  // 19.66 cm, mean 22.48 / 80 = 28.1 %; EC 2 (8 / 28 + 100 / 200) / 2 =
+  // 39.3 %; DIN EN 70 x 0.8 / 1.25^0.333333 = 51.99 m, (0.15388 + 100 /
+  // 280) / 2 = 25.6 %.
+  // Lebelle: l = 8.40 m, anchors 1.68 and 0.84 -> 1.0 m (printed 1.70 and
+  // 1.00); lever (1.00 - 0.569136) x 4 / 8.4 = 0.205173; E Iz / G It =
+  // 8.5368, parameter 0.59947 (row 0.50: 182.1 / 4.88), factor 0.667667;
+  // stiffness 373 901 x 43 798.5 x 0.0469225 / 0.0344592 = 2.22993e10, root
+  // 149 329; l3 = 592.704; qk Kipp = sqrt(182.1) x 16 x 0.667667 x 149 329
+  // / 592.704 = 36 319.737 (stored as 32 bits, l = 8.3999996 and the
+  // stiffness 2.2299306e10 lift it to 36 319.750: printed 36319.75) and
+  // sqrt(4.88) x ... = 5945.63; qk max. vorh. =
+  // 10.125 x 1.6875 = 17.086; safeties 2125.71 and 347.98. The Franz safety
+  // of at least 40 puts ten lines " " before the 'Lebelle' heading.
+  use_standard(standard::din_1045_88);
+  write_input({"80", "20", "10", "16", "50", "20", "10", "100", "8", "300", "150"});
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());
+  EXPECT_EQ(
+      folder_.read_file("ergebnis.003"),
+      expected_listing(
+          {"  80", "  20", "  10", "  16", "  50", "  20", "  10", " 100"},
+          {"   0.40500", "  10.12500", "   0.25000", "   0.56914", "   0.04692", "   0.01246"},
+          {"Material und Belastung  DIN 1045-88", std::string(22, '-'),
+           "Beton  B25     Stahl  BSt 500/550", "Traegerlaenge     L        8.00 m",
+           "Max. Feldmoment   Mk     300.00 kNm", "Max. Auflagerlast Vk     150.00 kN"},
+          {"Zustand : I / max.II / End.II = 1  / 9  / 19 mm",
+           "Auflager Verdrehung           =  0.003rad  =  0.143 \xF8"},
+          stability_block(
+              {"   30000000", "    7800000", "    0.01246", "    0.00562", "    7573.21",
+               "      37.50", "     201.95"},
+              joined(
+                  {{" "},
+                   verdict_head,
+                   ist_block,
+                   lifting_lines({"    1", "   28", "   39", "   26"}, true, "      17.09",
+                                 {"  1.7", "   36319.75", "    2125.71", lifting_grade::safe},
+                                 {"  1.0", "    5945.63", "     347.98", lifting_grade::safe})}))));
+  expect_picture(1);
+  // The width scale 186 / 80 = 2.325 is the smaller: underside 96.88 to
+  // 213.13 at 360, top flange 62 to 248 from 127.5 to 174.
+  expect_sketch({{97, 360}, {213, 360}, {62, 150}, {248, 150}}, {{155, 300}, {400, 300}});
 }
 
 TEST_F(girder_run, self_weight_alone_ends_after_the_second_pass) {
@@ -745,7 +1017,13 @@ TEST_F(girder_run, first_run_in_a_fresh_folder_shows_one_error_screen) {
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53  in  0 !"), 1)
       << result.standard_output;
   expect_picture(1);
-  EXPECT_NE(folder_.read_file("ergebnis.003").find("BINDER DURCHBIEGUNG"), std::string::npos);
+  const std::string listing = folder_.read_file("ergebnis.003");
+  EXPECT_NE(listing.find("Kippsicherheitsnachweis fuer Montagezustand nach 'Lebelle'"),
+            std::string::npos);
+  EXPECT_EQ(folder_.read_file("ergebnis.bmp").size(), 249078u);
+  // The prompt after the sketch is the run's last screen text.
+  EXPECT_TRUE(result.standard_output.ends_with("    Weiter durch beliebige Taste ...\n"))
+      << result.standard_output;
 
   // The second run finds the picture: no error screen at all.
   const program_run_result again = run();

@@ -1,11 +1,18 @@
 // Whole runs of the built staircase program in a temporary program folder,
 // headless, with no keys (end of input answers every key wait).
 //
-// Data files: the sample's "preise.dat" (read, no line of it is listed
-// yet); DIN 1045-88 with B25 and BSt 500/550 (betaR 17.5, tau_011a 0.35
-// MN/m2; DIN 1045, Tab. 13) or DIN 1045-1 with C 20/25 and BSt 500S(B)
-// (betaR 28 / 1.75 = 16, tau_012 0.64, tau_011a 0.288, tau_011b 0.4032,
-// tau_02 slab 1.536 MN/m2, fyk 500).
+// Data files: the sample's "preise.dat"; DIN 1045-88 with B25 and BSt
+// 500/550 (betaR 17.5, tau_011a 0.35 MN/m2; DIN 1045, Tab. 13) or DIN
+// 1045-1 with C 20/25 and BSt 500S(B) (betaR 28 / 1.75 = 16, tau_012 0.64,
+// tau_011a 0.288, tau_011b 0.4032, tau_02 slab 1.536 MN/m2, fyk 500).
+//
+// Unit prices of "preise.dat" (global factor P1 1.00, in situ P2 1.00,
+// precast P38 1.00): formwork P4 36.50 per m2; concrete P3 98.00 + B25
+// 4.00 = 102.00 or + C20/25 6.00 = 104.00 per m3; steel P31 1180.00 + 0
+// (DIN 1045-88) or + 35.00 (503) = 1215.00 per t; precast piece P39
+// 185.00 + P41 240.00 = 425.00, per t of element 92.00, precast concrete
+// B15 to B35 212.00 or C12/15 to C30/37 218.00 per m3, precast steel
+// 1260.00 + 0 or + 35.00 = 1295.00 per t.
 //
 // Bending design of the strip (b = 100 cm, d1 = 4 cm up to 20 cm), in N and
 // cm with Msd = 175 000 M: regime limits m2 = 0.275 b h2 betaR, m3 = 0.338 b
@@ -160,6 +167,67 @@ std::vector<std::string> default_corbel_block(const std::string& tie_force,
   };
 }
 
+// The bearing strip block: the strip width (mm), the pressure field and
+// the two insulation texts.
+std::vector<std::string> strip_block(const std::string& width_and_pressure,
+                                     const std::string& at_60_hz, const std::string& at_100_hz) {
+  return {"",
+          " ",
+          " ",
+          "MONTAGELAGER",
+          "============",
+          "Typ LMW LAGERBAND C Dicke 10 mm Breite " + width_and_pressure + " N/mm2 ->",
+          ruler_66,
+          "bei einer Erregerfrequenz von  60 Hz eine Koerperschalldaemmung",
+          at_60_hz,
+          "bei einer Erregerfrequenz von 100 Hz eine Koerperschalldaemmung",
+          at_100_hz};
+}
+
+// The price blocks with the quantity line and the three cost rows.
+std::vector<std::string> price_block(const std::string& quantities, const std::string& in_situ,
+                                     const std::string& variant_1, const std::string& variant_2) {
+  const std::string precast_row = "Fertigteile Material + Montage zusammen  ";
+  return {" ",
+          " ",
+          " ",
+          "RICHTPREIS ORTBETON Preisdatenbank Musterpreise Rohbau 2024",
+          ruler_66,
+          "Querschnitt     Schalung- Beton-   BSt-   Gesamtpreis  %  pro ldfm",
+          ruler_66,
+          "     Material" + quantities,
+          "1.00 m Breite " + in_situ,
+          " ",
+          "RICHTPREIS FERTIGTEILTREPPE fuer 1.00 m Breite     Grundrisslaenge",
+          ruler_66,
+          "Sichtbeton wie Ortbeton unten und Wangen  Gesamtpreis  %  pro ldfm",
+          precast_row + variant_1,
+          ruler_66,
+          "Sichtbeton oberflaechenfertig und Wangen  Gesamtpreis  %  pro ldfm",
+          precast_row + variant_2};
+}
+
+// "kv_trepp.aus" with position "Pos. 3.1"; the numbers as number items.
+std::string expected_cad_file(const std::string& norm_code, const std::string& norm_name,
+                              const std::vector<std::string>& grades_and_meshes) {
+  std::vector<std::string> lines = {
+      "Ergebnisdatei KV-Treppe zur Weiterverarbeitung in CAD zu Pos.:", "Pos. 3.1" + blanks(12),
+      "Normerkennung   111 = alte 1045   112 = neue 1045", norm_code,
+      norm_name + " -> Beton -> Betonstahl"};
+  const std::vector<std::string>& v = grades_and_meshes;  // class, betaS, 8 mesh and bar lines
+  lines.insert(lines.end(),
+               {v[0], v[1], "Biegebewehrung   Oben  -> Vorschlag Q-Matte -> D -> Abstand", v[2],
+                v[3], v[4], "Biegebewehrung   Unten -> Vorschlag Q-Matte -> D -> Abstand", v[5],
+                v[6], v[7], "Auflager vertikale Buegel  -> D -> Abstand", v[8], v[9],
+                "LMW LAGERBAND C Dicke 10 mm    Breite (mm)", v[10]});
+  return crlf_lines(lines);
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 std::string bytes_of(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -218,8 +286,36 @@ TEST_F(staircase_run, sample_flight_by_din_1045_88) {
   const std::vector<std::string> corbel = default_corbel_block(
       "   17.08", "   27.70", "   923.3 KN/m2  < zul.Sb= 11904.8KN/m2", "   0.93");
   body.insert(body.end(), corbel.begin(), corbel.end());
+  // Strip: A 19.82 <= 30: 50 mm, limit 0.05 + 0.05 = 0.10 < corbels 0.15.
+  // Ag+q/2 = (1.0 + 0.5 + 6.65959 + 1.75) x 3.4 / 2 = 16.8463; 16 846.3 /
+  // (50 x 900) = 0.3744, + 0.05 -> 0.4: row 7.
+  body = body + strip_block("50 mm bei  0.40",
+                            "von ca 17 dB  -> entspricht einer Isolierwirkung von ca 80%",
+                            "von ca 25 dB  -> entspricht einer Isolierwirkung von ca 90%");
+  // Prices, slope 3.98630: sides 2 x (0.16 + 0.175) x 3.98630 = 2.67082;
+  // formwork (3.98630 + 2.67082 + 0.175 x 16) x 1.05 = 9.92999 m2; concrete
+  // 22.64261 / 25 x 1.05 = 0.95099 m3; steel (2 x 1.33128 + 5.32511) x 1.4
+  // x 3.98630 x 0.785 = 34.99353, x 1.1 x 1.25 = 48.11611 kg.
+  // In situ: 36.5 x 9.92999 x 1.2 = 434.933; 102 x 0.95099 = 97.001; 1180
+  // x 0.0481161 = 56.777; total 588.711, / 3.4 = 173.150.
+  // Variant 1: 425 + 92 x 0.95099 x 2.5 = 218.728 + (212 x 0.95099 =
+  // 201.610 + 36.5 x 9.92999 x 0.6 = 217.467: 419.077) + 1260 x 0.0481161
+  // x 1.1 = 66.689 -> 1129.493; 191.86 % -> 192; / 3.4 = 332.204.
+  // Variant 2: ((0.2 + 0.175) x 18 + 2.67082) x 1.05 = 9.89186 m2;
+  // concrete 419.077 + 36.5 x 9.89186 x 0.6 = 635.708; steel x 1.2 =
+  // 72.752; 425 + 218.728 + 635.708 + 72.752 = 1352.188; 229.69 % -> 230;
+  // / 3.4 = 397.702.
+  body = body + price_block("    9.93 m2  0.95 m3   48.12 kg",
+                            "   434.93    97.00    56.78   588.71   100   173.15",
+                            "  1129.49   192   332.20", "  1352.19   230   397.70");
   EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(flight, body));
   EXPECT_EQ(key_waits(result), 1);
+  // No shear steel: the meshes as proposed, Q188 both; end treads 0.20: no
+  // top bars; bottom bars o10/20; stirrups o 6/10; strip 50.
+  EXPECT_EQ(folder_.read_file("kv_trepp.aus"),
+            expected_cad_file(" 111 ", "DIN 1045-88",
+                              {" 25 ", " 500 ", " 188 ", " 0 ", " 0 ", " 188 ", " 10 ", " 20 ",
+                               " 6 ", " 10 ", " 50 "}));
   // The sketch (kink distances 0.212 and -0.012 m, no hint in the
   // proposal) as reviewed: 1078 + 620 x 400 = 249 078 bytes.
   const std::string picture = folder_.read_file("ergebnis.bmp");
@@ -235,9 +331,6 @@ TEST_F(staircase_run, sample_flight_by_din_1045_88) {
   for (int y = 384; y < 400; ++y) {
     for (int x = 0; x < 620; ++x) ASSERT_EQ(picture_pixel(picture, x, y), 1) << x << "," << y;
   }
-  // The CAD file of the last step is not written yet: the stale one of an
-  // earlier run stays as it was.
-  EXPECT_EQ(folder_.read_file("kv_trepp.aus"), "stale kv_trepp.aus");
 }
 
 TEST_F(staircase_run, raised_flight_with_shear_steel_by_din_1045_1) {
@@ -326,8 +419,36 @@ TEST_F(staircase_run, raised_flight_with_shear_steel_by_din_1045_1) {
   const std::vector<std::string> corbel = default_corbel_block(
       "   39.63", "   64.26", "  2141.9 KN/m2  < zul.Sb=  9523.8KN/m2", "   2.17");
   body.insert(body.end(), corbel.begin(), corbel.end());
+  // Strip: 30 < A 45.98 < 60: 100 mm, limit 0.10 + 0.05 = 0.15, the
+  // corbels exactly: they pass. Ag+q/2 = (1.5 + 6.49109 + 7.5) x 2 =
+  // 30.98219; 30 982.2 / 90 000 = 0.3442 -> 0.3: row 8, below row 7.
+  body = body + strip_block("100 mm bei  0.30",
+                            "von ca 16 dB  -> entspricht einer Isolierwirkung von ca 80%",
+                            "von ca 24 dB  -> entspricht einer Isolierwirkung von ca 90%");
+  // Prices, slope 4.39856: sides 2 x (0.163333 + 0.175) x 4.39856 =
+  // 2.97636; formwork (4.39856 + 2.97636 + 0.175 x 16) x 1.05 = 10.68367 m2;
+  // concrete 25.96437 / 25 x 1.05 = 1.09050 m3; steel (2 x 4.15244 +
+  // 16.60976) x 1.4 x 4.39856 x 0.785 = 120.43793, x 1.375 = 165.60216 kg.
+  // In situ: 36.5 x 10.68367 x 1.2 = 467.945; 104 x 1.09050 = 113.412;
+  // 1215 x 0.165602 = 201.207; total 782.564, / 4 = 195.641.
+  // Variant 1: 425 + 92 x 1.0905 x 2.5 = 250.816 + (218 x 1.0905 = 237.730
+  // + 36.5 x 10.68367 x 0.6 = 233.972: 471.702) + 1295 x 0.165602 x 1.1 =
+  // 235.900 -> 1383.418; 176.78 % -> 177; / 4 = 345.855.
+  // Variant 2: ((0.235294 + 0.175) x 18 = 7.38529 + 2.97636) x 1.05 =
+  // 10.87974 m2; concrete 471.702 + 36.5 x 10.87974 x 0.6 = 709.969; steel
+  // x 1.2 = 257.346; total 1643.130; 209.97 % -> 210; / 4 = 410.783.
+  body = body + price_block("   10.68 m2  1.09 m3  165.60 kg",
+                            "   467.94   113.41   201.21   782.56   100   195.64",
+                            "  1383.42   177   345.85", "  1643.13   210   410.78");
   EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(flight, body));
   EXPECT_EQ(key_waits(result), 1);
+  // Shear steel needed, as 5.90: half 2.95 stays below both needs (4.152),
+  // so the meshes stay Q424. Class 20, fyk 500; end treads 0.235: no top
+  // bars; bottom o16/15; strip 100.
+  EXPECT_EQ(folder_.read_file("kv_trepp.aus"),
+            expected_cad_file(" 112 ", "DIN 1045-1 / DIN EN 1992",
+                              {" 20 ", " 500 ", " 424 ", " 0 ", " 0 ", " 424 ", " 16 ", " 15 ",
+                               " 6 ", " 10 ", " 100 "}));
 }
 
 TEST_F(staircase_run, a_picture_that_cannot_be_written_is_reported_and_the_run_goes_on) {
@@ -369,6 +490,202 @@ TEST_F(staircase_run, riser_counts_3_and_100_are_designed) {
     EXPECT_NE(folder_.read_file("ergebnis.003").find("BIEGEBEMESSUNG"), std::string::npos);
   }
 }
+
+TEST_F(staircase_run, corbels_too_short_for_the_strip_are_lengthened_and_the_pass_run_again) {
+  // d 0.12 < min 3.4 / 30 + 0.03 = 0.143333 / 1.1: raised and marked. Live
+  // load 30: flight weight (0.175 x 0.2 x 0.5 + 0.143333) x 25 = 4.02083;
+  // weight (5 x 0.2 x 2 + 4.02083 x 3.98630) x 1.15 = 20.73251; self weight
+  // 6.09780; load 1.5 + 30 + 6.0978 = 37.5978; A = 37.5978 x 1.7 = 63.92:
+  // strip 150 mm, limit 0.15 + 0.05 = 0.20 > the corbels of 0.10. Restart
+  // with both at 0.15 + 0.06 = 0.21 m. Ag+q/2 = (1.5 + 6.0978 + 15) x 1.7 =
+  // 38.41626; 38 416.3 / (150 x 900) = 0.2846 -> 0.3: row 8.
+  // Corbels entered 0.20 high (a corbel without height would take the
+  // length 0 and then 0.15) and 0.10 long.
+  use_standard(false);
+  stair_input short_corbels = with(with(sample_input, 4, "0.12"), 19, "30");
+  for (const auto& [number, text] : {std::pair{12, "0.20"}, std::pair{13, "0.10"},
+                                     std::pair{15, "0.20"}, std::pair{16, "0.10"}}) {
+    short_corbels = with(short_corbels, number, text);
+  }
+  write_input(short_corbels);
+  leave_stale_results();
+  const program_run_result restarted = run();
+  EXPECT_EQ(restarted.exit_status, 0) << restarted.standard_output;
+  EXPECT_EQ(key_waits(restarted), 2);
+  const std::string listing = folder_.read_file("ergebnis.003");
+  const std::string picture = folder_.read_file("ergebnis.bmp");
+  const std::string cad = folder_.read_file("kv_trepp.aus");
+  // The final listing holds the last pass only, once.
+  EXPECT_EQ(occurrences(listing, "TREPPENLAUF"), 1);
+  EXPECT_EQ(occurrences(listing, "MONTAGELAGER"), 1);
+  EXPECT_NE(listing.find("             Konsollaenge Unten  3  0.210 m     Oben  6  0.210 m\r\n"),
+            std::string::npos);
+  EXPECT_NE(listing.find("Treppendicke d            0.143 m  (korrigierte Eingabe)\r\n"),
+            std::string::npos);
+  EXPECT_NE(listing.find("Typ LMW LAGERBAND C Dicke 10 mm Breite 150 mm bei  0.30 N/mm2 ->\r\n" +
+                         ruler_66 + "\r\n"),
+            std::string::npos);
+  EXPECT_NE(listing.find("RICHTPREIS FERTIGTEILTREPPE"), std::string::npos);
+  EXPECT_EQ(cad.substr(cad.size() - 7), " 150 \r\n");
+
+  // The same flight with 0.21 m entered runs one pass to the same results:
+  // the loads and the design of the flight do not depend on the corbels.
+  write_input(with(with(short_corbels, 13, "0.21"), 16, "0.21"));
+  const program_run_result entered = run();
+  EXPECT_EQ(entered.exit_status, 0);
+  EXPECT_EQ(key_waits(entered), 1);
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), listing);
+  EXPECT_EQ(folder_.read_file("ergebnis.bmp"), picture);
+  EXPECT_EQ(folder_.read_file("kv_trepp.aus"), cad);
+}
+
+TEST_F(staircase_run, a_corbel_reset_in_every_pass_is_lengthened_once_and_reported) {
+  // Bottom: no landing and no corbel; top landing 0.20. The completion sets
+  // the bottom corbel to height 0 and length 0 in every pass, the top one
+  // (height 0 after the first design) to 0.15; h is the mean landing, 10
+  // cm. Live load 30: A above 60 kN/m, strip 150, limit 0.20. The second
+  // pass finds 0.15 again: no second restart, the "not met" line.
+  use_standard(false);
+  write_input(with(with(sample_input, 11, "0"), 19, "30"));
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(key_waits(result), 2);
+  const std::string listing = folder_.read_file("ergebnis.003");
+  EXPECT_NE(
+      listing.find("MONTAGELAGER\r\n============\r\n"
+                   "*** Konsollaenge nicht erfuellt: Konsole nach Verlaengerung zu kurz ***\r\n"
+                   "Typ LMW LAGERBAND C Dicke 10 mm Breite 150 mm bei "),
+      std::string::npos)
+      << listing;
+  EXPECT_NE(listing.find("RICHTPREIS FERTIGTEILTREPPE"), std::string::npos);
+  EXPECT_TRUE(folder_.has_file("kv_trepp.aus"));
+}
+
+TEST_F(staircase_run, without_price_file_every_read_is_reported_and_the_prices_are_0) {
+  // Error 53 for the open and 52 for each of the 199 reads: 200 screens.
+  // The percentages of a 0 in-situ total print 0, without a screen of
+  // their own.
+  use_standard(false);
+  write_input(sample_input);
+  std::filesystem::remove(folder_.path() / "preise.dat");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 200);
+  const std::string listing = folder_.read_file("ergebnis.003");
+  EXPECT_NE(listing.find("\r\nRICHTPREIS ORTBETON Preisdatenbank \r\n"), std::string::npos);
+  EXPECT_NE(
+      listing.find("\r\n1.00 m Breite      0.00     0.00     0.00     0.00   100     0.00\r\n"),
+      std::string::npos);
+  EXPECT_EQ(
+      occurrences(listing, "Fertigteile Material + Montage zusammen       0.00     0     0.00\r\n"),
+      2);
+  EXPECT_TRUE(folder_.has_file("kv_trepp.aus"));
+}
+
+TEST_F(staircase_run, without_material_or_project_file_each_read_is_reported) {
+  // 16 screens each: the open and the 15 reads of the file's lines.
+  for (const char* missing : {"material.dat", "projekt.dat"}) {
+    use_standard(false);
+    write_input(sample_input);
+    std::filesystem::remove(folder_.path() / missing);
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 1) << missing;
+    EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 16) << missing;
+    EXPECT_TRUE(folder_.has_file("kv_trepp.aus")) << missing;
+    folder_.write_lines("projekt.dat", project_file);
+  }
+}
+
+TEST_F(staircase_run, the_sample_program_folder_runs_to_its_end) {
+  // The sample's own files, as the README's sample command runs them.
+  for (const char* name : {"material.dat", "projekt.dat", "kv_trepp.inp"}) {
+    folder_.add_sample_file(name);
+  }
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG"), 0);
+  EXPECT_EQ(key_waits(result), 1);
+  for (const std::string& name : result_files) EXPECT_TRUE(folder_.has_file(name)) << name;
+  const std::vector<std::string> cad = split_crlf_lines(folder_.read_file("kv_trepp.aus"));
+  EXPECT_EQ(cad.size(), 20U);
+}
+
+struct hostile_case {
+  const char* name;
+  std::string bytes;  // the whole input file
+};
+
+void PrintTo(const hostile_case& c, std::ostream* os) { *os << c.name; }
+
+class staircase_hostile_input : public staircase_run,
+                                public ::testing::WithParamInterface<hostile_case> {};
+
+TEST_P(staircase_hostile_input, ends_refused_or_with_a_listing) {
+  use_standard(false);
+  folder_.write_file("kv_trepp.inp", GetParam().bytes);
+  const program_run_result result = run();
+  EXPECT_EQ(result.standard_error.find("Sanitizer"), std::string::npos) << result.standard_error;
+  EXPECT_EQ(result.standard_error.find("runtime error"), std::string::npos)
+      << result.standard_error;
+  if (result.exit_status == 2) {
+    EXPECT_NE(result.standard_output.find("Eingabe-Fehler in kv_trepp.inp"), std::string::npos);
+    EXPECT_FALSE(folder_.has_file("ergebnis.003"));
+  } else {
+    EXPECT_TRUE(result.exit_status == 0 || result.exit_status == 1) << result.exit_status;
+    const std::string listing = folder_.read_file("ergebnis.003");
+    EXPECT_NE(listing.find("RICHTPREIS FERTIGTEILTREPPE"), std::string::npos);
+    EXPECT_EQ(split_crlf_lines(folder_.read_file("kv_trepp.aus")).size(), 20U);
+  }
+}
+
+// The sample input as the input front end writes it, with one change.
+std::string input_bytes(const stair_input& values) {
+  std::vector<std::string> lines = {"KV-Statik Eingabe Treppe", "Position", "Pos. 3.1", "Titel",
+                                    "Treppenlauf Achse B"};
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    lines.push_back("Wert " + std::to_string(k + 1));
+    lines.push_back(values[k]);
+  }
+  return crlf_lines(lines);
+}
+
+std::string first_lines(const std::string& bytes, int count) {
+  std::size_t at = 0;
+  for (int k = 0; k < count && at != std::string::npos; ++k) at = bytes.find("\r\n", at) + 2;
+  return bytes.substr(0, at);
+}
+
+std::string replaced(std::string bytes, const std::string& what, const std::string& by) {
+  for (std::size_t at = bytes.find(what); at != std::string::npos;
+       at = bytes.find(what, at + by.size())) {
+    bytes.replace(at, what.size(), by);
+  }
+  return bytes;
+}
+
+const std::string sample_bytes = input_bytes(sample_input);
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, staircase_hostile_input,
+    ::testing::Values(
+        hostile_case{"empty", ""}, hostile_case{"head_only", first_lines(sample_bytes, 5)},
+        hostile_case{"cut_after_thickness", first_lines(sample_bytes, 13)},
+        hostile_case{"cut_before_the_loads", first_lines(sample_bytes, 37)},
+        hostile_case{"cut_inside_a_number", sample_bytes.substr(0, sample_bytes.size() - 3)},
+        hostile_case{"decimal_comma_in_the_thickness", input_bytes(with(sample_input, 4, "0,16"))},
+        hostile_case{"decimal_comma_in_the_live_load", input_bytes(with(sample_input, 19, "3,5"))},
+        hostile_case{"huge_thickness", input_bytes(with(sample_input, 4, "1E30"))},
+        hostile_case{"huge_corbel", input_bytes(with(sample_input, 13, "1E30"))},
+        hostile_case{"huge_finish_load", input_bytes(with(sample_input, 17, "1E30"))},
+        hostile_case{"huge_tread", input_bytes(with(sample_input, 5, "1E30"))},
+        hostile_case{"beyond_float", input_bytes(with(sample_input, 1, "9E99"))},
+        hostile_case{"huge_riser_count", input_bytes(with(sample_input, 3, "1E9"))},
+        hostile_case{"cr_only", replaced(sample_bytes, "\r\n", "\r")},
+        hostile_case{"lf_only", replaced(sample_bytes, "\r\n", "\n")},
+        hostile_case{"byte_26_before_the_length", replaced(sample_bytes, "Wert 1\r\n3.40",
+                                                           "Wert 1\r\n\x1a"
+                                                           "3.40")},
+        hostile_case{"byte_26_at_the_end", sample_bytes + "\x1a"}));
 
 struct refusal_case {
   const char* name;

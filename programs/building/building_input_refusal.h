@@ -1,0 +1,33 @@
+// Refusal of building input that cannot be designed, always before any
+// result file is written. Each check gives German message lines naming the
+// refused value with its listing label (each fits the 80 screen columns
+// after the message indent); empty when the input can be designed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "building_values.h"
+
+// Result files of a building run that a refusal removes.
+extern const std::vector<std::string> building_result_files;
+
+// Before the input file is opened: "KV_Decke.inp" is missing (the defaults
+// of a missing file have outer columns of 0 m, which no design can size).
+std::vector<std::string> missing_input_lines();
+
+// After reading and correcting:
+// - an axis, middle-axis or upper-floor count above 1000 (the plot, storey
+//   and load loops would run for hours);
+// - an earthquake zone of 0 or more other than 0, 1, 2, 3 (the listing
+//   would name a zone the design does not know; below 0 means no
+//   earthquake design and stays);
+// - a wind zone other than 1 to 4 (a building without wind);
+// - a negative live load on a designed slab: live_eg + partition_load, or
+//   with upper floors live_og + partition_load, below 0 (uplift as live
+//   load; a column in tension has no footing).
+std::vector<std::string> meaningless_input_lines(const building_values& building, float quake_zone);
+
+// Removes the result files of an earlier run, shows the lines, waits for a
+// key and ends the run early (exit status 2).
+[[noreturn]] void refuse_building_input(const std::vector<std::string>& message_lines);

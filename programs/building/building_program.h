@@ -1,0 +1,29 @@
+// The program state of one run of the building program: the shared frame,
+// material, price, section and beam values and the building's own values.
+#pragma once
+
+#include "beam_model.h"
+#include "beam_result.h"
+#include "building_values.h"
+#include "input_file_head.h"
+#include "line_texts.h"
+#include "material_selection.h"
+#include "project_file.h"
+#include "report_texts.h"
+#include "section_design_data.h"
+#include "unit_prices.h"
+#include "working_material_set.h"
+
+struct building_program {
+  report_texts texts;
+  frame_line_texts lines;
+  material_selection materials;
+  working_material_set working;
+  project_header project;
+  input_file_head head;
+  unit_prices prices;
+  section_design_data section;  // also holds pi_value, bending_print_mode, quake_zone, member_kind
+  beam_model beam;              // the slab strips on the continuous-beam analysis
+  beam_result beam_results;
+  building_values building;
+};

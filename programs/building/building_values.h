@@ -1,0 +1,113 @@
+// Program-wide values of the building program: a rectangular grid of
+// columns carrying point-supported flat slabs over a ground floor (EG),
+// `og_count` equal upper floors (OG) and a top floor (DG, absent when its
+// height is 0). Every value starts at 0 (texts empty) and is a 32-bit value;
+// counts and codes are floats too. Formulas are evaluated in long double and
+// rounded once where they are stored.
+//
+// The grid: X direction `axis_count` spacings of `axis_a1`; Y direction two
+// outer spacings `axis_a2` and `mid_axis_count` middle spacings `axis_a3`.
+// The earthquake zone, pi and the print mode live in section_design_data,
+// where the section design reads them.
+#pragma once
+
+#include <string>
+
+// The three slab kinds, bottom up.
+enum class building_floor { eg, og, dg };
+
+// Codes of the building program.
+inline constexpr float load_direction_length =
+    111;  // loads on the building width govern: section along the length
+inline constexpr float load_direction_width = 222;  // loads on the building length govern
+
+// Counts of axes and storeys above this are refused: the plot, storey and
+// load loops would run for hours. The plot's tables are sized for it.
+inline constexpr float building_count_limit = 1000;
+
+struct building_values {
+  // --- Input of "KV_Decke.inp", corrected right after reading -----------
+  float axis_a1 = 0;              // m, axis spacing A1 of the X direction
+  float axis_count = 0;           // number of spacings A1 (whole)
+  float axis_a2 = 0;              // m, outer axis spacing A2 of the Y direction
+  float axis_a3 = 0;              // m, middle axis spacing A3 of the Y direction
+  float mid_axis_count = 0;       // number of middle spacings A3 (whole)
+  float col_outer_sx = 0;         // m, outer column size Sx 1
+  float col_outer_sy = 0;         // m, outer column size Sy 1
+  float col_inner_sx = 0;         // m, inner column size Sx 2
+  float col_inner_sy = 0;         // m, inner column size Sy 2
+  float wall_sx = 0;              // m, inner wall size Sx 3
+  float wall_sy = 0;              // m, inner wall size Sy 3
+  float storey_h_eg = 0;          // m, storey height H1 of the ground floor
+  float storey_h_og = 0;          // m, storey height H2 of each upper floor
+  float og_count = 0;             // number of upper floors (whole)
+  float storey_h_dg = 0;          // m, storey height H3 of the top floor, 0 = none
+  float found_h_outer = 0;        // m, height of the footings under the outer columns
+  float found_h_inner = 0;        // m, height of the footings under inner columns and walls
+  float soil_pressure_allow = 0;  // kN/m2, allowable soil pressure (DIN 1054)
+  float slab_h_eg = 0;            // m, depth of the slab over EG
+  float slab_hv_eg = 0;           // m, thickening depth HV over the columns, 0 = none
+  float slab_h_og = 0;            // m
+  float slab_hv_og = 0;           // m
+  float slab_h_dg = 0;            // m
+  float slab_hv_dg = 0;           // m
+  float finish_eg = 0;            // kN/m2, finishing load of the slab over EG
+  float live_eg = 0;              // kN/m2, live load
+  float hload_eg = 0;             // kN, additional horizontal load at that slab's level
+  float mload_eg = 0;             // kNm, additional moment at that level
+  float finish_og = 0;            // kN/m2
+  float live_og = 0;              // kN/m2
+  float hload_og = 0;             // kN
+  float mload_og = 0;             // kNm
+  float finish_dg = 0;            // kN/m2
+  float live_dg = 0;              // kN/m2
+  float hload_dg = 0;             // kN
+  float mload_dg = 0;             // kNm
+  float partition_load = 0;       // kN/m2, partition surcharge of the slabs over EG and OG
+  float wind_zone = 0;            // code 1 to 4
+
+  // --- Start values and start geometry ----------------------------------
+  float ms_reduction = 0;         // factor on the strip support moments: 0.9, 0.95 or 1.0
+  float concrete_class_work = 0;  // class key of the DIN 1045-1 concrete (fck)
+  float axis_y_max = 0;           // m, larger of axis_a2 and axis_a3
+  float axis_max = 0;             // m, the largest spacing
+  float axis_end_max = 0;         // m, larger of axis_a1 and axis_a2
+  float field_diagonal_max = 0;   // m, diagonal of the largest field
+  float field_diagonal_end = 0;   // m, diagonal of an end field
+  float slab_h_start_field = 0;   // cm, start depth from field_diagonal_max
+  float slab_h_start_edge = 0;    // cm, start depth from field_diagonal_end
+  float slab_h_start = 0;         // cm, start depth of every slab, at least 14
+
+  // --- Dimensions and counts of the input listing -----------------------
+  std::string ruler_67;          // 67 "=", the double rule of the building listing
+  float listing_pad_count = 0;   // line groups left out of the current block
+  float building_length = 0;     // m
+  float building_width = 0;      // m
+  float building_area = 0;       // m2
+  float building_height = 0;     // m
+  float building_volume = 0;     // m3
+  float col_outer_area = 0;      // m2
+  float col_inner_area = 0;      // m2
+  float wall_area = 0;           // m2
+  float wall_count = 0;          // stabilising walls
+  float column_count = 0;        // all columns and walls
+  float other_column_count = 0;  // column_count - wall_count
+  float head_bv_min_eg = 0;      // m, minimum width of the slab thickening over EG
+  float head_bv_min_og = 0;      // m
+  float head_bv_min_dg = 0;      // m
+  float slab_self_eg = 0;        // kN/m2, self weight of the slab over EG
+  float slab_self_og = 0;        // kN/m2
+  float slab_self_dg = 0;        // kN/m2
+  float slab_total_eg = 0;       // kN/m2, self weight + finish + live + partition
+  float slab_total_og = 0;       // kN/m2
+  float slab_total_dg = 0;       // kN/m2, without the partition load
+  float wind_qk = 0;             // kN/m2, characteristic wind pressure
+
+  // --- Set by the stabilisation, the footings and the summary; read by
+  // --- the section plot ----------------------------------------------
+  float load_direction = 0;     // 111: section along the length; else across the width
+  float footing_outer_max = 0;  // m, plan width of the footings at the section's ends
+  float footing_outer_h = 0;    // m, their height
+  float footing_inner_max = 0;  // m, plan width of the footings under inner axes
+  float footing_inner_h = 0;    // m, their height
+};

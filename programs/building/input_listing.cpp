@@ -1,0 +1,235 @@
+#include "input_listing.h"
+
+#include <string>
+
+#include "building_arithmetic.h"
+#include "building_dimensions.h"
+#include "number_text.h"
+#include "result_files.h"
+#include "text_files.h"
+
+namespace {
+
+const std::string filler = "   ";
+
+void line(const std::string& text) { write_line(result_channel, text); }
+
+// A number without template as the last item of a line.
+void line_with_number(const std::string& text, float value) { line(text + number_item(value)); }
+
+void add_padding(building_values& b, int groups) {
+  b.listing_pad_count = stored(wide(b.listing_pad_count) + groups);
+}
+
+void write_axes(const building_values& b) {
+  line("Eingabedaten ACHSEN");
+  line_with_number(
+      using_text("Allgemeiner Achsabstand   A1####.## m", b.axis_a1) + "  Anzahl Achsen       ",
+      b.axis_count);
+  line(using_text("Achsabstand Aussen Achsen A2####.## m", b.axis_a2));
+  line_with_number(
+      using_text("Achsabstand Mittel Achsen A3####.## m", b.axis_a3) + "  Anzahl Mittel Achsen",
+      b.mid_axis_count);
+}
+
+void write_member_sections(building_values& b) {
+  line("Eingabedaten STUETZEN Querschnitte *");
+  b.col_outer_area = stored(wide(b.col_outer_sx) * b.col_outer_sy);
+  line(using_text("Aussen Stuetzen Sx 1###.## m", b.col_outer_sx) +
+       using_text("  Sy 1###.## m", b.col_outer_sy) +
+       using_text("  Flaeche 1###.### m2", b.col_outer_area));
+  b.col_inner_area = stored(wide(b.col_inner_sx) * b.col_inner_sy);
+  line(using_text("Innen Stuetzen  Sx 2###.## m", b.col_inner_sx) +
+       using_text("  Sy 2###.## m", b.col_inner_sy) +
+       using_text("  Flaeche 2###.### m2", b.col_inner_area));
+  b.wall_area = stored(wide(b.wall_sx) * b.wall_sy);
+  line(using_text("Innen Waende    Sx 3###.## m", b.wall_sx) +
+       using_text("  Sy 3###.## m", b.wall_sy) + using_text("  Flaeche 3###.### m2", b.wall_area));
+}
+
+void write_heights(const building_values& b) {
+  line("Eingabedaten HOEHEN");
+  line(using_text("Geschosshoehe im  EG H1#####.## m", b.storey_h_eg));
+  line_with_number(
+      using_text("Geschosshoehe der OG H2#####.## m", b.storey_h_og) + "  Anzahl der Obergeschosse",
+      b.og_count);
+  line(using_text("Geschosshoehe im  DG H3#####.## m", b.storey_h_dg));
+}
+
+void write_dimensions(const building_values& b) {
+  line("Gebaeudeabmessungen");
+  line(using_text("Laenge#####.## m", b.building_length) +
+       using_text("   Breite#####.## m", b.building_width) +
+       using_text("   Flaeche#######.## m2", b.building_area));
+  line(using_text("Hoehe #####.## m", b.building_height) +
+       using_text("   Volumen#######.## m3", b.building_volume));
+}
+
+void write_foundations(const building_values& b) {
+  line("Eingabedaten FUNDAMENTE *");
+  line(using_text("Hoehe der Fundamente aussen####.## m", b.found_h_outer));
+  line(using_text("Hoehe der Fundamente innen ####.## m", b.found_h_inner));
+  line(
+      using_text("Zul. Bodenpressung DIN 1054 / DIN EN 1997#####.## kN/m2", b.soil_pressure_allow));
+}
+
+// One thickening line: the depth, then the minimum width computed between
+// the two.
+void write_thickening(const std::string& floor, float slab_h, float slab_hv, float& width,
+                      const building_values& b, bool with_span_candidate) {
+  const std::string depth = using_text("Verstaerkung HV " + floor + "###.## m", slab_hv);
+  width = thickening_width(slab_h, slab_hv, b, with_span_candidate);
+  line(depth + using_text("   Mind. Breite BV " + floor + "###.## m", width));
+}
+
+void write_slabs(building_values& b) {
+  line("Eingabedaten DECKEN (werden kontrolliert und ggf. korrigiert)*");
+  line(using_text("Deckenhoehe  H  EG###.## m", b.slab_h_eg));
+  if (b.slab_hv_eg > 0) {
+    write_thickening("EG", b.slab_h_eg, b.slab_hv_eg, b.head_bv_min_eg, b, true);
+  } else {
+    add_padding(b, 1);
+  }
+  if (b.og_count != 0) {
+    line(using_text("Deckenhoehe  H  OG###.## m", b.slab_h_og));
+    if (b.slab_hv_og > 0) {
+      write_thickening("OG", b.slab_h_og, b.slab_hv_og, b.head_bv_min_og, b, false);
+    } else {
+      add_padding(b, 1);
+    }
+  } else {
+    add_padding(b, 2);
+  }
+  if (b.storey_h_dg != 0) {
+    line(using_text("Deckenhoehe  H  DG###.## m", b.slab_h_dg));
+    if (b.slab_hv_dg > 0) {
+      write_thickening("DG", b.slab_h_dg, b.slab_hv_dg, b.head_bv_min_dg, b, false);
+    } else {
+      add_padding(b, 1);
+    }
+  } else {
+    add_padding(b, 2);
+  }
+}
+
+void write_slab_load_row(const std::string& floor, float self, float finish, float live) {
+  line(using_text("Decke ueber " + floor + "####.## kN/m2", self) +
+       using_text("   ####.## kN/m2", finish) + using_text("   ####.## kN/m2", live));
+}
+
+void write_slab_loads(building_values& b) {
+  line("Eingabedaten Decken LASTEN");
+  line("               Eigengewicht      Ausbaulast        Nutzlast");
+  b.slab_self_eg = stored(25 * wide(b.slab_h_eg));
+  write_slab_load_row("EG", b.slab_self_eg, b.finish_eg, b.live_eg);
+  if (b.og_count != 0) {
+    b.slab_self_og = stored(25 * wide(b.slab_h_og));
+    write_slab_load_row("OG", b.slab_self_og, b.finish_og, b.live_og);
+  } else {
+    add_padding(b, 1);
+  }
+  if (b.storey_h_dg != 0) {
+    b.slab_self_dg = stored(25 * wide(b.slab_h_dg));
+    write_slab_load_row("DG", b.slab_self_dg, b.finish_dg, b.live_dg);
+  } else {
+    add_padding(b, 1);
+  }
+}
+
+void write_additional_loads(building_values& b) {
+  if (b.hload_eg == 0 && b.mload_eg == 0 && b.hload_og == 0 && b.mload_og == 0 && b.hload_dg == 0 &&
+      b.mload_dg == 0) {
+    add_padding(b, 5);
+    return;
+  }
+  line("Eingabedaten zusaetzliche Gebaeude Lasten");
+  const struct {
+    const char* floor;
+    float h;
+    float m;
+  } rows[] = {{"EG", b.hload_eg, b.mload_eg},
+              {"OG", b.hload_og, b.mload_og},
+              {"DG", b.hload_dg, b.mload_dg}};
+  for (const auto& row : rows) {
+    line(using_text(std::string("Decke ueber ") + row.floor + " horizontale Last######.## kN",
+                    row.h) +
+         using_text("   Moment######.## kNm", row.m));
+  }
+  line(filler);
+}
+
+void write_load_summary(building_values& b) {
+  line("Zusammenfassung Deckenlasten aus Eingabedaten");
+  b.slab_total_eg = stored(wide(b.slab_self_eg) + b.finish_eg + b.live_eg + b.partition_load);
+  b.slab_total_og = stored(wide(b.slab_self_og) + b.finish_og + b.live_og + b.partition_load);
+  b.slab_total_dg = stored(wide(b.slab_self_dg) + b.finish_dg + b.live_dg);
+  line(using_text("Gesamtlast Decke ueber EG#####.## kN/m2", b.slab_total_eg));
+  if (b.og_count != 0) {
+    line(using_text("Gesamtlast Decke ueber OG#####.## kN/m2", b.slab_total_og));
+  } else {
+    add_padding(b, 1);
+  }
+  if (b.storey_h_dg != 0) {
+    line(using_text("Gesamtlast Decke ueber DG#####.## kN/m2", b.slab_total_dg));
+  } else {
+    add_padding(b, 1);
+  }
+}
+
+void write_wind_and_quake(building_values& b, float quake_zone) {
+  derive_wind_pressure(b);
+  line_with_number(
+      using_text("Binnenland WINDLAST q k betraegt###.## kN/m2", b.wind_qk) + " fuer Windzone",
+      b.wind_zone);
+  if (quake_zone >= 0) {
+    line(filler);
+    line_with_number("Ersatzlasten nach DIN 4149 / DIN EN 1998 fuer ERDBEBENZONE", quake_zone);
+  } else {
+    add_padding(b, 2);
+  }
+}
+
+}  // namespace
+
+void write_input_listing(building_program& program) {
+  building_values& b = program.building;
+  const float quake_zone = program.section.quake_zone;
+  open_result_files(program.texts, program.project, program.head);
+  b.ruler_67 = std::string(67, '=');
+  b.listing_pad_count = 0;
+
+  line(filler);
+  line("GEBAEUDEMODELL  MIT  FLACHDECKEN   E I N G A B E N");
+  line(b.ruler_67);
+  line(filler);
+  write_axes(b);
+  b.building_length = stored(wide(b.axis_a1) * b.axis_count);
+  b.building_width = stored(wide(b.axis_a2) + b.axis_a2 + wide(b.axis_a3) * b.mid_axis_count);
+  b.building_area = stored(wide(b.building_length) * b.building_width);
+  line(filler);
+  write_member_sections(b);
+  line(filler);
+  if (b.og_count == 0) b.storey_h_og = 0;
+  write_heights(b);
+  b.building_height =
+      stored(wide(b.storey_h_eg) + wide(b.storey_h_og) * b.og_count + b.storey_h_dg);
+  b.building_volume = stored(wide(b.building_area) * b.building_height);
+  derive_member_counts(b, quake_zone);
+  line(filler);
+  write_dimensions(b);
+  line(filler);
+  write_foundations(b);
+  line(filler);
+  write_slabs(b);
+  line(filler);
+  write_slab_loads(b);
+  line(filler);
+  write_additional_loads(b);
+  line(using_text("Der globale TRENNWANDZUSCHLAG fuer EG und OG betraegt###.## kN/m2",
+                  b.partition_load));
+  line(filler);
+  write_load_summary(b);
+  line(filler);
+  write_wind_and_quake(b, quake_zone);
+  for (long double n = 0; n < wide(b.listing_pad_count) + 1; ++n) line(filler);
+}

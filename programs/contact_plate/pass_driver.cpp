@@ -1,0 +1,58 @@
+#include "pass_driver.h"
+
+#include <array>
+
+#include "pass_listing.h"
+#include "pass_loads.h"
+#include "wll_file.h"
+
+namespace {
+
+struct handover_pass {
+  float pass_number;
+  const char* file_name;
+};
+
+// Lower plate KP2 under the MAX and the MIN loads, upper plate KP1 of a
+// suspended canopy under the MAX loads.
+constexpr std::array<handover_pass, 3> handover_passes = {{
+    {1, kp2_max_file_name},
+    {2, kp2_min_file_name},
+    {3, kp1_max_file_name},
+}};
+
+constexpr float suspended_canopy_pass = 3;
+
+}  // namespace
+
+void run_pass_body(contact_plate_program& program) {
+  // 1. The design of the plate (stud forces to weight): to come.
+  // 2. The cover and listing files once the first design is done; the
+  //    lines between the blocks after it.
+  open_pass_listing(program);
+  // 3. The block of the pass (loads and studs with the CAD hand-over file,
+  //    anchorage, proofs, plate and weld, text sketch): to come.
+  // 4. The end of the block.
+  end_pass_block();
+}
+
+void pass_driver(contact_plate_program& program) {
+  contact_plate_values& plate = program.plate;
+  for (const handover_pass& pass : handover_passes) {
+    if (pass.pass_number == suspended_canopy_pass &&
+        !(plate.canopy_system_type >= first_suspended_system_type)) {
+      return;
+    }
+    plate.pass_number = pass.pass_number;
+    read_pass_loads(program, pass.file_name);
+    run_pass_body(program);
+  }
+}
+
+void run_design_passes(contact_plate_program& program) {
+  if (program.plate.input_mode == handover_input_mode) {
+    pass_driver(program);
+  } else {
+    run_pass_body(program);
+  }
+}

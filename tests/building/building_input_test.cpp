@@ -1,0 +1,286 @@
+// Reading "KV_Decke.inp": the corrections right after each value, the grid
+// and storey rules, counts rounded to whole numbers before their correction,
+// and each value taken from its own file line.
+#include "building_input.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "building_input_refusal.h"
+#include "building_test_support.h"
+
+namespace {
+
+struct correction_case {
+  const char* name;
+  input_correction correction;
+  float read;
+  float expected;
+};
+
+void PrintTo(const correction_case& c, std::ostream* os) { *os << c.name; }
+
+class input_corrections : public ::testing::TestWithParam<correction_case> {};
+
+TEST_P(input_corrections, give_the_value_the_design_uses) {
+  const correction_case& c = GetParam();
+  EXPECT_EQ(corrected_input(c.read, c.correction), c.expected);
+}
+
+using ic = input_correction;
+INSTANTIATE_TEST_SUITE_P(
+    table, input_corrections,
+    ::testing::Values(
+        // Axis spacing A1, counts of A1 and storey height EG: at least 1.
+        correction_case{"a1_half_becomes_1", ic::at_least_one, 0.5F, 1},
+        correction_case{"a1_6_stays", ic::at_least_one, 6, 6},
+        // Outer columns and walls: only a negative size becomes 0.15.
+        correction_case{"outer_minus_0_3_becomes_0_15", ic::negative_to_least_size, -0.3F, 0.15F},
+        correction_case{"outer_0_stays_0", ic::negative_to_least_size, 0, 0},
+        correction_case{"outer_0_10_stays", ic::negative_to_least_size, 0.10F, 0.10F},
+        // Inner columns and footing heights: at least 0.15.
+        correction_case{"inner_0_10_becomes_0_15", ic::at_least_least_size, 0.10F, 0.15F},
+        correction_case{"inner_0_15_stays", ic::at_least_least_size, 0.15F, 0.15F},
+        // Top storey: 0 is no top floor; a little height is at least 1 m.
+        correction_case{"dg_0_4_becomes_1", ic::top_storey_height, 0.4F, 1},
+        correction_case{"dg_0_stays_0", ic::top_storey_height, 0, 0},
+        correction_case{"dg_minus_2_becomes_0", ic::top_storey_height, -2, 0},
+        // Soil pressure: 0 means no footings; a little is at least 50.
+        correction_case{"soil_30_becomes_50", ic::soil_pressure, 30, 50},
+        correction_case{"soil_minus_20_becomes_0", ic::soil_pressure, -20, 0},
+        correction_case{"soil_0_stays_0", ic::soil_pressure, 0, 0},
+        correction_case{"soil_250_stays", ic::soil_pressure, 250, 250},
+        // Loads: their magnitude; the partition load keeps its sign.
+        correction_case{"finish_minus_1_5_becomes_1_5", ic::absolute_value, -1.5F, 1.5F},
+        correction_case{"partition_minus_1_stays", ic::none, -1, -1},
+        correction_case{"slab_depth_minus_0_2_becomes_0", ic::not_negative, -0.2F, 0}));
+
+struct grid_case {
+  const char* name;
+  float a2, a3, mid;  // as read and corrected
+  float a2_after, a3_after, mid_after;
+};
+
+void PrintTo(const grid_case& c, std::ostream* os) { *os << c.name; }
+
+class grid_rules : public ::testing::TestWithParam<grid_case> {};
+
+TEST_P(grid_rules, give_outer_and_middle_spacings) {
+  const grid_case& c = GetParam();
+  building_values b;
+  b.axis_a2 = c.a2;
+  b.axis_a3 = c.a3;
+  b.mid_axis_count = c.mid;
+  apply_grid_rules(b);
+  EXPECT_EQ(b.axis_a2, c.a2_after);
+  EXPECT_EQ(b.axis_a3, c.a3_after);
+  EXPECT_EQ(b.mid_axis_count, c.mid_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(table, grid_rules,
+                         ::testing::Values(
+                             // G3: two of three middle spacings become the outer ones.
+                             grid_case{"two_middle_become_outer", 0, 6, 3, 6, 6, 1},
+                             grid_case{"one_middle_stays", 0, 6, 1, 0, 6, 1},
+                             // G2: a middle spacing needs a count.
+                             grid_case{"middle_without_count_gets_one", 0, 6, 0, 0, 6, 1},
+                             // G1: no spacing at all: one middle spacing of 1 m.
+                             grid_case{"no_spacing_gets_1_m", 0, 0, 0, 0, 1, 1},
+                             grid_case{"outer_only_stays", 5, 0, 4, 5, 0, 4},
+                             grid_case{"sample_stays", 6, 7.5F, 1, 6, 7.5F, 1}));
+
+TEST(storey_rules, no_upper_floors_have_no_height_and_no_height_no_floors) {
+  building_values b;
+  b.og_count = 0;
+  b.storey_h_og = 3;
+  apply_storey_rules(b);
+  EXPECT_EQ(b.storey_h_og, 0);
+
+  b.og_count = 2;
+  b.storey_h_og = 0;
+  apply_storey_rules(b);
+  EXPECT_EQ(b.og_count, 0);
+
+  b.og_count = 2;
+  b.storey_h_og = 3;
+  apply_storey_rules(b);
+  EXPECT_EQ(b.og_count, 2);
+  EXPECT_EQ(b.storey_h_og, 3);
+}
+
+TEST(whole_count, rounds_ties_to_even_and_leaves_large_values) {
+  EXPECT_EQ(whole_count(2.5F), 2);
+  EXPECT_EQ(whole_count(3.5F), 4);
+  EXPECT_EQ(whole_count(2.4F), 2);
+  EXPECT_EQ(whole_count(-0.5F), 0);
+  // Beyond 2^23 every 32-bit value is whole: no overflow error and no change.
+  EXPECT_EQ(whole_count(3.0e9F), 3.0e9F);
+}
+
+class building_input_file : public building_in_temporary_folder {
+ protected:
+  building_program read(const building_input_texts& values) {
+    write_lines("KV_Decke.inp", input_file_lines(values));
+    building_program p;
+    p.lines.blank_pad = std::string(62, ' ');
+    read_input_values(p);
+    return p;
+  }
+};
+
+TEST_F(building_input_file, each_value_comes_from_its_own_line) {
+  // Value p stands on file line 2p + 5: give every value a different number
+  // (p + 0.25; counts whole, zones valid) that no correction changes.
+  building_input_texts texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = std::to_string(i + 1) + ".25";
+  set_input(texts, at_axis_count, "2");
+  set_input(texts, at_mid_axis_count, "5");
+  set_input(texts, at_soil_pressure, "318.25");  // 18.25 would become 50
+  set_input(texts, at_og_count, "14");
+  set_input(texts, at_wind_zone, "2");
+  set_input(texts, at_quake_zone, "1");
+  const building_program p = read(texts);
+  EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_EQ(p.head.position_number, "Pos. 1" + std::string(14, ' '));
+  EXPECT_EQ(p.head.title_line, "Buerogebaeude mit Flachdecken" + std::string(37, ' '));
+  const building_values& b = p.building;
+  const std::vector<float> read_values = {b.axis_a1,        b.axis_count,     b.axis_a2,
+                                          b.axis_a3,        b.mid_axis_count, b.col_outer_sx,
+                                          b.col_outer_sy,   b.col_inner_sx,   b.col_inner_sy,
+                                          b.wall_sx,        b.wall_sy,        b.storey_h_eg,
+                                          b.storey_h_og,    b.og_count,       b.storey_h_dg,
+                                          b.found_h_outer,  b.found_h_inner,  b.soil_pressure_allow,
+                                          b.slab_h_eg,      b.slab_hv_eg,     b.slab_h_og,
+                                          b.slab_hv_og,     b.slab_h_dg,      b.slab_hv_dg,
+                                          b.finish_eg,      b.live_eg,        b.hload_eg,
+                                          b.mload_eg,       b.finish_og,      b.live_og,
+                                          b.hload_og,       b.mload_og,       b.finish_dg,
+                                          b.live_dg,        b.hload_dg,       b.mload_dg,
+                                          b.partition_load, b.wind_zone,      p.section.quake_zone};
+  ASSERT_EQ(read_values.size(), texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(read_values[i], std::stof(texts[i])) << "value " << i + 1;
+  }
+}
+
+TEST_F(building_input_file, counts_are_whole_before_their_corrections_and_rules) {
+  building_input_texts texts = sample_input_texts();
+  set_input(texts, at_axis_count, "2.5");      // 2 (ties to even)
+  set_input(texts, at_mid_axis_count, "3.5");  // 4
+  set_input(texts, at_og_count, "0.4");        // 0: then the OG height is 0 too (S1)
+  const building_program p = read(texts);
+  EXPECT_EQ(p.building.axis_count, 2);
+  EXPECT_EQ(p.building.mid_axis_count, 4);
+  EXPECT_EQ(p.building.og_count, 0);
+  EXPECT_EQ(p.building.storey_h_og, 0);
+
+  set_input(texts, at_axis_count, "0.4");  // 0, then at least 1
+  set_input(texts, at_og_count, "2");
+  set_input(texts, at_storey_h_og, "0");  // S2: no height, no upper floors
+  const building_program q = read(texts);
+  EXPECT_EQ(q.building.axis_count, 1);
+  EXPECT_EQ(q.building.og_count, 0);
+}
+
+TEST_F(building_input_file, grid_rules_run_right_after_the_middle_count) {
+  // A2 0, A3 6 with three middle spacings: A2 becomes 6 and one middle
+  // spacing is left.
+  building_input_texts texts = sample_input_texts();
+  set_input(texts, at_axis_a2, "0");
+  set_input(texts, at_axis_a3, "6");
+  set_input(texts, at_mid_axis_count, "3");
+  const building_program p = read(texts);
+  EXPECT_EQ(p.building.axis_a2, 6);
+  EXPECT_EQ(p.building.axis_a3, 6);
+  EXPECT_EQ(p.building.mid_axis_count, 1);
+}
+
+TEST_F(building_input_file, a_short_file_reads_0_for_the_missing_values_and_corrects_them) {
+  // The file ends after value 17: values 18 to 39 read 0 with error 62
+  // each (label and number of 18, then the reads of 19 on), and are
+  // corrected (soil pressure 0 stays 0).
+  std::vector<std::string> lines = input_file_lines(sample_input_texts());
+  lines.resize(5 + 2 * 17);
+  write_lines("KV_Decke.inp", lines);
+  building_program p;
+  read_input_values(p);
+  EXPECT_GT(count_of(62), 0);
+  EXPECT_EQ(p.building.found_h_inner, 0.80F);
+  EXPECT_EQ(p.building.soil_pressure_allow, 0);
+  EXPECT_EQ(p.building.wind_zone, 0);
+}
+
+struct refusal_case {
+  const char* name;
+  input_position at;
+  const char* value;
+  const char* line;  // the message line naming the value; empty: no refusal
+};
+
+void PrintTo(const refusal_case& c, std::ostream* os) { *os << c.name; }
+
+class input_refusals : public building_input_file,
+                       public ::testing::WithParamInterface<refusal_case> {};
+
+TEST_P(input_refusals, name_the_value_that_cannot_be_designed) {
+  const refusal_case& c = GetParam();
+  building_input_texts texts = sample_input_texts();
+  set_input(texts, c.at, c.value);
+  const building_program p = read(texts);
+  const std::vector<std::string> lines = meaningless_input_lines(p.building, p.section.quake_zone);
+  if (std::string(c.line).empty()) {
+    EXPECT_TRUE(lines.empty());
+  } else {
+    EXPECT_EQ(lines, std::vector<std::string>{c.line});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    table, input_refusals,
+    ::testing::Values(
+        refusal_case{"axis_count_1001", at_axis_count, "1001",
+                     "Anzahl Achsen 1001 ist unzulaessig: hoechstens 1000."},
+        refusal_case{"axis_count_1000_5_is_1000", at_axis_count, "1000.5", ""},
+        refusal_case{"mid_axis_count_2000", at_mid_axis_count, "2000",
+                     "Anzahl Mittel Achsen 2000 ist unzulaessig: hoechstens 1000."},
+        refusal_case{"og_count_1e9", at_og_count, "1E9",
+                     "Anzahl der Obergeschosse 1E+09 ist unzulaessig: hoechstens 1000."},
+        refusal_case{"quake_zone_4", at_quake_zone, "4",
+                     "ERDBEBENZONE 4 ist unzulaessig: erlaubt sind 0 bis 3, negativ ohne "
+                     "Erdbeben."},
+        refusal_case{"quake_zone_1_5", at_quake_zone, "1.5",
+                     "ERDBEBENZONE 1.5 ist unzulaessig: erlaubt sind 0 bis 3, negativ ohne "
+                     "Erdbeben."},
+        refusal_case{"quake_zone_minus_1_runs", at_quake_zone, "-1", ""},
+        refusal_case{"quake_zone_0_runs", at_quake_zone, "0", ""},
+        refusal_case{"wind_zone_0", at_wind_zone, "0",
+                     "Windzone 0 ist unzulaessig: erlaubt sind 1 bis 4."},
+        refusal_case{"wind_zone_5", at_wind_zone, "5",
+                     "Windzone 5 ist unzulaessig: erlaubt sind 1 bis 4."},
+        refusal_case{"wind_zone_2_5", at_wind_zone, "2.5",
+                     "Windzone 2.5 ist unzulaessig: erlaubt sind 1 bis 4."},
+        // Partition load -6 against live 5 (EG) and 2 (OG): both slabs.
+        // -1 against them: the EG slab keeps 4, the OG slab 1.
+        refusal_case{"partition_minus_1_runs", at_partition_load, "-1", ""},
+        refusal_case{"partition_minus_2_5_on_og", at_partition_load, "-2.5",
+                     "Nutzlast OG 2 + Trennwandzuschlag -2.5 kN/m2 ist negativ."},
+        refusal_case{"live_eg_0_with_partitions_runs", at_live_eg, "0", ""}));
+
+TEST_F(building_input_file, negative_live_loads_of_both_slabs_are_named) {
+  building_input_texts texts = sample_input_texts();
+  set_input(texts, at_partition_load, "-6");
+  const building_program p = read(texts);
+  EXPECT_EQ(meaningless_input_lines(p.building, p.section.quake_zone),
+            (std::vector<std::string>{"Nutzlast EG 5 + Trennwandzuschlag -6 kN/m2 ist negativ.",
+                                      "Nutzlast OG 2 + Trennwandzuschlag -6 kN/m2 ist negativ."}));
+  // Without upper floors only the EG slab carries the partitions.
+  set_input(texts, at_og_count, "0");
+  const building_program q = read(texts);
+  EXPECT_EQ(meaningless_input_lines(q.building, q.section.quake_zone),
+            (std::vector<std::string>{"Nutzlast EG 5 + Trennwandzuschlag -6 kN/m2 ist negativ."}));
+}
+
+}  // namespace

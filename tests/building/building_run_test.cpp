@@ -1,0 +1,211 @@
+// Whole runs of the built building program in a temporary program folder,
+// headless, with no keys (end of input answers every key wait): the sample
+// from "KV_Decke.inp" to the cover file, the listing (so far the input
+// block) and the section plot; and the refusals of input that cannot be
+// designed.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "building_test_support.h"
+
+namespace {
+
+// A value centred in 65 columns: 33 - INT(L / 2) blanks before it.
+std::string centred(const std::string& value) {
+  const std::size_t before = 33 - value.size() / 2;
+  return blanks(before) + value + blanks(65 - before - value.size());
+}
+
+class building_run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.add_program("building");
+    for (const char* name : {"material.dat", "projekt.dat", "preise.dat"}) {
+      folder_.add_sample_file(name);
+    }
+  }
+  void write_input(const building_input_texts& values) {
+    std::string bytes;
+    for (const std::string& line : input_file_lines(values)) bytes += line + "\r\n";
+    folder_.write_file("KV_Decke.inp", bytes);
+  }
+  std::vector<std::string> listing() const {
+    return split_crlf_lines(folder_.read_file("ergebnis.003"));
+  }
+
+  temporary_program_folder folder_;
+};
+
+// The sample "projekt.dat" on the cover: "Neubau Lagerhalle mit B\x81roanbau"
+// (31 characters: 18 blanks before), "Hauptstra\xE1e 12, 34567 Musterstadt"
+// (33: 17), "Muster Logistik GmbH" (20: 23), the fourth value padded to 66,
+// the order number to 20, "Dipl.-Ing. A. Schmidt" (21: 23).
+std::string sample_cover() {
+  return crlf_lines({std::string(61, '-'),
+                     "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:",
+                     std::string(66, '-'), centred("Neubau Lagerhalle mit B\x81roanbau"),
+                     centred("Hauptstra\xE1"
+                             "e 12, 34567 Musterstadt"),
+                     centred("Muster Logistik GmbH"), std::string(66, '-'),
+                     "Ingenieurb\x81ro Beispiel, Tragwerksplanung" + blanks(26),
+                     "Auftrags Nr. 2024-017" + blanks(12) + "Position Nr. Pos. 1" + blanks(14),
+                     "Buerogebaeude mit Flachdecken" + blanks(37), std::string(66, '-'),
+                     centred("Dipl.-Ing. A. Schmidt"), " "});
+}
+
+// The input block of the sample, worked by hand:
+// - length 4 x 6 = 24 m, width 6 + 6 + 7.5 x 1 = 19.5 m, area 468 m2;
+//   height 3.5 + 3 x 2 + 3 = 12.5 m, volume 468 x 12.5 = 5850 m3;
+// - columns 0.3 x 0.3 = 0.090, 0.4 x 0.4 = 0.160, walls 3 x 0.25 = 0.750 m2;
+// - heads: EG max(4 x 0.1, 5 x 0.22 = 1.1, 4 x 0.22 + 0.4 = 1.28,
+//   0.1 x 2 x 7.5 = 1.5) = 1.50; OG the same without the fifth: 1.28; the
+//   DG slab has no head (line left out, one filler more);
+// - self weights 25 x 0.22 = 5.5 and 25 x 0.20 = 5.0 kN/m2; totals
+//   5.5 + 1.5 + 5 + 1.25 = 13.25, 5.5 + 1.5 + 2 + 1.25 = 10.25 and
+//   5 + 1.5 + 2 = 8.5 (no partitions on the top floor);
+// - wind zone 2, 10 < 12.5 <= 18 m: 0.80 kN/m2, no height factor.
+std::vector<std::string> sample_input_block() {
+  std::vector<std::string> block = sample_block_top();
+  block.insert(block.end(), {
+                                "Geschosshoehe der OG H2    3.00 m  Anzahl der Obergeschosse 2 ",
+                                "Geschosshoehe im  DG H3    3.00 m",
+                                filler,
+                                "Gebaeudeabmessungen",
+                                "Laenge   24.00 m   Breite   19.50 m   Flaeche    468.00 m2",
+                                "Hoehe    12.50 m   Volumen   5850.00 m3",
+                                filler,
+                                "Eingabedaten FUNDAMENTE *",
+                                "Hoehe der Fundamente aussen   0.60 m",
+                                "Hoehe der Fundamente innen    0.80 m",
+                                "Zul. Bodenpressung DIN 1054 / DIN EN 1997  250.00 kN/m2",
+                                filler,
+                                "Eingabedaten DECKEN (werden kontrolliert und ggf. korrigiert)*",
+                                "Deckenhoehe  H  EG  0.22 m",
+                                "Verstaerkung HV EG  0.10 m   Mind. Breite BV EG  1.50 m",
+                                "Deckenhoehe  H  OG  0.22 m",
+                                "Verstaerkung HV OG  0.10 m   Mind. Breite BV OG  1.28 m",
+                                "Deckenhoehe  H  DG  0.20 m",
+                                filler,
+                                "Eingabedaten Decken LASTEN",
+                                "               Eigengewicht      Ausbaulast        Nutzlast",
+                                "Decke ueber EG   5.50 kN/m2      1.50 kN/m2      5.00 kN/m2",
+                                "Decke ueber OG   5.50 kN/m2      1.50 kN/m2      2.00 kN/m2",
+                                "Decke ueber DG   5.00 kN/m2      1.50 kN/m2      2.00 kN/m2",
+                                filler,
+                                "Eingabedaten zusaetzliche Gebaeude Lasten",
+                                "Decke ueber EG horizontale Last    10.00 kN   Moment     0.00 kNm",
+                                "Decke ueber OG horizontale Last     0.00 kN   Moment     0.00 kNm",
+                                "Decke ueber DG horizontale Last     0.00 kN   Moment     0.00 kNm",
+                                filler,
+                                "Der globale TRENNWANDZUSCHLAG fuer EG und OG betraegt  1.25 kN/m2",
+                                filler,
+                                "Zusammenfassung Deckenlasten aus Eingabedaten",
+                                "Gesamtlast Decke ueber EG   13.25 kN/m2",
+                                "Gesamtlast Decke ueber OG   10.25 kN/m2",
+                                "Gesamtlast Decke ueber DG    8.50 kN/m2",
+                                filler,
+                                "Binnenland WINDLAST q k betraegt  0.80 kN/m2 fuer Windzone 2 ",
+                                filler,
+                                "Ersatzlasten nach DIN 4149 / DIN EN 1998 fuer ERDBEBENZONE 1 ",
+                                filler,
+                                filler,
+                            });
+  return block;
+}
+
+TEST_F(building_run, sample_gives_cover_input_block_and_section) {
+  folder_.add_sample_file("KV_Decke.inp");
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  EXPECT_EQ(folder_.read_file("ergebnis.001"), sample_cover());
+
+  std::vector<std::string> expected = {" "};
+  const std::vector<std::string> block = sample_input_block();
+  ASSERT_EQ(block.size(), 58u);
+  expected.insert(expected.end(), block.begin(), block.end());
+  // The footer: the seventh project value (56 characters: 5 blanks before).
+  expected.insert(expected.end(),
+                  {" ", std::string(66, '-'),
+                   centred("Ingenieurb\x81ro Beispiel - Musterweg 3 - 34567 Musterstadt"), " "});
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), crlf_lines(expected));
+
+  // The section across the width (no load direction yet), 19.50 m wide and
+  // 12.50 m high, saved before the prompt.
+  EXPECT_EQ(folder_.read_file("ergebnis.bmp").size(), 286278u);
+  EXPECT_NE(run.standard_output.find("19.50m"), std::string::npos);
+  EXPECT_NE(run.standard_output.find("12.50m"), std::string::npos);
+  EXPECT_NE(run.standard_output.find("G E B A E U D E S C H N I T T"), std::string::npos);
+}
+
+TEST_F(building_run, zone_minus_1_and_a_negative_partition_load_run) {
+  // Zone -1: no earthquake lines (two fillers more); a partition load of -1
+  // against live loads 5 and 2 stays: EG 5.5 + 1.5 + 5 - 1 = 11.00. The
+  // sample's DG head line is left out, so from line 36 on line k of the
+  // block stands at k - 1 (after the opening " ").
+  building_input_texts texts = sample_input_texts();
+  set_input(texts, at_quake_zone, "-1");
+  set_input(texts, at_partition_load, "-1");
+  write_input(texts);
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  const std::vector<std::string> lines = listing();
+  ASSERT_EQ(lines.size(), 1u + 58u + 4u);
+  EXPECT_EQ(lines[47], "Der globale TRENNWANDZUSCHLAG fuer EG und OG betraegt -1.00 kN/m2");
+  EXPECT_EQ(lines[50], "Gesamtlast Decke ueber EG   11.00 kN/m2");
+  EXPECT_EQ(lines[54], "Binnenland WINDLAST q k betraegt  0.80 kN/m2 fuer Windzone 2 ");
+  for (std::size_t i = 55; i <= 58; ++i) EXPECT_EQ(lines[i], filler) << i;
+}
+
+struct refusal_case {
+  const char* name;
+  input_position at;  // 0: no input file at all
+  const char* value;
+  const char* message;
+};
+
+void PrintTo(const refusal_case& c, std::ostream* os) { *os << c.name; }
+
+class building_refusal : public building_run, public ::testing::WithParamInterface<refusal_case> {};
+
+TEST_P(building_refusal, ends_early_and_leaves_no_result_file) {
+  const refusal_case& c = GetParam();
+  // Result files of an earlier run: none may pass for this one.
+  for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"}) {
+    folder_.write_file(name, "earlier run");
+  }
+  if (c.at != 0) {
+    building_input_texts texts = sample_input_texts();
+    set_input(texts, c.at, c.value);
+    write_input(texts);
+  }
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_NE(run.standard_output.find("A C H T U N G !  Eingabe-Fehler in KV_Decke.inp"),
+            std::string::npos)
+      << run.standard_output;
+  EXPECT_NE(run.standard_output.find(c.message), std::string::npos) << run.standard_output;
+  EXPECT_NE(run.standard_output.find("Das Gebaeude wird nicht berechnet."), std::string::npos);
+  EXPECT_FALSE(folder_.has_file("ergebnis.001"));
+  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
+  EXPECT_FALSE(folder_.has_file("ergebnis.bmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    table, building_refusal,
+    ::testing::Values(
+        refusal_case{"missing_input_file", static_cast<input_position>(0), "",
+                     "Die Eingabedatei KV_Decke.inp fehlt im Programmordner."},
+        refusal_case{"axis_count_5000", at_axis_count, "5000",
+                     "Anzahl Achsen 5000 ist unzulaessig: hoechstens 1000."},
+        refusal_case{"og_count_1001", at_og_count, "1001",
+                     "Anzahl der Obergeschosse 1001 ist unzulaessig: hoechstens 1000."},
+        refusal_case{"quake_zone_4", at_quake_zone, "4", "ERDBEBENZONE 4 ist unzulaessig"},
+        refusal_case{"wind_zone_5", at_wind_zone, "5",
+                     "Windzone 5 ist unzulaessig: erlaubt sind 1 bis 4."},
+        refusal_case{"partition_minus_6", at_partition_load, "-6",
+                     "Nutzlast EG 5 + Trennwandzuschlag -6 kN/m2 ist negativ."}));
+
+}  // namespace

@@ -1,0 +1,125 @@
+// Support for the building program's tests: an empty current folder per
+// test with the recording error handler, and input files in the layout of
+// "KV_Decke.inp".
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "building_program.h"
+#include "folder_test_support.h"
+#include "listing_test_support.h"
+#include "program_folder_fixture.h"
+
+// The 39 values of the sample "KV_Decke.inp" as written in the file: a
+// 4 x 6.0 m by 6.0 + 7.5 + 6.0 m grid, columns 0.30 / 0.40, walls 3.00 x
+// 0.25, EG 3.50 m, two OG of 3.00 m, DG 3.00 m, footings 0.60 / 0.80 m,
+// 250 kN/m2, slabs 0.22 / 0.22 / 0.20 m with heads 0.10 / 0.10 / 0, finish
+// 1.5 throughout, live 5.0 / 2.0 / 2.0, 10 kN horizontal at the slab over
+// EG, partitions 1.25 kN/m2, wind zone 2, earthquake zone 1.
+using building_input_texts = std::array<std::string, 39>;
+
+inline building_input_texts sample_input_texts() {
+  return {"6.0",  "4",    "6.0",  "7.5", "1",    "0.30", "0.30", "0.40", "0.40", "3.00",
+          "0.25", "3.50", "3.00", "2",   "3.00", "0.60", "0.80", "250",  "0.22", "0.10",
+          "0.22", "0.10", "0.20", "0",   "1.5",  "5.0",  "10",   "0",    "1.5",  "2.0",
+          "0",    "0",    "1.5",  "2.0", "0",    "0",    "1.25", "2",    "1"};
+}
+
+// Position (from 1) of each value in the file.
+enum input_position {
+  at_axis_a1 = 1,
+  at_axis_count = 2,
+  at_axis_a2 = 3,
+  at_axis_a3 = 4,
+  at_mid_axis_count = 5,
+  at_storey_h_og = 13,
+  at_og_count = 14,
+  at_storey_h_dg = 15,
+  at_soil_pressure = 18,
+  at_slab_hv_eg = 20,
+  at_live_eg = 26,
+  at_hload_eg = 27,
+  at_live_og = 30,
+  at_partition_load = 37,
+  at_wind_zone = 38,
+  at_quake_zone = 39,
+};
+
+inline void set_input(building_input_texts& texts, input_position at, const std::string& value) {
+  texts[static_cast<std::size_t>(at - 1)] = value;
+}
+
+// The 83 lines of an input file: head, then a label line before each value.
+inline std::vector<std::string> input_file_lines(const building_input_texts& values) {
+  std::vector<std::string> lines = {"KV-Statik Eingabe Gebaeude", "Position:", "Pos. 1",
+                                    "Titel:", "Buerogebaeude mit Flachdecken"};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    lines.push_back("Wert " + std::to_string(i + 1) + ":");
+    lines.push_back(values[i]);
+  }
+  return lines;
+}
+
+// The sample building as read and corrected (nothing to correct), with
+// its start geometry: C 30/37 gives the start depth 22 cm.
+inline void set_sample_building(building_program& p) {
+  building_values& b = p.building;
+  b.axis_a1 = 6.0F;
+  b.axis_count = 4;
+  b.axis_a2 = 6.0F;
+  b.axis_a3 = 7.5F;
+  b.mid_axis_count = 1;
+  b.col_outer_sx = b.col_outer_sy = 0.30F;
+  b.col_inner_sx = b.col_inner_sy = 0.40F;
+  b.wall_sx = 3.00F;
+  b.wall_sy = 0.25F;
+  b.storey_h_eg = 3.50F;
+  b.storey_h_og = 3.00F;
+  b.og_count = 2;
+  b.storey_h_dg = 3.00F;
+  b.found_h_outer = 0.60F;
+  b.found_h_inner = 0.80F;
+  b.soil_pressure_allow = 250;
+  b.slab_h_eg = b.slab_h_og = 0.22F;
+  b.slab_hv_eg = b.slab_hv_og = 0.10F;
+  b.slab_h_dg = 0.20F;
+  b.finish_eg = b.finish_og = b.finish_dg = 1.5F;
+  b.live_eg = 5.0F;
+  b.live_og = b.live_dg = 2.0F;
+  b.hload_eg = 10;
+  b.partition_load = 1.25F;
+  b.wind_zone = 2;
+  p.section.quake_zone = 1;
+  b.axis_y_max = b.axis_max = 7.5F;
+  b.axis_end_max = 6.0F;
+}
+
+inline const std::string filler = "   ";
+
+// Lines 1 to 16 of the input block of the sample grid, sections and ground
+// floor: areas 0.3 x 0.3 = 0.090, 0.4 x 0.4 = 0.160, 3 x 0.25 = 0.750 m2.
+inline std::vector<std::string> sample_block_top() {
+  return {
+      filler,
+      "GEBAEUDEMODELL  MIT  FLACHDECKEN   E I N G A B E N",
+      std::string(67, '='),
+      filler,
+      "Eingabedaten ACHSEN",
+      "Allgemeiner Achsabstand   A1   6.00 m  Anzahl Achsen        4 ",
+      "Achsabstand Aussen Achsen A2   6.00 m",
+      "Achsabstand Mittel Achsen A3   7.50 m  Anzahl Mittel Achsen 1 ",
+      filler,
+      "Eingabedaten STUETZEN Querschnitte *",
+      "Aussen Stuetzen Sx 1  0.30 m  Sy 1  0.30 m  Flaeche 1  0.090 m2",
+      "Innen Stuetzen  Sx 2  0.40 m  Sy 2  0.40 m  Flaeche 2  0.160 m2",
+      "Innen Waende    Sx 3  3.00 m  Sy 3  0.25 m  Flaeche 3  0.750 m2",
+      filler,
+      "Eingabedaten HOEHEN",
+      "Geschosshoehe im  EG H1    3.50 m",
+  };
+}
+
+// Each test in an empty folder of its own with the recording handler.
+using building_in_temporary_folder = in_temporary_folder;

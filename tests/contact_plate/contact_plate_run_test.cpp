@@ -1,0 +1,216 @@
+// Whole runs of the built contact-plate program in a temporary program
+// folder, headless, with no keys (end of input answers every error screen).
+//
+// The design and listing steps of a pass are still empty, so a pass shows
+// in the listing only as the lines around its (empty) block: what these runs
+// check is the frame, the passes over the load hand-over files and the
+// error screens of missing files.
+//
+// Cover values worked out by hand: a project value of L characters is
+// centred in 65 columns with 33 - INT(L / 2) blanks before it (the 65
+// characters of 62 blanks + value + 62 blanks from position
+// INT((124 + L) / 2) - 32 on, counting from 1); value 4 is padded to 66
+// columns, the order number to 20; position and title as read, padded to 20
+// and 66.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "contact_plate_test_support.h"
+#include "listing_test_support.h"
+#include "program_folder_fixture.h"
+
+namespace {
+
+const std::initializer_list<std::string> project_file = {
+    "KV-Statik Projektdatei",
+    "Bauvorhaben:",
+    "Neubau Fertigteilhalle",  // L 22: 33 - 11 = 22 blanks before, 65 - 22 - 22 = 21 after
+    "Bauort:",
+    "Industriestrasse 5",  // L 18: 24 before, 23 after
+    "Ort:",
+    "54321 Beispielstadt",  // L 19: 24 before, 22 after
+    "Bauherr:",
+    "Bauherr: Beispiel AG",  // 20 + 46 = 66
+    "Auftragsnummer:",
+    "2025-042",  // 8 + 12 = 20
+    "Bauteil:",
+    "Fertigteilbau",  // L 13: 27 before, 25 after
+    "Fusszeile:",
+    "Tragwerksplanung Nord",  // L 21: 23 before, 21 after
+};
+const std::string project_line_1 = blanks(22) + "Neubau Fertigteilhalle" + blanks(21);
+const std::string project_line_2 = blanks(24) + "Industriestrasse 5" + blanks(23);
+const std::string project_line_3 = blanks(24) + "54321 Beispielstadt" + blanks(22);
+const std::string project_line_4 = "Bauherr: Beispiel AG" + blanks(46);
+const std::string order_number = "2025-042" + blanks(12);
+const std::string project_line_6 = blanks(27) + "Fertigteilbau" + blanks(25);
+const std::string project_line_7 = blanks(23) + "Tragwerksplanung Nord" + blanks(21);
+
+const std::string choose_kp2 = "Bitte massgebende Berechnung fuer Kontaktplatte KP2 auswaehlen!";
+
+class contact_plate_run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.add_program("contact_plate");
+    folder_.write_lines("projekt.dat", project_file);
+    // DIN 1045-1, C 30/37, BSt 500S(B), S 235.
+    folder_.write_lines("material.dat", {"KV-Statik Materialdatei", "Normauswahl", "DIN 1045-1",
+                                         "Beton B", "25", "Betonstahl", "500", "Beton C", "30",
+                                         "Betonstahl", "503", "Baustahl", "235", "Holz", "113"});
+  }
+
+  // "kv_konta.inp" with the given input mode and the sample's plate.
+  void write_input(const std::string& mode) {
+    folder_.write_file("kv_konta.inp", crlf_lines(input_file_lines(
+                                           {mode, "300", "500", "5", "10", "5", "0", "50", "200",
+                                            "150", "12", "14", "2", "2", "200", "0", "g", "1"},
+                                           "Kontaktplatte Achse B")));
+  }
+
+  // The three hand-over files of a canopy run; 0 leaves a file out.
+  void write_handover_files(int kp2_max_type, int kp2_min_type, int kp1_max_type) {
+    const std::pair<const char*, int> files[] = {
+        {"KP2max.wll", kp2_max_type}, {"KP2min.wll", kp2_min_type}, {"KP1max.wll", kp1_max_type}};
+    for (const auto& [name, type] : files) {
+      if (type > 0) folder_.write_file(name, crlf_lines(handover_lines(type)));
+    }
+  }
+
+  static std::string expected_cover(const std::string& position_number,
+                                    const std::string& title_line) {
+    return crlf_lines({ruler_61, suite_header(), ruler_66, project_line_1, project_line_2,
+                       project_line_3, ruler_66, project_line_4,
+                       "Auftrags Nr. " + order_number + "Position Nr. " + position_number,
+                       title_line, ruler_66, project_line_6, " "});
+  }
+  static std::string suite_header() {
+    return "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:";
+  }
+
+  // The listing of `passes` blocks: " " of the opening, each block (empty
+  // for now) ended by its empty line, the lines between the passes, the
+  // footer. A run from the input file is one block.
+  static std::string expected_listing(int passes) {
+    std::vector<std::string> lines = {" ", ""};
+    if (passes >= 2)
+      lines.insert(lines.end(), {" ", " ", choose_kp2, std::string(63, '='), " ", " ", ""});
+    if (passes >= 3) lines.insert(lines.end(), {" ", " ", ""});
+    lines.insert(lines.end(), {" ", ruler_66, project_line_7, " "});
+    return crlf_lines(lines);
+  }
+
+  program_run_result run() { return folder_.run("contact_plate"); }
+
+  static int screens(const program_run_result& result, int error) {
+    return occurrences(result.standard_output,
+                       "ACHTUNG ! Fehler  " + std::to_string(error) + "  in  0 !");
+  }
+
+  temporary_program_folder folder_;
+};
+
+const std::string position_7 = "Pos. 7" + blanks(14);
+const std::string title_b = "Kontaktplatte Achse B" + blanks(45);
+
+TEST_F(contact_plate_run, the_sample_folder_runs_to_its_end) {
+  folder_.add_sample_file("kv_konta.inp");
+  folder_.add_sample_file("material.dat");
+  folder_.add_sample_file("projekt.dat");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 0);
+  EXPECT_EQ(split_crlf_lines(folder_.read_file("ergebnis.001")).size(), 13u);
+  const std::vector<std::string> listing = split_crlf_lines(folder_.read_file("ergebnis.003"));
+  ASSERT_EQ(listing.size(), 6u);
+  EXPECT_EQ(listing[0], " ");
+  EXPECT_EQ(listing[1], "");  // the block of the one design ends here
+  EXPECT_EQ(listing[3], ruler_66);
+}
+
+TEST_F(contact_plate_run, any_mode_but_1_designs_once_and_opens_no_handover_file) {
+  for (const std::string mode : {"0", "2", "1.5"}) {
+    for (const bool handover_files_present : {false, true}) {
+      SCOPED_TRACE(mode + (handover_files_present ? " with files" : " without files"));
+      if (handover_files_present) write_handover_files(2, 5, 5);
+      write_input(mode);
+      const program_run_result result = run();
+      // Without the files an attempt to open one would show error 53.
+      EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+      EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 0);
+      EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover(position_7, title_b));
+      EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(1));
+    }
+  }
+}
+
+TEST_F(contact_plate_run, the_system_type_of_kp2min_decides_the_third_pass) {
+  struct pass_case {
+    int kp2_max_type;
+    int kp2_min_type;
+    int passes;
+  };
+  // KP1max.wll is in the folder in every case, holding type 6; it is read
+  // only after a suspended type (4 or more) in KP2min.wll.
+  for (const pass_case c :
+       {pass_case{3, 3, 2}, pass_case{5, 2, 2}, pass_case{2, 4, 3}, pass_case{6, 6, 3}}) {
+    SCOPED_TRACE(std::to_string(c.kp2_max_type) + " then " + std::to_string(c.kp2_min_type));
+    write_input("1");
+    write_handover_files(c.kp2_max_type, c.kp2_min_type, 6);
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 0);
+    // Position and title stay those of "kv_konta.inp".
+    EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover(position_7, title_b));
+    EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(c.passes));
+  }
+}
+
+TEST_F(contact_plate_run, a_missing_handover_file_shows_20_screens_and_the_run_goes_on) {
+  struct missing_case {
+    int kp2_max_type;  // 0: the file is missing
+    int kp2_min_type;
+    int kp1_max_type;
+    int passes;
+  };
+  const std::vector<missing_case> cases = {
+      {0, 2, 0, 2},  // pass 1 from zeros
+      {2, 0, 6, 2},  // type 0 read from the missing KP2min.wll: no third pass
+      {2, 5, 0, 3},  // a suspended canopy whose KP1max.wll is missing
+  };
+  for (const missing_case& c : cases) {
+    SCOPED_TRACE(c.passes);
+    for (const char* name : {"KP2max.wll", "KP2min.wll", "KP1max.wll"}) {
+      std::filesystem::remove(folder_.path() / name);  // the files of the case before
+    }
+    write_input("1");
+    write_handover_files(c.kp2_max_type, c.kp2_min_type, c.kp1_max_type);
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 1);
+    // The open (file not found), then each of the 19 reads (bad file number).
+    EXPECT_EQ(screens(result, 53), 1);
+    EXPECT_EQ(screens(result, 52), 19);
+    EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 20);
+    EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(c.passes));
+  }
+}
+
+TEST_F(contact_plate_run, a_missing_input_file_shows_42_screens_and_designs_from_zeros) {
+  // Position and title are cut from the last line the frame read: the
+  // seventh project value "Tragwerksplanung Nord" (21 characters).
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(screens(result, 53), 1);
+  EXPECT_EQ(screens(result, 52), 41);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 42);
+  EXPECT_LT(result.standard_output.find("Fehler  53"), result.standard_output.find("Fehler  52"));
+  EXPECT_EQ(folder_.read_file("ergebnis.001"),
+            expected_cover("Tragwerksplanung Nor", "Tragwerksplanung Nord" + blanks(45)));
+  // Input mode 0: one design, no hand-over file.
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(1));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// Fixtures of the contact-plate tests: "kv_konta.inp" and a load hand-over
+// file, as lines without their CR LF.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The label lines of the 18 pairs of "kv_konta.inp".
+inline const std::array<std::string, 18> input_labels = {"Eingabeart:",
+                                                         "Querschnittsbreite [mm]:",
+                                                         "Querschnittshoehe [mm]:",
+                                                         "Moment M [kNm]:",
+                                                         "Querkraft V [kN]:",
+                                                         "Horizontalkraft H [kN]:",
+                                                         "Ausmitte e [mm]:",
+                                                         "Lastabstand a [mm]:",
+                                                         "Plattenhoehe [mm]:",
+                                                         "Plattenbreite [mm]:",
+                                                         "Plattendicke [mm]:",
+                                                         "Bolzendurchmesser [mm]:",
+                                                         "Bolzen je Reihe:",
+                                                         "Bolzenreihen:",
+                                                         "Bolzenlaenge [mm]:",
+                                                         "Ueberstand f [mm]:",
+                                                         "Bolzenende:",
+                                                         "Automatische Bemessung:"};
+
+// The 41 lines: the head with position "Pos. 7" and `title`, then each
+// label followed by its value line of `values` (18 lines in file order).
+inline std::vector<std::string> input_file_lines(const std::array<std::string, 18>& values,
+                                                 const std::string& title) {
+  std::vector<std::string> lines = {"KV-Statik Eingabe Kontaktplatte", "Position:", "Pos. 7",
+                                    "Titel:", title};
+  for (std::size_t pair = 0; pair < values.size(); ++pair) {
+    lines.push_back(input_labels[pair]);
+    lines.push_back(values[pair]);
+  }
+  return lines;
+}
+
+// 47 + 20 = 67 characters.
+inline const std::string handover_title =
+    "Weiterleitungslasten Vordachberechnung zu Pos: Pos. 8              ";
+
+// A load hand-over file in the form the canopy writes (a number with a
+// blank before and after it), with a distinct value on each line so that a
+// line read into the wrong value shows.
+inline std::vector<std::string> handover_lines(int system_type) {
+  return {
+      handover_title,
+      " " + std::to_string(system_type) + " ",  //  2 system type
+      " 300 ",                                  //  3 section width
+      " 400 ",                                  //  4 section depth
+      " 12.5 ",                                 //  5 moment
+      " 15 ",                                   //  6 shear
+      " 2.03125 ",                              //  7 horizontal force
+      " .8125 ",                                //  8 eccentricity
+      " 3 ",                                    //  9 load distance
+      " 200 ",                                  // 10 plate height
+      " 150 ",                                  // 11 plate width
+      " 12 ",                                   // 12 stud diameter
+      " 2 ",                                    // 13 studs per row
+      " 4 ",                                    // 14 stud rows
+      " 290 ",                                  // 15 stud length
+      " 6 ",                                    // 16 projection
+      " 14 ",                                   // 17 plate thickness
+      "w",                                      // 18 stud end
+      " 1 ",                                    // 19 automatic dimensioning
+  };
+}

@@ -1,0 +1,84 @@
+// A load hand-over file read into this program's values: every line into
+// its value, and the texts of a missing and of a short file.
+#include "pass_loads.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "contact_plate_test_support.h"
+#include "folder_test_support.h"
+
+namespace {
+
+// A file of a suspended canopy.
+const std::vector<std::string> kp2_lines = handover_lines(5);
+
+class pass_loads_in_folder : public in_temporary_folder {
+ protected:
+  contact_plate_program program_;
+};
+
+std::vector<float> read_numbers(const contact_plate_values& v) {
+  return {v.canopy_system_type, v.section_width,   v.section_depth,     v.load_moment,
+          v.load_shear,         v.load_horizontal, v.load_eccentricity, v.load_distance,
+          v.plate_height,       v.plate_width,     v.stud_diameter,     v.studs_per_row,
+          v.stud_rows,          v.stud_length,     v.stud_projection,   v.plate_thickness,
+          v.auto_input};
+}
+
+TEST_F(pass_loads_in_folder, each_line_lands_in_this_programs_value) {
+  write_lines(kp2_max_file_name, kp2_lines);
+  program_.plate.input_mode = 1;
+  program_.plate.stud_end_type = "g";  // from "kv_konta.inp"
+  read_pass_loads(program_, kp2_max_file_name);
+  EXPECT_TRUE(recorded_errors().empty());
+  const contact_plate_values& plate = program_.plate;
+  const std::vector<float> expected = {5,   300, 400, 12.5f, 15,  2.03125f, 0.8125f, 3, 200,
+                                       150, 12,  2,   4,     290, 6,        14,      1};
+  EXPECT_EQ(read_numbers(plate), expected);
+  EXPECT_EQ(plate.plate_thickness, 14);  // line 17, after the stud values
+  EXPECT_EQ(plate.wll_title, handover_title);
+  EXPECT_EQ(plate.wll_title.size(), 67u);
+  EXPECT_EQ(plate.stud_end_type, "w");
+  EXPECT_EQ(plate.input_mode, 1);  // no line of the file
+  EXPECT_FALSE(file_is_open(data_file_number));
+}
+
+TEST_F(pass_loads_in_folder, a_missing_file_keeps_the_texts_the_previous_pass_left) {
+  write_lines(kp2_max_file_name, kp2_lines);
+  read_pass_loads(program_, kp2_max_file_name);
+  program_.plate.stud_end_type = "g";  // the design decided a straight end
+  read_pass_loads(program_, kp2_min_file_name);
+  std::vector<int> expected(20, 52);  // the open, then each of the 19 reads
+  expected[0] = 53;
+  EXPECT_EQ(recorded_errors(), expected);
+  EXPECT_EQ(program_.plate.wll_title, handover_title);
+  EXPECT_EQ(program_.plate.stud_end_type, "g");
+  for (const float number : read_numbers(program_.plate)) EXPECT_EQ(number, 0);
+}
+
+TEST_F(pass_loads_in_folder, a_short_file_empties_the_texts_past_its_end) {
+  struct short_case {
+    int lines_kept;
+    std::string title;  // line 1, or empty past the end
+  };
+  for (const short_case& c : {short_case{10, handover_title}, short_case{0, ""}}) {
+    SCOPED_TRACE(c.lines_kept);
+    recorded_errors().clear();
+    write_lines(kp2_max_file_name, kp2_lines);
+    read_pass_loads(program_, kp2_max_file_name);
+    std::vector<std::string> lines(kp2_lines.begin(), kp2_lines.begin() + c.lines_kept);
+    write_lines(kp2_min_file_name, lines);
+    read_pass_loads(program_, kp2_min_file_name);
+    EXPECT_EQ(recorded_errors(), std::vector<int>(19 - c.lines_kept, 62));
+    EXPECT_EQ(program_.plate.wll_title, c.title);
+    EXPECT_EQ(program_.plate.stud_end_type, "");
+    EXPECT_EQ(program_.plate.plate_height, c.lines_kept >= 10 ? 200 : 0);
+    EXPECT_EQ(program_.plate.plate_width, 0);
+    EXPECT_EQ(program_.plate.plate_thickness, 0);
+  }
+}
+
+}  // namespace
