@@ -57,11 +57,16 @@ std::vector<std::string> regular_files() {
 
 }  // namespace
 
-bool change_to_program_folder() {
+std::optional<std::string> program_file_folder() {
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return false;
-  return ::chdir(exe.parent_path().c_str()) == 0;
+  if (ec) return std::nullopt;
+  return exe.parent_path().string();
+}
+
+bool change_to_program_folder() {
+  const std::optional<std::string> folder = program_file_folder();
+  return folder && ::chdir(folder->c_str()) == 0;
 }
 
 bool is_bare_file_name(const std::string& name) {

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+// The folder of the running executable (the kernel's link to the program
+// file, not argv[0]).
+std::optional<std::string> program_file_folder();
+
 // Makes the folder of the running executable the current folder.
 bool change_to_program_folder();
 
