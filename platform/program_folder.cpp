@@ -44,12 +44,19 @@ bool matches(const std::string& pattern, std::size_t p, const std::string& name,
   return n == name.size();
 }
 
-std::vector<std::string> regular_files() {
+enum class links { followed, not_followed };
+
+// With links followed, a link to a regular file counts as one (reading);
+// not followed, a link is no file at all (deleting).
+std::vector<std::string> regular_files(links how) {
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code type_ec;
-    if (it->is_regular_file(type_ec)) names.push_back(it->path().filename().string());
+    const bool regular = how == links::followed
+                             ? it->is_regular_file(type_ec)
+                             : fs::is_regular_file(it->symlink_status(type_ec));
+    if (regular) names.push_back(it->path().filename().string());
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -81,7 +88,7 @@ bool is_bare_file_name(const std::string& name) {
 std::optional<std::string> find_existing_file(const std::string& name) {
   if (!is_bare_file_name(name)) return std::nullopt;
   std::optional<std::string> folded;
-  for (const std::string& candidate : regular_files()) {
+  for (const std::string& candidate : regular_files(links::followed)) {
     if (candidate == name) return candidate;
     if (!folded && same_ignoring_case(candidate, name)) folded = candidate;
   }
@@ -90,7 +97,7 @@ std::optional<std::string> find_existing_file(const std::string& name) {
 
 std::vector<std::string> find_matching_files(const std::string& pattern) {
   std::vector<std::string> found;
-  for (const std::string& candidate : regular_files()) {
+  for (const std::string& candidate : regular_files(links::not_followed)) {
     if (matches(pattern, 0, candidate, 0)) found.push_back(candidate);
   }
   return found;

@@ -97,4 +97,18 @@ TEST_F(write_targets, a_copy_onto_them_fails_and_the_program_sees_nothing) {
   EXPECT_TRUE(recorded_errors().empty());
 }
 
+TEST_F(write_targets, deleting_by_pattern_leaves_links_and_fifos_alone) {
+  const outside_file outside;
+  fs::create_symlink(outside.path(), "kv-bopla.jpg");
+  ::mkfifo("TQ-DLT.123", 0644);
+  write_bytes("tq-dlt.222", "");
+  delete_files("kv-bopla.jpg");  // only a link matches: as if nothing did, 53
+  delete_files("tq-dlt.*");
+  EXPECT_EQ(recorded_errors(), (std::vector<int>{53}));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status("kv-bopla.jpg")));
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status("TQ-DLT.123")));
+  EXPECT_FALSE(fs::exists("tq-dlt.222"));
+  EXPECT_EQ(outside.content(), "outside");
+}
+
 }  // namespace
