@@ -53,9 +53,9 @@ std::vector<std::string> regular_files(links how) {
   std::error_code ec;
   for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code type_ec;
-    const bool regular = how == links::followed
-                             ? it->is_regular_file(type_ec)
-                             : fs::is_regular_file(it->symlink_status(type_ec));
+    // Both tests use the type the folder listing gives, without a stat per entry.
+    const bool regular = (how == links::followed || !it->is_symlink(type_ec)) &&
+                         it->is_regular_file(type_ec);
     if (regular) names.push_back(it->path().filename().string());
   }
   std::sort(names.begin(), names.end());
@@ -87,6 +87,10 @@ bool is_bare_file_name(const std::string& name) {
 
 std::optional<std::string> find_existing_file(const std::string& name) {
   if (!is_bare_file_name(name)) return std::nullopt;
+  // The exact name wins, so a regular file of that name needs no look
+  // through the whole folder.
+  std::error_code ec;
+  if (fs::is_regular_file(name, ec)) return name;
   std::optional<std::string> folded;
   for (const std::string& candidate : regular_files(links::followed)) {
     if (candidate == name) return candidate;
