@@ -1,9 +1,10 @@
 #include "program_folder.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -54,8 +55,8 @@ std::vector<std::string> regular_files(links how) {
   for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code type_ec;
     // Both tests use the type the folder listing gives, without a stat per entry.
-    const bool regular = (how == links::followed || !it->is_symlink(type_ec)) &&
-                         it->is_regular_file(type_ec);
+    const bool regular =
+        (how == links::followed || !it->is_symlink(type_ec)) && it->is_regular_file(type_ec);
     if (regular) names.push_back(it->path().filename().string());
   }
   std::sort(names.begin(), names.end());

@@ -1,9 +1,10 @@
 #include "regular_file_writing.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 std::FILE* open_regular_file_for_writing(const std::string& name, write_start start, int& error) {
   error = 0;
@@ -15,7 +16,8 @@ std::FILE* open_regular_file_for_writing(const std::string& name, write_start st
   // The name may change between the look and the open: O_NOFOLLOW refuses
   // a link, O_NONBLOCK keeps a FIFO from blocking, and the opened file is
   // checked again. Emptying waits until it is known to be a regular file.
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  const int fd =
+      ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) {
     error = errno == ELOOP || errno == ENXIO || errno == EISDIR ? EACCES : errno;
     return nullptr;

@@ -9,8 +9,8 @@
 #include <string>
 
 enum class write_start {
-  empty,          // the file is created, or emptied if it exists
-  first_byte,     // the file is created, or written over from its first byte
+  empty,       // the file is created, or emptied if it exists
+  first_byte,  // the file is created, or written over from its first byte
 };
 
 // The open file, or nullptr with the cause (an errno value) in `error`.

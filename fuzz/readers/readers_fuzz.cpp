@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes as a data file to the line, number and text readers.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "runtime_error.h"
 #include "text_files.h"

@@ -59,7 +59,8 @@ std::string whole_digits_half_up(const exact_decimal& exact) {
   for (int i = 0; i < exact.point; ++i) whole += i < exact.count ? exact.digits[i] : '0';
   if (exact.point >= 0 && exact.point < exact.count && exact.digits[exact.point] >= '5') {
     int i = static_cast<int>(whole.size()) - 1;
-    while (i >= 0 && whole[static_cast<std::size_t>(i)] == '9') whole[static_cast<std::size_t>(i--)] = '0';
+    while (i >= 0 && whole[static_cast<std::size_t>(i)] == '9')
+      whole[static_cast<std::size_t>(i--)] = '0';
     if (i < 0) {
       whole.insert(whole.begin(), '1');
     } else {

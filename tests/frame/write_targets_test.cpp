@@ -10,33 +10,11 @@
 
 #include "command_line.h"
 #include "frame_test_support.h"
+#include "outside_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A file outside the program folder that a link may point at.
-class outside_file {
- public:
-  outside_file() {
-    std::string pattern = (fs::temp_directory_path() / "kv_outside_XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
-    std::ofstream(path(), std::ios::binary) << "outside";
-  }
-  ~outside_file() {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-  }
-  fs::path path() const { return folder_ / "target.dat"; }
-  fs::path missing() const { return folder_ / "created.dat"; }
-  std::string content() const {
-    std::ifstream in(path(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
- private:
-  fs::path folder_;
-};
 
 struct non_regular_name {
   const char* what;
@@ -46,8 +24,8 @@ struct non_regular_name {
 const non_regular_name non_regular_names[] = {
     {"link to a file outside",
      [](const outside_file& o, const std::string& name) { fs::create_symlink(o.path(), name); }},
-    {"dangling link", [](const outside_file& o,
-                         const std::string& name) { fs::create_symlink(o.missing(), name); }},
+    {"dangling link",
+     [](const outside_file& o, const std::string& name) { fs::create_symlink(o.missing(), name); }},
     {"FIFO", [](const outside_file&, const std::string& name) { ::mkfifo(name.c_str(), 0644); }},
     {"folder", [](const outside_file&, const std::string& name) { fs::create_directory(name); }},
 };

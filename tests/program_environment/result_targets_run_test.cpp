@@ -11,18 +11,18 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "outside_file.h"
 #include "program_folder_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* const sample_files[] = {"material.dat", "projekt.dat", "preise.dat", "kv_bopla.inp",
-                                    "kv-bp-1.jpg",  "kv-bp-2.jpg", "kv-bp-3.jpg", "kv-bp-4.jpg",
-                                    "kv-bp-5.jpg"};
+const char* const sample_files[] = {"material.dat", "projekt.dat", "preise.dat",
+                                    "kv_bopla.inp", "kv-bp-1.jpg", "kv-bp-2.jpg",
+                                    "kv-bp-3.jpg",  "kv-bp-4.jpg", "kv-bp-5.jpg"};
 
 class ground_slab_environment : public ::testing::Test {
  protected:
@@ -64,29 +64,6 @@ TEST_F(ground_slab_environment, a_file_size_limit_gives_error_screens_and_no_cut
   EXPECT_NE(run.standard_error.find("Schreibfehler - kv-bopla.jpg"), std::string::npos);
 }
 
-// A file outside the program folder that links may point at.
-class outside_folder {
- public:
-  outside_folder() {
-    std::string pattern = (fs::temp_directory_path() / "kv_outside_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    std::ofstream(target(), std::ios::binary) << "outside";
-  }
-  ~outside_folder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  fs::path target() const { return path_ / "target.dat"; }
-  fs::path missing() const { return path_ / "created.dat"; }
-  std::string content() const {
-    std::ifstream in(target(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
- private:
-  fs::path path_;
-};
-
 enum class entry_kind { fifo, link_to_outside_file, dangling_link };
 
 struct target_case {
@@ -108,10 +85,10 @@ TEST_F(ground_slab_environment, result_names_that_are_no_plain_files_are_not_wri
   // Guards against an open blocking on a FIFO and a write following a link
   // out of the program folder.
   for (const target_case& c : target_cases) {
-    const outside_folder outside;
+    const outside_file outside;
     const fs::path entry = folder_.path() / c.name;
     const fs::path link_target =
-        c.kind == entry_kind::dangling_link ? outside.missing() : outside.target();
+        c.kind == entry_kind::dangling_link ? outside.missing() : outside.path();
     fs::remove(entry);  // this name's regular file from the case before
     if (c.kind == entry_kind::fifo) {
       ASSERT_EQ(::mkfifo(entry.c_str(), 0644), 0);
