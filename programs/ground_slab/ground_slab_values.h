@@ -11,6 +11,18 @@ inline constexpr float auto_thickness_on = 112;            // answer "ja": enlar
 inline constexpr float auto_thickness_switched_off = 111;  // 5-fold limit reached once
 inline constexpr float thickness_was_raised = 111;         // listing marks "(korrigierte Eingabe)"
 
+// At most this many raises of 1 cm in one run: a slab entered thousands of
+// metres thick would otherwise take millions of design passes.
+inline constexpr float thickness_raise_limit = 1000;
+
+// Which bound stopped the thickness iteration.
+enum class thickness_bound {
+  none,         // the slab may still grow
+  five_fold,    // five times the entered thickness
+  raise_count,  // thickness_raise_limit raises in this run
+  number_step,  // 1 cm no longer changes the stored thickness
+};
+
 struct ground_slab_values {
   // --- Input of "kv_bopla.inp" ------------------------------------------
   float slab_thickness = 0;      // cm, slab thickness d being designed (raised by the iteration)
@@ -25,6 +37,7 @@ struct ground_slab_values {
   float entered_thickness = 0;    // cm, slab_thickness as read
   float auto_thickness = 0;       // 112 on; 0 or 111 off
   float thickness_corrected = 0;  // 111: the iteration has raised the thickness
+  float thickness_raises = 0;     // raises of 1 cm so far in this run
   float pi_value = 0;             // pi as a 32-bit value
 
   // --- Values of one design pass ------------------------------------------
@@ -40,9 +53,9 @@ struct wall_punching_result {
   float punch_limit_1 = 0;    // MN/m2, kappa1 x tau_012: below it no punching steel
   float punch_limit_2 = 0;    // MN/m2, kappa2 x tau_02: the check fails at or above it
   float punching_steel = 0;   // cm2, required punching reinforcement
-  // The check still failed when the slab had reached five times the entered
-  // thickness: the iteration stopped there and the listing says so.
-  bool bound_reached = false;
+  // The check still failed when the thickness iteration had reached one of
+  // its bounds: the iteration stopped there and the listing names the bound.
+  thickness_bound bound_reached = thickness_bound::none;
 };
 
 // Welded mesh and bar proposal of the two faces of the slab.

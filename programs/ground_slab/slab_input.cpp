@@ -1,10 +1,12 @@
 #include "slab_input.h"
 
+#include "input_file_head.h"
 #include "input_refusal.h"
 #include "number_text.h"
 #include "program_folder.h"
 #include "program_run.h"
 #include "runtime_error.h"
+#include "section_geometry.h"
 #include "system_picture.h"
 #include "text_files.h"
 #include "wall_cases.h"
@@ -15,32 +17,23 @@ constexpr int input_file_number = 2;
 
 float stored(long double value) { return static_cast<float>(value); }
 
-// One value after its label line.
-float read_value(std::string& dropped) {
-  line_input(input_file_number, dropped);
-  return input_number(input_file_number);
-}
-
-// The number as a word of a message: its text form without the sign blank.
-std::string value_word(float value) {
-  std::string text = number_text(value);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
-}
-
 }  // namespace
+
+float slab_effective_depth(float thickness) {
+  return stored(static_cast<long double>(thickness) - edge_distance_for_depth(thickness));
+}
 
 void read_slab_input(ground_slab_program& program) {
   ground_slab_values& slab = program.slab;
   open_file(slab_input_name, file_mode::reading, input_file_number);
   read_input_file_head(input_file_number, program.head, program.lines);
   std::string dropped;
-  slab.slab_thickness = read_value(dropped);
-  slab.subgrade_modulus = stored(static_cast<long double>(read_value(dropped)) / 1000000);
-  slab.allowable_pressure = read_value(dropped);
-  slab.wall_load = read_value(dropped);
-  slab.wall_type = read_value(dropped);
-  slab.overhang = stored(static_cast<long double>(read_value(dropped)) / 100);
+  slab.slab_thickness = read_labelled_value(input_file_number);
+  slab.subgrade_modulus = stored(static_cast<long double>(read_labelled_value(input_file_number)) / 1000000);
+  slab.allowable_pressure = read_labelled_value(input_file_number);
+  slab.wall_load = read_labelled_value(input_file_number);
+  slab.wall_type = read_labelled_value(input_file_number);
+  slab.overhang = stored(static_cast<long double>(read_labelled_value(input_file_number)) / 100);
   line_input(input_file_number, dropped);
   input_text(input_file_number, slab.auto_thickness_answer);
   close_file(input_file_number);
@@ -49,21 +42,36 @@ void read_slab_input(ground_slab_program& program) {
 std::vector<std::string> meaningless_input_lines(const ground_slab_values& slab) {
   std::vector<std::string> lines;
   if (find_wall_case(slab.wall_type) == nullptr) {
-    lines.push_back("Wandtyp " + value_word(slab.wall_type) +
+    lines.push_back("Wandtyp " + refused_value_text(slab.wall_type) +
                     " ist unzulaessig: erlaubt sind 1 bis 5.");
   }
   if (!(slab.slab_thickness > 0)) {
-    lines.push_back("Plattendicke " + value_word(slab.slab_thickness) +
+    lines.push_back("Plattendicke " + refused_value_text(slab.slab_thickness) +
                     " cm ist unzulaessig: sie muss groesser als 0 sein.");
+  } else if (!(slab_effective_depth(slab.slab_thickness) > 0)) {
+    // No effective depth above the steel (a thickness typed in metres, 0.2):
+    // the slab must be thicker than the edge distance d1 of its steel.
+    lines.push_back("Plattendicke " + refused_value_text(slab.slab_thickness) +
+                    " cm ist unzulaessig: sie muss groesser als " +
+                    refused_value_text(edge_distance_for_depth(slab.slab_thickness)) + " cm sein.");
   }
   if (!(slab.subgrade_modulus > 0)) {
     lines.push_back("Bettungsmodul " +
-                    value_word(stored(static_cast<long double>(slab.subgrade_modulus) * 1000000)) +
+                    refused_value_text(stored(static_cast<long double>(slab.subgrade_modulus) * 1000000)) +
                     " kN/m3 ist unzulaessig: er muss groesser als 0 sein.");
   }
   if (!(slab.allowable_pressure > 0)) {
-    lines.push_back("zul. Bodenpressung " + value_word(slab.allowable_pressure) +
+    lines.push_back("zul. Bodenpressung " + refused_value_text(slab.allowable_pressure) +
                     " kN/m2 ist unzulaessig: sie muss groesser als 0 sein.");
+  }
+  if (slab.wall_load < 0) {
+    lines.push_back("Streckenlast Vk " + refused_value_text(slab.wall_load) +
+                    " kN/m ist unzulaessig: sie darf nicht negativ sein.");
+  }
+  if (slab.overhang < 0) {
+    lines.push_back("Ueberstand " +
+                    refused_value_text(stored(static_cast<long double>(slab.overhang) * 100)) +
+                    " cm ist unzulaessig: er darf nicht negativ sein.");
   }
   return lines;
 }

@@ -15,9 +15,14 @@ inline constexpr char slab_input_name[] = "kv_bopla.inp";
 // in m) and the automatic-thickness answer; each after a label line.
 void read_slab_input(ground_slab_program& program);
 
+// Effective depth (cm) of the strip: the thickness less the edge distance
+// d1 that the section design takes for it.
+float slab_effective_depth(float thickness);
+
 // German lines naming each value that makes the design meaningless: a wall
-// type other than 1 to 5, and a slab thickness, subgrade modulus or
-// allowable ground pressure not above 0. Empty when the input can be
+// type other than 1 to 5; a slab thickness not above 0 or whose effective
+// depth is not above 0; a subgrade modulus or allowable ground pressure not
+// above 0; a negative wall load or overhang. Empty when the input can be
 // designed.
 std::vector<std::string> meaningless_input_lines(const ground_slab_values& slab);
 

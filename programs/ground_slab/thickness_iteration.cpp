@@ -15,15 +15,38 @@ void take_thickness_settings(ground_slab_values& slab) {
   slab.pi_value = static_cast<float>(std::numbers::pi);
 }
 
-bool may_raise_thickness(const ground_slab_values& slab) {
+thickness_bound thickness_bound_reached(const ground_slab_values& slab) {
+  if (!(slab.slab_thickness < 5 * static_cast<long double>(slab.entered_thickness)))
+    return thickness_bound::five_fold;
+  if (!(slab.thickness_raises < thickness_raise_limit)) return thickness_bound::raise_count;
   const float raised = static_cast<float>(static_cast<long double>(slab.slab_thickness) + 1);
-  return slab.slab_thickness < 5 * static_cast<long double>(slab.entered_thickness) &&
-         raised != slab.slab_thickness;
+  if (raised == slab.slab_thickness) return thickness_bound::number_step;
+  return thickness_bound::none;
+}
+
+bool may_raise_thickness(const ground_slab_values& slab) {
+  return thickness_bound_reached(slab) == thickness_bound::none;
+}
+
+std::string thickness_bound_reason(thickness_bound bound) {
+  switch (bound) {
+    case thickness_bound::five_fold:
+      return "Plattendicke 5-fach erreicht";
+    case thickness_bound::raise_count:
+      static_assert(thickness_raise_limit == 1000, "the reason names the limit");
+      return "1000 Erhoehungen der Plattendicke erreicht";
+    case thickness_bound::number_step:
+      return "Plattendicke um 1 cm nicht mehr erhoehbar";
+    case thickness_bound::none:
+      break;
+  }
+  return "";
 }
 
 void raise_thickness(ground_slab_values& slab) {
   slab.slab_thickness = static_cast<float>(static_cast<long double>(slab.slab_thickness) + 1);
   slab.thickness_corrected = thickness_was_raised;
+  slab.thickness_raises = static_cast<float>(static_cast<long double>(slab.thickness_raises) + 1);
 }
 
 pass_end thickness_iteration(ground_slab_values& slab, section_design_data& section) {

@@ -6,7 +6,9 @@
 // needed while the automatic-thickness answer is yes (up to five times the
 // entered thickness, then back to the entered thickness with automatic mode
 // off); and a failed punching check (up to five times the entered
-// thickness, then the listing states that the check is not met).
+// thickness, then the listing states that the check is not met). Both
+// raises that can go on for long also stop after thickness_raise_limit
+// raises in one run; zone 3 stops by itself at 30 cm.
 #pragma once
 
 #include <string>
@@ -25,11 +27,18 @@ bool answer_is_yes(const std::string& answer);
 // the iteration, pi as a 32-bit value.
 void take_thickness_settings(ground_slab_values& slab);
 
-// True while the slab may still grow by 1 cm: below five times the entered
-// thickness, and only as long as 1 cm still changes the stored thickness.
+// The first bound the slab has reached, tested in this order: five times
+// the entered thickness, thickness_raise_limit raises in this run, a
+// thickness that 1 cm no longer changes. `none` while it may still grow.
+thickness_bound thickness_bound_reached(const ground_slab_values& slab);
+
+// True while the slab may still grow by 1 cm (no bound reached).
 bool may_raise_thickness(const ground_slab_values& slab);
 
-// slab_thickness + 1 cm, marked as corrected.
+// The reason of a "not met" line for a reached bound.
+std::string thickness_bound_reason(thickness_bound bound);
+
+// slab_thickness + 1 cm, marked as corrected and counted.
 void raise_thickness(ground_slab_values& slab);
 
 // Step 10: the thickness checks of the shear design. Reads and clears

@@ -181,14 +181,15 @@ wall_punching_figures compute_wall_punching_figures(const ground_slab_values& sl
 pass_end wall_punching_check(ground_slab_values& slab, const working_material_set& working,
                              wall_punching_result& result) {
   const wall_punching_figures f = compute_wall_punching_figures(slab, working, result);
-  result.bound_reached = false;
+  result.bound_reached = thickness_bound::none;
   if (result.punching_stress < result.punch_limit_1) return pass_end::go_on;
   if (result.punching_stress < result.punch_limit_2) {
     result.punching_steel = stored(static_cast<long double>(f.nr) * 13.125 / working.beta_s);
     return pass_end::go_on;
   }
-  if (!may_raise_thickness(slab)) {
-    result.bound_reached = true;  // the listing states that the check is not met
+  const thickness_bound bound = thickness_bound_reached(slab);
+  if (bound != thickness_bound::none) {
+    result.bound_reached = bound;  // the listing states that the check is not met
     return pass_end::go_on;
   }
   raise_thickness(slab);

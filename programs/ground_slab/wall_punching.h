@@ -84,11 +84,12 @@ wall_punching_figures compute_wall_punching_figures(const ground_slab_values& sl
 
 // One check: sets the result values. When the check fails it raises the
 // slab by 1 cm (thickness_corrected = 111) and asks for a new design pass;
-// at five times the entered thickness it stops raising, marks the result as
-// not met and lets the run go on.
+// at a bound of the thickness iteration (five times the entered thickness,
+// the raise limit of the run) it stops raising, notes the bound in the
+// result as not met and lets the run go on.
 pass_end wall_punching_check(ground_slab_values& slab, const working_material_set& working,
                              wall_punching_result& result);
 
 // The punching lines of the listing on result_channel: nothing when the
-// stress lies below the first limit.
+// stress lies below the first limit; the "not met" line names the bound.
 void write_wall_punching_result(const wall_punching_result& result);

@@ -19,3 +19,9 @@ void read_input_file_head(int file_number, input_file_head& head, frame_line_tex
   read_into_line_buffer(file_number, lines);
   head.title_line = pad_and_cut(lines.line_buffer, lines.blank_pad, title_line_columns);
 }
+
+float read_labelled_value(int file_number) {
+  std::string label;
+  line_input(file_number, label);
+  return input_number(file_number);
+}

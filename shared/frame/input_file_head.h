@@ -16,3 +16,7 @@ struct input_file_head {
 // project file has been read before. The file stays open for the
 // program's own label and value lines from line 6 on.
 void read_input_file_head(int file_number, input_file_head& head, frame_line_texts& lines);
+
+// One value of the input file after its label line: the label line is
+// dropped, the number of the next line is read.
+float read_labelled_value(int file_number);

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "console_screen.h"
+#include "number_text.h"
 #include "program_folder.h"
 #include "program_run.h"
 #include "runtime_error.h"
@@ -51,6 +52,14 @@ bool remove_entry(const std::string& entry) {
 }
 
 }  // namespace
+
+std::string refused_value_text(float value) {
+  std::string text = number_text(value);
+  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  const std::size_t digits = !text.empty() && text.front() == '-' ? 1 : 0;
+  if (text.size() > digits && text[digits] == '.') text.insert(digits, "0");
+  return text;
+}
 
 std::vector<std::string> remove_result_files(const std::vector<std::string>& result_files) {
   std::vector<std::string> kept;

@@ -18,6 +18,11 @@
                                const std::string& closing_line,
                                const std::vector<std::string>& result_files);
 
+// A refused value as a word of a message: its text form without the sign
+// blank and with a "0" before a leading point (a thickness typed in metres
+// reads "0.2", not ".2").
+std::string refused_value_text(float value);
+
 // The removal part alone: every name of `result_files` that exists is
 // removed; the names that exist and cannot be removed are returned (and
 // named on standard error).

@@ -70,54 +70,44 @@ void choose_norm(material_selection& materials, const std::string& standard_line
   }
 }
 
+// Each group: the clamp, then the row of the key. A key inside its bounds
+// without a row of its own becomes the key of the default row it falls back
+// to, so that key, name and values always name one grade.
 void set_concrete_grade_b(material_selection& materials) {
   materials.concrete_class_b = clamp_key(materials.concrete_class_b, concrete_bounds_b);
-  assign_concrete_row_b(materials, concrete_default_row_b);
-  for (const concrete_grade_b_row& row : concrete_grade_table_b) {
-    if (materials.concrete_class_b == row.key) assign_concrete_row_b(materials, row);
-  }
+  assign_concrete_row_b(materials, row_of_key(materials.concrete_class_b, concrete_grade_table_b,
+                                              concrete_default_row_b));
 }
 
 void set_rebar_grade_b(material_selection& materials) {
   materials.rebar_key_b = clamp_key(materials.rebar_key_b, rebar_bounds_b);
-  materials.rebar_name_b = rebar_default_row_b.name;
-  for (const rebar_grade_b_row& row : rebar_grade_table_b) {
-    if (materials.rebar_key_b == row.key) materials.rebar_name_b = row.name;
-  }
+  materials.rebar_name_b =
+      row_of_key(materials.rebar_key_b, rebar_grade_table_b, rebar_default_row_b).name;
 }
 
 void set_concrete_grade_c(material_selection& materials) {
   materials.concrete_class_c = clamp_key(materials.concrete_class_c, concrete_bounds_c);
-  assign_concrete_row_c(materials, concrete_default_row_c);
-  for (const concrete_grade_c_row& row : concrete_grade_table_c) {
-    if (materials.concrete_class_c == row.key) assign_concrete_row_c(materials, row);
-  }
+  assign_concrete_row_c(materials, row_of_key(materials.concrete_class_c, concrete_grade_table_c,
+                                              concrete_default_row_c));
   // Only now the strength in the sense of betaR: fcm / 1.75.
   materials.beta_r_c = stored(static_cast<long double>(materials.beta_r_c) / 1.75);
 }
 
 void set_rebar_grade_c(material_selection& materials) {
   materials.rebar_key_c = clamp_key(materials.rebar_key_c, rebar_bounds_c);
-  assign_rebar_row_c(materials, rebar_default_row_c);
-  for (const rebar_grade_c_row& row : rebar_grade_table_c) {
-    if (materials.rebar_key_c == row.key) assign_rebar_row_c(materials, row);
-  }
+  assign_rebar_row_c(materials,
+                     row_of_key(materials.rebar_key_c, rebar_grade_table_c, rebar_default_row_c));
 }
 
 void set_steel_grade(material_selection& materials) {
   materials.steel_key = clamp_key(materials.steel_key, steel_bounds);
-  materials.steel_name = steel_default_row.name;
-  for (const named_grade_row& row : steel_grade_table) {
-    if (materials.steel_key == row.key) materials.steel_name = row.name;
-  }
+  materials.steel_name = row_of_key(materials.steel_key, steel_grade_table, steel_default_row).name;
 }
 
 void set_timber_grade(material_selection& materials) {
   materials.timber_key = clamp_key(materials.timber_key, timber_bounds);
-  materials.timber_name = timber_default_row.name;
-  for (const named_grade_row& row : timber_grade_table) {
-    if (materials.timber_key == row.key) materials.timber_name = row.name;
-  }
+  materials.timber_name =
+      row_of_key(materials.timber_key, timber_grade_table, timber_default_row).name;
 }
 
 void read_material_file(material_selection& materials, frame_line_texts& lines) {

@@ -18,7 +18,9 @@
 void read_material_file(material_selection& materials, frame_line_texts& lines);
 
 // The steps of the reader, one group each, on the key already stored:
-// clamp, default row, exact-match row (and the computed shear limits).
+// clamp, then the row whose key equals the key exactly, else the group's
+// default row, whose key then replaces the key (and the computed shear
+// limits of the concrete groups).
 void choose_norm(material_selection& materials, const std::string& standard_line);
 void set_concrete_grade_b(material_selection& materials);
 void set_rebar_grade_b(material_selection& materials);

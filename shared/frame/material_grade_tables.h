@@ -3,7 +3,7 @@
 // steel and timber. Each table lists its rows in the order of the row tests.
 #pragma once
 
-#include <span>
+#include <cstddef>
 
 // DIN 1045-88 concrete, DIN 1045 (1988), Tab. 13 (shear limits) and the
 // moduli of the grades. Rows B15 to B55 carry their shear limits; rows B65
@@ -87,3 +87,17 @@ extern const key_bounds timber_bounds;  // 107..503, else 113
 
 // The key after its clamp (both bounds pass).
 float clamp_key(float key, const key_bounds& bounds);
+
+// The row of a clamped key: the row whose key equals it exactly, else the
+// fallback (default) row. A key without a row of its own is replaced by the
+// fallback row's key, so that the key that later steps read (price
+// surcharges, class numbers in formulas, the steel key as yield strength)
+// names the same grade as the name and the values.
+template <typename Row, std::size_t N>
+const Row& row_of_key(float& key, const Row (&table)[N], const Row& fallback) {
+  for (const Row& row : table) {
+    if (key == row.key) return row;
+  }
+  key = fallback.key;
+  return fallback;
+}

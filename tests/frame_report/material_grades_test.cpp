@@ -187,8 +187,12 @@ TEST(concrete_grade_c_rounding, tau_012_c_is_formed_from_the_undivided_strength)
 }
 
 // ---------------------------------------------------------------------------
-// The key rule of every group: strict clamp (the bounds pass), default row,
-// exact match. Expected keys and names from the groups' tables.
+// The key rule of every group: strict clamp (the bounds pass), then the row
+// of the key; a key inside the bounds without a row of its own becomes the
+// key of the default row it falls back to. Expected keys and names from the
+// groups' tables. Guards against a listing naming one grade while prices,
+// formulas and the design read the key of another (such keys used to keep
+// their number under the default row's name).
 enum class grade_group { concrete_b, rebar_b, concrete_c, rebar_c, steel, timber };
 
 struct key_case {
@@ -266,25 +270,29 @@ INSTANTIATE_TEST_SUITE_P(
         key_case{g::concrete_b, 0, 55, "B55", "missing value reads 0"},
         key_case{g::concrete_b, -25, 55, "B55", "negative key"},
         key_case{g::concrete_b, 115.5f, 55, "B55", "above the bound"},
-        key_case{g::concrete_b, 20, 20, "B55", "in range without a row"},
-        key_case{g::concrete_b, 25.5f, 25.5f, "B55", "fraction matches no row"},
+        key_case{g::concrete_b, 35, 35, "B35", "row"},
+        key_case{g::concrete_b, 16, 55, "B55", "in range without a row (was 16, B55)"},
+        key_case{g::concrete_b, 20, 55, "B55", "in range without a row (was 20, B55)"},
+        key_case{g::concrete_b, 25.5f, 55, "B55", "fraction matches no row (was 25.5, B55)"},
         key_case{g::rebar_b, 220, 220, "BSt 220/340", "lower bound passes"},
         key_case{g::rebar_b, 420, 420, "BSt 420/500", "row"},
         key_case{g::rebar_b, 500, 500, "BSt 500/550", "upper bound passes"},
         key_case{g::rebar_b, 219, 500, "BSt 500/550", "below the bound"},
         key_case{g::rebar_b, 501, 500, "BSt 500/550", "above the bound"},
-        key_case{g::rebar_b, 300, 300, "BSt 500/550", "in range without a row"},
+        key_case{g::rebar_b, 300, 500, "BSt 500/550", "in range without a row (was 300)"},
+        key_case{g::rebar_b, 499.5f, 500, "BSt 500/550", "fraction matches no row"},
         key_case{g::concrete_c, 12, 12, "C 12/15", "lower bound passes"},
         key_case{g::concrete_c, 100, 100, "C 100/115", "upper bound passes"},
         key_case{g::concrete_c, 11.9f, 45, "C 45/55", "below the bound"},
         key_case{g::concrete_c, 100.5f, 45, "C 45/55", "above the bound"},
-        key_case{g::concrete_c, 13, 13, "C 45/55", "in range without a row"},
-        key_case{g::concrete_c, 12.5f, 12.5f, "C 45/55", "fraction matches no row"},
+        key_case{g::concrete_c, 30, 30, "C 30/37", "row"},
+        key_case{g::concrete_c, 13, 45, "C 45/55", "in range without a row (was 13)"},
+        key_case{g::concrete_c, 12.5f, 45, "C 45/55", "fraction matches no row (was 12.5)"},
         key_case{g::rebar_c, 420, 420, "BSt 420S(A)", "lower bound passes"},
         key_case{g::rebar_c, 600, 600, "BSt 600 M/S", "upper bound passes"},
         key_case{g::rebar_c, 419, 503, "BSt 500S(B)", "below the bound"},
         key_case{g::rebar_c, 601, 503, "BSt 500S(B)", "above the bound"},
-        key_case{g::rebar_c, 500, 500, "BSt 500S(B)", "500 has no row of its own"},
+        key_case{g::rebar_c, 500, 503, "BSt 500S(B)", "500 has no row of its own (was 500)"},
         key_case{g::rebar_c, 501, 501, "BSt 500S(A)", "row"},
         key_case{g::rebar_c, 502, 502, "BSt 500M(A)", "row"},
         key_case{g::rebar_c, 503, 503, "BSt 500S(B)", "row"},
@@ -295,12 +303,13 @@ INSTANTIATE_TEST_SUITE_P(
         key_case{g::steel, 355, 355, "S 355", "upper bound passes"},
         key_case{g::steel, 234, 355, "S 355", "below the bound"},
         key_case{g::steel, 356, 355, "S 355", "above the bound"},
-        key_case{g::steel, 300, 300, "S 355", "in range without a row"},
+        key_case{g::steel, 300, 355, "S 355", "in range without a row (was 300)"},
         key_case{g::timber, 107, 107, "NH S7  C16", "lower bound passes; two blanks"},
         key_case{g::timber, 503, 503, "LH C D60", "upper bound passes"},
         key_case{g::timber, 106, 113, "NH S13 C30", "below the bound"},
         key_case{g::timber, 504, 113, "NH S13 C30", "above the bound"},
-        key_case{g::timber, 108, 108, "NH S13 C30", "in range without a row"}));
+        key_case{g::timber, 311, 311, "BS11 GL24", "row"},
+        key_case{g::timber, 108, 113, "NH S13 C30", "in range without a row (was 108)"}));
 
 // Every timber row by its key (the grade table of the material file).
 TEST(timber_grades, every_row_by_its_key) {
@@ -328,18 +337,20 @@ TEST(rebar_grades_c, yield_strength_follows_the_row) {
   }
 }
 
-// A key in range without a row keeps the default row's values entirely:
-// concrete 20 carries B55's values, class 13 those of C 45/55.
+// A key in range without a row takes the default row entirely, key and
+// values: concrete 20 becomes B55, class 13 becomes C 45/55.
 TEST(default_rows, in_range_keys_without_a_row_take_every_value_of_the_default) {
   material_selection m;
   m.concrete_class_b = 20;
   set_concrete_grade_b(m);
+  EXPECT_EQ(m.concrete_class_b, 55);
   EXPECT_EQ(number_text(m.beta_r), " 30");
   EXPECT_EQ(number_text(m.tau_012), " 1.25");
   EXPECT_EQ(static_cast<double>(m.e_modulus), 39e6);
 
   m.concrete_class_c = 13;
   set_concrete_grade_c(m);
+  EXPECT_EQ(m.concrete_class_c, 45);
   EXPECT_EQ(number_text(m.beta_r_c), " 30.28572");  // 53 / 1.75
   EXPECT_EQ(number_text(m.tau_012_c), " 1.211429");
   EXPECT_EQ(static_cast<double>(m.e_cm), 36e6);
@@ -375,6 +386,26 @@ class material_file_test : public in_temporary_folder {
             steel,                "Holz:",               timber};
   }
 };
+
+// Every group at its default row, key included: B55, BSt 500/550, C 45/55,
+// BSt 500S(B), S 355, NH S13 C30.
+void expect_default_rows(const material_selection& m) {
+  EXPECT_EQ(m.concrete_class_b, 55);
+  EXPECT_EQ(m.concrete_name_b, "B55");
+  EXPECT_EQ(number_text(m.beta_r), " 30");
+  EXPECT_EQ(m.rebar_key_b, 500);
+  EXPECT_EQ(m.rebar_name_b, "BSt 500/550");
+  EXPECT_EQ(m.concrete_class_c, 45);
+  EXPECT_EQ(m.concrete_name_c, "C 45/55");
+  EXPECT_EQ(number_text(m.beta_r_c), " 30.28572");  // 53 / 1.75
+  EXPECT_EQ(m.rebar_key_c, 503);
+  EXPECT_EQ(m.rebar_name_c, "BSt 500S(B)");
+  EXPECT_EQ(m.f_yk, 500);
+  EXPECT_EQ(m.steel_key, 355);
+  EXPECT_EQ(m.steel_name, "S 355");
+  EXPECT_EQ(m.timber_key, 113);
+  EXPECT_EQ(m.timber_name, "NH S13 C30");
+}
 
 TEST_F(material_file_test, reads_all_fifteen_lines) {
   write_lines("material.dat",
@@ -412,6 +443,18 @@ TEST_F(material_file_test, lines_after_line_fifteen_change_nothing) {
   EXPECT_EQ(m.concrete_name_b, "B25");
 }
 
+// Keys without a row of their own, read from the file: each becomes the key
+// of the row the reader fell back to, so the price surcharges and formulas
+// that read the keys meet the grade the listing names.
+TEST_F(material_file_test, keys_without_a_row_become_the_fallback_keys) {
+  write_lines("material.dat", file_lines("DIN 1045-88", "16", "300", "13", "500", "300", "108"));
+  material_selection m;
+  frame_line_texts lines;
+  read_material_file(m, lines);
+  EXPECT_TRUE(recorded_errors().empty());
+  expect_default_rows(m);
+}
+
 // Without the file: one report for the open (53) and one for each of the
 // fifteen reads (52); the values end at the clamp defaults of every group.
 TEST_F(material_file_test, missing_file_reports_sixteen_errors_and_leaves_the_defaults) {
@@ -424,21 +467,7 @@ TEST_F(material_file_test, missing_file_reports_sixteen_errors_and_leaves_the_de
   EXPECT_EQ(lines.line_buffer, "");
   EXPECT_EQ(m.norm_code, 111);
   EXPECT_EQ(m.norm_name, "DIN 1045-88");
-  EXPECT_EQ(m.concrete_class_b, 55);
-  EXPECT_EQ(m.concrete_name_b, "B55");
-  EXPECT_EQ(number_text(m.beta_r), " 30");
-  EXPECT_EQ(m.rebar_key_b, 500);
-  EXPECT_EQ(m.rebar_name_b, "BSt 500/550");
-  EXPECT_EQ(m.concrete_class_c, 45);
-  EXPECT_EQ(m.concrete_name_c, "C 45/55");
-  EXPECT_EQ(number_text(m.beta_r_c), " 30.28572");
-  EXPECT_EQ(m.rebar_key_c, 503);
-  EXPECT_EQ(m.rebar_name_c, "BSt 500S(B)");
-  EXPECT_EQ(m.f_yk, 500);
-  EXPECT_EQ(m.steel_key, 355);
-  EXPECT_EQ(m.steel_name, "S 355");
-  EXPECT_EQ(m.timber_key, 113);
-  EXPECT_EQ(m.timber_name, "NH S13 C30");
+  expect_default_rows(m);
 }
 
 // A failed open leaves the line buffer as the previous reader left it, so
@@ -530,18 +559,19 @@ TEST(working_material_set_copy, din_1045_88_keeps_its_values_and_the_key_as_yiel
   EXPECT_EQ(w.g_modulus, m.g_modulus);
 }
 
-// The DIN 1045-88 steel key is the yield strength itself, also for a key
-// without a row of its own (300 keeps its number under the name "BSt 500/550").
-TEST(working_material_set_copy, din_1045_88_key_without_row_is_its_own_yield_strength) {
+// The DIN 1045-88 steel key is the yield strength itself; a key without a
+// row of its own (300) becomes 500, so the design uses the strength of the
+// "BSt 500/550" that the listing names (it used to design with 300).
+TEST(working_material_set_copy, din_1045_88_key_without_row_designs_with_the_named_steel) {
   material_selection m;
   choose_norm(m, "DIN 1045-88");
   m.rebar_key_b = 300;
   set_rebar_grade_b(m);
   working_material_set w;
   take_active_material_values(m, w);
-  EXPECT_EQ(m.rebar_key_b, 300);
+  EXPECT_EQ(m.rebar_key_b, 500);
   EXPECT_EQ(m.rebar_name_b, "BSt 500/550");
-  EXPECT_EQ(w.beta_s, 300);
+  EXPECT_EQ(w.beta_s, 500);
 }
 
 TEST(working_material_set_copy, din_1045_1_copies_the_counterparts_and_f_yk) {

@@ -19,6 +19,7 @@
 // 2.256875 kg/m2; price steel = that x 1.21 (x 1.4 with shear steel).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <ostream>
 #include <string>
@@ -63,8 +64,10 @@ const std::string order_number = "2024-017" + blanks(12);
 const std::string project_line_6 = blanks(23) + "Statische Berechnung" + blanks(22);
 const std::string project_line_7 = blanks(22) + "Ingenieurbuero Beispiel" + blanks(20);
 
-// "preise.dat": P_k on line 3 + 2k + g (g: group openers up to k).
-std::string price_file() {
+// "preise.dat": P_k on line 3 + 2k + g (g: group openers up to k). The
+// grade surcharges are 0 unless `surcharges` is set: then P9 (B55) = 20 per
+// m3 and P32 (DIN 1045-88 reinforcing steel) = 200 per t.
+std::string price_file(bool surcharges = false) {
   std::vector<std::string> lines = {"KV-Statik Preisdatei", "Stand 2024", "Testpreise Ortbeton"};
   for (int k = 1; k <= 94; ++k) {
     for (const int opener : {2, 5, 31, 38, 42, 68, 75, 80}) {
@@ -76,6 +79,8 @@ std::string price_file() {
     if (k == 3) value = "100";
     if (k == 4) value = "20";
     if (k == 31) value = "1000";
+    if (surcharges && k == 9) value = "20";
+    if (surcharges && k == 32) value = "200";
     lines.push_back(value);
   }
   return crlf_lines(lines);
@@ -89,6 +94,7 @@ struct slab_input {
   int wall_load;
   int overhang_cm;
   bool automatic;
+  const char* thickness_text = nullptr;  // in place of thickness_cm
 };
 
 class ground_slab_run : public ::testing::Test {
@@ -102,11 +108,12 @@ class ground_slab_run : public ::testing::Test {
 
   static std::string picture(int type) { return "kv-bp-" + std::to_string(type) + ".jpg"; }
 
-  void use_standard(standard norm, const std::string& rebar_c = "503") {
+  void use_standard(standard norm, const std::string& rebar_c = "503",
+                    const std::string& concrete_b = "25", const std::string& rebar_b = "500") {
     folder_.write_lines("material.dat",
                         {"KV-Statik Materialdatei", "Normauswahl",
                          norm == standard::din_1045_88 ? "DIN 1045-88" : "DIN 1045-1", "Beton B",
-                         "25", "Betonstahl", "500", "Beton C", "20", "Betonstahl", rebar_c,
+                         concrete_b, "Betonstahl", rebar_b, "Beton C", "20", "Betonstahl", rebar_c,
                          "Baustahl", "235", "Holz", "113"});
   }
 
@@ -114,11 +121,12 @@ class ground_slab_run : public ::testing::Test {
     folder_.write_lines(
         "kv_bopla.inp",
         {"KV-Statik Eingabe Bodenplatte", "Position", "Pos. 12", "Titel", "Bodenplatte unter Wand",
-         "Plattendicke [cm]", std::to_string(in.thickness_cm), "Bettungsmodul [kN/m3]", "50000",
-         "zul. Bodenpressung [kN/m2]", "200", "Streckenlast Vk [kN/m]",
-         std::to_string(in.wall_load), "Wandtyp (1 bis 5)", std::to_string(in.wall_type),
-         "Ueberstand [cm]", std::to_string(in.overhang_cm), "Automatische Plattendicke (ja/nein)",
-         in.automatic ? "ja" : "nein"});
+         "Plattendicke [cm]",
+         in.thickness_text != nullptr ? in.thickness_text : std::to_string(in.thickness_cm),
+         "Bettungsmodul [kN/m3]", "50000", "zul. Bodenpressung [kN/m2]", "200",
+         "Streckenlast Vk [kN/m]", std::to_string(in.wall_load), "Wandtyp (1 bis 5)",
+         std::to_string(in.wall_type), "Ueberstand [cm]", std::to_string(in.overhang_cm),
+         "Automatische Plattendicke (ja/nein)", in.automatic ? "ja" : "nein"});
   }
 
   // A picture left by an earlier run: the run replaces it without an error
@@ -621,6 +629,58 @@ TEST_F(ground_slab_run, steel_450_ends_with_interpolated_punching_factors) {
   EXPECT_TRUE(has_line(lines, "   Plattendicke            20.00 cm"));
 }
 
+TEST_F(ground_slab_run, din_1045_88_keys_without_a_row_design_and_price_the_named_grades) {
+  // Concrete key 16 and steel key 300 have no row: the listing names B55 and
+  // BSt 500/550, so design and price must be those of B55 and BSt 500/550
+  // (they used to design with beta_s 300, AS 21.6 cm2/m, and price concrete
+  // and steel without the B55 and BSt surcharges).
+  // Type 2, d = 20 cm, Vk = 100 kN/m, automatic thickness off; B55: betaR 30,
+  // tau_011a 0.55, tau_011b 0.8, E 3.9e7 kN/m2 (DIN 1045, Tab. 11, 13).
+  // L = (3900 * 20^3 / 0.15)^(1/4) = 120.092 cm -> 1.20092 m.
+  // M = 100 * 0.5 * 1.20092 / (1 + 0.24 / 2.40185) = 60.046 / 1.099923 = 54.59 kNm/m.
+  // lc = max(92, 38, 115) = 115 cm -> lv = 1.15 m.
+  // Bending, h = 16, betaR 3000 N/cm2: Msd = 175 000 * 54.5913 = 9 553 480 >
+  // M1 = 0.0985 * 100 * 256 * 3000 = 7 564 800, <= M2 = 21 120 000: regime 2,
+  // x = 16 - sqrt(197.811 - 1.5453 * 9 553 480 / 3000 / 100 = 49.210) = 3.810
+  // (Zugzone 12.19), Dc = (3.810 - 0.27 * 12.190 / 2) * 300 000 = 649 233 N,
+  // as2 = 649 233 / 50 000 = 12.98 cm2/m (with beta_s 300: 21.64).
+  // Meshes: 12.985 / 4 = 3.246 -> Q335 both faces; bars 12.985 - 3.35 = 9.635
+  // -> o14/15 (10.26); steel (3.35 + 12.985) * 2.256875 = 36.87 kg/m2, / 0.20 = 184 kg/m3.
+  // Shear Q = 85: tau0 = 85 * 10 / 100 / 13.6 * 0.96 = 0.60 <= kappa 1 *
+  // tau_011b 0.8: no shear steel, no shear block.
+  // Punching: tau_r = 0.88265 < limit 1 = 1.82 * 0.87071 * 1.25 = 1.981: no lines.
+  // Prices with the surcharges: concrete 100 + 20 = 120 per m3, steel 1000 +
+  // 200 = 1200 per t. 0.21 m2 * 20 = 4.20; 0.20 m3 * 120 = 24.00 (20.00
+  // without the B55 surcharge); steel 36.865 * 1.21 = 44.61 kg, * 1.2 =
+  // 53.53; total 81.73.
+  folder_.write_file("preise.dat", price_file(true));
+  use_standard(standard::din_1045_88, "503", "16", "300");
+  write_input({2, 20, 100, 0, false});
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const std::vector<std::string> lines = listing();
+  for (const char* line :
+       {"Material    :   Beton  B55   Stahl  BSt 500/550",
+        "Belastung   :    vorh. M    =    54.59  KNm", "Druckzone / Zugzone   =   3.8  /  12.2 cm",
+        "Zugzone   : erf. AS 2 =  13.0 cm2/m ",
+        "Vorschlag: oben Matte Q 335 A  unten Matte Q 335 A + o14/15",
+        "Fuer die Kalkulation ca.   37 kg BSt/m2 =  184 kg BSt/m3",
+        "Erf. min. Verlegelaenge der Bewehrung   1.15 m",
+        "      Material     0.21 m2  0.20 m3  44.61 kg",
+        "1.00 m2 Platte     4.20    24.00     53.53     81.73"}) {
+    EXPECT_TRUE(has_line(lines, line)) << line;
+  }
+  const std::string bytes = folder_.read_file("ergebnis.003");
+  EXPECT_EQ(bytes.find("SCHUBBEMESSUNG"), std::string::npos);
+  EXPECT_EQ(bytes.find("Schubbewehrung"), std::string::npos);
+
+  // The same run keyed 55 / 500 gives the same listing byte for byte.
+  use_standard(standard::din_1045_88, "503", "55", "500");
+  EXPECT_EQ(run().exit_status, 0);
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), bytes);
+}
+
 TEST_F(ground_slab_run, first_run_in_a_fresh_folder_shows_one_error_screen) {
   // The sample folder as shipped: no "kv-bopla.jpg" yet, so deleting it is
   // error 53 once; the run then goes on to its end without input.
@@ -671,13 +731,67 @@ TEST_P(ground_slab_refusal, removes_old_results_and_ends_early) {
 
 INSTANTIATE_TEST_SUITE_P(
     cases, ground_slab_refusal,
-    ::testing::Values(refused_input{"wall type",
-                                    {7, 20, 100, 0, false},
-                                    "Wandtyp 7 ist unzulaessig: erlaubt sind 1 bis 5."},
-                      refused_input{
-                          "thickness",
-                          {2, 0, 100, 0, false},
-                          "Plattendicke 0 cm ist unzulaessig: sie muss groesser als 0 sein."}));
+    ::testing::Values(
+        refused_input{"wall type",
+                      {7, 20, 100, 0, false},
+                      "Wandtyp 7 ist unzulaessig: erlaubt sind 1 bis 5."},
+        refused_input{"thickness",
+                      {2, 0, 100, 0, false},
+                      "Plattendicke 0 cm ist unzulaessig: sie muss groesser als 0 sein."},
+        // Effective depth d - d1 (d1 = 3 cm up to 12 cm) not above 0: a
+        // thickness typed in metres used to pass with d' = -2.8 cm.
+        refused_input{"thickness in metres",
+                      {2, 0, 100, 0, false, "0.2"},
+                      "Plattendicke 0.2 cm ist unzulaessig: sie muss groesser als 3 cm sein."},
+        refused_input{"thickness below the edge distance",
+                      {2, 2, 100, 0, false},
+                      "Plattendicke 2 cm ist unzulaessig: sie muss groesser als 3 cm sein."},
+        // A negative overhang used to print "%-500.00 cm Ueberstand".
+        refused_input{"negative overhang",
+                      {4, 20, 100, -1, false},
+                      "Ueberstand -1 cm ist unzulaessig: er darf nicht negativ sein."},
+        // A negative wall load used to be designed like the positive one.
+        refused_input{"negative wall load",
+                      {2, 20, -100, 0, false},
+                      "Streckenlast Vk -100 kN/m ist unzulaessig: sie darf nicht negativ sein."}));
+
+TEST_F(ground_slab_run, smallest_thickness_with_an_effective_depth_is_designed) {
+  // 3.0000003 cm reads as the 32-bit value next above 3 cm: d - d1 = 2.4e-7
+  // cm > 0, so the run is not refused. Zone 3 and punching raise the slab;
+  // the punching check stops at five times the entered thickness: 3 + 13 =
+  // 16 cm >= 15.0000015 cm.
+  use_standard(standard::din_1045_88);
+  write_input({1, 0, 100, 0, false, "3.0000003"});
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(result.standard_output.find("unzulaessig"), std::string::npos);
+  EXPECT_TRUE(folder_.has_file("ergebnis.001"));
+  const std::vector<std::string> lines = listing();
+  EXPECT_TRUE(has_line(lines, "   Plattendicke            16.00 cm    (korrigierte Eingabe)"));
+  EXPECT_TRUE(
+      has_line(lines, "*** Durchstanznachweis nicht erfuellt: Plattendicke 5-fach erreicht ***"));
+}
+
+TEST_F(ground_slab_run, a_slab_kilometres_thick_stops_at_the_raise_limit) {
+  // Guards against millions of passes: d = 1e6 cm under a middle wall fails
+  // the punching check at every thickness; it used to take 4 million passes
+  // (five times the entered thickness). After 1000 raises, 1 001 000 cm, the
+  // listing names the raise limit as the bound reached.
+  use_standard(standard::din_1045_88);
+  write_input({1, 1000000, 100, 0, false});
+  leave_stale_picture();
+  const auto start = std::chrono::steady_clock::now();
+  const program_run_result result = run();
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_LT(elapsed, std::chrono::seconds(1));
+  const std::vector<std::string> lines = listing();
+  EXPECT_TRUE(has_line(lines, "   Plattendicke          %1001000.00 cm    (korrigierte Eingabe)"));
+  EXPECT_TRUE(has_line(lines,
+                       "*** Durchstanznachweis nicht erfuellt: 1000 Erhoehungen der Plattendicke "
+                       "erreicht ***"));
+}
 
 TEST_F(ground_slab_run, missing_input_file_is_refused) {
   // Without "kv_bopla.inp" every value would stay 0 and the punching check

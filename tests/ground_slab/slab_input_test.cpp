@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 #include "slab_test_support.h"
@@ -50,6 +51,8 @@ struct refusal_case {
   float subgrade;  // kN/cm3
   float pressure;
   std::vector<std::string> lines;
+  float wall_load = 100;  // kN/m
+  float overhang = 0;     // m
 };
 
 void PrintTo(const refusal_case& c, std::ostream* os) {
@@ -64,13 +67,15 @@ TEST_P(meaningless_input, is_named_value_by_value) {
   slab.slab_thickness = GetParam().thickness;
   slab.subgrade_modulus = GetParam().subgrade;
   slab.allowable_pressure = GetParam().pressure;
+  slab.wall_load = GetParam().wall_load;
+  slab.overhang = GetParam().overhang;
   EXPECT_EQ(meaningless_input_lines(slab), GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     cases, meaningless_input,
     ::testing::Values(
-        refusal_case{2, 20, 0.05F, 200, {}}, refusal_case{5, 0.5F, 0.001F, 0.1F, {}},
+        refusal_case{2, 20, 0.05F, 200, {}}, refusal_case{5, 3.5F, 0.001F, 0.1F, {}},
         refusal_case{6, 20, 0.05F, 200, {"Wandtyp 6 ist unzulaessig: erlaubt sind 1 bis 5."}},
         refusal_case{2.5F, 20, 0.05F, 200, {"Wandtyp 2.5 ist unzulaessig: erlaubt sind 1 bis 5."}},
         refusal_case{0,
@@ -81,12 +86,56 @@ INSTANTIATE_TEST_SUITE_P(
                       "Plattendicke 0 cm ist unzulaessig: sie muss groesser als 0 sein.",
                       "Bettungsmodul 0 kN/m3 ist unzulaessig: er muss groesser als 0 sein.",
                       "zul. Bodenpressung 0 kN/m2 ist unzulaessig: sie muss groesser als 0 sein."}},
-        refusal_case{
-            1,
-            -20,
-            -0.05F,
-            200,
-            {"Plattendicke -20 cm ist unzulaessig: sie muss groesser als 0 sein.",
-             "Bettungsmodul -50000 kN/m3 ist unzulaessig: er muss groesser als 0 sein."}}));
+        refusal_case{1,
+                     -20,
+                     -0.05F,
+                     200,
+                     {"Plattendicke -20 cm ist unzulaessig: sie muss groesser als 0 sein.",
+                      "Bettungsmodul -50000 kN/m3 ist unzulaessig: er muss groesser als 0 sein."}},
+        // Effective depth d - d1 with d1 = 3 cm up to 12 cm (the section
+        // design's edge distance): 0.2 - 3 = -2.8, 2 - 3 = -1, 3 - 3 = 0 are
+        // refused; the next 32-bit value above 3 cm leaves 2.4e-7 cm.
+        refusal_case{2,
+                     0.2F,
+                     0.05F,
+                     200,
+                     {"Plattendicke 0.2 cm ist unzulaessig: sie muss groesser als 3 cm sein."}},
+        refusal_case{2,
+                     2,
+                     0.05F,
+                     200,
+                     {"Plattendicke 2 cm ist unzulaessig: sie muss groesser als 3 cm sein."}},
+        refusal_case{2,
+                     3,
+                     0.05F,
+                     200,
+                     {"Plattendicke 3 cm ist unzulaessig: sie muss groesser als 3 cm sein."}},
+        refusal_case{2, std::nextafter(3.0F, 4.0F), 0.05F, 200, {}},
+        // A wall load of 0 designs nothing and stays; a negative one would be
+        // designed like the positive load. Overhang in m, named in cm.
+        refusal_case{2, 20, 0.05F, 200, {}, 0, 0},
+        refusal_case{4,
+                     20,
+                     0.05F,
+                     200,
+                     {"Streckenlast Vk -100 kN/m ist unzulaessig: sie darf nicht negativ sein.",
+                      "Ueberstand -1 cm ist unzulaessig: er darf nicht negativ sein."},
+                     -100,
+                     -0.01F},
+        refusal_case{1,
+                     20,
+                     0.05F,
+                     200,
+                     {"Ueberstand -500 cm ist unzulaessig: er darf nicht negativ sein."},
+                     100,
+                     -5}));
+
+// The effective depth is that of the section design: d - d1.
+TEST(slab_effective_depth, is_the_thickness_less_the_edge_distance) {
+  EXPECT_EQ(slab_effective_depth(12), 9);   // d1 = 3 up to 12 cm
+  EXPECT_EQ(slab_effective_depth(20), 16);  // d1 = 4 up to 20 cm
+  EXPECT_EQ(slab_effective_depth(40), 35);  // 8 % = 3.2 -> 3, at least 5
+  EXPECT_FLOAT_EQ(slab_effective_depth(0.2F), -2.8F);
+}
 
 }  // namespace

@@ -72,19 +72,29 @@ TEST(thickness_iteration, automatic_mode_raises_while_shear_steel_is_needed) {
   EXPECT_EQ(slab.thickness_corrected, 111);
 }
 
-TEST(thickness_iteration, automatic_mode_ends_at_five_times_the_entered_thickness) {
-  // 100 cm is not below 5 * 20: back to 20 cm, automatic mode off, no mark.
-  ground_slab_values slab = slab_at(100, 20, 112);
-  slab.thickness_corrected = 111;
-  section_design_data section;
-  section.slab_shear_state = 112;
-  EXPECT_EQ(thickness_iteration(slab, section), pass_end::new_pass);
-  EXPECT_EQ(slab.slab_thickness, 20);
-  EXPECT_EQ(slab.auto_thickness, 111);
-  EXPECT_EQ(slab.thickness_corrected, 0);
-  // The next pass keeps the slab with its shear reinforcement.
-  EXPECT_EQ(thickness_iteration(slab, section), pass_end::go_on);
-  EXPECT_EQ(slab.slab_thickness, 20);
+TEST(thickness_iteration, automatic_mode_ends_at_a_bound_of_the_iteration) {
+  // 100 cm is not below 5 * 20; 1 001 000 cm is after 1000 raises from
+  // 1e6 cm. Either way: back to the entered thickness, automatic mode off,
+  // no mark.
+  struct bound_case {
+    float thickness;
+    float entered;
+    float raises;
+  };
+  for (const bound_case c : {bound_case{100, 20, 80}, bound_case{1001000, 1e6F, 1000}}) {
+    ground_slab_values slab = slab_at(c.thickness, c.entered, 112);
+    slab.thickness_raises = c.raises;
+    slab.thickness_corrected = 111;
+    section_design_data section;
+    section.slab_shear_state = 112;
+    EXPECT_EQ(thickness_iteration(slab, section), pass_end::new_pass);
+    EXPECT_EQ(slab.slab_thickness, c.entered);
+    EXPECT_EQ(slab.auto_thickness, 111);
+    EXPECT_EQ(slab.thickness_corrected, 0);
+    // The next pass keeps the slab with its shear reinforcement.
+    EXPECT_EQ(thickness_iteration(slab, section), pass_end::go_on);
+    EXPECT_EQ(slab.slab_thickness, c.entered);
+  }
 }
 
 TEST(thickness_iteration, goes_on_without_automatic_mode_or_without_shear_steel) {
@@ -111,6 +121,43 @@ TEST(thickness_bound, is_five_times_the_entered_thickness) {
 TEST(thickness_bound, ends_where_one_cm_no_longer_changes_the_thickness) {
   // Guards against a hang: 2^24 cm + 1 cm rounds back to 2^24 cm.
   EXPECT_FALSE(may_raise_thickness(slab_at(16777216.0F, 16777216.0F, 0)));
+  EXPECT_EQ(thickness_bound_reached(slab_at(16777216.0F, 16777216.0F, 0)),
+            thickness_bound::number_step);
+}
+
+// Each bound is named for what stopped the slab; the five-fold bound first,
+// the raise count before the number step. Guards against the wrong reason
+// "5-fach" for a slab that stopped for another bound.
+TEST(thickness_bound, names_the_bound_that_was_reached) {
+  struct bound_case {
+    float thickness;
+    float entered;
+    float raises;
+    thickness_bound bound;
+  };
+  const bound_case cases[] = {
+      {99, 20, 79, thickness_bound::none},
+      {100, 20, 80, thickness_bound::five_fold},
+      {100, 20, 1000, thickness_bound::five_fold},
+      {1000999, 1e6F, 999, thickness_bound::none},
+      {1001000, 1e6F, 1000, thickness_bound::raise_count},
+      {1e7F, 1e7F, 0, thickness_bound::none},  // 1e7 + 1 is still a 32-bit value
+      {16777216.0F, 16777216.0F, 0, thickness_bound::number_step},
+  };
+  for (const bound_case& c : cases) {
+    ground_slab_values slab = slab_at(c.thickness, c.entered, 0);
+    slab.thickness_raises = c.raises;
+    EXPECT_EQ(thickness_bound_reached(slab), c.bound) << c.thickness << " / " << c.raises;
+    EXPECT_EQ(may_raise_thickness(slab), c.bound == thickness_bound::none);
+  }
+}
+
+TEST(thickness_bound, every_raise_counts) {
+  ground_slab_values slab = slab_at(20, 20, 0);
+  raise_thickness(slab);
+  raise_thickness(slab);
+  EXPECT_EQ(slab.slab_thickness, 22);
+  EXPECT_EQ(slab.thickness_raises, 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <ostream>
+#include <utility>
 
 #include "slab_test_support.h"
 
@@ -215,7 +216,7 @@ TEST(wall_punching, verdicts) {
   EXPECT_EQ(wall_punching_check(slab, working, result), pass_end::new_pass);
   EXPECT_EQ(slab.slab_thickness, 21);
   EXPECT_EQ(slab.thickness_corrected, 111);
-  EXPECT_FALSE(result.bound_reached);
+  EXPECT_EQ(result.bound_reached, thickness_bound::none);
 }
 
 TEST(wall_punching, stops_at_five_times_the_entered_thickness) {
@@ -226,8 +227,22 @@ TEST(wall_punching, stops_at_five_times_the_entered_thickness) {
   working.tau_02 = 0;
   wall_punching_result result;
   EXPECT_EQ(wall_punching_check(slab, working, result), pass_end::go_on);
-  EXPECT_TRUE(result.bound_reached);
+  EXPECT_EQ(result.bound_reached, thickness_bound::five_fold);
   EXPECT_EQ(slab.slab_thickness, 100);
+}
+
+TEST(wall_punching, stops_after_the_raise_limit_of_the_run) {
+  // Guards against millions of passes: a check that cannot pass stops after
+  // 1000 raises, far below five times the entered thickness.
+  ground_slab_values slab = type_2_slab();
+  slab.thickness_raises = 1000;
+  working_material_set working = b25_bst500();
+  working.tau_012 = 0;
+  working.tau_02 = 0;
+  wall_punching_result result;
+  EXPECT_EQ(wall_punching_check(slab, working, result), pass_end::go_on);
+  EXPECT_EQ(result.bound_reached, thickness_bound::raise_count);
+  EXPECT_EQ(slab.slab_thickness, 20);
 }
 
 // Triangular ground pressure p1 (1 - (x - x1) / (l3 - x1)) on the part of a
@@ -331,15 +346,21 @@ TEST_F(punching_lines, not_met_at_the_bound) {
   result.punching_stress = 1.25F;
   result.punch_limit_1 = 0.79F;
   result.punch_limit_2 = 0.99F;
-  result.bound_reached = true;
-  const std::vector<std::string> expected = {
-      "",
-      "Schubbewehrung",
-      "--------------",
-      "Schubspannung   Tau =    1.25 MN/m2",
-      "*** Durchstanznachweis nicht erfuellt: Plattendicke 5-fach erreicht ***",
+  const std::pair<thickness_bound, const char*> bounds[] = {
+      {thickness_bound::five_fold,
+       "*** Durchstanznachweis nicht erfuellt: Plattendicke 5-fach erreicht ***"},
+      {thickness_bound::raise_count,
+       "*** Durchstanznachweis nicht erfuellt: 1000 Erhoehungen der Plattendicke erreicht ***"},
+      {thickness_bound::number_step,
+       "*** Durchstanznachweis nicht erfuellt: Plattendicke um 1 cm nicht mehr erhoehbar ***"},
   };
-  EXPECT_EQ(listing_of([&] { write_wall_punching_result(result); }), expected);
+  for (const auto& [bound, line] : bounds) {
+    result.bound_reached = bound;
+    const std::vector<std::string> expected = {
+        "", "Schubbewehrung", "--------------", "Schubspannung   Tau =    1.25 MN/m2", line,
+    };
+    EXPECT_EQ(listing_of([&] { write_wall_punching_result(result); }), expected);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#include "bearing_input.h"
+
+#include <cmath>
+
+#include "input_file_head.h"
+#include "input_refusal.h"
+#include "number_text.h"
+#include "program_folder.h"
+#include "text_files.h"
+
+namespace {
+
+constexpr int input_file_number = data_file_number;
+
+float stored(long double value) { return static_cast<float>(value); }
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+[[noreturn]] void refuse_bearing_input(const std::vector<std::string>& message_lines) {
+  refuse_input(bearing_input_name, message_lines, "Es wird kein Lager berechnet.",
+               {"ergebnis.001", "ergebnis.003", bearing_cad_name, bearing_picture_name});
+}
+
+}  // namespace
+
+std::string designation_of_line(const std::string& line) {
+  std::size_t first = 0;
+  while (first < line.size() && is_blank(line[first])) ++first;
+  if (first < line.size() && line[first] == '"') {
+    const std::size_t closing = line.find('"', first + 1);
+    return line.substr(first + 1,
+                       closing == std::string::npos ? std::string::npos : closing - first - 1);
+  }
+  std::size_t end = line.size();
+  while (end > first && is_blank(line[end - 1])) --end;
+  return line.substr(first, end - first);
+}
+
+void read_bearing_input(bearing_program& program) {
+  bearing_values& bearing = program.bearing;
+  open_file(bearing_input_name, file_mode::reading, input_file_number);
+  read_input_file_head(input_file_number, program.head, program.lines);
+  std::string dropped;
+  line_input(input_file_number, dropped);
+  // Line 7 whole: a comma in an unquoted designation would otherwise leave
+  // the rest of the line for the next value and shift every later one.
+  std::string designation_line;
+  line_input(input_file_number, designation_line);
+  bearing.support_designation = designation_of_line(designation_line);
+  bearing.beam_height = read_labelled_value(input_file_number);
+  bearing.notch_height = read_labelled_value(input_file_number);
+  bearing.support_length = read_labelled_value(input_file_number);
+  bearing.support_width = read_labelled_value(input_file_number);
+  bearing.vertical_load = read_labelled_value(input_file_number);
+  bearing.horizontal_load = read_labelled_value(input_file_number);
+  bearing.rotation_angle = read_labelled_value(input_file_number);
+  close_file(input_file_number);
+}
+
+void correct_bearing_input(bearing_values& bearing) {
+  // The beam keeps at least 12 cm of height above the notch.
+  if (static_cast<long double>(bearing.beam_height) - bearing.notch_height < 12) {
+    bearing.notch_height = stored(static_cast<long double>(bearing.beam_height) - 12);
+  }
+  if (bearing.notch_height < 0) bearing.notch_height = 0;
+  bearing.vertical_load = std::fabs(bearing.vertical_load);
+  bearing.horizontal_load = std::fabs(bearing.horizontal_load);
+}
+
+std::vector<std::string> meaningless_input_lines(const bearing_values& bearing) {
+  // W = (width - 5) x 10 and L = (length - 6) x 10 must be above 0 mm: the
+  // side ratio L / W and every enlargement of a trial depend on it.
+  std::vector<std::string> lines;
+  if (!(bearing.support_width > 5)) {
+    lines.push_back("Auflager - Breite " + refused_value_text(bearing.support_width) +
+                    " cm ist unzulaessig: sie muss groesser als 5 cm sein.");
+  }
+  if (!(bearing.support_length > 6)) {
+    lines.push_back("Auflager - Laenge " + refused_value_text(bearing.support_length) +
+                    " cm ist unzulaessig: sie muss groesser als 6 cm sein.");
+  }
+  return lines;
+}
+
+void read_and_check_bearing_input(bearing_program& program) {
+  if (!find_existing_file(bearing_input_name)) {
+    refuse_bearing_input({"Die Eingabedatei kv_lager.inp fehlt im Programmordner."});
+  }
+  read_bearing_input(program);
+  const std::vector<std::string> refused = meaningless_input_lines(program.bearing);
+  if (!refused.empty()) refuse_bearing_input(refused);
+  correct_bearing_input(program.bearing);
+}
+
+void select_working_material(bearing_program& program) {
+  take_active_material_values(program.materials, program.working);
+  bearing_values& bearing = program.bearing;
+  bearing.beta_s = program.working.beta_s;
+  bearing.beta_r = program.working.beta_r;
+  bearing.concrete_class = program.materials.norm_code == norm_din_1045_88
+                               ? program.materials.concrete_class_b
+                               : program.materials.concrete_class_c;
+}

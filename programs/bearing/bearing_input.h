@@ -1,0 +1,37 @@
+// The input file "kv_lager.inp" of the bearing program, its corrections and
+// the refusal of supports too small for any bearing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bearing_files.h"
+#include "bearing_program.h"
+
+// Reads the head (position number, title) and the eight values, each after
+// a label line: designation, beam height, notch height, support length and
+// width (cm), vertical and horizontal load (kN), rotation.
+void read_bearing_input(bearing_program& program);
+
+// The designation of line 7 read whole: a line that starts (after blanks
+// and tabs) with a double quote gives the text up to the next quote, any
+// other line the line from its first character that is no blank or tab,
+// without trailing blanks and tabs. A comma is part of the designation.
+std::string designation_of_line(const std::string& line);
+
+// Notch kept at least 12 cm below the beam top (both as read), then not
+// below 0; both loads made positive.
+void correct_bearing_input(bearing_values& bearing);
+
+// German lines naming each value that leaves no room for a bearing: a
+// support width not above 5 cm or a length not above 6 cm. Empty when the
+// support can be designed.
+std::vector<std::string> meaningless_input_lines(const bearing_values& bearing);
+
+// Step 2 with its guards: refuses a missing input file before reading and a
+// support too small after reading; corrects the rest.
+void read_and_check_bearing_input(bearing_program& program);
+
+// The working material of the active standard: beta_s and beta_r from the
+// working material set, the concrete class of that standard.
+void select_working_material(bearing_program& program);

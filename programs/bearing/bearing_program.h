@@ -1,0 +1,21 @@
+// The program state of one run of the bearing program: the shared frame
+// and material values and the bearing's own values.
+#pragma once
+
+#include "bearing_values.h"
+#include "input_file_head.h"
+#include "line_texts.h"
+#include "material_selection.h"
+#include "project_file.h"
+#include "report_texts.h"
+#include "working_material_set.h"
+
+struct bearing_program {
+  report_texts texts;
+  frame_line_texts lines;
+  material_selection materials;
+  working_material_set working;
+  project_header project;
+  input_file_head head;
+  bearing_values bearing;
+};

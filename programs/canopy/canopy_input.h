@@ -1,0 +1,18 @@
+// The canopy's input file "kv_vorda.inp", 29 lines: the shared head (lines
+// 1-5), then twelve label lines, each followed by one value line with one
+// number: beam length, suspension height, bay spacing, bay count, the edge
+// and middle purlin flags, the three area loads, width and depth of the
+// precast section and the snow drift ratio.
+#pragma once
+
+#include "canopy_values.h"
+#include "input_file_head.h"
+#include "line_texts.h"
+
+inline constexpr char canopy_input_name[] = "kv_vorda.inp";
+
+// Reads the file on file number 2 and closes it again. The label lines go
+// through the line buffer like lines 3 and 5. Nothing is checked here: a
+// missing or short file is reported read by read, a number not read is 0,
+// and check_canopy_input turns the values into a plausible canopy.
+void read_canopy_input(input_file_head& head, frame_line_texts& lines, canopy_values& canopy);

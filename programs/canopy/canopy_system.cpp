@@ -1,0 +1,130 @@
+#include "canopy_system.h"
+
+#include <cmath>
+
+#include "arithmetic.h"
+#include "canopy_arithmetic.h"
+
+namespace {
+
+// Default values of the range checks.
+constexpr float default_bay_spacing = 5;   // m
+constexpr float default_bay_count = 2;     // bays
+constexpr float default_beam_length = 3;   // m
+constexpr float default_height = 2;        // m
+constexpr float excessive_load_value = 1;  // kN/m2
+
+// The rod may stand between 15 and 37 degrees; outside, the height is set.
+constexpr float steepest_rod_degrees = 37;
+constexpr float flattest_rod_degrees = 15;
+
+void correct_signs_and_whole_numbers(canopy_values& c) {
+  c.bay_spacing = std::fabs(c.bay_spacing);
+  // Floor first, then the sign: -2.5 becomes -3 and then 3.
+  c.bay_count = stored(std::fabs(integer_part(c.bay_count)));
+  c.canopy_beam_length = std::fabs(c.canopy_beam_length);
+  c.suspension_height = std::fabs(c.suspension_height);
+  c.edge_purlin_flag = stored(std::fabs(integer_part(c.edge_purlin_flag)));
+  // A middle purlin needs the edge purlins; the edge flag is tested here
+  // before its own range check, so an edge flag of 2 drops the middle one.
+  if (c.edge_purlin_flag == 1) {
+    c.middle_purlin_flag = stored(std::fabs(integer_part(c.middle_purlin_flag)));
+  } else {
+    c.middle_purlin_flag = 0;
+  }
+}
+
+void correct_ranges(canopy_values& c) {
+  if (c.bay_spacing < 1 || c.bay_spacing > 12) c.bay_spacing = default_bay_spacing;
+  if (c.bay_count < 1 || c.bay_count > 20) c.bay_count = default_bay_count;
+  if (c.canopy_beam_length < 1 || c.canopy_beam_length > 20) {
+    c.canopy_beam_length = default_beam_length;
+  }
+  if (c.suspension_height < 0 || c.suspension_height > 20) c.suspension_height = default_height;
+}
+
+// Both tests look at the angle of the entered height.
+void apply_rod_angle_rule(canopy_values& c) {
+  if (!(c.suspension_height > 0)) return;
+  compute_rod_angle(c);
+  const long double length = c.canopy_beam_length;
+  if (c.rod_angle_degrees > steepest_rod_degrees) {
+    c.suspension_height = stored(length * 0.5);
+    c.suspension_height_corrected = suspension_height_was_corrected;
+  }
+  if (c.rod_angle_degrees < flattest_rod_degrees) {
+    c.suspension_height = stored(length / 3);
+    c.suspension_height_corrected = suspension_height_was_corrected;
+  }
+}
+
+void correct_flags(canopy_values& c) {
+  if (c.edge_purlin_flag < 0 || c.edge_purlin_flag > 1) c.edge_purlin_flag = 1;
+  if (c.middle_purlin_flag < 0 || c.middle_purlin_flag > 1) c.middle_purlin_flag = 0;
+}
+
+// One row per type: free (height 0) or suspended, edge flag, middle flag.
+struct system_type_row {
+  bool suspended;
+  float edge_purlin_flag;
+  float middle_purlin_flag;
+  float canopy_system_type;
+};
+
+constexpr system_type_row system_type_table[] = {
+    {false, 0, 0, 1}, {false, 1, 0, 2}, {false, 1, 1, 3},
+    {true, 0, 0, 4},  {true, 1, 0, 5},  {true, 1, 1, 6},
+};
+
+void decide_system_type(canopy_values& c) {
+  for (const system_type_row& row : system_type_table) {
+    const bool suspended = c.suspension_height > 0;
+    if (row.suspended == suspended && row.edge_purlin_flag == c.edge_purlin_flag &&
+        row.middle_purlin_flag == c.middle_purlin_flag) {
+      c.canopy_system_type = row.canopy_system_type;
+    }
+  }
+}
+
+// An excessive load falls back to 1 kN/m2, not to its bound.
+void correct_loads(canopy_values& c) {
+  c.added_dead_load = std::fabs(c.added_dead_load);
+  c.live_snow_load = std::fabs(c.live_snow_load);
+  c.wind_suction = std::fabs(c.wind_suction);
+  if (c.added_dead_load > 19) c.added_dead_load = excessive_load_value;
+  if (c.live_snow_load > 9) c.live_snow_load = excessive_load_value;
+  if (c.wind_suction > 9) c.wind_suction = excessive_load_value;
+}
+
+// Snow drift at a canopy below a higher roof: the drift load as a multiple
+// of the plain snow load decides the factor on the live load; each test
+// overrides the one before.
+void apply_snow_drift(canopy_values& c) {
+  if (c.snow_drift_ratio < 2) c.snow_drift_factor = 1;
+  if (c.snow_drift_ratio >= 2) c.snow_drift_factor = 1.75;
+  if (c.snow_drift_ratio > 3) c.snow_drift_factor = 2.5;
+  c.live_snow_load = stored(static_cast<long double>(c.live_snow_load) * c.snow_drift_factor);
+}
+
+}  // namespace
+
+void compute_rod_angle(canopy_values& canopy) {
+  const long double height = canopy.suspension_height;
+  const long double length = canopy.canopy_beam_length;
+  // The beam length is at least 1 m: the run of the rod is at least 0.27 m.
+  canopy.rod_angle_radians = stored(std::atan((height - 0.4) / (length * 2 / 3 - 0.4)));
+  canopy.rod_angle_degrees = stored(static_cast<long double>(canopy.rod_angle_radians) * 57.29578);
+}
+
+void check_canopy_input(canopy_values& canopy) {
+  canopy.canopy_system_type = 0;
+  canopy.suspension_height_corrected = 0;
+  correct_signs_and_whole_numbers(canopy);
+  correct_ranges(canopy);
+  apply_rod_angle_rule(canopy);
+  correct_flags(canopy);
+  decide_system_type(canopy);
+  correct_loads(canopy);
+  canopy.live_snow_load_entered = canopy.live_snow_load;
+  apply_snow_drift(canopy);
+}

@@ -1,0 +1,27 @@
+// The canopy system: implausible inputs replaced by defaults, the rod-angle
+// rule for the suspension height, the system type and the snow drift.
+//
+// System types (`canopy_system_type`):
+//   1 free cantilever,       no purlins
+//   2 free cantilever,       edge purlins
+//   3 free cantilever,       edge purlins and a middle purlin
+//   4 suspended by rods,     no purlins
+//   5 suspended by rods,     edge purlins
+//   6 suspended by rods,     edge purlins and a middle purlin
+// Types 4 to 6 have a tension rod; everything about the rod tests for 4 or
+// more.
+#pragma once
+
+#include "canopy_values.h"
+
+// Corrects the inputs in place, silently, each step a test of its own on
+// the values as the steps before left them, and sets the system type, the
+// rod angle of the entered height, the entered live load and the snow
+// drift factor; afterwards live_snow_load holds the load with the drift.
+// Only the height replaced by the rod-angle rule is marked (111).
+void check_canopy_input(canopy_values& canopy);
+
+// The angle of the tension rod from the current height and beam length:
+// the rod runs from 0.4 m above the beam at the wall to the point at two
+// thirds of the beam, 0.4 m in from it.
+void compute_rod_angle(canopy_values& canopy);

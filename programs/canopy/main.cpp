@@ -1,0 +1,48 @@
+// The canopy program: a steel canopy on the face of a precast building,
+// cantilever beams free or hung from tension rods, with or without purlins,
+// under trapezoidal sheets. Batch run from "kv_vorda.inp"; it prints
+// nothing itself and reads no key: only error screens reach the screen.
+#include "canopy_input.h"
+#include "canopy_program.h"
+#include "canopy_system.h"
+#include "material_file.h"
+#include "program_run.h"
+#include "project_file.h"
+#include "report_texts.h"
+#include "runtime_error.h"
+#include "size_factors.h"
+#include "unit_prices.h"
+
+namespace {
+
+// The steps of one run, in their order; none returns to an earlier one.
+[[noreturn]] void canopy_main(int argc, char** argv) {
+  static canopy_program p;
+  // 1. Own folder, console, cleared text screen.
+  start_program(argc, argv);
+  // 2. Every run-time error from here on shows the German error screen.
+  install_error_handler();
+  // 3. to 6. Report texts, material file (the structural steel key),
+  // project file (and blank_pad for the input head), unit prices.
+  prepare_report_texts(p.texts);
+  read_material_file(p.materials, p.lines);
+  read_project_file(p.project, p.lines);
+  load_unit_prices(p.materials, p.prices);
+  // 7. "kv_vorda.inp".
+  read_canopy_input(p.head, p.lines, p.canopy);
+  // 8. Plausible inputs, system type, rod angle, snow drift, size factors.
+  check_canopy_input(p.canopy);
+  derive_size_factors(p.canopy);
+  // 9. Trapezoidal sheet and roof loads (to come).
+  // 10. Line loads and member forces, one profile search per member (to come).
+  // 11. Tension rods and flat bars, suspended types only (to come).
+  // 12. Load hand-over files (to come).
+  // 13. Label 2000, then the listing (to come).
+  // 14. Listing footer and close (to come).
+  // 15. Normal end: the window closes without a prompt.
+  close_program();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { canopy_main(argc, argv); }

@@ -1,0 +1,30 @@
+// The input file "kv_Konso.inp" of the corbel program and the refusal of
+// input that makes the design meaningless.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "corbel_program.h"
+
+inline constexpr char corbel_input_name[] = "kv_Konso.inp";
+
+// Reads the head (position number, title) and nine values, each after a
+// label line: the corbel's position and the load's position (text fields),
+// then dynamic code, load F (kN), KB, a, H1, H2 and SB (cm).
+void read_corbel_input(corbel_program& program);
+
+// German lines naming each value that makes the design meaningless: F = 0;
+// KB, a, H1 or SB not above 0; H2 below 0; a depth h = H1 + H2/2 not above
+// 8 cm, where the tension steel (4 cm from the edge) would reach the
+// compression steel. Empty when the corbel can be designed.
+std::vector<std::string> meaningless_input_lines(const corbel_input& input);
+
+// Refuses the run: removes what an earlier run left (cover, listing,
+// system picture, CAD file), shows the message lines, waits for a key and
+// ends early (exit status 2).
+[[noreturn]] void refuse_corbel_input(const std::vector<std::string>& message_lines);
+
+// Step 6 with its guards: a missing input file is refused before reading,
+// meaningless values after reading.
+void read_and_check_corbel_input(corbel_program& program);

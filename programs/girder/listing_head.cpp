@@ -1,0 +1,66 @@
+#include "listing_head.h"
+
+#include "number_text.h"
+#include "result_files.h"
+#include "section_values.h"
+#include "text_files.h"
+
+namespace {
+
+using real = long double;
+
+// Service loads times 1.4 under DIN 1045-1.
+float design_value(float service_value) {
+  return static_cast<float>(1.4 * static_cast<real>(service_value));
+}
+
+void write_dimension(const char* pattern, float value) {
+  write_line(result_channel, using_text(pattern, value));
+}
+
+void write_material_and_loads(const girder_program& program) {
+  const material_selection& m = program.materials;
+  const girder_values& g = program.girder;
+  if (m.norm_code == norm_din_1045_88) {
+    write_line(result_channel, "Beton  " + m.concrete_name_b + "     Stahl  " + m.rebar_name_b);
+  } else if (m.norm_code == norm_din_1045_1) {
+    write_line(result_channel, "Beton  " + m.concrete_name_c + "     Stahl  " + m.rebar_name_c);
+  }
+  write_dimension("Traegerlaenge     L     ####.## m", g.L);
+  if (m.norm_code == norm_din_1045_88) {
+    write_dimension("Max. Feldmoment   Mk   #####.## kNm", g.Mk);
+    write_dimension("Max. Auflagerlast Vk   #####.## kN", g.Vk);
+  } else if (m.norm_code == norm_din_1045_1) {
+    write_line(result_channel, using_text("Max. Feldmoment   Mk   #####.## kNm", g.Mk) +
+                                   using_text("   Md   #####.## kNm", design_value(g.Mk)));
+    write_line(result_channel, using_text("Max. Auflagerlast Vk   #####.## kN ", g.Vk) +
+                                   using_text("   Vd   #####.## kN", design_value(g.Vk)));
+  }
+}
+
+}  // namespace
+
+void write_listing_head(girder_program& program) {
+  const section_design_data& s = program.section;
+  const girder_values& g = program.girder;
+  open_result_files(program.texts, program.project, program.head);
+  write_line(result_channel, "K I P P S I C H E R H E I T   V O N   B I N D E R");
+  write_line(result_channel, "=================================================");
+  write_line(result_channel, "Binder Querschnitt");
+  write_line(result_channel, "------------------");
+  write_dimension("Breite Obergurt   Bo  #### cm", s.sec_bo);
+  write_dimension("Hoehe Obergurt    Ho  #### cm", s.sec_do_flange);
+  write_dimension("Hoehe der Voute   HVo #### cm", s.sec_do_haunch);
+  write_dimension("Breite Steg       B   #### cm", s.sec_bu);
+  write_dimension("Breite Untergurt  Bu  #### cm", s.sec_b_override);
+  write_dimension("Hoehe Untergurt   Hu  #### cm", g.Hu);
+  write_dimension("Hoehe der Voute   HVu #### cm", g.HVu);
+  write_dimension("Gesamt Hoehe      H   #### cm", s.sec_d);
+  print_section_values(program);
+  write_line(result_channel, "");
+  write_line(result_channel, "");
+  write_line(result_channel, "Material und Belastung  " + program.materials.norm_name);
+  write_line(result_channel, "----------------------");
+  write_material_and_loads(program);
+  if (program.balance.bound_reached) write_line(result_channel, load_balance_not_met_line);
+}

@@ -1,0 +1,23 @@
+// Eccentricity and ground pressure of one load case under the base of the
+// wall (length L, 1 m wide), with the pressure taken as linear.
+//
+// e = |M / N|. Load case 1 (permanent) must keep the resultant in the
+// middle third (e <= L/6); the others may let the joint gape up to half the
+// base (e <= L/3). For e <= L/6 the whole base is compressed (trapezoid,
+// c = 0); beyond, the pressure is a triangle over the compressed length 3c
+// from the toe edge, c = L/2 - e, with 2N / (3c) at the edge. The larger
+// pressure is always placed at the toe edge. A load case without ground
+// contact (N not above 0) or with an eccentricity that is not a number
+// fails like one beyond its limit.
+#pragma once
+
+#include "wall_enlargement.h"
+#include "wall_values.h"
+
+// Reads load_case, load_case_n, load_case_m and total_length_l; stores
+// eccentricity, ground_pressure_max and _min and compressed_length of the
+// load case, allowed_eccentricity, resultant_edge_distance and the two
+// current pressures. A failed check lengthens the heel (restart); in the
+// last pass it is not_met and the pressures are those of the distribution
+// the eccentricity gives, 0 where the base has no contact.
+check_outcome compute_ground_pressure(wall_values& wall, pass_kind pass);

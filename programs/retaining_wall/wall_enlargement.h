@@ -1,0 +1,23 @@
+// The enlargements of the statics: a check that fails lengthens the heel or
+// thickens base slab and stem by 0.01 m and starts the pass again, except
+// in the last pass of the bound, which enlarges nothing.
+#pragma once
+
+#include "wall_values.h"
+
+// How a check of a statics pass ends: the pass goes on; or the wall has
+// been enlarged and the pass starts again from its first step; or, in the
+// last pass, the check is not met and the pass runs on with the dimensions
+// it has.
+enum class check_outcome { go_on, restart, not_met };
+
+// Whether a failed check may still enlarge the wall and restart the pass.
+enum class pass_kind { may_enlarge, last_pass };
+
+// Sliding or eccentricity failed: L2 + 0.01 m, marked corrected; restart
+// (not_met in the last pass, which leaves the heel as it is).
+check_outcome lengthen_heel(wall_values& wall, pass_kind pass);
+
+// A section cannot carry its moment: H1 and D + 0.01 m each, marked
+// corrected; restart (not_met in the last pass).
+check_outcome thicken_wall(wall_values& wall, pass_kind pass);

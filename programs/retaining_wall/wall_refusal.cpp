@@ -1,0 +1,56 @@
+#include "wall_refusal.h"
+
+#include "input_refusal.h"
+#include "number_text.h"
+#include "program_folder.h"
+#include "wall_arithmetic.h"
+#include "wall_input.h"
+#include "wall_picture.h"
+
+std::vector<std::string> meaningless_wall_input_lines(const wall_values& wall) {
+  std::vector<std::string> lines;
+  if (!(wall.foot_height_h1 > 0)) {
+    lines.push_back("Hoehe Wandfuss H1 = " + refused_value_text(wall.foot_height_h1) +
+                    " m ist unzulaessig: sie muss groesser als 0 sein.");
+  }
+  if (!(wall.wall_thickness_d > 0)) {
+    lines.push_back("Wanddicke D = " + refused_value_text(wall.wall_thickness_d) +
+                    " m ist unzulaessig: sie muss groesser als 0 sein.");
+  }
+  if (!(wall.height_h > wall.foot_height_h1)) {
+    lines.push_back("Gesamthoehe H = " + refused_value_text(wall.height_h) +
+                    " m ist unzulaessig: muss groesser als H1 = " +
+                    refused_value_text(wall.foot_height_h1) + " m sein.");
+  }
+  const float base_length =
+      stored(wide(wall.toe_length_l1) + wide(wall.wall_thickness_d) + wide(wall.heel_length_l2));
+  if (!(base_length > 0)) {
+    lines.push_back("Gesamtlaenge L1 + D + L2 = " + refused_value_text(base_length) +
+                    " m ist unzulaessig: sie muss groesser als 0 sein.");
+  }
+  if (!(wall.friction_angle_phi > 0 && wall.friction_angle_phi < 90)) {
+    lines.push_back("Innerer Reibungswinkel = " + refused_value_text(wall.friction_angle_phi) +
+                    " Grad ist unzulaessig: er muss zwischen 0 und 90 Grad liegen.");
+  }
+  if (!(wall.soil_unit_weight > 0)) {
+    lines.push_back("Spezifisches Gewicht = " + refused_value_text(wall.soil_unit_weight) +
+                    " kN/m3 ist unzulaessig: es muss groesser als 0 sein.");
+  }
+  return lines;
+}
+
+void refuse_wall_input(const std::vector<std::string>& message_lines) {
+  refuse_input(wall_input_name, message_lines, "Die Winkelstuetzwand wird nicht berechnet.",
+               {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", wall_picture_name});
+}
+
+void refuse_missing_wall_input() {
+  if (!find_existing_file(wall_input_name)) {
+    refuse_wall_input({"Die Eingabedatei kv_wst.inp fehlt im Programmordner."});
+  }
+}
+
+void refuse_meaningless_wall_input(const wall_values& wall) {
+  const std::vector<std::string> refused = meaningless_wall_input_lines(wall);
+  if (!refused.empty()) refuse_wall_input(refused);
+}

@@ -1,0 +1,133 @@
+// Program-wide values of the retaining-wall program: a cantilever wall of
+// reinforced concrete (stem of thickness D on a base slab of height H1 with
+// toe L1 and heel L2), designed on a strip of 1 m of wall length.
+//
+// Units: lengths in m, loads per metre of wall in kN/m and kNm/m, pressures
+// in kN/m2, unit weights in kN/m3, angles in degrees as entered,
+// reinforcement in cm2/m. Every value is a 32-bit value that starts at 0
+// (texts empty); formulas are evaluated in long double and rounded once
+// where they are stored. Tables are indexed from 1; index 0 is never used.
+// Sign rule of the statics: moments turning the wall towards the heel are
+// positive, vertical forces act downwards, horizontal forces push towards
+// the toe.
+#pragma once
+
+#include <array>
+#include <string>
+
+// Code of the correction flags: the listing marks the value
+// " (korrigierte Eingabe)".
+inline constexpr float value_corrected = 111;
+
+// Indexes of the line-load table: kind (permanent, live) x component.
+inline constexpr int permanent_load = 1;
+inline constexpr int live_load = 2;
+inline constexpr int vertical_component = 1;    // kN/m, downwards
+inline constexpr int horizontal_component = 2;  // kN/m, towards the toe
+inline constexpr int moment_component = 3;      // kNm/m
+
+// The three design sections, their index in section_moment and
+// section_steel.
+inline constexpr int toe_section = 1;   // section 2-2, "Vorderer Sporn"
+inline constexpr int heel_section = 2;  // section 3-3, "Hinterer Sporn"
+inline constexpr int stem_section = 3;  // section 1-1, "Aufgehende Wand"
+
+inline constexpr int load_case_count = 4;
+
+// The wall's own values from the input to the end of the listing.
+struct wall_values {
+  // --- Input of "kv_wst.inp" (lengths m) ---------------------------------
+  float height_h = 0;             // H, underside of the base slab to the crest
+  float foot_height_h1 = 0;       // H1, base slab (enlarged by the bending check)
+  float front_cover_h2 = 0;       // H2, permanent soil cover on the toe
+  float toe_length_l1 = 0;        // L1, toe (front spur)
+  float wall_thickness_d = 0;     // D, stem (enlarged by the bending check)
+  float heel_length_l2 = 0;       // L2, heel (lengthened by sliding and eccentricity)
+  float soil_unit_weight = 0;     // kN/m3
+  float friction_angle_phi = 0;   // degrees, internal friction of the soil
+  float wall_friction_delta = 0;  // degrees
+  float live_load_top = 0;        // kN/m2, surcharge behind the wall (over the heel)
+  float live_load_bottom = 0;     // kN/m2, surcharge in front of the wall (over the toe)
+  float line_loads[3][4] = {};    // [kind][component], on the crest of the stem
+
+  // --- Correction flags (0 or 111, never reset) ---------------------------
+  float heel_corrected = 0;       // L2 replaced or lengthened
+  float thickness_corrected = 0;  // H1 and D thickened
+
+  // --- Material and section constants --------------------------------------
+  float beta_r = 0;               // N/cm2, 100 x betaR of the active standard
+  float beta_s = 0;               // MN/m2, reinforcing-steel strength
+  float rebar_edge_distance = 0;  // m, concrete face to bar axis (from the entered thicknesses)
+  float pi_value = 0;             // pi as a 32-bit value
+
+  // --- Name tables of the listing, trailing blanks included -----------------
+  std::array<std::string, 5> load_case_names;            // 33 characters each
+  std::array<std::string, 4> line_load_component_names;  // 12 characters each
+  std::array<std::string, 3> sliding_case_names;         // 18 characters each
+
+  // --- Earth pressure and weights (one statics pass) ------------------------
+  float exposed_height = 0;  // m, H - H1 - H2
+  float stem_height = 0;     // m, Hw = H - H1
+  float total_length_l = 0;  // m, L = L1 + D + L2
+  float phi_rad = 0;
+  float delta_rad = 0;
+  float ka_horizontal = 0;                             // horizontal active pressure coefficient
+  std::array<float, 3> earth_pressure_ordinates = {};  // kN/m2: 1 surcharge, 2 soil at stem foot
+  std::array<float, 6> earth_pressure_forces = {};     // kN/m, E1..E5
+  std::array<float, 6> earth_pressure_levers = {};     // m above the underside, z1..z5
+  std::array<float, 7> vertical_loads = {};            // kN/m, V1..V6
+  std::array<float, 7> vertical_load_levers = {};      // m from the centre of the base, a1..a6
+
+  // --- Sliding (1 permanent, 2 full load) ------------------------------------
+  std::array<float, 3> sliding_vertical_sum = {};    // kN/m
+  std::array<float, 3> sliding_horizontal_sum = {};  // kN/m
+  std::array<float, 3> sliding_safety = {};
+  float sliding_case = 0;
+
+  // --- Load cases and ground pressure ----------------------------------------
+  float load_case = 0;
+  float load_case_n = 0;                          // kN/m, vertical resultant
+  float load_case_m = 0;                          // kNm/m, about the centre of the underside
+  float live_case_moment_part = 0;                // kNm/m, shared by load cases 2 and 4
+  std::array<float, 5> eccentricity = {};         // m
+  std::array<float, 5> ground_pressure_max = {};  // kN/m2, at the toe edge
+  std::array<float, 5> ground_pressure_min = {};  // kN/m2; 0 under a gaping joint
+  std::array<float, 5> compressed_length = {};    // m, 3c of a gaping joint; 0 for a trapezoid
+  float allowed_eccentricity = 0;                 // m
+  float resultant_edge_distance = 0;              // m, c; 0 for a trapezoid
+  float pressure_max_current = 0;                 // kN/m2
+  float pressure_min_current = 0;                 // kN/m2
+
+  // --- Section forces and bending design --------------------------------------
+  float section_pressure = 0;      // kN/m2, ground pressure under the section
+  float heel_pressure_moment = 0;  // kNm/m, ground pressure under the heel about the stem face
+  std::array<float, 4> section_moment = {};  // kNm/m
+  std::array<float, 4> section_steel = {};   // cm2/m
+  float heel_axial_force = 0;                // kN/m, tension positive
+  float wall_axial_force = 0;                // kN/m, compression negative
+  float design_moment = 0;                   // kNm/m, handed to the bending design
+  float strip_effective_depth = 0;           // m on entry, cm after the bending design
+  float ultimate_moment = 0;                 // Ncm, 1.75-fold
+  float zone_step = 0;                       // cm
+  float compression_zone = 0;                // cm
+  float zone_moment = 0;                     // Ncm
+  float steel_force = 0;                     // N
+  float strip_steel_area = 0;                // cm2/m
+
+  // --- Listing part 1 ------------------------------------------------------------
+  float listed_total_length = 0;          // m, L as listed (the sketch draws with it)
+  float governing_ground_pressure = 0;    // kN/m2, largest edge pressure of the four cases
+  float required_allowable_pressure = 0;  // kN/m2, DIN 1054 allowable pressure required
+};
+
+// The checks that failed in the last statics pass when the pass bound was
+// reached: that pass enlarged nothing, so the listing says for each of them
+// that it is not met. All false after a pass that ran to its end.
+struct statics_failures {
+  bool sliding = false;
+  std::array<bool, 5> eccentricity = {};  // by load case
+  std::array<bool, 4> bending = {};       // by design section
+};
+
+// At most this many statics passes; the last one enlarges nothing.
+inline constexpr int statics_pass_bound = 1000;

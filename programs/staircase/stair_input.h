@@ -1,0 +1,20 @@
+// The input file "kv_trepp.inp" of the staircase program, the staircase's
+// material set and the live-load correction.
+#pragma once
+
+#include "staircase_program.h"
+
+inline constexpr char stair_input_name[] = "kv_trepp.inp";
+
+// Reads the head (position number, title) and the 19 values, each after a
+// label line that is dropped, on file number 2, and closes the file. A
+// value whose read fails is 0.
+void read_stair_input(staircase_program& program);
+
+// Copies the values of the active standard into the working material set
+// and sets the staircase's concrete class: DIN 1045-88 under exactly 111,
+// DIN 1045-1 under any other code.
+void take_stair_material_set(staircase_program& program);
+
+// The live load as its magnitude; none at all counts as 1.0 kN/m2.
+void correct_live_load(staircase_values& stair);

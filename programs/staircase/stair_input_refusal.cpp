@@ -1,0 +1,88 @@
+#include "stair_input_refusal.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "input_refusal.h"
+#include "landing_corbel_design.h"
+#include "stair_input.h"
+#include "stored_value.h"
+
+namespace {
+
+std::string length_words(const staircase_values& s) {
+  return "Gesamt Laenge " + refused_value_text(s.stair_length) + " m";
+}
+
+std::string height_words(const staircase_values& s) {
+  return "Gesamt Hoehe " + refused_value_text(s.stair_height) + " m";
+}
+
+bool below_normal(float value) { return value < std::numeric_limits<float>::min(); }
+
+}  // namespace
+
+const std::vector<std::string> staircase_result_files = {"ergebnis.001", "ergebnis.003",
+                                                         "ergebnis.bmp", "kv_trepp.aus"};
+
+std::vector<std::string> missing_input_lines() {
+  return {std::string("Die Eingabedatei ") + stair_input_name + " fehlt im Programmordner."};
+}
+
+std::vector<std::string> meaningless_input_lines(const staircase_values& s) {
+  std::vector<std::string> lines;
+  if (!(s.stair_length > 0)) {
+    lines.push_back(length_words(s) + " ist unzulaessig: sie muss groesser als 0 sein.");
+  }
+  if (!(s.stair_height > 0)) {
+    lines.push_back(height_words(s) + " ist unzulaessig: sie muss groesser als 0 sein.");
+  }
+  if (!(s.riser_count >= 3 && s.riser_count <= 100)) {
+    lines.push_back("Anzahl der Steigungen " + refused_value_text(s.riser_count) +
+                    " ist unzulaessig: erlaubt sind 3 bis 100.");
+  }
+  return lines;
+}
+
+std::vector<std::string> incomplete_profile_lines(const staircase_values& s,
+                                                  const flight_completion& completion) {
+  std::vector<std::string> lines;
+  if (!completion.treads_complete || below_normal(s.tread_first) || below_normal(s.tread_general) ||
+      below_normal(s.tread_last)) {
+    lines.push_back(length_words(s) + " ist unzulaessig: Auftritte zu klein.");
+  }
+  if (!completion.risers_complete || below_normal(s.riser_first) || below_normal(s.riser_general) ||
+      below_normal(s.riser_last)) {
+    lines.push_back(height_words(s) + " ist unzulaessig: Steigungen zu klein.");
+  }
+  return lines;
+}
+
+std::vector<std::string> shallow_corbel_lines(const staircase_values& s) {
+  const float depth = planned_landing_corbel_depth(s);
+  if (stored(static_cast<real>(depth) - 5) > 0) return {};
+  const std::string corbels = "Konsolhoehe Unten " + refused_value_text(s.corbel_height_bottom) +
+                              " m, Oben " + refused_value_text(s.corbel_height_top) + " m";
+  const bool from_corbels = std::min(s.corbel_height_bottom, s.corbel_height_top) > 0;
+  if (from_corbels) {
+    return {corbels + " ist unzulaessig:",
+            "die Konsole muss hoeher als 5 cm sein (h' = h - 5 cm)."};
+  }
+  return {corbels + ",",
+          "Podesthoehe Unten " + refused_value_text(s.landing_height_bottom) + " m, Oben " +
+              refused_value_text(s.landing_height_top) + " m ist unzulaessig:",
+          "die Podeste muessen im Mittel hoeher als 5 cm sein (h' = h - 5 cm)."};
+}
+
+std::vector<std::string> infinite_load_lines(const staircase_values& s) {
+  return {length_words(s) + ", Treppenbelag " + refused_value_text(s.stair_finish_load) + " KN/m2,",
+          "Unterdecke/Putz " + refused_value_text(s.stair_soffit_load) + " KN/m2, Nutzlast " +
+              refused_value_text(s.stair_live_load) + " KN/m2:",
+          "die Lasten werden unendlich gross."};
+}
+
+void refuse_if_any(const std::vector<std::string>& message_lines) {
+  if (message_lines.empty()) return;
+  refuse_input(stair_input_name, message_lines, "Die Treppe wird nicht berechnet.",
+               staircase_result_files);
+}

@@ -1,0 +1,44 @@
+// Refusal of staircase input that makes the design meaningless, always
+// before any result file is written. Each check gives the German message
+// lines naming the refused values with their listing labels (each fits the
+// 80 screen columns after the message indent); empty when the input can be
+// designed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "flight_geometry.h"
+#include "staircase_values.h"
+
+// Result files of a staircase run that a refusal removes.
+extern const std::vector<std::string> staircase_result_files;
+
+// Before the input file is opened: the file is missing.
+std::vector<std::string> missing_input_lines();
+
+// After reading: a length or a rise of 0 or less (the even division would
+// never give positive values; the loads divide by L), a riser count outside
+// 3 to 100 (zero divisors of the completion, a profile without inner
+// risers, endless resets). Fractional counts within the range stay.
+std::vector<std::string> meaningless_input_lines(const staircase_values& stair);
+
+// After the first completion: a set that even division cannot complete,
+// or a completed tread length or riser height below the smallest normal
+// 32-bit number.
+std::vector<std::string> incomplete_profile_lines(const staircase_values& stair,
+                                                  const flight_completion& completion);
+
+// After the first completion: a landing corbel whose depth h, as its design
+// will take it (the smaller corbel height, else the mean landing
+// thickness), leaves no h' = h - 5 cm above 0 (a/h' divides by it, and a
+// negative h' would pass the corbel condition).
+std::vector<std::string> shallow_corbel_lines(const staircase_values& stair);
+
+// After the first loads, when a load, force or moment is not finite: the
+// length and the three loads.
+std::vector<std::string> infinite_load_lines(const staircase_values& stair);
+
+// Removes the result files of an earlier run, shows the lines, waits for a
+// key and ends the run early (exit status 2). Does nothing for no lines.
+void refuse_if_any(const std::vector<std::string>& message_lines);

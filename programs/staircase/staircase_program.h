@@ -1,0 +1,26 @@
+// The program state of one run of the staircase program: the shared frame,
+// material, price and section values and the staircase's own values.
+#pragma once
+
+#include "input_file_head.h"
+#include "line_texts.h"
+#include "material_selection.h"
+#include "project_file.h"
+#include "report_texts.h"
+#include "section_design_data.h"
+#include "staircase_values.h"
+#include "unit_prices.h"
+#include "working_material_set.h"
+
+struct staircase_program {
+  report_texts texts;
+  frame_line_texts lines;
+  material_selection materials;
+  working_material_set working;
+  project_header project;
+  input_file_head head;
+  unit_prices prices;
+  section_design_data section;
+  float pi_constant = 0;  // 3.1415927 as a 32-bit value; the sketch turns slopes into degrees
+  staircase_values stair;
+};

@@ -1,0 +1,66 @@
+#include "staircase_run.h"
+
+#include "flight_geometry.h"
+#include "flight_listing.h"
+#include "flight_loads.h"
+#include "flight_slab_design.h"
+#include "landing_corbel_design.h"
+#include "landing_corbel_listing.h"
+#include "material_file.h"
+#include "program_folder.h"
+#include "program_run.h"
+#include "project_file.h"
+#include "report_texts.h"
+#include "result_files.h"
+#include "runtime_error.h"
+#include "stair_input.h"
+#include "stair_input_refusal.h"
+#include "stair_section_sketch.h"
+#include "unit_prices.h"
+
+void start_staircase(int argc, char** argv, staircase_program& program) {
+  start_program(argc, argv);  // own folder, console, cleared text screen
+  install_error_handler();
+  prepare_report_texts(program.texts);
+  read_material_file(program.materials, program.lines);
+  read_project_file(program.project, program.lines);
+  load_unit_prices(program.materials, program.prices);
+  program.pi_constant = static_cast<float>(3.1415927);
+  // Without its input file every value would stay 0 and the completion
+  // would divide a length of 0 for ever: refused before the open.
+  if (!find_existing_file(stair_input_name)) refuse_if_any(missing_input_lines());
+  read_stair_input(program);
+  refuse_if_any(meaningless_input_lines(program.stair));
+  take_stair_material_set(program);
+  correct_live_load(program.stair);
+}
+
+pass_end staircase_pass(staircase_program& program) {
+  // restart_entry: a restarted pass continues here.
+  staircase_values& stair = program.stair;
+  const flight_completion completion = complete_flight_geometry(stair);
+  // Completed values pass again unchanged, so only the first pass can be
+  // refused here or after the loads.
+  refuse_if_any(incomplete_profile_lines(stair, completion));
+  refuse_if_any(shallow_corbel_lines(stair));
+  compute_flight_loads(stair);
+  if (!flight_loads_are_finite(stair)) refuse_if_any(infinite_load_lines(stair));
+  design_flight_slab(program);
+  write_flight_listing(program);
+  stair_section_sketch(stair, program.pi_constant);
+  write_flight_design_results(program);
+  design_landing_corbel(stair, program.working.beta_s);
+  // The support listing: the corbel block, then the bearing strip (which
+  // may end the pass for a restart) and the prices.
+  write_landing_corbel_listing(stair);
+  return pass_end::last_pass;
+}
+
+void staircase_run(int argc, char** argv, staircase_program& program) {
+  start_staircase(argc, argv, program);
+  while (staircase_pass(program) == pass_end::restart) {
+  }
+  close_result_file(program.texts, program.project);
+  // Step 19, the CAD hand-over file, comes here.
+  close_program();
+}

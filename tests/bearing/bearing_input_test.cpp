@@ -1,0 +1,155 @@
+// Reading "kv_lager.inp", its corrections, the refusal of supports without
+// room for a bearing and the working material.
+#include "bearing_input.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "folder_test_support.h"
+
+namespace {
+
+class bearing_input_file : public in_temporary_folder {
+ protected:
+  static void write_input(const std::string& designation_line) {
+    write_lines("KV_LAGER.INP", {"KV-Statik Eingabe",
+                                 "Position:",
+                                 "Pos. 7",
+                                 "Titel:",
+                                 "Lager Achse B",
+                                 "Auflagerbezeichnung:",
+                                 designation_line,
+                                 "Traegerhoehe:",
+                                 "80",
+                                 "Ausklinkung:",
+                                 "30",
+                                 "Auflagerlaenge:",
+                                 "20",
+                                 "Auflagerbreite:",
+                                 "30",
+                                 "Vertikalkraft:",
+                                 "-250",
+                                 "Horizontalkraft:",
+                                 "-25",
+                                 "Verdrehung:",
+                                 "10"});
+  }
+  static bearing_program read(const std::string& designation_line) {
+    write_input(designation_line);
+    bearing_program program;
+    program.lines.blank_pad = std::string(62, ' ');
+    read_bearing_input(program);
+    return program;
+  }
+};
+
+TEST_F(bearing_input_file, reads_head_and_eight_values) {
+  const bearing_program program = read("Achse B / 3");
+  EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_EQ(program.head.position_number, "Pos. 7" + std::string(14, ' '));
+  EXPECT_EQ(program.head.title_line, "Lager Achse B" + std::string(53, ' '));
+  const bearing_values& b = program.bearing;
+  EXPECT_EQ(b.support_designation, "Achse B / 3");
+  EXPECT_EQ(b.beam_height, 80);
+  EXPECT_EQ(b.notch_height, 30);
+  EXPECT_EQ(b.support_length, 20);
+  EXPECT_EQ(b.support_width, 30);
+  EXPECT_EQ(b.vertical_load, -250);  // made positive by the corrections, not here
+  EXPECT_EQ(b.horizontal_load, -25);
+  EXPECT_EQ(b.rotation_angle, 10);
+}
+
+// Guards against a comma in the designation shifting every later value.
+TEST_F(bearing_input_file, a_comma_in_the_designation_shifts_nothing) {
+  const bearing_program program = read("Achse B, 3");
+  EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_EQ(program.bearing.support_designation, "Achse B, 3");
+  EXPECT_EQ(program.bearing.beam_height, 80);
+  EXPECT_EQ(program.bearing.rotation_angle, 10);
+}
+
+TEST(designation_of_line, quoted_or_whole_line) {
+  const struct {
+    const char* line;
+    const char* designation;
+  } cases[] = {
+      {"Achse B / 3", "Achse B / 3"},
+      {"  Achse B, 3 \t ", "Achse B, 3"},          // leading and trailing blanks dropped
+      {" \"Achse, B\" Rest", "Achse, B"},          // up to the closing quote
+      {"\"offen, ohne Ende", "offen, ohne Ende"},  // no closing quote: the rest of the line
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(designation_of_line(c.line), c.designation) << c.line;
+}
+
+TEST(correct_bearing_input, notch_and_loads) {
+  const struct {
+    float beam_height, notch_height, corrected_notch;
+  } cases[] = {
+      {40, 30, 28},  // 40 - 30 = 10 < 12: notch 40 - 12
+      {40, 28, 28},  // exactly 12 cm left: unchanged
+      {10, 5, 0},    // 10 - 12 = -2, then 0: a plain end
+      {60, -5, 0},   // a negative notch is no notch
+  };
+  for (const auto& c : cases) {
+    bearing_values bearing;
+    bearing.beam_height = c.beam_height;
+    bearing.notch_height = c.notch_height;
+    bearing.vertical_load = -250;
+    bearing.horizontal_load = -20;
+    correct_bearing_input(bearing);
+    EXPECT_EQ(bearing.notch_height, c.corrected_notch) << c.beam_height << " " << c.notch_height;
+    EXPECT_EQ(bearing.vertical_load, 250);
+    EXPECT_EQ(bearing.horizontal_load, 20);
+  }
+}
+
+TEST(meaningless_input_lines, support_without_room_for_a_bearing) {
+  const struct {
+    float width, length;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {5.1F, 6.1F, {}},
+      {5, 20, {"Auflager - Breite 5 cm ist unzulaessig: sie muss groesser als 5 cm sein."}},
+      {4.9F, 20, {"Auflager - Breite 4.9 cm ist unzulaessig: sie muss groesser als 5 cm sein."}},
+      {30, 6, {"Auflager - Laenge 6 cm ist unzulaessig: sie muss groesser als 6 cm sein."}},
+      {30, -1, {"Auflager - Laenge -1 cm ist unzulaessig: sie muss groesser als 6 cm sein."}},
+      {0,
+       0,
+       {"Auflager - Breite 0 cm ist unzulaessig: sie muss groesser als 5 cm sein.",
+        "Auflager - Laenge 0 cm ist unzulaessig: sie muss groesser als 6 cm sein."}},
+  };
+  for (const auto& c : cases) {
+    bearing_values bearing;
+    bearing.support_width = c.width;
+    bearing.support_length = c.length;
+    EXPECT_EQ(meaningless_input_lines(bearing), c.lines) << c.width << " x " << c.length;
+  }
+}
+
+TEST(select_working_material, takes_the_values_of_the_active_standard) {
+  bearing_program program;
+  material_selection& m = program.materials;
+  m.concrete_class_b = 55;
+  m.beta_r = 30;
+  m.rebar_key_b = 500;
+  m.concrete_class_c = 30;
+  m.beta_r_c = static_cast<float>(38 / 1.75L);
+  m.f_yk = 500;
+
+  m.norm_code = 111;
+  select_working_material(program);
+  EXPECT_EQ(program.bearing.concrete_class, 55);
+  EXPECT_EQ(program.bearing.beta_r, 30);
+  EXPECT_EQ(program.bearing.beta_s, 500);
+
+  m.norm_code = 112;
+  m.f_yk = 450;
+  select_working_material(program);
+  EXPECT_EQ(program.bearing.concrete_class, 30);
+  EXPECT_EQ(program.bearing.beta_r, m.beta_r_c);
+  EXPECT_EQ(program.bearing.beta_s, 450);
+}
+
+}  // namespace

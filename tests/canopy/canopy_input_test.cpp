@@ -1,0 +1,151 @@
+// Reading "kv_vorda.inp" (head, twelve label and value lines) and the
+// canopy that the start-up values and the input file give together.
+#include "canopy_input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "canopy_system.h"
+#include "canopy_test_support.h"
+#include "project_file.h"
+#include "size_factors.h"
+
+namespace {
+
+class read_canopy_input_file : public canopy_in_temporary_folder {
+ protected:
+  void SetUp() override {
+    canopy_in_temporary_folder::SetUp();
+    lines_.blank_pad = std::string(62, ' ');
+  }
+  frame_line_texts lines_;
+  input_file_head head_;
+  canopy_values canopy_;
+};
+
+TEST_F(read_canopy_input_file, reads_the_head_and_twelve_values_in_file_order) {
+  // A position of 25 characters keeps its first 20; a title of 3
+  // characters is followed by the 62 blanks only (65 columns).
+  write_lines("kv_vorda.inp", {"Kopf",
+                               "Position",
+                               "Pos. 8.1 Vordach Westseite",
+                               "Titel",
+                               "V 1",
+                               "L",
+                               "4.25",
+                               "h",
+                               "2.0",
+                               "a",
+                               "5.5",
+                               "n",
+                               "3.0",
+                               "Randpfetten",
+                               "1.0",
+                               "Mittelpfette",
+                               "0.0",
+                               "g",
+                               "0.5",
+                               "q",
+                               "0.75",
+                               "w",
+                               "1.25",
+                               "b",
+                               "300.0",
+                               "d",
+                               "400.0",
+                               "Verwehung",
+                               "2.5"});
+  read_canopy_input(head_, lines_, canopy_);
+  EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_EQ(head_.position_number, "Pos. 8.1 Vordach Wes");
+  EXPECT_EQ(head_.title_line, "V 1" + std::string(62, ' '));
+  const std::vector<float> read = {canopy_.canopy_beam_length,    canopy_.suspension_height,
+                                   canopy_.bay_spacing,           canopy_.bay_count,
+                                   canopy_.edge_purlin_flag,      canopy_.middle_purlin_flag,
+                                   canopy_.added_dead_load,       canopy_.live_snow_load,
+                                   canopy_.wind_suction,          canopy_.precast_section_width,
+                                   canopy_.precast_section_depth, canopy_.snow_drift_ratio};
+  EXPECT_EQ(read,
+            (std::vector<float>{4.25f, 2, 5.5f, 3, 1, 0, 0.5f, 0.75f, 1.25f, 300, 400, 2.5f}));
+  // The label lines went through the line buffer.
+  EXPECT_EQ(lines_.line_buffer, "Verwehung");
+  EXPECT_FALSE(file_is_open(data_file_number));
+}
+
+TEST_F(read_canopy_input_file, a_missing_file_gives_thirty_errors_and_zeros) {
+  // 53 for the open, then 52 for each of the 29 reads (five head lines,
+  // twelve labels, twelve numbers); the head is made from the line buffer
+  // as the start-up left it.
+  lines_.line_buffer = "Ingenieurbuero Beispiel";
+  canopy_.bay_spacing = 7;
+  read_canopy_input(head_, lines_, canopy_);
+  std::vector<int> expected(30, 52);
+  expected[0] = 53;
+  EXPECT_EQ(recorded_errors(), expected);
+  EXPECT_EQ(canopy_.bay_spacing, 0);
+  EXPECT_EQ(head_.position_number, "Ingenieurbuero Beisp");
+  EXPECT_EQ(head_.title_line, "Ingenieurbuero Beispiel" + std::string(43, ' '));
+}
+
+TEST_F(read_canopy_input_file, a_short_file_reads_zeros_past_its_end) {
+  // Ends after the beam length (line 7): 62 for each of the 22 reads of
+  // lines 8 to 29; the last label read past the end empties the buffer.
+  write_lines("kv_vorda.inp", {"K", "P", "1", "T", "Titel", "L", "6.5"});
+  canopy_.snow_drift_ratio = 3;
+  read_canopy_input(head_, lines_, canopy_);
+  EXPECT_EQ(recorded_errors(), std::vector<int>(22, 62));
+  EXPECT_EQ(canopy_.canopy_beam_length, 6.5f);
+  EXPECT_EQ(canopy_.suspension_height, 0);
+  EXPECT_EQ(canopy_.snow_drift_ratio, 0);
+  EXPECT_EQ(lines_.line_buffer, "");
+}
+
+TEST_F(read_canopy_input_file, without_input_file_the_default_canopy_carries_the_project_footer) {
+  // The line buffer's last text before the input file is value 7 of
+  // "projekt.dat" (the unit prices read no line into it): position and
+  // title come from there. All values 0 give the default canopy: type 1,
+  // L 3 m, a 5 m, 2 bays, loads 0, factors 1.
+  copy_sample_file("projekt.dat");
+  project_header project;
+  read_project_file(project, lines_);
+  ASSERT_TRUE(recorded_errors().empty());
+  read_canopy_input(head_, lines_, canopy_);
+  check_canopy_input(canopy_);
+  derive_size_factors(canopy_);
+  EXPECT_EQ(recorded_errors().size(), 30u);
+  const std::string footer = "Ingenieurb\x81ro Beispiel - Musterweg 3 - 34567 Musterstadt";
+  EXPECT_EQ(head_.position_number, footer.substr(0, 20));
+  EXPECT_EQ(head_.title_line, footer + std::string(66 - footer.size(), ' '));
+  EXPECT_EQ(canopy_.canopy_system_type, 1);
+  EXPECT_EQ(canopy_.canopy_beam_length, 3);
+  EXPECT_EQ(canopy_.suspension_height, 0);
+  EXPECT_EQ(canopy_.bay_spacing, 5);
+  EXPECT_EQ(canopy_.bay_count, 2);
+  EXPECT_EQ(canopy_.live_snow_load, 0);
+  EXPECT_EQ(canopy_.size_factor_ipe, 1);
+}
+
+TEST_F(read_canopy_input_file, the_sample_input_is_the_suspended_canopy_with_both_purlins) {
+  // L 4.25, h 2, a 5, 2 bays, both purlins, loads 0.5 / 1 / 1, drift 1.
+  // Rod angle: atan((2 - 0.4) / (4.25 x 2/3 - 0.4)) = atan(1.6 / 2.43333)
+  // = 33.33 degrees, between 15 and 37: the height stays, type 6.
+  // Size length 5 m (the spacing), below 6 m: all factors 1.
+  copy_sample_file("kv_vorda.inp");
+  read_canopy_input(head_, lines_, canopy_);
+  check_canopy_input(canopy_);
+  derive_size_factors(canopy_);
+  EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_EQ(canopy_.canopy_system_type, 6);
+  EXPECT_EQ(canopy_.suspension_height, 2);
+  EXPECT_EQ(canopy_.suspension_height_corrected, 0);
+  EXPECT_NEAR(canopy_.rod_angle_degrees, 33.33, 0.005);
+  EXPECT_EQ(canopy_.live_snow_load, 1);
+  EXPECT_EQ(canopy_.precast_section_width, 300);
+  EXPECT_EQ(canopy_.precast_section_depth, 400);
+  EXPECT_EQ(canopy_.size_length, 5);
+  EXPECT_EQ(canopy_.size_factor_he, 1);
+}
+
+}  // namespace

@@ -1,0 +1,793 @@
+// Whole runs of the built corbel program in a temporary program folder,
+// headless, with no keys (end of input answers every key wait).
+//
+// Materials: DIN 1045-88 with B25 (betaR 17.5, tau012 0.75, tau02 1.8) or
+// B35 (betaR 23, tau012 1.0, tau02 2.4; DIN 1045, Tab. 13) and BSt 500/550
+// or BSt 420/500; DIN 1045-1 with C 20/25 (betaR 28 / 1.75 = 16, tau012
+// 0.64, tau02 1.536) and BSt 500S(B) (f_yk 500).
+//
+// Formulas (lengths cm, forces kN): h = H1 + H2/2, h' = h - 4/5/6, z = 0.85
+// min(h', 2a), M = F (a + SB/2) / 100, Zo = F a / z, alpha = atan(z/a),
+// D = Zo / cos alpha, c = max(h'/4, 4), Sb = D / (KB/100) / (c/100), zul. Sb
+// = 1000 betaR / 2.1, erf. As = 1.15 Zo 1.75 / (betaS / 10), Q = F x 0.5..0.8
+// (a/h', 0.8 above 1.05). Bending in N/cm: Ms = 175 000 M against M1/M2/M3
+// = 0.0985/0.275/0.338 b h'^2 betaR; shear tau0 = 10 Q / b / 0.85 h',
+// as = tau b / betaS 175, stirrup spacing 0.5 pi ds^2 / as.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "listing_test_support.h"
+#include "program_folder_fixture.h"
+
+namespace {
+
+const std::initializer_list<std::string> project_file = {
+    "KV-Statik Projektdatei",
+    "Bauvorhaben",
+    "Neubau Lagerhalle",
+    "Strasse",
+    "Musterweg 1",
+    "Ort",
+    "12345 Musterstadt",
+    "Bauherr",
+    "Bauherr: Muster GmbH",
+    "Auftrag",
+    "2024-017",
+    "Bauteil",
+    "Statische Berechnung",
+    "Verfasser",
+    "Ingenieurbuero Beispiel",
+};
+// Centred in 65 columns (33 - INT(L/2) blanks before the value), or padded.
+const std::string project_line_1 = blanks(25) + "Neubau Lagerhalle" + blanks(23);
+const std::string project_line_2 = blanks(28) + "Musterweg 1" + blanks(26);
+const std::string project_line_3 = blanks(25) + "12345 Musterstadt" + blanks(23);
+const std::string project_line_4 = "Bauherr: Muster GmbH" + blanks(46);
+const std::string order_number = "2024-017" + blanks(12);
+const std::string project_line_6 = blanks(23) + "Statische Berechnung" + blanks(22);
+const std::string project_line_7 = blanks(22) + "Ingenieurbuero Beispiel" + blanks(20);
+
+struct material_choice {
+  const char* standard;  // line 3 of "material.dat"
+  const char* concrete_b;
+  const char* rebar_b;
+};
+const material_choice b25_bst500 = {"DIN 1045-88", "25", "500"};
+const material_choice b35_bst420 = {"DIN 1045-88", "35", "420"};
+const material_choice c20_bst500s = {"DIN 1045-1", "25", "500"};
+
+struct corbel_run_input {
+  const char* dynamic_code;
+  const char* load_f;
+  const char* kb;
+  const char* a;
+  const char* h1;
+  const char* h2;
+  const char* sb;
+};
+
+// The values of "kv_konso.aus" in number form without their blanks, group
+// by group in the order of the file.
+struct cad_values {
+  std::array<const char*, 4> standard;  // norm code, its name, concrete class, steel
+  std::array<const char*, 2> load;      // F, a
+  std::array<const char*, 6> geometry;  // length, KB, H1, H2, SB, type
+  std::array<const char*, 4> loops;     // Pos.1: top ds and count, bottom ds and count
+  std::array<const char*, 6> stirrups;  // ds and count of Pos.2, Pos.3, Pos.4
+  std::array<const char*, 3> wall_mat;  // Pos.4 ds and spacing, Pos.5 ds of a wall corbel
+  std::array<const char*, 8> element;   // type, ds, spacing, b1, lue, h (mm), code, rows
+};
+
+// The 48 lines of the file: the fixed label lines, position and standard,
+// and each value as " value ".
+std::string expected_cad_file(const cad_values& v) {
+  const auto n = [](const char* value) { return std::string(" ") + value + " "; };
+  return crlf_lines({
+      "Ergebnisdatei KV-Konsole zur Weiterverarbeitung in CAD zu Pos.:",
+      "Pos. 7" + blanks(14),
+      "Normerkennung   111 = alte 1045   112 = neue 1045",
+      n(v.standard[0]),
+      std::string(v.standard[1]) + " -> Beton -> Betonstahl",
+      n(v.standard[2]),
+      n(v.standard[3]),
+      "Vertikale Last (KN) -> Abstand der Last vor der Stuetze (cm)",
+      n(v.load[0]),
+      n(v.load[1]),
+      "Geometrie Konsole - Laenge -> Breite -> Hoehe -> Voute -> Stuetzen Breite (cm)",
+      n(v.geometry[0]),
+      n(v.geometry[1]),
+      n(v.geometry[2]),
+      n(v.geometry[3]),
+      n(v.geometry[4]),
+      "Konsol Typ  1 = Stuetze mit  2 = ohne  3 = Wand mit  4 = ohne  Voute",
+      n(v.geometry[5]),
+      "Horizontale Konsolschlaufen  (1) Oben D -> Anzahl -> Unten D -> Anzahl",
+      n(v.loops[0]),
+      n(v.loops[1]),
+      n(v.loops[2]),
+      n(v.loops[3]),
+      "Vertikale Schubbuegel        (2)      D -> Anzahl",
+      n(v.stirrups[0]),
+      n(v.stirrups[1]),
+      "Horizontale Umfassungsbuegel (3)      D -> Anzahl",
+      n(v.stirrups[2]),
+      n(v.stirrups[3]),
+      "Vertikale Konsolbuegel       (4)      D -> Anzahl",
+      n(v.stirrups[4]),
+      n(v.stirrups[5]),
+      "Vertikale Konsolbuegel (4) D -> Abstand  ->  D Laengseisen (5)",
+      n(v.wall_mat[0]),
+      n(v.wall_mat[1]),
+      n(v.wall_mat[2]),
+      "Alternative: Halfen HBT mit Buegel Typ 7   Typ -> D -> Abstand",
+      n(v.element[0]),
+      n(v.element[1]),
+      n(v.element[2]),
+      "laut Halfen Katalog weitere Masse          b1 -> lue -> h (mm)",
+      n(v.element[3]),
+      n(v.element[4]),
+      n(v.element[5]),
+      "zusaetzliche Buegel im nachtraeglichen Querschnitt erf. wenn = 111",
+      n(v.element[6]),
+      "Ausfuehrung" + n(v.element[7]) + "* untereinander anordnen.",
+      n(v.element[7]),
+  });
+}
+
+const std::array<const char*, 3> no_wall_mat = {"0", "0", "0"};
+const std::array<const char*, 8> no_element = {"0", "0", "0", "0", "0", "0", "0", "0"};
+
+std::string picture(int type) { return "kv-kons" + std::to_string(type) + ".jpg"; }
+
+class corbel_run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.add_program("corbel");
+    for (int type = 1; type <= 4; ++type) folder_.add_sample_file(picture(type));
+    folder_.write_lines("projekt.dat", project_file);
+  }
+
+  void use_material(const material_choice& m) {
+    folder_.write_lines("material.dat",
+                        {"KV-Statik Materialdatei", "Normauswahl", m.standard, "Beton B",
+                         m.concrete_b, "Betonstahl", m.rebar_b, "Beton C", "20", "Betonstahl",
+                         "503", "Baustahl", "235", "Holz", "113"});
+  }
+
+  void write_input(const corbel_run_input& in) {
+    folder_.write_lines("kv_Konso.inp", {"KV-Statik Eingabe Konsole",
+                                         "Position:",
+                                         "Pos. 7",
+                                         "Titel:",
+                                         "Konsole Achse B",
+                                         "Konsole an Position:",
+                                         "Stuetze B3",
+                                         "Belastung aus Position:",
+                                         "Unterzug Pos. 4",
+                                         "Dynamische Last (111 = ja):",
+                                         in.dynamic_code,
+                                         "Last F [kN]:",
+                                         in.load_f,
+                                         "Konsol-Breite KB [cm]:",
+                                         in.kb,
+                                         "Abstand der Last a [cm]:",
+                                         in.a,
+                                         "Konsol-Hoehe H1 [cm]:",
+                                         in.h1,
+                                         "Voute-Hoehe H2 [cm]:",
+                                         in.h2,
+                                         "Stuetzen-Breite SB [cm]:",
+                                         in.sb});
+  }
+
+  // Results of an earlier run: each run must replace or remove them.
+  void leave_stale_results() {
+    folder_.write_file("kv-konso.jpg", "stale picture");
+    folder_.write_file("ergebnis.001", "old cover");
+    folder_.write_file("ergebnis.003", "old listing");
+    folder_.write_file("kv_konso.aus", "old CAD file");
+  }
+
+  program_run_result run() { return folder_.run("corbel"); }
+
+  static std::string expected_cover() {
+    return crlf_lines(
+        {ruler_61, "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:", ruler_66,
+         project_line_1, project_line_2, project_line_3, ruler_66, project_line_4,
+         "Auftrags Nr. " + order_number + "Position Nr. " + "Pos. 7" + blanks(14),
+         "Konsole Achse B" + blanks(51), ruler_66, project_line_6, " "});
+  }
+
+  // Opening line, body up to the shear block, the " " after it, the
+  // proposal and the footer.
+  static std::string expected_listing(const std::vector<std::string>& body,
+                                      const std::vector<std::string>& proposal) {
+    std::vector<std::string> lines = {" "};
+    lines.insert(lines.end(), body.begin(), body.end());
+    lines.push_back(" ");
+    lines.insert(lines.end(), proposal.begin(), proposal.end());
+    lines.insert(lines.end(), {" ", ruler_66, project_line_7, " "});
+    return crlf_lines(lines);
+  }
+
+  void expect_results(const program_run_result& result, const std::vector<std::string>& body,
+                      const std::vector<std::string>& proposal, int type, const cad_values& cad) {
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());
+    EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(body, proposal));
+    EXPECT_EQ(folder_.read_file("kv-konso.jpg"), folder_.read_file(picture(type)));
+    EXPECT_EQ(folder_.read_file("kv_konso.aus"), expected_cad_file(cad));
+  }
+
+  temporary_program_folder folder_;
+};
+
+TEST_F(corbel_run, worked_corbel_with_strut_and_tie_model) {
+  // F 100 static, KB 30, a 15, H1 40, H2 0, SB 30; B25, BSt 500/550.
+  // Head: type 2, R120 (30 and 40 reach 24); h' = 35, z = 0.85 x 30 = 25.5
+  // -> 26, a/h' = 0.4286 -> 0.429 (met).
+  // Strut: Zo = 1500 / 25.5 = 58.82 -> 59; tan 1.700, alpha 59.534, cos
+  // 0.507; D = 116.02 -> 116; c = 8.75 -> 9; Sb = 116.02 / 0.3 / 0.0875 =
+  // 4419.7 -> 4420 < 1.05 x 8333.3 = 8750; bending M = 30: regime 1, x =
+  // 6.819, AS 2 = 160 429 / 50 000 = 3.21; erf. As = 58.82 / 28.571 x 1.15
+  // = 2.37.
+  // Shear Q = 0.5 x 100 = 50: tau0 = 500 / 30 / 29.75 = 0.56 (zone 1), as =
+  // 0.224 x 30 / 500 x 175 = 2.35; 6 mm at 24.03 -> 24; Sb 4420 > 4167
+  // (half of zul. Sb): torsion lock.
+  // Loops: top max(3.21, 2.37) = 3.2086, window [3.21, 6.42]: 1 x 16 (4.02),
+  // 1 x 20 (6.28), 2 x 12 (4.52, 2 x 4 x 1.2 + 8 = 17.6 <= 30), 2 x 14 (6.15);
+  // kept 1 x 20. Bottom 0.25 x 3.21 = 0.80, raised to 1.0, window [1, 5]:
+  // 1 x 8 (1.005), 1 x 10, 1 x 12, 1 x 14; kept 1 x 10.
+  // Pos.3: INT(40 / 24.03) + 1 = 2, raised to 3 (h 40 > 30); shear ds 6 and
+  // KB 30 < 40: o 6 and two corbel stirrups o 8; torsion advice. KB 30 < 40:
+  // no element.
+  // CAD: length 28; Pos.2 count INT(25 / 24.03 + 1.4) = INT(2.44) = 2.
+  use_material(b25_bst500);
+  write_input({"0", "100", "30", "15", "40", "0", "30"});
+  leave_stale_results();
+  expect_results(run(),
+                 {
+                     " ",
+                     "    K O N S O L E",
+                     "    =============",
+                     "    Konsole an Position     : Stuetze B3",
+                     "    Belastung aus Position  : Unterzug Pos. 4",
+                     " ",
+                     "    S Y S T E M    (R120 wird erreicht)",
+                     "    =========== ",
+                     "    Belastung       Fk =  100 KN",
+                     "    Konsol-Breite   KB =   30 cm",
+                     "    Abstand         A  =   15 cm",
+                     "    Konsol-Hoehe    H1 =   40 cm",
+                     "    Stuetzen-Breite SB =   30 cm",
+                     " ",
+                     "    Konsol - Bedingung",
+                     "    ==================",
+                     "    h,   = h - 4 / 6     =  35 cm",
+                     "    z    = 0.85 * max h, =  26 cm",
+                     "    a/h, = 0.429  < 1.0  d.h. Konsolbedingung erfuellt",
+                     " ",
+                     " ",
+                     "",
+                     " ",
+                     "    Konsol - Bemessung   mit 1-fachen Lasten",
+                     "    ==================",
+                     "    Zo = F * a / z       =    59 KN",
+                     "",
+                     "    tan alpha = z / a    =  1.700",
+                     "          ->  alpha      = 59.534",
+                     "          ->  cos alpha  =  0.507",
+                     " ",
+                     "    D = Zo / cos alpha   =   116  KN",
+                     "    c = ca. 0.25 * h,    =     9  cm",
+                     "    vorh. Sb = D / b / c =  4420  KN/m2  < zul. Sb =  8333 KN/m2",
+                     " ",
+                     "    Zuschlag fuer Horizontal Last aus Dorn ist beruecksichtigt !",
+                     "    Vergleich Biegebew.   As =   3.21 cm2",
+                     "    erf. As = Zo / Bs / 1.75 =   2.37 cm2",
+                     "    =====================================",
+                     " ",
+                     "    S C H U B B E M E S S U N G  DIN 1045-88",
+                     "    ===========================",
+                     "    Material    :   Beton  B25   Stahl  BSt 500/550",
+                     "    Querschnitt : Bo/Do/Bu/D/h' = 0 / 0 / 30 / 40 / 35  cm",
+                     "    Belastung   :    vorh. Q    =    50.00  KN",
+                     "",
+                     "    Schubbereich   1 ",
+                     "    -----------------",
+                     "    Erf. Stahlquerschnitte",
+                     "    ----------------------",
+                     "                    Tau o            =      0.56  MN/m2",
+                     "                    erf. as          =      2.35  cm2/m",
+                     " ",
+                     "    BEWEHRUNGS-VORSCHLAG",
+                     "    ====================",
+                     "    Vertikale Buegel  o 6 mm, n=2,  alle  24 cm. (Pos.2)",
+                     "    Torsions - Buegelschloss unten in Druckzone verlegen",
+                 },
+                 {
+                     "    Bewehrungs - Vorschlag zu  SCHLAUFEN :       (Pos.1)",
+                     "    --------------------------------------",
+                     "    gewaehlt, oben  :  1 Schlaufe(n) o 16, n=2, = 4.02 cm2",
+                     "              oder  :  1 Schlaufe(n) o 20, n=2, = 6.28 cm2",
+                     "              oder  :  2 Schlaufe(n) o 12, n=2, = 4.52 cm2",
+                     "              oder  :  2 Schlaufe(n) o 14, n=2, = 6.15 cm2",
+                     " ",
+                     "    gewaehlt, unten :  1 Schlaufe(n) o 8, n=2, = 1.00 cm2",
+                     "              oder  :  1 Schlaufe(n) o 10, n=2, = 1.57 cm2",
+                     "              oder  :  1 Schlaufe(n) o 12, n=2, = 2.26 cm2",
+                     "              oder  :  1 Schlaufe(n) o 14, n=2, = 3.07 cm2",
+                     " ",
+                     "    sowie 3 horizontale Umfassungsbuegel o 6         (Pos.3)",
+                     "    Empfehlung: Alle Buegel als Torsions - Buegel ausfuehren!",
+                     "    und   2 vertikale konstruktive Konsolbuegel o 8  (Pos.4)",
+                 },
+                 2,
+                 cad_values{{"111", "DIN 1045-88", "25", "500"},
+                            {"100", "15"},
+                            {"28", "30", "40", "0", "30", "2"},
+                            {"20", "1", "10", "1"},
+                            {"6", "2", "6", "3", "8", "2"},
+                            no_wall_mat,
+                            no_element});
+}
+
+TEST_F(corbel_run, dynamic_corbel_with_haunch) {
+  // F 80 dynamic -> 160, KB 30, a 30, H1 30, H2 10, SB 40; B35, BSt 420/500.
+  // Head: type 1; h = 35 (R120), h' = 30, z = 25.5 -> 26, a/h' = 1.000 (met).
+  // Strut: Zo = 4800 / 25.5 = 188.24 -> 188; tan 0.850, alpha 40.365, cos
+  // 0.762; D = 247.05 -> 247; c = 7.5 -> 8; Sb = 247.05 / 0.3 / 0.075 =
+  // 10 979.9 -> 10980 above zul. Sb = 23 000 / 2.1 = 10 952.4 but below
+  // 1.05 x 10 952.4 = 11 500: "<"; bending M = 160 x 50 / 100 = 80: regime 2
+  // (14.0e6 > M1 6.12e6), x = 30 - sqrt(695.43 - 313.54) = 10.458, D = (10.458
+  // - 0.27 x 19.542 / 2) 69 000 = 539 566 N, AS 2 = 12.85; erf. As = 188.24
+  // / 24 x 1.15 = 9.02.
+  // Shear Q = 0.8 x 160 = 128: tau0 = 1280 / 765 = 1.67 (zone 2), as = 14.58;
+  // 10 mm at 10.77 -> 11; dynamic: torsion lock.
+  // Loops: top 12.85 (AS 2 above the tie's 9.02), window [12.85, 25.70],
+  // h 35 allows 13 loops, KB 30 no 20 mm from the third candidate on: 1 x 28
+  // (12.32) is too little; 2 x 25 (19.63), 2 x 28 (24.63), 3 x 20 out (36 >
+  // 30), 4 x 16 (16.08), 5 x 14 (15.39); kept 2 x 28. Bottom 0.25 x 12.85 =
+  // 3.21, window [3.21, 16.06]: 1 x 16 (4.02), 1 x 20 (6.28), 1 x 25 out
+  // (43), 2 x 10 (3.14) too little, 2 x 12 (4.52), 2 x 14 (6.15); kept 1 x 20.
+  // Pos.3: INT(35 / 10.77) + 1 = 4; ds 10 (6 < 10 <= 10, KB 30): o 8 and two
+  // corbel stirrups o 10; torsion advice. No element (KB 30).
+  // CAD: length 2 x 30 - 2 = 58; Pos.2 count INT(55 / 10.77 + 1.4) =
+  // INT(6.51) = 6.
+  use_material(b35_bst420);
+  write_input({"111", "80", "30", "30", "30", "10", "40"});
+  leave_stale_results();
+  expect_results(run(),
+                 {
+                     " ",
+                     "    K O N S O L E",
+                     "    =============",
+                     "    Konsole an Position     : Stuetze B3",
+                     "    Belastung aus Position  : Unterzug Pos. 4",
+                     " ",
+                     "    S Y S T E M    (R120 wird erreicht)",
+                     "    =========== ",
+                     "    Belastung       Fk =  160 KN",
+                     "    incl. Zuschlag fuer dynamische Lasten",
+                     "    Konsol-Breite   KB =   30 cm",
+                     "    Abstand         A  =   30 cm",
+                     "    Konsol-Hoehe    H1 =   30 cm",
+                     "    Voute -Hoehe    H2 =   10 cm",
+                     "    Stuetzen-Breite SB =   40 cm",
+                     " ",
+                     "    Konsol - Bedingung",
+                     "    ==================",
+                     "    h,   = h - 4 / 6     =  30 cm",
+                     "    z    = 0.85 * max h, =  26 cm",
+                     "    a/h, = 1.000  < 1.0  d.h. Konsolbedingung erfuellt",
+                     " ",
+                     " ",
+                     " ",
+                     "    Konsol - Bemessung   mit 1-fachen Lasten",
+                     "    ==================",
+                     "    Zo = F * a / z       =   188 KN",
+                     "",
+                     "    tan alpha = z / a    =  0.850",
+                     "          ->  alpha      = 40.365",
+                     "          ->  cos alpha  =  0.762",
+                     " ",
+                     "    D = Zo / cos alpha   =   247  KN",
+                     "    c = ca. 0.25 * h,    =     8  cm",
+                     "    vorh. Sb = D / b / c = 10980  KN/m2  < zul. Sb = 10952 KN/m2",
+                     " ",
+                     "    Zuschlag fuer Horizontal Last aus Dorn ist beruecksichtigt !",
+                     "    Vergleich Biegebew.   As =  12.85 cm2",
+                     "    erf. As = Zo / Bs / 1.75 =   9.02 cm2",
+                     "    =====================================",
+                     " ",
+                     "    S C H U B B E M E S S U N G  DIN 1045-88",
+                     "    ===========================",
+                     "    Material    :   Beton  B35   Stahl  BSt 420/500",
+                     "    Querschnitt : Bo/Do/Bu/D/h' = 0 / 0 / 30 / 35 / 30  cm",
+                     "    Belastung   :    vorh. Q    =   128.00  KN",
+                     "                     incl. Zuschlag fuer dynamische Lasten",
+                     "",
+                     "    Schubbereich   2 ",
+                     "    -----------------",
+                     "    Erf. Stahlquerschnitte",
+                     "    ----------------------",
+                     "                    Tau o            =      1.67  MN/m2",
+                     "                    erf. as          =     14.58  cm2/m",
+                     " ",
+                     "    BEWEHRUNGS-VORSCHLAG",
+                     "    ====================",
+                     "    Vertikale Buegel  o 10 mm, n=2,  alle  11 cm. (Pos.2)",
+                     "    Torsions - Buegelschloss unten in Druckzone verlegen",
+                 },
+                 {
+                     "    Bewehrungs - Vorschlag zu  SCHLAUFEN :       (Pos.1)",
+                     "    --------------------------------------",
+                     "    gewaehlt, oben  :  2 Schlaufe(n) o 25, n=2, = 19.6 cm2",
+                     "              oder  :  2 Schlaufe(n) o 28, n=2, = 24.6 cm2",
+                     "              oder  :  4 Schlaufe(n) o 16, n=2, = 16.0 cm2",
+                     "              oder  :  5 Schlaufe(n) o 14, n=2, = 15.3 cm2",
+                     " ",
+                     "    gewaehlt, unten :  1 Schlaufe(n) o 16, n=2, = 4.02 cm2",
+                     "              oder  :  1 Schlaufe(n) o 20, n=2, = 6.28 cm2",
+                     "              oder  :  2 Schlaufe(n) o 12, n=2, = 4.52 cm2",
+                     "              oder  :  2 Schlaufe(n) o 14, n=2, = 6.15 cm2",
+                     " ",
+                     "    sowie 4 horizontale Umfassungsbuegel o 8         (Pos.3)",
+                     "    Empfehlung: Alle Buegel als Torsions - Buegel ausfuehren!",
+                     "    und   2 vertikale konstruktive Konsolbuegel o 10 (Pos.4)",
+                 },
+                 1,
+                 cad_values{{"111", "DIN 1045-88", "35", "420"},
+                            {"160", "30"},
+                            {"58", "30", "30", "10", "40", "1"},
+                            {"28", "2", "20", "1"},
+                            {"10", "6", "8", "4", "10", "2"},
+                            no_wall_mat,
+                            no_element});
+}
+
+TEST_F(corbel_run, long_corbel_designed_in_bending) {
+  // F 100 static, KB 30, a 22, H1 25, H2 0, SB 30; B25, BSt 500/550.
+  // Head: type 2, R120 (h 25); h' = 20, z = 0.85 x 20 = 17, a/h' = 1.100 >
+  // 1.05: bending governs.
+  // Bending M = 100 x 37 / 100 = 37: Ms = 6 475 000 between M2 = 5 775 000
+  // and M3 = 7 098 000: regime 3, x = 24.316 - sqrt(591.28 - 371.55) = 9.493
+  // (9.5; tension zone 25.5 - 9.493 - 0.5 = 15.5), D = 9.493 x 0.8071 x 52 500
+  // = 402 238 N, AS 2 = 8.04 -> INT(4.001 + 0.99) = 4 bars = 8.04 cm2. The
+  // block is handed h' + 5.5 = 25.5 and prints D 25, h' 20.
+  // Shear Q = 0.8 x 100 = 80: tau0 = 800 / 30 / 17 = 1.57 (zone 2), tau =
+  // 1.5686^2 / 1.8 = 1.367, as = 14.35; maximum min(0.6 x 25, 20) = 15:
+  // 16: 28.0, 14: 21.4, 12: 15.8, 10: 10.94 -> 11; Sb = 10 903 above half of
+  // 8333: torsion lock.
+  // Loops: top AS 2 = 8.0448 (above the tie's 129.41 / 28.571 x 1.15 =
+  // 5.21), window [8.04, 16.09], h 25 allows 8 loops: 1 x 25 (9.82), 1 x 28
+  // (12.32), 2 x 16 (8.0425) just too little, 2 x 20 out (36 > 30), 3 x 14
+  // (9.24), 3 x 16 (12.06); kept 1 x 28. Bottom 0.25 x 8.0448 = 2.0112,
+  // window [2.01, 10.06]: 1 x 12 (2.26), 1 x 14 (3.08), 1 x 16 (4.02), 1 x
+  // 20 out, 2 x 8 (2.0106) just too little, 2 x 10 (3.14); kept 1 x 14.
+  // Pos.3: INT(25 / 10.94) + 1 = 3; ds 10: o 8, two corbel stirrups o 10.
+  // CAD: length 42; Pos.2 count INT(39 / 10.94 + 1.4) = INT(4.97) = 4.
+  use_material(b25_bst500);
+  write_input({"0", "100", "30", "22", "25", "0", "30"});
+  leave_stale_results();
+  expect_results(run(),
+                 {
+                     " ",
+                     "    K O N S O L E",
+                     "    =============",
+                     "    Konsole an Position     : Stuetze B3",
+                     "    Belastung aus Position  : Unterzug Pos. 4",
+                     " ",
+                     "    S Y S T E M    (R120 wird erreicht)",
+                     "    =========== ",
+                     "    Belastung       Fk =  100 KN",
+                     "    Konsol-Breite   KB =   30 cm",
+                     "    Abstand         A  =   22 cm",
+                     "    Konsol-Hoehe    H1 =   25 cm",
+                     "    Stuetzen-Breite SB =   30 cm",
+                     " ",
+                     "    Konsol - Bedingung",
+                     "    ==================",
+                     "    h,   = h - 4 / 6     =  20 cm",
+                     "    z    = 0.85 * max h, =  17 cm",
+                     "    a/h, = 1.100  > 1.0  d.h. Biegebemessung massgebend",
+                     " ",
+                     "    B I E G E B E M E S S U N G  DIN 1045-88",
+                     "    ===========================",
+                     "    Material    :   Beton  B25   Stahl  BSt 500/550",
+                     "    Querschnitt : Bo/Do/Bu/D/h' = 0 / 0 / 30 / 25 / 20  cm",
+                     "    Belastung   :    vorh. M    =    37.00  KNm",
+                     "                     vorh. N    =     0.00  KN",
+                     "",
+                     "    Erf. Stahlquerschnitte",
+                     "    ----------------------",
+                     "    Druckzone / Zugzone   =   9.5  /  15.5 cm",
+                     "    Druckzone : erf. AS 1 =   0.00cm2 ,   0 o 16 mm =   0.00cm2",
+                     "    Zugzone   : erf. AS 2 =   8.04cm2 ,   4 o 16 mm =   8.04cm2",
+                     " ",
+                     "    S C H U B B E M E S S U N G  DIN 1045-88",
+                     "    ===========================",
+                     "    Material    :   Beton  B25   Stahl  BSt 500/550",
+                     "    Querschnitt : Bo/Do/Bu/D/h' = 0 / 0 / 30 / 25 / 20  cm",
+                     "    Belastung   :    vorh. Q    =    80.00  KN",
+                     "",
+                     "    Schubbereich   2 ",
+                     "    -----------------",
+                     "    Erf. Stahlquerschnitte",
+                     "    ----------------------",
+                     "                    Tau o            =      1.57  MN/m2",
+                     "                    erf. as          =     14.35  cm2/m",
+                     " ",
+                     "    BEWEHRUNGS-VORSCHLAG",
+                     "    ====================",
+                     "    Vertikale Buegel  o 10 mm, n=2,  alle  11 cm. (Pos.2)",
+                     "    Torsions - Buegelschloss unten in Druckzone verlegen",
+                 },
+                 {
+                     "    Bewehrungs - Vorschlag zu  SCHLAUFEN :       (Pos.1)",
+                     "    --------------------------------------",
+                     "    gewaehlt, oben  :  1 Schlaufe(n) o 25, n=2, = 9.81 cm2",
+                     "              oder  :  1 Schlaufe(n) o 28, n=2, = 12.3 cm2",
+                     "              oder  :  3 Schlaufe(n) o 14, n=2, = 9.23 cm2",
+                     "              oder  :  3 Schlaufe(n) o 16, n=2, = 12.0 cm2",
+                     " ",
+                     "    gewaehlt, unten :  1 Schlaufe(n) o 12, n=2, = 2.26 cm2",
+                     "              oder  :  1 Schlaufe(n) o 14, n=2, = 3.07 cm2",
+                     "              oder  :  1 Schlaufe(n) o 16, n=2, = 4.02 cm2",
+                     "              oder  :  2 Schlaufe(n) o 10, n=2, = 3.14 cm2",
+                     " ",
+                     "    sowie 3 horizontale Umfassungsbuegel o 8         (Pos.3)",
+                     "    Empfehlung: Alle Buegel als Torsions - Buegel ausfuehren!",
+                     "    und   2 vertikale konstruktive Konsolbuegel o 10 (Pos.4)",
+                 },
+                 2,
+                 cad_values{{"111", "DIN 1045-88", "25", "500"},
+                            {"100", "22"},
+                            {"42", "30", "25", "0", "30", "2"},
+                            {"28", "1", "14", "1"},
+                            {"10", "4", "8", "3", "10", "2"},
+                            no_wall_mat,
+                            no_element});
+}
+
+TEST_F(corbel_run, wall_corbel_with_haunch_under_din_1045_1) {
+  // F 60 static, KB 120, a 10, H1 20, H2 8, SB 24; C 20/25, BSt 500S(B).
+  // Head: 120 >= 5 x 20: type 3; Fd = 1.42 x 60 = 85.2 -> 85; h = 24 (R120),
+  // h' = 19, z = 0.85 x 19 = 16.15 -> 16, a/h' = 0.526 (met, factor 0.526).
+  // Strut: Zo = 600 / 16.15 = 37.15 -> 37; tan 1.615, alpha 58.234, cos
+  // 0.526; D = 70.57 -> 71; c = 4.75 -> 5; Sb = 70.57 / 1.2 / 0.0475 = 1238
+  // < zul. Sb = 16 000 / 2.1 = 7619; bending M = 60 x 22 / 100 = 13.2: regime
+  // 1 (2 310 000 <= M1 6 827 232), x = 2.433, AS 2 = 2.54; erf. As = 37.15
+  // / 28.571 x 1.15 = 1.4954 -> 1.50.
+  // Shear Q = 0.5263 x 60 = 31.58 (Vd = 44.84): tau0 = 315.79 / 120 / 16.15
+  // = 0.163 (zone 1), as = 0.0652 x 120 / 500 x 175 = 2.74; no Pos.2 for a
+  // wall corbel.
+  // Mat: max(2.54, 2.74 / 2) x 1.1 = 2.79: above 1.8, not above 2.8: o6/10
+  // with corner bars o8.
+  // Element: 60 / 1.2 = 50 kN/m, 2.79 / 1.2 x 1.25 = 2.91 cm2/m; height 20 +
+  // max(8 / 5, 2) = 22: type 190, INT(22 / 19) = 1 row; factor 1.536 / 1.8 x
+  // 1.01 = 0.862, 50 <= 0.862 x 83.7 = 72.1; lue 2 x 10 - 2 - 3 = 15 <= 40:
+  // spacing 15; 18 - 4 - 15 < 9; h 24 - 5 = 19; 2.91 / 6 = 0.485 < 0.5: 8
+  // mm; b1 = max(INT(350 / 10) + 1 = 36, 28 x 1.25 = 35) - 9.5 = 26.5,
+  // raised to INT(270 / 10) + 1 = 28. CAD: no loops and no Pos.2 to 5 of a
+  // column corbel; the mat 6 / 10 / 8.
+  use_material(c20_bst500s);
+  write_input({"0", "60", "120", "10", "20", "8", "24"});
+  leave_stale_results();
+  expect_results(run(),
+                 {
+                     " ",
+                     "    K O N S O L E",
+                     "    =============",
+                     "    Konsole an Position     : Stuetze B3",
+                     "    Belastung aus Position  : Unterzug Pos. 4",
+                     " ",
+                     "    S Y S T E M    (R120 wird erreicht)",
+                     "    =========== ",
+                     "    Belastung       Fk =   60 KN",
+                     "    Belastung       Fd =   85 KN",
+                     "    Konsol-Breite   KB =  120 cm",
+                     "    Abstand         A  =   10 cm",
+                     "    Konsol-Hoehe    H1 =   20 cm",
+                     "    Voute -Hoehe    H2 =    8 cm",
+                     "    Stuetzen-Breite SB =   24 cm",
+                     " ",
+                     "    Konsol - Bedingung",
+                     "    ==================",
+                     "    h,   = h - 4 / 6     =  19 cm",
+                     "    z    = 0.85 * max h, =  16 cm",
+                     "    a/h, = 0.526  < 1.0  d.h. Konsolbedingung erfuellt",
+                     " ",
+                     " ",
+                     " ",
+                     "    Konsol - Bemessung   mit 1-fachen Lasten",
+                     "    ==================",
+                     "    Zo = F * a / z       =    37 KN",
+                     "",
+                     "    tan alpha = z / a    =  1.615",
+                     "          ->  alpha      = 58.234",
+                     "          ->  cos alpha  =  0.526",
+                     " ",
+                     "    D = Zo / cos alpha   =    71  KN",
+                     "    c = ca. 0.25 * h,    =     5  cm",
+                     "    vorh. Sb = D / b / c =  1238  KN/m2  < zul. Sb =  7619 KN/m2",
+                     " ",
+                     "    Zuschlag fuer Horizontal Last aus Dorn ist beruecksichtigt !",
+                     "    Vergleich Biegebew.   As =   2.54 cm2",
+                     "    erf. As = Zo / Bs / 1.75 =   1.50 cm2",
+                     "    =====================================",
+                     " ",
+                     "    S C H U B B E M E S S U N G  DIN 1045-1 / DIN EN 1992",
+                     "    ===========================",
+                     "    Material    :   Beton  C 20/25   Stahl  BSt 500S(B)",
+                     "    Querschnitt : Bo/Do/Bu/H/d' = 0 / 0 / 120 / 24 / 19  cm",
+                     "    Belastung   :    vorh. Vd   =    44.84  KN",
+                     "",
+                     "    Erf. Stahlquerschnitte",
+                     "    ----------------------",
+                     "                    erf. as          =      2.74  cm2/m",
+                     " ",
+                     "    BEWEHRUNGS-VORSCHLAG",
+                     "    ====================",
+                 },
+                 {
+                     "    Bewehrungs - Vorschlag zu SCHLAUFEN :       (Pos.4)",
+                     "    -------------------------------------",
+                     "    Vertikale Buegel o6/10 = 2.83 cm2/m",
+                     " ",
+                     "    Bewehrungs - Vorschlag zu LAENGSEISEN :     (Pos.5)",
+                     "    ---------------------------------------",
+                     "    je Ecke 1 Eisen o8",
+                     "",
+                     "    Alternative: Halfen Bewehrungsanschluss Typ HBT",
+                     "    -----------------------------------------------",
+                     "    HBT 190 - 8 / 15  Buegel Typ 7  b1= 280 lue= 150 h= 190 mm",
+                 },
+                 3,
+                 cad_values{{"112", "DIN 1045-1 / DIN EN 1992", "20", "500"},
+                            {"60", "10"},
+                            {"18", "120", "20", "8", "24", "3"},
+                            {"0", "0", "0", "0"},
+                            {"0", "0", "0", "0", "0", "0"},
+                            {"6", "10", "8"},
+                            {"190", "8", "15", "280", "150", "190", "0", "1"}});
+}
+
+TEST_F(corbel_run, first_run_in_the_sample_folder_shows_one_error_screen) {
+  // The sample folder as shipped: no "kv-konso.jpg" yet, so deleting it is
+  // error 53 once; the run goes on to its end.
+  for (const char* name : {"material.dat", "projekt.dat", "kv_Konso.inp"}) {
+    folder_.add_sample_file(name);
+  }
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;
+  // The picture is replaced after the loop search: its position is in force.
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53  in  10110 !"), 1)
+      << result.standard_output;
+  EXPECT_EQ(folder_.read_file("kv-konso.jpg"), folder_.read_file(picture(2)));
+  const std::string listing = folder_.read_file("ergebnis.003");
+  EXPECT_NE(listing.find("    K O N S O L E"), std::string::npos);
+  EXPECT_NE(listing.find("    BEWEHRUNGS-VORSCHLAG"), std::string::npos);
+  EXPECT_NE(listing.find("(Pos.4)"), std::string::npos);
+  EXPECT_EQ(occurrences(folder_.read_file("kv_konso.aus"), "\r\n"), 48);
+
+  const program_run_result again = run();
+  EXPECT_EQ(again.exit_status, 0) << again.standard_output;
+}
+
+TEST_F(corbel_run, a_missing_source_picture_costs_one_line_and_the_run_goes_on) {
+  use_material(b25_bst500);
+  write_input({"0", "100", "30", "15", "40", "0", "30"});
+  leave_stale_results();
+  std::filesystem::remove(folder_.path() / picture(2));
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_error, "\n"), 1) << result.standard_error;
+  EXPECT_FALSE(folder_.has_file("kv-konso.jpg"));
+  EXPECT_NE(folder_.read_file("ergebnis.003").find("    BEWEHRUNGS-VORSCHLAG"), std::string::npos);
+}
+
+TEST_F(corbel_run, a_cad_file_that_cannot_be_written_leaves_the_listing_complete) {
+  // A folder in the way of "kv_konso.aus": the open fails and each of the 48
+  // lines fails on the unopened file number (error 52); each shows its
+  // screen, and the run ends normally with the listing closed before.
+  use_material(b25_bst500);
+  write_input({"0", "100", "30", "15", "40", "0", "30"});
+  folder_.write_file("kv-konso.jpg", "stale picture");
+  std::filesystem::create_directory(folder_.path() / "kv_konso.aus");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 49) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "Fehler  52 "), 48);
+  const std::string listing = folder_.read_file("ergebnis.003");
+  EXPECT_NE(listing.find("    und   2 vertikale konstruktive Konsolbuegel o 8  (Pos.4)\r\n \r\n" +
+                         ruler_66),
+            std::string::npos);
+}
+
+struct refused_run {
+  const char* name;
+  corbel_run_input input;
+  const char* message;
+};
+
+void PrintTo(const refused_run& c, std::ostream* os) { *os << c.name; }
+
+class corbel_refusal : public corbel_run, public ::testing::WithParamInterface<refused_run> {};
+
+TEST_P(corbel_refusal, removes_old_results_and_ends_early) {
+  use_material(b25_bst500);
+  write_input(GetParam().input);
+  leave_stale_results();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(result.standard_output.find(GetParam().message), std::string::npos)
+      << result.standard_output;
+  EXPECT_NE(result.standard_output.find("Die Konsole wird nicht berechnet."), std::string::npos);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0) << result.standard_output;
+  for (const char* name : {"ergebnis.001", "ergebnis.003", "kv-konso.jpg", "kv_konso.aus"}) {
+    EXPECT_FALSE(folder_.has_file(name)) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, corbel_refusal,
+    ::testing::Values(
+        refused_run{"no load",
+                    {"0", "0", "30", "15", "40", "0", "30"},
+                    "Belastung F 0 KN ist unzulaessig: die Last darf nicht 0 sein."},
+        refused_run{"no width",
+                    {"0", "100", "0", "15", "40", "0", "30"},
+                    "Konsol-Breite KB 0 cm ist unzulaessig: sie muss groesser als 0 sein."},
+        refused_run{"load at the face",
+                    {"0", "100", "30", "0", "40", "0", "30"},
+                    "Abstand A 0 cm ist unzulaessig: er muss groesser als 0 sein."},
+        refused_run{"no height",
+                    {"0", "100", "30", "15", "0", "0", "30"},
+                    "Konsol-Hoehe H1 0 cm ist unzulaessig: sie muss groesser als 0 sein."},
+        refused_run{"negative haunch",
+                    {"0", "100", "30", "15", "40", "-5", "30"},
+                    "Voute-Hoehe H2 -5 cm ist unzulaessig: sie darf nicht negativ sein."},
+        refused_run{"no column",
+                    {"0", "100", "30", "15", "40", "0", "0"},
+                    "Stuetzen-Breite SB 0 cm ist unzulaessig: sie muss groesser als 0 sein."},
+        refused_run{"depth 8 cm",
+                    {"0", "100", "30", "15", "8", "0", "30"},
+                    "Konsolhoehe H1 + H2/2 = 8 cm ist zu klein (erlaubt: ueber 8 cm)."}));
+
+TEST_F(corbel_run, missing_input_file_is_refused_before_reading) {
+  use_material(b25_bst500);
+  leave_stale_results();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(result.standard_output.find("Die Eingabedatei kv_Konso.inp fehlt im Programmordner."),
+            std::string::npos)
+      << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0) << result.standard_output;
+  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
+  EXPECT_FALSE(folder_.has_file("kv-konso.jpg"));
+}
+
+TEST_F(corbel_run, input_cut_after_line_22_shows_one_read_error_and_is_refused) {
+  use_material(b25_bst500);
+  write_input({"0", "100", "30", "15", "40", "0", "30"});
+  std::string input = folder_.read_file("kv_Konso.inp");
+  input.erase(input.size() - 4);  // "30" CR LF: the last line
+  folder_.write_file("kv_Konso.inp", input);
+  leave_stale_results();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "Fehler  62 "), 1) << result.standard_output;
+  EXPECT_NE(result.standard_output.find(
+                "Stuetzen-Breite SB 0 cm ist unzulaessig: sie muss groesser als 0 sein."),
+            std::string::npos);
+  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
+}
+
+}  // namespace

@@ -1,0 +1,827 @@
+// Whole runs of the built girder program in a temporary program folder,
+// headless, with no keys (end of input answers every key wait).
+//
+// Materials: DIN 1045-88 with B25 and BSt 500/550 (betaR 17.5 MN/m2,
+// betaS 500, E 3.0e7 kN/m2; DIN 1045, Tab. 11 and Tab. 13) or DIN 1045-1
+// with C 20/25 and BSt 500S(B) (betaR (20 + 8) / 1.75 = 16 MN/m2, fyk 500,
+// Ecm 3.0e7 kN/m2). With E 3.0e7 the modular ratio is 210 / 30 = 7.
+//
+// Hand calculation of every case, in this order:
+//  - section values from the parts (rectangles and haunch trapezoids: area
+//    h (a + b) / 2, centroid h (a + 2b) / (3 (a + b)) above its foot, own
+//    moment h3 (a2 + 4ab + b2) / (36 (a + b)), weak-axis moment
+//    h (a + b)(a2 + b2) / 48), Eg = 25 A;
+//  - bending design of the whole section for Mk (DIN 1045-88, 17.2, global
+//    safety 1.75): width Bu (B without bottom flange), widened to Bo by the
+//    flange rule when the flange counts (do = Ho + HVo / 2 > 11 cm, do / Bo
+//    > 0.11, do / H > 0.1, Mk < 10 H: the full flange); d1 = 8 % of H
+//    rounded, 5 to 15 cm; Msd = 175 000 Mk (N cm); regime 2 (0.0985 <
+//    Msd / (b h2 betaR) <= 0.275): x = h - sqrt(0.7727 h2 - 1.5453 Msd /
+//    betaR / b), Dc = (x - 0.27 (h - x) / 2) betaR b, as2 = Dc / betaS;
+//  - deflection: w = L2 Mk / (E Ix) x 5/48, I = INT(1000 w) mm; rotation
+//    TAN(I / 100 / (L / 2)), x 57.29578; mean width A / H; rho = 1.25 as2 /
+//    (b_mean (H - 5)); base = 100 w / (7 rho); max.II = INT(1.9 base),
+//    End.II = INT(9 (0.37 base + 37e-6 (100 L)2 / H)); camber = INT((3 I +
+//    2 max + End) / 6 x 1.2); stations i L / 22, camber there
+//    p(i) x camber / 80 cm with p = 1.1604, 2.2946, 3.3756, 4.3806, 5.2892,
+//    6.0834, 6.7476, 7.2686, 7.6356, 7.8402;
+//  - stability: It from the rectangles eta a c3 (eta by a / c: 0.14, from
+//    1.25 0.171, 1.5 0.196, 2 0.229, 3 0.263, 4 0.281, 6 0.299, 8 0.306,
+//    10 0.313, 20 0.333), the flanges with their mean depths, the web with
+//    H less both; qk Kipp = 2 x 15.15 / L3 x sqrt(E Iz G It), qk vorh. =
+//    2 Vk / L; b erf = ((L / 50)3 H / 100)^(1/4) m, 70 for the transient
+//    situation; fork factor ((b + bt) / 2 / top width - 1) / 2 + 1 when the
+//    mean is above the top width; T = Vk L / 300 x factor (Td = 1.42 T);
+//    EC 2: 35 and 2.5 x top width; DIN EN: 70 b / (h / b)^0.333333 and 3.5
+//    x top width; G of B25 7.8e6, of C 20/25 7.1e6 kN/m2;
+//  - top flange: the member Ho wide (H without top flange) and top width
+//    deep; M = max(Mk / 20 x factor, q L2 / 8) with q = 2 T / a / L, a = H -
+//    0.1 m below 1.1 m else 1.0; bending design as above (regime 1: the
+//    triangular block searched to 0.1 %, sigma = betaR 3.704 x / (h - x),
+//    Dc = sigma b x / 2; regime 4: Dc = 0.4345 b h betaR, the excess moment
+//    over 0.338 b h2 betaR on the lever h - d1).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "listing_test_support.h"
+#include "program_folder_fixture.h"
+
+namespace {
+
+const std::initializer_list<std::string> project_file = {
+    "KV-Statik Projektdatei",
+    "Bauvorhaben",
+    "Neubau Fertigteilhalle",
+    "Strasse",
+    "Musterweg 1",
+    "Ort",
+    "12345 Musterstadt",
+    "Bauherr",
+    "Bauherr: Muster GmbH",
+    "Auftrag",
+    "2024-031",
+    "Bauteil",
+    "Statische Berechnung",
+    "Verfasser",
+    "Ingenieurbuero Beispiel",
+};
+// Centred in 65 columns (33 - INT(L / 2) blanks before), padded to 65.
+const std::string project_line_1 = blanks(22) + "Neubau Fertigteilhalle" + blanks(21);
+const std::string project_line_2 = blanks(28) + "Musterweg 1" + blanks(26);
+const std::string project_line_3 = blanks(25) + "12345 Musterstadt" + blanks(23);
+const std::string project_line_4 = "Bauherr: Muster GmbH" + blanks(46);
+const std::string order_number = "2024-031" + blanks(12);
+const std::string project_line_6 = blanks(23) + "Statische Berechnung" + blanks(22);
+const std::string project_line_7 = blanks(22) + "Ingenieurbuero Beispiel" + blanks(20);
+
+enum class standard { din_1045_88, din_1045_1 };
+
+// Input values in the order of "kv_kipps.inp".
+struct girder_input {
+  std::string Bo, Ho, HVo, B, Bu, Hu, HVu, H, L, Mk, Vk;
+};
+
+const girder_input sample_i_section = {"60", "15",  "5",  "14",   "40", "20",
+                                       "8",  "120", "20", "1000", "200"};
+
+class girder_run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.add_program("girder");
+    for (int shape = 1; shape <= 4; ++shape) folder_.add_sample_file(picture(shape));
+    folder_.write_lines("projekt.dat", project_file);
+  }
+
+  static std::string picture(int shape) { return "kv-kipp" + std::to_string(shape) + ".jpg"; }
+
+  void use_standard(standard norm) {
+    folder_.write_lines("material.dat",
+                        {"KV-Statik Materialdatei", "Normauswahl",
+                         norm == standard::din_1045_88 ? "DIN 1045-88" : "DIN 1045-1", "Beton B",
+                         "25", "Betonstahl", "500", "Beton C", "20", "Betonstahl", "503",
+                         "Baustahl", "235", "Holz", "113"});
+  }
+
+  void write_input(const girder_input& in) {
+    folder_.write_lines("kv_kipps.inp", {"KV-Statik Eingabe Kippsicherheit",
+                                         "Position",
+                                         "Pos. 7",
+                                         "Titel",
+                                         "Binder Achse 3",
+                                         "Breite Obergurt Bo [cm]",
+                                         in.Bo,
+                                         "Hoehe Obergurt Ho [cm]",
+                                         in.Ho,
+                                         "Voute oben HVo [cm]",
+                                         in.HVo,
+                                         "Breite Steg B [cm]",
+                                         in.B,
+                                         "Breite Untergurt Bu [cm]",
+                                         in.Bu,
+                                         "Hoehe Untergurt Hu [cm]",
+                                         in.Hu,
+                                         "Voute unten HVu [cm]",
+                                         in.HVu,
+                                         "Gesamthoehe H [cm]",
+                                         in.H,
+                                         "Traegerlaenge L [m]",
+                                         in.L,
+                                         "Feldmoment Mk [kNm]",
+                                         in.Mk,
+                                         "Auflagerlast Vk [kN]",
+                                         in.Vk});
+  }
+
+  // A picture left by an earlier run: the run replaces it without an error
+  // screen.
+  void leave_stale_picture() { folder_.write_file("kv-kipps.jpg", "stale picture"); }
+
+  program_run_result run() { return folder_.run("girder"); }
+
+  static std::string expected_cover() {
+    return crlf_lines(
+        {ruler_61, "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:", ruler_66,
+         project_line_1, project_line_2, project_line_3, ruler_66, project_line_4,
+         "Auftrags Nr. " + order_number + "Position Nr. " + "Pos. 7" + blanks(14),
+         "Binder Achse 3" + blanks(52), ruler_66, project_line_6, " "});
+  }
+
+  // The listing: opening line, head with the eight dimensions (as "####"
+  // fields), the section values (as "####.#####" fields), material and load
+  // lines, the deflection block, the stability block with the verdict, and
+  // the footer.
+  static std::string expected_listing(const std::vector<std::string>& dimensions,
+                                      const std::vector<std::string>& section_values,
+                                      const std::vector<std::string>& material_and_loads,
+                                      const std::vector<std::string>& deflection_block,
+                                      const std::vector<std::string>& stability_block) {
+    const char* dimension_texts[] = {"Breite Obergurt   Bo  ", "Hoehe Obergurt    Ho  ",
+                                     "Hoehe der Voute   HVo ", "Breite Steg       B   ",
+                                     "Breite Untergurt  Bu  ", "Hoehe Untergurt   Hu  ",
+                                     "Hoehe der Voute   HVu ", "Gesamt Hoehe      H   "};
+    const char* value_texts[] = {"Gesamtflaeche                      A     =  ",
+                                 "Eigengewicht                       Eg    =  ",
+                                 "Schwerpunktkoordinate              x,s   =  ",
+                                 "                                   z,s   =  ",
+                                 "Traegheitsmoment durch Schwerpunkt Ix,s  =  ",
+                                 "                                   Iz,s  =  "};
+    const char* value_units[] = {" m2", " kN/m", " m", " m", " m4", " m4"};
+    std::vector<std::string> lines = {" ", "K I P P S I C H E R H E I T   V O N   B I N D E R",
+                                      std::string(49, '='), "Binder Querschnitt",
+                                      std::string(18, '-')};
+    for (int i = 0; i < 8; ++i) lines.push_back(dimension_texts[i] + dimensions[i] + " cm");
+    lines.insert(lines.end(), {" ", "Querschnittswerte", std::string(17, '-')});
+    for (int i = 0; i < 6; ++i)
+      lines.push_back(value_texts[i] + section_values[i] + value_units[i]);
+    lines.insert(lines.end(), {" ", "", ""});
+    lines.insert(lines.end(), material_and_loads.begin(), material_and_loads.end());
+    lines.insert(lines.end(), {" ", " ", "BINDER DURCHBIEGUNG", std::string(19, '=')});
+    lines.insert(lines.end(), deflection_block.begin(), deflection_block.end());
+    lines.insert(lines.end(), stability_block.begin(), stability_block.end());
+    lines.insert(lines.end(), {" ", ruler_66, project_line_7, " "});
+    return crlf_lines(lines);
+  }
+
+  static std::vector<std::string> camber_block(const std::string& camber,
+                                               const std::string& stations,
+                                               const std::string& cambers,
+                                               const std::string& rest_rotation) {
+    return {" ",
+            "Empfohlene UEBERHOEHUNG       = " + camber + " mm",
+            std::string(65, '-'),
+            "Stelle        m" + stations + " ",
+            "Ueberhoehung cm" + cambers + " ",
+            std::string(65, '-'),
+            "Rest Auflager Verdrehung      = " + rest_rotation + " Grad"};
+  }
+
+  // The 'Franz' block with its fields ("###########" for the moduli,
+  // "#####.#####" for Iz and It, "########.##" for the line loads and the
+  // safety), then the lines that follow it up to the footer.
+  struct franz_fields {
+    std::string e_modulus, g_modulus, Iz, It, qk_kipp, qk_vorh, safety;
+  };
+  static std::vector<std::string> stability_block(const franz_fields& f,
+                                                  const std::vector<std::string>& following) {
+    std::vector<std::string> lines = {" ",
+                                      "     ",
+                                      "K I P P S I C H E R H E I T",
+                                      std::string(27, '='),
+                                      " ",
+                                      "Kippsicherheitsnachweis fuer Gabellagerung nach 'Franz'",
+                                      std::string(55, '-'),
+                                      "             E Modul         = " + f.e_modulus + "  kN/m^2",
+                                      "             G Modul         = " + f.g_modulus + "  kN/m^2",
+                                      "               Iz            = " + f.Iz + "  m^4",
+                                      "               It            = " + f.It + "  m^4",
+                                      "             qk Kipp         = " + f.qk_kipp + "  kN/m",
+                                      "             qk vorh.        = " + f.qk_vorh + "  kN/m",
+                                      "          Sicherheit         = " + f.safety,
+                                      " "};
+    lines.insert(lines.end(), following.begin(), following.end());
+    return lines;
+  }
+
+  // The DIN 1045-1 widths against the top width and the fork bearing.
+  static std::vector<std::string> din_1045_1_lines(const std::string& width,
+                                                   const std::string& transient_width,
+                                                   const std::string& torsion_line,
+                                                   const std::string& suggestion) {
+    return {"Kippsicherheitsnachweis fuer Gabellagerung nach DIN 1045-1",
+            std::string(58, '-'),
+            "Erf. Binder - (Obergurt) Breite  =" + width,
+            "Erf. Breite vorueberg. Situation =" + transient_width,
+            " ",
+            "Stuetzengabel re. & li. Seite",
+            std::string(29, '-'),
+            torsion_line,
+            suggestion,
+            " "};
+  }
+
+  static std::vector<std::string> joined(std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> lines;
+    for (const auto& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+    return lines;
+  }
+
+  static inline const std::vector<std::string> verdict_head = {"Ergebnis und Beurteilung",
+                                                               std::string(24, '-')};
+  static inline const std::vector<std::string> ist_block = {
+      "Kippsicherheit IST gewaehrleistet. Obergurt und Obergurt-",
+      "bewehrung brauchen zur Kippsicherheit nicht herangezogen",
+      "zu werden. Es sind  keine  weiteren Massnahmen erf."};
+  static inline const std::vector<std::string> knapp_block = {
+      "Kippsicherheit ist KNAPP gewaehrleistet. Obergurt und",
+      "Obergurtbewehrung muessen zur Kippsicherheit herange-",
+      "zogen werden. Es sind keine weiteren Massnahmen erf."};
+  static inline const std::vector<std::string> nicht_block = {
+      "Kippsicherheit ist NICHT gewaehrleistet !",
+      "Nach Moeglichkeit den Binderquerschnitt vergroessern.",
+      "Es sind weitere Massnahmen zur Kippsicherung erf. Vorschlag",
+      "in der Dachebene Schubfelder oder Verbaende etc. ausbilden."};
+
+  // The six lines of the top-flange block.
+  static std::vector<std::string> top_flange_block(const std::string& moment_line,
+                                                   const std::string& area,
+                                                   const std::string& proposal) {
+    return {"Obergurtbewehrung",
+            std::string(17, '-'),
+            moment_line,
+            "die erf. Obergurtbewehrung   " + area + " cm2 je Seite.",
+            proposal,
+            ""};
+  }
+
+  void expect_picture(int shape) const {
+    EXPECT_EQ(folder_.read_file("kv-kipps.jpg"), folder_.read_file(picture(shape)));
+  }
+
+  temporary_program_folder folder_;
+};
+
+// The I-section of the sample folder: Bo 60, Ho 15, HVo 5, B 14, Bu 40, Hu
+// 20, HVu 8, H 120, L 20 m, Mk 1000 kNm, Vk 200 kN.
+// Loads: q = 2 x 200 / 20 = 20 kN/m, m = 20 x 400 / 8 = 1000 = Mk: nothing
+// is raised; Eg 7.77 < 20.
+// Section (web 120 - 15 - 5 - 20 - 8 = 72 cm):
+//   bottom flange 40 x 20       800 cm2 at z 10
+//   bottom haunch 40 -> 14, 8   216 cm2 at z 20 + 8 (40 + 28) / 162 = 23.358
+//   web 14 x 72                1008 cm2 at z 64
+//   top haunch 14 -> 60, 5      185 cm2 at z 100 + 5 (14 + 120) / 222 = 103.018
+//   top flange 60 x 15          900 cm2 at z 112.5
+//   A = 3109 cm2 = 0.31090 m2, Eg = 7.77250 kN/m, x,s = Bu / 2 = 0.20000 m,
+//   z,s = 197 870 / 3109 = 63.643 cm; Ix = 0.0556825 m4, Iz = (20 x 40^3 +
+//   8 x 54 x 1796 / 4 + 72 x 14^3 + 5 x 74 x 3796 / 4 + 15 x 60^3) / 12 cm4
+//   = 0.0043856 m4.
+// Bending: b = 40 widened to Bo = 60 (do 17.5 > 11, 0.29 > 0.11, 0.146 >
+// 0.1, Mk 1000 < 10 x 120); d1 = 9.6 -> 10, h = 110; Msd = 1.75e8 between
+// 0.0985 and 0.275 x 60 x 12 100 x betaR.
+// Deflection: w = 400 x 1000 / (3e7 x 0.0556825) x 5/48 = 0.024943 m -> 24;
+// TAN(24 / 100 / 10) = 0.024005 rad, 1.37536 degrees; mean width
+// 7.7725 x 20 / 25 / 1.2 / 20 x 100 = 25.908 cm; term 37e-6 x 4e6 / 120 =
+// 1.2333 cm.
+// Stability: top flange 60 x 17.5 (ratio 3.43, 0.263) 0.00084571, bottom
+// flange 40 x 24 (1.67, 0.196) 0.00108380, web 14 x 78.5 (5.61, 0.281)
+// 0.00060529: It = 0.0025348 m4; E Iz = 131 568; qk vorh. = 20; b erf =
+// (0.064 x 1.2)^(1/4) = 52.64 cm, transient (0.023324 x 1.2)^(1/4) = 40.90
+// cm, both below 60: factor 1, T = 200 x 20 / 300 = 13.33 (row T < 14);
+// EC 2: 21.00 m >= 20 and 150.0 cm >= 120: IST at V3 with the EC 2 block.
+struct i_section_case {
+  standard norm;
+  std::vector<std::string> material_and_loads;
+  std::vector<std::string> deflection_block;
+  std::string camber;   // mm
+  std::string cambers;  // the ten "###.#" fields
+  std::vector<std::string> stability;
+};
+
+const std::vector<std::string> i_section_ec2_block = {
+    "Kippsicherheitsnachweis fuer Gabellagerung nach EC 2 Teil 1", std::string(59, '-'),
+    "Zul.Laenge = 35 * Obergurtbreite  21.00 m < Vorh.Laenge  20.00 m ",
+    "Zul.Hoehe = 2.5 * Obergurtbreite 150.0 cm < Vorh.Hoehe  120.0 cm ", " "};
+
+TEST_F(girder_run, sample_i_section_under_both_standards) {
+  const i_section_case cases[] = {
+      // B25: x = 110 - sqrt(9349.67 - 1.5453 x 1.75e8 / 1750 / 60) = 27.6947,
+      // Dc = (27.6947 - 0.27 x 82.3053 / 2) x 1750 x 60 = 1 741 260 N, as2 =
+      // 34.825 cm2; rho = 43.532 / (25.908 x 115) = 0.014611, base = 2.4943
+      // / 0.102274 = 24.388 cm; max 4.634 -> 46, End 9.0237 + 1.2333 =
+      // 10.257 -> 92.31 -> 92; camber (72 + 92 + 92) / 6 x 1.2 = 51.2 -> 51;
+      // stations 20 / 22 = 0.909 m steps, cambers p(i) x 0.6375.
+      {standard::din_1045_88,
+       {"Material und Belastung  DIN 1045-88", std::string(22, '-'),
+        "Beton  B25     Stahl  BSt 500/550", "Traegerlaenge     L       20.00 m",
+        "Max. Feldmoment   Mk    1000.00 kNm", "Max. Auflagerlast Vk     200.00 kN"},
+       {"Zustand : I / max.II / End.II = 24  / 46  / 92 mm",
+        "Auflager Verdrehung           =  0.024rad  =  1.375 \xF8"},
+       "51",
+       "  0.7  1.5  2.2  2.8  3.4  3.9  4.3  4.6  4.9  5.0",
+       // G It = 7.8e6 x 0.0025348 = 19 771.4; qk Kipp = 2 x 15.15 / 8000 x
+       // sqrt(131 568 x 19 771.4) = 193.17; safety 9.66.
+       girder_run::stability_block(
+           {"   30000000", "    7800000", "    0.00439", "    0.00253", "     193.17",
+            "      20.00", "       9.66"},
+           girder_run::joined({girder_run::din_1045_1_lines(
+                                   "  52.6 cm  < vorh.   60.0 cm", "  40.9 cm  < vorh.   60.0 cm",
+                                   "Torsionsmoment T fuer Bemessung der Gabellagerung =  13.33 kNm",
+                                   "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
+                               i_section_ec2_block, girder_run::verdict_head,
+                               girder_run::ist_block}))},
+      // C 20/25: betaR 16: x = 110 - sqrt(9349.67 - 2817.19) = 29.1748, Dc =
+      // (29.1748 - 0.27 x 80.8252 / 2) x 1600 x 60 = 1 753 284 N, as2 =
+      // 35.066; rho = 0.014711, base = 24.221; max 4.602 -> 46, End 8.962 +
+      // 1.2333 = 10.195 -> 91.76 -> 91; camber (72 + 92 + 91) / 6 x 1.2 =
+      // 42.5 x 1.2, which is 51 in decimals but lands just below it with
+      // 1.2 as a double (1.19999999999999996): INT gives 50; cambers p(i) x
+      // 0.625. Md = 1.4 x 1000, Vd = 1.4 x 200.
+      {standard::din_1045_1,
+       {"Material und Belastung  DIN 1045-1 / DIN EN 1992", std::string(22, '-'),
+        "Beton  C 20/25     Stahl  BSt 500S(B)", "Traegerlaenge     L       20.00 m",
+        "Max. Feldmoment   Mk    1000.00 kNm   Md    1400.00 kNm",
+        "Max. Auflagerlast Vk     200.00 kN    Vd     280.00 kN"},
+       {"Zustand : I / max.II / End.II = 24  / 46  / 91 mm",
+        "Auflager Verdrehung           =  0.024rad  =  1.375 \xF8"},
+       "50",
+       "  0.7  1.4  2.1  2.7  3.3  3.8  4.2  4.5  4.8  4.9",
+       // G It = 7.1e6 x 0.0025348 = 17 997.1; qk Kipp = 184.30; safety
+       // 9.22; Td = 1.42 x 13.333 = 18.93, the proposal still by T.
+       girder_run::stability_block(
+           {"   30000000", "    7100000", "    0.00439", "    0.00253", "     184.30",
+            "      20.00", "       9.22"},
+           girder_run::joined(
+               {girder_run::din_1045_1_lines(
+                    "  52.6 cm  < vorh.   60.0 cm", "  40.9 cm  < vorh.   60.0 cm",
+                    "Torsionsmoment Td fuer Bemessung der Gabellagerung =  18.93 kNm",
+                    "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
+                i_section_ec2_block, girder_run::verdict_head, girder_run::ist_block}))},
+  };
+  for (const i_section_case& c : cases) {
+    use_standard(c.norm);
+    write_input(sample_i_section);
+    leave_stale_picture();
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());
+    std::vector<std::string> block = c.deflection_block;
+    const std::vector<std::string> camber =
+        camber_block(c.camber, "  0.9  1.8  2.7  3.6  4.5  5.5  6.4  7.3  8.2  9.1", c.cambers,
+                     " 0.012 rad  =  0.688");
+    block.insert(block.end(), camber.begin(), camber.end());
+    EXPECT_EQ(folder_.read_file("ergebnis.003"),
+              expected_listing({"  60", "  15", "   5", "  14", "  40", "  20", "   8", " 120"},
+                               {"   0.31090", "   7.77250", "   0.20000", "   0.63643",
+                                "   0.05568", "   0.00439"},
+                               c.material_and_loads, block, c.stability));
+    expect_picture(1);
+  }
+}
+
+TEST_F(girder_run, t_section_with_support_load_raised_by_the_span_moment) {
+  // C 20/25. Bo 60, Ho 15, HVo 5, B 14, H 120, no bottom flange, L 20, Mk
+  // 800, Vk 100: q = 10, m = 500 (Mk stays), q from Mk = 16 > 12.5: Vk =
+  // 16 x 20 / 2 = 160; second pass q = 16, m = 800, nothing more.
+  // Section: web 14 x 100 (z 50), haunch 14 -> 60 over 5 (185 cm2 at z
+  // 103.018), flange 60 x 15 (z 112.5): A = 2485 cm2, Eg 6.2125, z,s =
+  // 190 307 / 2485 = 76.583 cm, Iz = 0.0032213 m4; x,s 0 (origin on the
+  // web axis); Ix = 0.03463503 m4 exactly, which the 32-bit sums of the
+  // polygon bring just below 0.034635: it prints 0.03463.
+  // Bending: b = B = 14 widened to 60; h = 110; x = 110 - sqrt(9349.67 -
+  // 1.5453 x 1.4e8 / 1600 / 60) = 25.7616, Dc = (25.7616 - 0.27 x 84.2384 / 2)
+  // x 96 000 = 1 381 384 N, as2 = 27.628.
+  // w = 400 x 800 / (3e7 x 0.034635) x 5/48 = 0.032081 -> 32; TAN(0.032) =
+  // 0.032011, 1.834 degrees; mean width 20.708; rho = 34.535 / (20.708 x
+  // 115) = 0.014502; base = 3.2081 / 0.101510 = 31.603; max 6.005 -> 60;
+  // End 11.693 + 1.233 = 12.927 -> 116.3 -> 116; camber (96 + 120 + 116) /
+  // 6 x 1.2 = 66.4 -> 66; cambers p(i) x 0.825.
+  // Stability: top flange as in the I-section 0.00084571, web 14 x 102.5
+  // (7.32, 0.299) 0.00084097: It = 0.0016867; E Iz = 96 639, G It = 11 975.4;
+  // qk Kipp = 2 x 15.15 / 8000 x sqrt(96 639 x 11 975.4) = 128.85, qk vorh.
+  // 16, safety 8.05; widths 52.6 and 40.9 below 60; T = 160 x 20 / 300 =
+  // 10.67 (row T < 11), Td 15.15; EC 2 21.00 m and 150.0 cm: IST at V3.
+  use_standard(standard::din_1045_1);
+  write_input({"60", "15", "5", "14", "0", "0", "0", "120", "20", "800", "100"});
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  std::vector<std::string> block = {"Zustand : I / max.II / End.II = 32  / 60  / 116 mm",
+                                    "Auflager Verdrehung           =  0.032rad  =  1.834 \xF8"};
+  const std::vector<std::string> camber =
+      camber_block("66", "  0.9  1.8  2.7  3.6  4.5  5.5  6.4  7.3  8.2  9.1",
+                   "  1.0  1.9  2.8  3.6  4.4  5.0  5.6  6.0  6.3  6.5", " 0.016 rad  =  0.917");
+  block.insert(block.end(), camber.begin(), camber.end());
+  EXPECT_EQ(
+      folder_.read_file("ergebnis.003"),
+      expected_listing(
+          {"  60", "  15", "   5", "  14", "   0", "   0", "   0", " 120"},
+          {"   0.24850", "   6.21250", "   0.00000", "   0.76583", "   0.03463", "   0.00322"},
+          {"Material und Belastung  DIN 1045-1 / DIN EN 1992", std::string(22, '-'),
+           "Beton  C 20/25     Stahl  BSt 500S(B)", "Traegerlaenge     L       20.00 m",
+           "Max. Feldmoment   Mk     800.00 kNm   Md    1120.00 kNm",
+           "Max. Auflagerlast Vk     160.00 kN    Vd     224.00 kN"},
+          block,
+          stability_block(
+              {"   30000000", "    7100000", "    0.00322", "    0.00169", "     128.85",
+               "      16.00", "       8.05"},
+              joined({din_1045_1_lines(
+                          "  52.6 cm  < vorh.   60.0 cm", "  40.9 cm  < vorh.   60.0 cm",
+                          "Torsionsmoment Td fuer Bemessung der Gabellagerung =  15.15 kNm",
+                          "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o25 i.d. Ecken"),
+                      i_section_ec2_block, verdict_head, ist_block}))));
+  expect_picture(2);
+}
+
+TEST_F(girder_run, rectangle_with_cleared_flange_and_raised_span_moment) {
+  // B25. Bo 40 entered without Ho: Bo becomes 0; B 20, H 100, L 12.5, Mk
+  // 100, Vk 110: q = 220 / 12.5 = 17.6, m = 17.6 x 156.25 / 8 = 343.75 and
+  // 100 < 257.8: Mk = 343.75; q from Mk = 17.6, no raise. A = 0.2, Eg 5 <
+  // 17.6. The x,s residue of the 32-bit sums prints "-0.00000".
+  // Bending: b = 20, d1 = 8, h = 92; Msd = 60 156 250 (0.0985 ... 0.275 x
+  // 20 x 8464 x 1750); x = 92 - sqrt(6540.13 - 1.5453 x 60 156 250 / 1750
+  // / 20) = 29.6771, Dc = (29.6771 - 0.27 x 62.3229 / 2) x 35 000 = 744 221
+  // N, as2 = 14.884.
+  // w = 156.25 x 343.75 / (3e7 x 0.0166667) x 5/48 = 0.011190 -> 11;
+  // TAN(11 / 100 / 6.25) = 0.017602 rad, 1.00851 degrees; mean width 20;
+  // rho = 18.605 / (20 x 95) = 0.0097924, base = 1.1190 / 0.068547 = 16.324;
+  // max 3.102 -> 31; End 6.040 + 37e-6 x 1 562 500 / 100 = 6.618 -> 59.56
+  // -> 59; camber (33 + 62 + 59) / 6 x 1.2 = 30.8 -> 30; stations 12.5 / 22
+  // = 0.568 m steps, cambers p(i) x 0.375.
+  // Stability: web 20 x 100 (ratio 5, 0.281): It = 0.281 x 1.0 x 0.008 =
+  // 0.002248; E Iz = 20 000, G It = 17 534.4; qk Kipp = 2 x 15.15 / 1953.125
+  // x sqrt(20 000 x 17 534.4) = 290.52, qk vorh. 17.60, safety 16.51; b erf
+  // = (0.015625 x 1.0)^(1/4) = 35.36 cm, transient (0.0056942)^(1/4) = 27.47
+  // cm, both above 20: factor (31.413 / 20 - 1) / 2 + 1 = 1.28532, T = 110 x
+  // 12.5 / 300 x 1.28532 = 5.89 (row T < 7). EC 2 7 m / 50 cm, ratio (1.786
+  // + 2) / 2 = 1.893; DIN EN 70 x 0.2 / 5^0.333333 = 8.19 m / 70 cm, ratio
+  // 1.478; L / b = 62.5: code 111. No rule up to V12 holds (0.9 to 0.6 x
+  // 35.36 are all above 20): the top flange late (V13), then NICHT (V22).
+  // Top flange: member 100 wide, 20 deep; Mk / 20 x 1.28532 = 22.09 kNm
+  // against q = 2 x 5.891 / 0.9 / 12.5 = 1.0473, q L2 / 8 = 20.45: 22.09.
+  // d1 4, h 16, Msd = 3 865 993 below 0.0985 x 100 x 256 x 1750 = 4 412 800
+  // (regime 1): x = 3.1987, sigma = 1750 x 3.704 x 3.1987 / 12.8013 =
+  // 1619.7, Dc = 259 036 N, as = 5.18 cm2: below 6 (2o20), not below 4.
+  use_standard(standard::din_1045_88);
+  write_input({"40", "0", "0", "20", "0", "0", "0", "100", "12.5", "100", "110"});
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  std::vector<std::string> block = {"Zustand : I / max.II / End.II = 11  / 31  / 59 mm",
+                                    "Auflager Verdrehung           =  0.018rad  =  1.009 \xF8"};
+  const std::vector<std::string> camber =
+      camber_block("30", "  0.6  1.1  1.7  2.3  2.8  3.4  4.0  4.5  5.1  5.7",
+                   "  0.4  0.9  1.3  1.6  2.0  2.3  2.5  2.7  2.9  2.9", " 0.009 rad  =  0.504");
+  block.insert(block.end(), camber.begin(), camber.end());
+  EXPECT_EQ(
+      folder_.read_file("ergebnis.003"),
+      expected_listing(
+          {"   0", "   0", "   0", "  20", "   0", "   0", "   0", " 100"},
+          {"   0.20000", "   5.00000", "  -0.00000", "   0.50000", "   0.01667", "   0.00067"},
+          {"Material und Belastung  DIN 1045-88", std::string(22, '-'),
+           "Beton  B25     Stahl  BSt 500/550", "Traegerlaenge     L       12.50 m",
+           "Max. Feldmoment   Mk     343.75 kNm", "Max. Auflagerlast Vk     110.00 kN"},
+          block,
+          stability_block(
+              {"   30000000", "    7800000", "    0.00067", "    0.00225", "     290.52",
+               "      17.60", "      16.51"},
+              joined(
+                  {din_1045_1_lines(
+                       "  35.4 cm  > vorh.   20.0 cm", "  27.5 cm  > vorh.   20.0 cm",
+                       "Torsionsmoment T fuer Bemessung der Gabellagerung =   5.89 kNm",
+                       "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/15 und o16 i.d. Ecken"),
+                   top_flange_block("Das Ersatzmoment M Obergurt    22.09 kNm ergibt:", "   5.18",
+                                    "Vorschlag Obergurtbewehrung gew. re. & li. je 2o20."),
+                   verdict_head, nicht_block}))));
+  expect_picture(3);
+}
+
+TEST_F(girder_run, inverted_t_section) {
+  // C 20/25. No top flange; B 14, Bu 40, Hu 20, HVu 8, H 120, L 16, Mk 500,
+  // Vk 110: q = 13.75, m = 440 (500 stays), q from Mk = 15.625 <= 17.19.
+  // Section: flange 800 cm2 at z 10, haunch 216 at 23.358, web 14 x 92 =
+  // 1288 at 74: A = 2304 cm2, Eg 5.76, z,s = 108 357 / 2304 = 47.030 cm,
+  // Ix = 0.030911 m4, Iz = 0.0014387 m4, x,s = 0.2.
+  // Bending: b = Bu = 40 (no flange rule), h = 110; x = 110 - sqrt(9349.67 -
+  // 1.5453 x 8.75e7 / 1600 / 40) = 24.9297, Dc = (24.9297 - 0.27 x 85.0703
+  // / 2) x 64 000 = 860 494 N, as2 = 17.210.
+  // w = 256 x 500 / (3e7 x 0.030911) x 5/48 = 0.014378 -> 14; TAN(14 / 100
+  // / 8) = 0.017502, 1.00278 degrees; mean width 19.2; rho = 21.512 / (19.2
+  // x 115) = 0.0097429, base = 1.4378 / 0.068200 = 21.082; max 4.006 -> 40;
+  // End 7.800 + 37e-6 x 2 560 000 / 120 = 8.590 -> 77.3 -> 77; camber (42 +
+  // 80 + 77) / 6 x 1.2 = 39.8 -> 39; stations 16 / 22 = 0.727 m steps,
+  // cambers p(i) x 0.4875.
+  // Stability: bottom flange 40 x 24 (1.67, 0.196) 0.0010838, web 14 x 96
+  // (6.86, 0.299) 0.00078764: It = 0.0018714; E Iz = 43 161, G It =
+  // 13 287.2; qk Kipp = 2 x 15.15 / 4096 x sqrt(43 161 x 13 287.2) = 177.15,
+  // qk vorh. 13.75, safety 12.88; top width 14 (the web): b erf =
+  // (0.032768 x 1.2)^(1/4) = 44.53, transient 34.60, factor (39.565 / 14 - 1)
+  // / 2 + 1 = 1.91302, T = 110 x 16 / 300 x 1.91302 = 11.22 (row T < 14), Td
+  // 15.94. EC 2 4.9 m / 35 cm, DIN EN 4.79 m / 49 cm, ratios 3.35 and 2.90,
+  // code 111 (not a rectangle): the top flange late (V13), then NICHT.
+  // Top flange: member 120 wide, 14 deep; Mk / 20 x 1.91302 = 47.83 against
+  // q = 2 x 11.2231 / 1.0 / 16 = 1.40288, q L2 / 8 = 44.89: 47.83; Md =
+  // 1.42 x 47.8256 = 67.91. d1 4, h 10, betaR 1600: Msd = 8 369 484 above
+  // 0.338 x 120 x 100 x 1600 = 6 489 600 (regime 4): F = 1 879 884 / 6 =
+  // 313 314 N; Dc = 0.4345 x 120 x 10 x 1600 = 834 240 N; as = (834 240 +
+  // 313 314) / 50 000 = 22.95 cm2 (below 24): 4o28.
+  use_standard(standard::din_1045_1);
+  write_input({"0", "0", "0", "14", "40", "20", "8", "120", "16", "500", "110"});
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  std::vector<std::string> block = {"Zustand : I / max.II / End.II = 14  / 40  / 77 mm",
+                                    "Auflager Verdrehung           =  0.018rad  =  1.003 \xF8"};
+  const std::vector<std::string> camber =
+      camber_block("39", "  0.7  1.5  2.2  2.9  3.6  4.4  5.1  5.8  6.5  7.3",
+                   "  0.6  1.1  1.6  2.1  2.6  3.0  3.3  3.5  3.7  3.8", " 0.009 rad  =  0.501");
+  block.insert(block.end(), camber.begin(), camber.end());
+  EXPECT_EQ(
+      folder_.read_file("ergebnis.003"),
+      expected_listing(
+          {"   0", "   0", "   0", "  14", "  40", "  20", "   8", " 120"},
+          {"   0.23040", "   5.76000", "   0.20000", "   0.47030", "   0.03091", "   0.00144"},
+          {"Material und Belastung  DIN 1045-1 / DIN EN 1992", std::string(22, '-'),
+           "Beton  C 20/25     Stahl  BSt 500S(B)", "Traegerlaenge     L       16.00 m",
+           "Max. Feldmoment   Mk     500.00 kNm   Md     700.00 kNm",
+           "Max. Auflagerlast Vk     110.00 kN    Vd     154.00 kN"},
+          block,
+          stability_block(
+              {"   30000000", "    7100000", "    0.00144", "    0.00187", "     177.15",
+               "      13.75", "      12.88"},
+              joined(
+                  {din_1045_1_lines(
+                       "  44.5 cm  > vorh.   14.0 cm", "  34.6 cm  > vorh.   14.0 cm",
+                       "Torsionsmoment Td fuer Bemessung der Gabellagerung =  15.94 kNm",
+                       "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
+                   top_flange_block("Das Ersatzmoment Md Obergurt   67.91 kNm ergibt:", "  22.95",
+                                    "Vorschlag Obergurtbewehrung gew. re. & li. je 4o28."),
+                   verdict_head, nicht_block}))));
+  expect_picture(4);
+}
+
+// Two rectangles without flanges under B25 (E 3.0e7, G 7.8e6 kN/m2), each
+// listing byte for byte through the verdict.
+TEST_F(girder_run, rectangle_narrowly_safe_after_the_late_top_flange_block) {
+  // 30 x 100, L 20, Mk 100, Vk 150: q = 15, m = 750 and 100 < 562.5, so Mk
+  // = 750; q from Mk 15, no raise; A = 0.3, Eg 7.5 < 15.
+  // Section: Ix = 0.3 x 1 / 12 = 0.025, Iz = 1.0 x 0.027 / 12 = 0.00225.
+  // Bending: b 30, d1 8, h 92, Msd = 1.3125e8 between 0.275 and 0.338 x 30
+  // x 8464 x 1750 (regime 3): x = 1.2158 x 92 - sqrt(1.4782 x 8464 - 3.0126
+  // x 1.3125e8 / 1750 / 30) = 41.2846, Dc = 0.8071 x 41.2846 x 30 x 1750 =
+  // 1 749 341 N, as2 = 34.987.
+  // w = 400 x 750 / (3e7 x 0.025) x 5/48 = 0.041667 -> 41; TAN(0.041) =
+  // 0.041023 rad, 2.35044 degrees; mean width 30; rho = 43.734 / (30 x 95)
+  // = 0.015345, base = 4.1667 / 0.107416 = 38.790; max 7.370 -> 73; End
+  // 14.352 + 1.48 = 15.832 -> 142.5 -> 142; camber (123 + 146 + 142) / 6 x
+  // 1.2 = 82.2 -> 82; cambers p(i) x 1.025.
+  // Stability: web ratio 3.33 (0.263), It = 0.263 x 1.0 x 0.027 = 0.0071010;
+  // E Iz = 67 500, G It = 55 387.8; qk Kipp = 2 x 15.15 / 8000 x
+  // sqrt(67 500 x 55 387.8) = 231.59, qk vorh. 15, safety 15.44; b erf =
+  // (0.064 x 1.0)^(1/4) = 50.30, transient (0.023324)^(1/4) = 39.08, factor
+  // (44.688 / 30 - 1) / 2 + 1 = 1.24481, T = 150 x 20 / 300 x 1.24481 =
+  // 12.45 (row T < 14). EC 2 10.5 m / 75 cm, ratio (1.9048 + 1.3333) / 2 =
+  // 1.619; DIN EN 70 x 0.3 / 3.3333^0.333333 = 14.06 m / 105 cm, ratio
+  // (1.4227 + 0.9524) / 2 = 1.1875; L / b = 66.7: code 111.
+  // Verdict: V3 to V12 fail (30 below 0.9 and 0.8 x 50.297; ratios above
+  // 1.1 and 1.05), so the top flange late (V13), the head; V14 (35.21) and
+  // V15 (30.18) fail, V16 1.619 > 1.4, V17 1.1875 <= 1.2 with safety >= 2:
+  // KNAPP.
+  // Top flange: member 100 wide, 30 deep; Mk / 20 x 1.24481 = 46.68 against
+  // q = 2 x 12.4481 / 0.9 / 20 = 1.38312, q L2 / 8 = 69.156: 69.16. d1 5, h
+  // 25, Msd = 12 102 293 (regime 2 from 10 773 438): x = 25 - sqrt(482.94 -
+  // 1.5453 x 12 102 293 / 1750 / 100) = 5.6075, Dc = (5.6075 - 0.27 x
+  // 19.3925 / 2) x 175 000 = 523 156 N, as = 10.46 cm2 (below 12): 2o28.
+  use_standard(standard::din_1045_88);
+  write_input({"0", "0", "0", "30", "0", "0", "0", "100", "20", "100", "150"});
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  std::vector<std::string> block = {"Zustand : I / max.II / End.II = 41  / 73  / 142 mm",
+                                    "Auflager Verdrehung           =  0.041rad  =  2.350 \xF8"};
+  const std::vector<std::string> camber =
+      camber_block("82", "  0.9  1.8  2.7  3.6  4.5  5.5  6.4  7.3  8.2  9.1",
+                   "  1.2  2.4  3.5  4.5  5.4  6.2  6.9  7.5  7.8  8.0", " 0.021 rad  =  1.175");
+  block.insert(block.end(), camber.begin(), camber.end());
+  EXPECT_EQ(
+      folder_.read_file("ergebnis.003"),
+      expected_listing(
+          {"   0", "   0", "   0", "  30", "   0", "   0", "   0", " 100"},
+          {"   0.30000", "   7.50000", "   0.00000", "   0.50000", "   0.02500", "   0.00225"},
+          {"Material und Belastung  DIN 1045-88", std::string(22, '-'),
+           "Beton  B25     Stahl  BSt 500/550", "Traegerlaenge     L       20.00 m",
+           "Max. Feldmoment   Mk     750.00 kNm", "Max. Auflagerlast Vk     150.00 kN"},
+          block,
+          stability_block(
+              {"   30000000", "    7800000", "    0.00225", "    0.00710", "     231.59",
+               "      15.00", "      15.44"},
+              joined(
+                  {din_1045_1_lines(
+                       "  50.3 cm  > vorh.   30.0 cm", "  39.1 cm  > vorh.   30.0 cm",
+                       "Torsionsmoment T fuer Bemessung der Gabellagerung =  12.45 kNm",
+                       "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
+                   top_flange_block("Das Ersatzmoment M Obergurt    69.16 kNm ergibt:", "  10.46",
+                                    "Vorschlag Obergurtbewehrung gew. re. & li. je 2o28."),
+                   verdict_head, knapp_block}))));
+  expect_picture(3);
+}
+
+TEST_F(girder_run, slender_rectangle_not_safe_after_the_early_top_flange_block) {
+  // 12 x 120, L 30, Mk 500, Vk 80: q = 5.333, m = 600 and 500 >= 450, Mk
+  // stays; q from Mk 4.444 <= 6.667; A = 0.144, Eg 3.6 < 5.333.
+  // Section: Ix = 0.12 x 1.728 / 12 = 0.01728, Iz = 1.2 x 0.001728 / 12 =
+  // 0.0001728.
+  // Bending: b 12, d1 10, h 110, Msd = 8.75e7 above 0.338 x 12 x 12 100 x
+  // 1750 = 85 885 800 (regime 4): F = 1 614 200 / 100 = 16 142 N, strain
+  // 3.5 x (1 - 1.859 x 10 / 110) = 2.9085 per mille, sigma 61 079 > 50 000;
+  // Dc = 0.4345 x 12 x 110 x 1750 = 1 003 695 N, as2 = 1 019 837 / 50 000 =
+  // 20.397.
+  // w = 900 x 500 / (3e7 x 0.01728) x 5/48 = 0.090422 -> 90; TAN(0.06) =
+  // 0.060072 rad, 3.44188 degrees; mean width 12; rho = 25.496 / (12 x 115)
+  // = 0.018475, base = 9.0422 / 0.129327 = 69.918; max 13.284 -> 132; End
+  // 25.870 + 2.775 = 28.645 -> 257.8 -> 257; camber (270 + 264 + 257) / 6 x
+  // 1.2 = 158.2 -> 158; stations 30 / 22 = 1.364 m steps, cambers p(i) x
+  // 1.975.
+  // Stability: web ratio 10 (0.313 on the bound), It = 0.313 x 1.2 x
+  // 0.001728 = 0.00064904; E Iz = 5184, G It = 5062.49; qk Kipp = 2 x 15.15
+  // / 27 000 x sqrt(5184 x 5062.49) = 5.75, qk vorh. 5.33, safety 1.078; b
+  // erf = (0.216 x 1.2)^(1/4) = 71.35, transient (0.078717 x 1.2)^(1/4) =
+  // 55.44, factor (63.396 / 12 - 1) / 2 + 1 = 3.14148, T = 80 x 30 / 300 x
+  // 3.14148 = 25.13 (row T < 30).
+  // Verdict: safety below 2: the top flange early (V2); EC 2 30 cm and 4.2
+  // m, DIN EN 42 cm and 3.90 m, L / b = 250 (code 111): no IST; every later
+  // rule asks for a safety of at least 2: NICHT.
+  // Top flange: member 120 wide, 12 deep; Mk / 20 x 3.14148 = 78.54 against
+  // q = 2 x 25.1318 / 1.0 / 30 = 1.67546, q L2 / 8 = 188.49. d1 3, h 9, Msd
+  // = 32 985 550 above 0.338 x 120 x 81 x 1750 = 5 749 380: F = 27 236 170 /
+  // 6 = 4 539 362 N, strain 3.5 x (1 - 1.859 / 3) = 1.3312 per mille, sigma
+  // 27 955: as1 = 162.38 cm2, above the tension side: as = 162.38, no row.
+  use_standard(standard::din_1045_88);
+  write_input({"0", "0", "0", "12", "0", "0", "0", "120", "30", "500", "80"});
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  std::vector<std::string> block = {"Zustand : I / max.II / End.II = 90  / 132  / 257 mm",
+                                    "Auflager Verdrehung           =  0.060rad  =  3.442 \xF8"};
+  const std::vector<std::string> camber =
+      camber_block("158", "  1.4  2.7  4.1  5.5  6.8  8.2  9.5 10.9 12.3 13.6",
+                   "  2.3  4.5  6.7  8.7 10.4 12.0 13.3 14.4 15.1 15.5", " 0.030 rad  =  1.721");
+  block.insert(block.end(), camber.begin(), camber.end());
+  EXPECT_EQ(
+      folder_.read_file("ergebnis.003"),
+      expected_listing(
+          {"   0", "   0", "   0", "  12", "   0", "   0", "   0", " 120"},
+          {"   0.14400", "   3.60000", "   0.00000", "   0.60000", "   0.01728", "   0.00017"},
+          {"Material und Belastung  DIN 1045-88", std::string(22, '-'),
+           "Beton  B25     Stahl  BSt 500/550", "Traegerlaenge     L       30.00 m",
+           "Max. Feldmoment   Mk     500.00 kNm", "Max. Auflagerlast Vk      80.00 kN"},
+          block,
+          stability_block(
+              {"   30000000", "    7800000", "    0.00017", "    0.00065", "       5.75",
+               "       5.33", "       1.08"},
+              joined({din_1045_1_lines(
+                          "  71.4 cm  > vorh.   12.0 cm", "  55.4 cm  > vorh.   12.0 cm",
+                          "Torsionsmoment T fuer Bemessung der Gabellagerung =  25.13 kNm",
+                          "-> 50cm Stuetze / 15cm Gabelwand Bue.o8/10 und o28 i.d. Ecken"),
+                      top_flange_block(
+                          "Das Ersatzmoment M Obergurt   188.49 kNm ergibt:", " 162.38",
+                          "Bitte Obergurtbewehrung gesondert nachweisen - ggf verstaerken."),
+                      verdict_head, nicht_block}))));
+  expect_picture(3);
+}
+
+TEST_F(girder_run, self_weight_alone_ends_after_the_second_pass) {
+  // Guards the hang of the literal self-weight check. B25, rectangle 10 x 35,
+  // L 10.80, Mk and Vk entered as 0: Mk = Vk = 1, q = 0.185, Mk raised to
+  // m = 2.7; A = 0.035, Eg = 0.875 > q: Vk = 0.875 x 10.8 / 2 = 4.725 (32
+  // bits 4.7249999); second pass q = 0.87499994, m = 12.7575 and Mk = 12.76;
+  // Eg 0.875 is still above q, but the raise would give Vk its own value
+  // again, so the run goes on without a "not met" line.
+  use_standard(standard::din_1045_88);
+  write_input({"0", "0", "0", "10", "0", "0", "0", "35", "10.80", "0", "0"});
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const std::string listing = folder_.read_file("ergebnis.003");
+  EXPECT_NE(listing.find("Max. Feldmoment   Mk      12.76 kNm\r\n"
+                         "Max. Auflagerlast Vk       4.72 kN\r\n"),
+            std::string::npos)
+      << listing;
+  EXPECT_EQ(listing.find("nicht erfuellt"), std::string::npos);
+  EXPECT_NE(listing.find("BINDER DURCHBIEGUNG"), std::string::npos);
+}
+
+TEST_F(girder_run, first_run_in_a_fresh_folder_shows_one_error_screen) {
+  // The sample folder as shipped: no "kv-kipps.jpg" yet, so deleting it is
+  // error 53 once (the girder numbers no steps: "in  0"); the run goes on.
+  for (const char* name : {"material.dat", "projekt.dat", "kv_kipps.inp"}) {
+    folder_.add_sample_file(name);
+  }
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53  in  0 !"), 1)
+      << result.standard_output;
+  expect_picture(1);
+  EXPECT_NE(folder_.read_file("ergebnis.003").find("BINDER DURCHBIEGUNG"), std::string::npos);
+
+  // The second run finds the picture: no error screen at all.
+  const program_run_result again = run();
+  EXPECT_EQ(again.exit_status, 0) << again.standard_output;
+  EXPECT_EQ(occurrences(again.standard_output, "ACHTUNG"), 0);
+}
+
+TEST_F(girder_run, missing_variant_picture_is_named_and_the_run_goes_on) {
+  use_standard(standard::din_1045_88);
+  write_input(sample_i_section);
+  leave_stale_picture();
+  std::filesystem::remove(folder_.path() / "kv-kipp1.jpg");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_error, "\n"), 1) << result.standard_error;
+  EXPECT_NE(result.standard_error.find("kv-kipp1.jpg"), std::string::npos) << result.standard_error;
+  EXPECT_FALSE(folder_.has_file("kv-kipps.jpg"));
+  EXPECT_NE(folder_.read_file("ergebnis.003").find("BINDER DURCHBIEGUNG"), std::string::npos);
+}
+
+struct refused_input {
+  const char* name;
+  girder_input input;
+  const char* message;
+};
+
+void PrintTo(const refused_input& c, std::ostream* os) { *os << c.name; }
+
+class girder_refusal : public girder_run, public ::testing::WithParamInterface<refused_input> {
+ protected:
+  void leave_stale_results() {
+    folder_.write_file("ergebnis.001", "old cover");
+    folder_.write_file("ergebnis.003", "old listing");
+    folder_.write_file("ergebnis.bmp", "old sketch");
+    leave_stale_picture();
+  }
+  void expect_refused(const program_run_result& result, const std::string& message) const {
+    EXPECT_EQ(result.exit_status, 2);
+    EXPECT_NE(result.standard_output.find(message), std::string::npos) << result.standard_output;
+    EXPECT_NE(result.standard_output.find("Der Binder wird nicht berechnet."), std::string::npos);
+    for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-kipps.jpg"}) {
+      EXPECT_FALSE(folder_.has_file(name)) << name;
+    }
+  }
+};
+
+TEST_P(girder_refusal, removes_old_results_and_ends_early) {
+  use_standard(standard::din_1045_88);
+  write_input(GetParam().input);
+  leave_stale_results();
+  expect_refused(run(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, girder_refusal,
+    ::testing::Values(
+        // L = 0: every load divides by it (infinite values in the listing).
+        refused_input{"span 0",
+                      {"60", "15", "5", "14", "40", "20", "8", "120", "0", "1000", "200"},
+                      "Traegerlaenge L 0 m ist unzulaessig: sie muss groesser als 0 sein."},
+        // L < 0: rule 9 would raise the support load on every pass, for ever.
+        refused_input{"span -10",
+                      {"60", "15", "5", "14", "40", "20", "8", "120", "-10", "1000", "200"},
+                      "Traegerlaenge L -10 m ist unzulaessig: sie muss groesser als 0 sein."},
+        // A negative flange depth: the polygon would overlap itself.
+        refused_input{"bottom flange depth -5",
+                      {"60", "15", "5", "14", "40", "-5", "8", "120", "20", "1000", "200"},
+                      "Hoehe Untergurt Hu -5 cm ist unzulaessig: sie darf nicht negativ sein."}));
+
+TEST_F(girder_refusal, missing_input_file_is_refused_before_reading) {
+  // Without "kv_kipps.inp" every read would fail and L would stay 0.
+  use_standard(standard::din_1045_88);
+  leave_stale_results();
+  const program_run_result result = run();
+  expect_refused(result, "Die Eingabedatei kv_kipps.inp fehlt im Programmordner.");
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// Load cases and section forces: the worked wall, and the ground pressure
+// under a gaping joint, which acts as a triangle over 3c from the toe edge
+// and is 0 beyond (the soil does not pull).
+#include "load_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "wall_statics.h"
+#include "wall_test_support.h"
+
+namespace {
+
+TEST(load_cases, worked_wall_in_one_pass) {
+  // LC 1: N = 4.5 + 112.7 = 117.2; M = 0.4 x 70.2 - 0.1333 x 0.4023 - 0.2 x
+  //   5.2301 - 1.2667 x 16.9977 - 0.5 x 19.5 - 0.9 x 4.5 = -8.350;
+  //   e = 0.0712 <= 2.3 / 6: (1 +- 6 x 0.0712 / 2.3) x 117.2 / 2.3 =
+  //   60.43 / 41.49.
+  // LC 2: N = 127.2 - 7.5 = 119.7; live part = -4.05 - 9.75 - 2.25 - 6.1744
+  //   - 21.5305 - 1.0460 - 0.0536 - 0.1118 = -44.966; M = 28.08 - 44.966 =
+  //   -16.886; e = 0.1411: 71.20 / 32.89.
+  // LC 3: N = 124.7; M = 3.0 + 28.08 - 4.05 - 9.75 - 28.916 = -11.636;
+  //   e = 0.0933: 67.42 / 41.02.
+  // LC 4: N = 127.2; M = 3.0 + 28.08 - 44.966 = -13.886; e = 0.1092:
+  //   71.05 / 39.55.
+  wall_values w = worked_wall();
+  statics_failures failures;
+  EXPECT_EQ(wall_statics(w, failures), 1);
+  const double n[5] = {0, 117.20, 119.70, 124.70, 127.20};
+  const double e[5] = {0, 0.0712, 0.1411, 0.0933, 0.1092};
+  const double p_max[5] = {0, 60.43, 71.20, 67.42, 71.05};
+  const double p_min[5] = {0, 41.49, 32.89, 41.02, 39.55};
+  for (int lc = 1; lc <= 4; ++lc) {
+    EXPECT_NEAR(w.eccentricity[lc], e[lc], 1e-4) << "LC " << lc;
+    EXPECT_NEAR(w.ground_pressure_max[lc], p_max[lc], 0.005) << "LC " << lc;
+    EXPECT_NEAR(w.ground_pressure_min[lc], p_min[lc], 0.005) << "LC " << lc;
+    EXPECT_EQ(w.compressed_length[lc], 0);
+  }
+  EXPECT_NEAR(w.load_case_n, n[4], 1e-4);
+  EXPECT_NEAR(w.load_case_m, -13.886, 1e-3);
+  // Toe: LC 2 under the stem face: 32.89 + 38.31 x 1.8 / 2.3 = 62.87;
+  //   (2 x 71.196 + 62.87) x 0.25 / 6 - (2.5 + 4.5 + 5) x 0.25 = 8.553 - 3 =
+  //   5.553 kNm/m; h = 35 cm: as = 0.564 cm2/m.
+  EXPECT_NEAR(w.section_moment[toe_section], 5.553, 1e-3);
+  EXPECT_NEAR(w.section_steel[toe_section], 0.564, 1e-3);
+  // Heel: LC 4: 39.554 + 31.500 x 1.5 / 2.3 = 60.097; (2 x 39.554 + 60.097)
+  //   x 2.25 / 6 = 52.197; - (7.5 + 70.2 + 15) x 0.75 = -17.323 kNm/m.
+  //   N = (0.5588 + 0.4023 + 5.2301 + 16.9977 + 3.6320) x 1.5 / 2.3 =
+  //   17.492 kN/m; design M = -17.323 + 17.492 x (0.35 - 0.2) = -14.699;
+  //   as = 1.508 + 17.492 x 17.5 / 500 = 2.120 cm2/m.
+  EXPECT_NEAR(w.section_moment[heel_section], -17.323, 1e-3);
+  EXPECT_NEAR(w.heel_axial_force, 17.492, 1e-3);
+  EXPECT_NEAR(w.section_steel[heel_section], 2.120, 1e-3);
+  // Stem: 16.9977 x 2.6 / 3 + 3.6320 x 1.3 = 19.453 kNm/m; N = -19.5;
+  //   design M = 19.453 - 19.5 x (0.25 - 0.15) = 17.503: as = 2.552 -
+  //   19.5 x 17.5 / 500 = 1.870 cm2/m.
+  EXPECT_NEAR(w.section_moment[stem_section], 19.453, 1e-3);
+  EXPECT_EQ(w.wall_axial_force, -19.5f);
+  EXPECT_NEAR(w.section_steel[stem_section], 1.870, 1e-3);
+  EXPECT_FALSE(failures.sliding);
+  EXPECT_EQ(w.heel_corrected, 0);
+  EXPECT_EQ(w.thickness_corrected, 0);
+}
+
+TEST(load_cases, load_case_3_ignores_every_line_load) {
+  wall_values w = worked_wall();
+  w.line_loads[permanent_load][vertical_component] = 50;
+  w.line_loads[live_load][moment_component] = 7;
+  statics_failures failures;
+  wall_statics(w, failures);
+  EXPECT_NEAR(w.eccentricity[3], 0.0933, 1e-4);
+  EXPECT_GT(w.eccentricity[1], 0.0712 + 0.01);  // 50 kN at a2 = 0.5 m to the toe
+}
+
+// A wall section with chosen pressures of its load case: base L1 + D + L2,
+// slab H1 = 0.5 m, no soil or surcharge loads on toe and heel.
+struct section_case {
+  const char* name;
+  float l1, d, l2;
+  float p_max, p_min, c;
+  double section_pressure;
+  double moment;
+};
+
+void PrintTo(const section_case& c, std::ostream* os) { *os << c.name; }
+
+wall_values section_wall(const section_case& c) {
+  wall_values w;
+  w.toe_length_l1 = c.l1;
+  w.wall_thickness_d = c.d;
+  w.heel_length_l2 = c.l2;
+  w.total_length_l = c.l1 + c.d + c.l2;
+  w.foot_height_h1 = 0.5f;
+  w.pressure_max_current = c.p_max;
+  w.pressure_min_current = c.p_min;
+  w.resultant_edge_distance = c.c;
+  return w;
+}
+
+class toe_moment : public ::testing::TestWithParam<section_case> {};
+
+TEST_P(toe_moment, pressure_under_the_toe_less_the_toe_slab) {
+  wall_values w = section_wall(GetParam());
+  compute_toe_moment(w);
+  EXPECT_NEAR(w.section_pressure, GetParam().section_pressure, 1e-3);
+  EXPECT_NEAR(w.section_moment[toe_section], GetParam().moment, 1e-3);
+}
+
+// Toe slab load L1 x 0.5 x 25 acting at L1 / 2.
+INSTANTIATE_TEST_SUITE_P(table, toe_moment,
+                         ::testing::Values(
+                             // Triangle of 3c = 1.5 m under a toe of 2 m: resultant 100 x 1.5 / 2
+                             // = 75 kN at c = 0.5 from the edge, 1.5 m from the stem face:
+                             // 112.5 - 25 x 1 = 87.5 (a pulling soil would give
+                             // (200 - 33.33) x 4 / 6 - 25 = 86.11).
+                             section_case{"toe longer than 3c", 2, 0.5f, 1, 100, 0, 0.5f, 0, 87.5},
+                             // L1 = 3c = 1.5: both forms 100 x 1.5 / 2 x 1 = 200 x 2.25 / 6 = 75;
+                             // slab 18.75 x 0.75 = 14.0625: 60.9375.
+                             section_case{"toe of 3c", 1.5f, 0.5f, 1, 100, 0, 0.5f, 0, 60.9375},
+                             // L1 = 1 < 3c: p = 100 (1 - (1/3) / 0.5) = 33.333; (200 + 33.333) / 6
+                             // - 12.5 x 0.5 = 38.889 - 6.25 = 32.639.
+                             section_case{"toe shorter than 3c", 1, 0.5f, 1, 100, 0, 0.5f, 33.3333,
+                                          32.6389},
+                             // Trapezoid 100 / 50 over L = 4: p = 50 + 50 x 3 / 4 = 87.5;
+                             // (200 + 87.5) / 6 - 6.25 = 41.667.
+                             section_case{"trapezoid", 1, 0.5f, 2.5f, 100, 50, 0, 87.5, 41.6667}));
+
+class heel_moment : public ::testing::TestWithParam<section_case> {};
+
+TEST_P(heel_moment, pressure_under_the_heel_less_the_heel_slab) {
+  wall_values w = section_wall(GetParam());
+  compute_heel_forces(w);
+  EXPECT_NEAR(w.section_pressure, GetParam().section_pressure, 1e-3);
+  EXPECT_NEAR(w.section_moment[heel_section], GetParam().moment, 1e-3);
+  EXPECT_EQ(w.heel_axial_force, 0);  // no horizontal loads
+}
+
+// Heel slab load L2 x 25 x 0.5 = 25 kN for L2 = 2, acting at 1 m.
+INSTANTIATE_TEST_SUITE_P(table, heel_moment,
+                         ::testing::Values(
+                             // 3c = 1.2 <= L1 + D = 1.5: nothing presses under the heel: -25
+                             // (a pulling soil would give p = -25 and -25.375).
+                             section_case{"heel behind 3c", 1, 0.5f, 2, 100, 0, 0.4f, 0, -25},
+                             // 3c = 1.5 = L1 + D: p = 100 (1 - 0.5 / 0.5) = 0 either way.
+                             section_case{"heel at 3c", 1, 0.5f, 2, 100, 0, 0.5f, 0, -25},
+                             // 3c = 2.1: p = 100 (1 - 0.5 / 0.7) = 28.571; 28.571 x 0.6^2 / 6 =
+                             // 1.714: -23.286.
+                             section_case{"heel pressed", 1, 0.5f, 2, 100, 0, 0.7f, 28.5714,
+                                          -23.2857},
+                             // Trapezoid 100 / 50 over L = 3.5: p = 50 + 50 x 2 / 3.5 = 78.571;
+                             // (100 + 78.571) x 4 / 6 = 119.048: 94.048.
+                             section_case{"trapezoid", 1, 0.5f, 2, 100, 50, 0, 78.5714, 94.0476}));
+
+}  // namespace

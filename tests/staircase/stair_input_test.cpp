@@ -1,0 +1,107 @@
+// The input file of the staircase, the material set and the live-load
+// correction.
+#include "stair_input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "staircase_test_support.h"
+
+namespace {
+
+class stair_input_file : public staircase_in_temporary_folder {
+ protected:
+  // Head and the first `pairs` label and value lines; value k is k / 10.
+  void write_input(int pairs) {
+    std::vector<std::string> lines = {"KV-Statik Eingabe Treppe", "Position", "Pos. 3.1", "Titel",
+                                      "Treppenlauf"};
+    for (int k = 1; k <= pairs; ++k) {
+      lines.push_back("Wert " + std::to_string(k));
+      lines.push_back(std::to_string(k) + "0E-2");  // k / 10
+    }
+    write_lines(stair_input_name, lines);
+  }
+  staircase_program program_;
+  void SetUp() override {
+    staircase_in_temporary_folder::SetUp();
+    program_.lines.blank_pad = std::string(62, ' ');
+  }
+};
+
+TEST_F(stair_input_file, reads_head_and_nineteen_values_in_file_order) {
+  write_input(19);
+  read_stair_input(program_);
+  EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_EQ(program_.head.position_number, "Pos. 3.1" + std::string(12, ' '));
+  const staircase_values& s = program_.stair;
+  EXPECT_EQ(s.stair_length, 0.1F);
+  EXPECT_EQ(s.stair_height, 0.2F);
+  EXPECT_EQ(s.riser_count, 0.3F);
+  EXPECT_EQ(s.stair_thickness, 0.4F);
+  EXPECT_EQ(s.riser_last, 1.0F);
+  EXPECT_EQ(s.landing_height_bottom, 1.1F);
+  EXPECT_EQ(s.corbel_length_top, 1.6F);
+  EXPECT_EQ(s.stair_finish_load, 1.7F);
+  EXPECT_EQ(s.stair_soffit_load, 1.8F);
+  EXPECT_EQ(s.stair_live_load, 1.9F);
+  EXPECT_FALSE(file_is_open(2));
+}
+
+TEST_F(stair_input_file, head_and_ten_pairs_leave_the_rest_at_0_and_the_live_load_at_1) {
+  // Nine missing pairs: a label read and a value read past the end each.
+  write_input(10);
+  read_stair_input(program_);
+  EXPECT_EQ(count_of(62), 18);
+  EXPECT_EQ(recorded_errors().size(), 18U);
+  const staircase_values& s = program_.stair;
+  EXPECT_EQ(s.riser_last, 1.0F);
+  for (const float value : {s.landing_height_bottom, s.corbel_height_bottom, s.corbel_length_bottom,
+                            s.landing_height_top, s.corbel_height_top, s.corbel_length_top,
+                            s.stair_finish_load, s.stair_soffit_load, s.stair_live_load}) {
+    EXPECT_EQ(value, 0);
+  }
+  correct_live_load(program_.stair);
+  EXPECT_EQ(program_.stair.stair_live_load, 1.0F);
+}
+
+TEST(live_load_correction, takes_the_magnitude_and_one_for_none) {
+  const struct { float entered, corrected; } cases[] = {{-2.5F, 2.5F}, {0, 1.0F}, {3.5F, 3.5F}};
+  for (const auto& c : cases) {
+    staircase_values s;
+    s.stair_live_load = c.entered;
+    correct_live_load(s);
+    EXPECT_EQ(s.stair_live_load, c.corrected) << c.entered;
+  }
+}
+
+TEST(stair_material_set, follows_the_standard_by_an_exact_test_on_111) {
+  staircase_program p;
+  p.materials.concrete_class_b = 25;
+  p.materials.rebar_key_b = 420;
+  p.materials.beta_r = 17.5F;
+  p.materials.tau_012 = 0.75F;
+  p.materials.concrete_class_c = 20;
+  p.materials.f_yk = 500;
+  p.materials.beta_r_c = 16;
+  p.materials.tau_012_c = 0.64F;
+  p.materials.tau_02_slab_c = 1.536F;
+
+  p.materials.norm_code = 111;
+  take_stair_material_set(p);
+  EXPECT_EQ(p.stair.stair_concrete_class, 25);
+  EXPECT_EQ(p.working.beta_s, 420);
+  EXPECT_EQ(p.working.beta_r, 17.5F);
+  EXPECT_EQ(p.working.tau_012, 0.75F);
+
+  p.materials.norm_code = 112;
+  take_stair_material_set(p);
+  EXPECT_EQ(p.stair.stair_concrete_class, 20);
+  EXPECT_EQ(p.working.beta_s, 500);
+  EXPECT_EQ(p.working.beta_r, 16);
+  EXPECT_EQ(p.working.tau_012, 0.64F);
+  EXPECT_EQ(p.working.tau_02_slab, 1.536F);
+}
+
+}  // namespace

@@ -1,0 +1,469 @@
+// Whole runs of the built staircase program in a temporary program folder,
+// headless, with no keys (end of input answers every key wait).
+//
+// Data files: the sample's "preise.dat" (read, no line of it is listed
+// yet); DIN 1045-88 with B25 and BSt 500/550 (betaR 17.5, tau_011a 0.35
+// MN/m2; DIN 1045, Tab. 13) or DIN 1045-1 with C 20/25 and BSt 500S(B)
+// (betaR 28 / 1.75 = 16, tau_012 0.64, tau_011a 0.288, tau_011b 0.4032,
+// tau_02 slab 1.536 MN/m2, fyk 500).
+//
+// Bending design of the strip (b = 100 cm, d1 = 4 cm up to 20 cm), in N and
+// cm with Msd = 175 000 M: regime limits m2 = 0.275 b h2 betaR, m3 = 0.338 b
+// h2 betaR; regime 2: x = h - sqrt(0.7727 h2 - 1.5453 Msd / betaR / b), Dc =
+// (x - 0.27 (h - x) / 2) betaR b; regime 3: x = 1.2158 h - sqrt(1.4782 h2 -
+// 3.0126 Msd / betaR / b), Dc = 0.8071 x b betaR; as2 = Dc / betaS.
+// Shear: tau = Q x 10 / b / (0.85 h) x k, k = 0.95 for Q < 2 D, 0.96 up to 5 D.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "listing_test_support.h"
+#include "program_folder_fixture.h"
+#include "staircase_test_support.h"
+
+namespace {
+
+const std::initializer_list<std::string> project_file = {
+    "KV-Statik Projektdatei",
+    "Bauvorhaben",
+    "Wohnhaus Muster",
+    "Strasse",
+    "Musterweg 1",
+    "Ort",
+    "12345 Musterstadt",
+    "Bauherr",
+    "Bauherr: Muster GmbH",
+    "Auftrag",
+    "2024-031",
+    "Bauteil",
+    "Statische Berechnung",
+    "Verfasser",
+    "Ingenieurbuero Beispiel",
+};
+// Centred in 65 columns: 33 - INT(L / 2) blanks before the value.
+const std::string project_line_1 = blanks(26) + "Wohnhaus Muster" + blanks(24);
+const std::string project_line_2 = blanks(28) + "Musterweg 1" + blanks(26);
+const std::string project_line_3 = blanks(25) + "12345 Musterstadt" + blanks(23);
+const std::string project_line_4 = "Bauherr: Muster GmbH" + blanks(46);
+const std::string order_number = "2024-031" + blanks(12);
+const std::string project_line_6 = blanks(23) + "Statische Berechnung" + blanks(22);
+const std::string project_line_7 = blanks(22) + "Ingenieurbuero Beispiel" + blanks(20);
+
+// The 19 values of "kv_trepp.inp" as text, in file order; the sample's by
+// default: L 3.40, H 2.80, n 16, d 0.16, treads and risers open, landings
+// 0.20, corbels open, finish 1.0, soffit 0.5, live load 3.5.
+using stair_input = std::array<std::string, 19>;
+const stair_input sample_input = {"3.40", "2.80", "16", "0.16", "0", "0", "0",   "0",   "0",  "0",
+                                  "0.20", "0",    "0",  "0.20", "0", "0", "1.0", "0.5", "3.5"};
+
+stair_input with(stair_input in, int value_number, const std::string& text) {
+  in[static_cast<std::size_t>(value_number - 1)] = text;
+  return in;
+}
+
+const std::vector<std::string> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
+                                               "kv_trepp.aus"};
+
+class staircase_run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.add_program("staircase");
+    folder_.add_sample_file("preise.dat");
+    folder_.write_lines("projekt.dat", project_file);
+  }
+
+  void use_standard(bool din_1045_1) {
+    folder_.write_lines("material.dat", {"KV-Statik Materialdatei", "Normauswahl",
+                                         din_1045_1 ? "DIN 1045-1" : "DIN 1045-88", "Beton B", "25",
+                                         "Betonstahl", "500", "Beton C", "20", "Betonstahl", "503",
+                                         "Baustahl", "235", "Holz", "113"});
+  }
+
+  void write_input(const stair_input& values) {
+    std::vector<std::string> lines = {"KV-Statik Eingabe Treppe", "Position", "Pos. 3.1", "Titel",
+                                      "Treppenlauf Achse B"};
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      lines.push_back("Wert " + std::to_string(k + 1));
+      lines.push_back(values[k]);
+    }
+    folder_.write_file("kv_trepp.inp", crlf_lines(lines));
+  }
+
+  void leave_stale_results() {
+    for (const std::string& name : result_files) folder_.write_file(name, "stale " + name);
+  }
+
+  program_run_result run() { return folder_.run("staircase", "", 20); }
+
+  static std::string expected_cover() {
+    return crlf_lines(
+        {ruler_61, "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:", ruler_66,
+         project_line_1, project_line_2, project_line_3, ruler_66, project_line_4,
+         "Auftrags Nr. " + order_number + "Position Nr. " + "Pos. 3.1" + blanks(12),
+         "Treppenlauf Achse B" + blanks(47), ruler_66, project_line_6, " "});
+  }
+
+  // The flight block with its varying lines; then the body and the footer.
+  static std::string expected_listing(const std::vector<std::string>& flight,
+                                      const std::vector<std::string>& body) {
+    std::vector<std::string> lines = {" "};
+    lines.insert(lines.end(), flight.begin(), flight.end());
+    lines.insert(lines.end(), body.begin(), body.end());
+    lines.insert(lines.end(), {" ", ruler_66, project_line_7, " "});
+    return crlf_lines(lines);
+  }
+
+  // The program's headless prompt after the sketch: once per pass.
+  static int key_waits(const program_run_result& result) {
+    return occurrences(result.standard_output, "Weiter durch beliebige Taste ...");
+  }
+
+  temporary_program_folder folder_;
+};
+
+// The corbel block of a flight on the default corbels of 0.20 m landings:
+// both 0.20 m high and 0.15 m long. a = 0.15 x 100 x 0.666 = 9.99 cm, h =
+// 20, h' = 15 < 2a = 19.98, z = 0.85 x 15 = 12.75, a/h' = 0.666; tan =
+// 12.75 / 9.99 = 1.276276, alpha = 51.9203 degrees, cos = 0.616758; c =
+// 0.2 x 15 = 3.00 cm. The force lines differ with the support force.
+std::vector<std::string> default_corbel_block(const std::string& tie_force,
+                                              const std::string& strut_force,
+                                              const std::string& strut_stress,
+                                              const std::string& tie_steel) {
+  return {
+      " ",
+      " ",
+      " ",
+      "Auflager: Konsol - Bemessung    alles 1-fache Lasten",
+      "============================",
+      "   h,   = h - 5         = 15.00 cm",
+      "   z    = 0.85 * max h, = 12.75 cm",
+      "   a/h, = 0.666  < 1.0  d.h. Konsolbedingung erfuellt",
+      "   Zo = F * a / z       =" + tie_force + " KN",
+      "   tan alpha = z / a    =  1.276",
+      "         ->  alpha      = 51.920",
+      "         ->  cos alpha  =  0.617",
+      "   D = Zo / cos alpha   =" + strut_force + " KN",
+      "   c = 0.20 * h,        =    3.00 cm",
+      "   vorh. Sb = D / b / C =" + strut_stress,
+      " ",
+      "   erf. As = max. Zo / Bs / 1.75 =" + tie_steel + " cm2/ldfm",
+      " ",
+      "   Vorschlag : vertikale Buegel o 6/10",
+      "               =======================",
+  };
+}
+
+std::string bytes_of(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The palette index of page pixel (x, y) in the saved 620 x 400 picture,
+// rows stored bottom-up after 1078 bytes of headers and palette.
+int picture_pixel(const std::string& picture, int x, int y) {
+  return static_cast<unsigned char>(picture[static_cast<std::size_t>(1078 + (399 - y) * 620 + x)]);
+}
+
+TEST_F(staircase_run, sample_flight_by_din_1045_88) {
+  // Loads as in flight_loads_test: weight 22.64 (0.91 m3/m), load 11.66,
+  // A 19.82 = 13.87 + 5.95, M 16.848.
+  // Bending, D = 16, h = 12, betaR 1750 N/cm2: Msd = 16.84811 x 175 000
+  // = 2 948 420 (nudged moment); m1 = 0.0985 x 100 x 144 x 1750 = 2 482 200 <
+  // Msd <= m2 = 6 930 000: regime 2, x = 12 - sqrt(111.2688 - 26.0354) =
+  // 12 - 9.2322 = 2.768 (2.8 / 9.2), Dc = (2.768 - 0.27 x 9.232 / 2) x
+  // 175 000 = 266 260 N, as2 = 266 260 / 50 000 = 5.33 cm2/m.
+  // as_min 0.16 x 100 x 0.14 / 2 = 1.12; quarter 1.331 < 1.88: Q188 at
+  // both faces; bars 5.325 - 1.88 = 3.445 < 3.93: o10/20.
+  // Shear: Q 19.82 < 2 D = 32: k 0.95, tau = 198.21 / 100 / 10.2 x 0.95 =
+  // 0.1846 <= kappa 1 x 0.35: state 111, no shear block.
+  use_standard(false);
+  write_input(sample_input);
+  leave_stale_results();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG"), 0);
+  EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());
+  const std::vector<std::string> flight = sample_flight_block();
+  std::vector<std::string> body = {
+      " ",
+      "BIEGEBEMESSUNG  DIN 1045-88",
+      "==============",
+      "Material    :   Beton  B25   Stahl  BSt 500/550",
+      "Querschnitt : Bo/Do/Bu/D/h' = 0 / 0 / 100 / 16 / 12  cm",
+      "Belastung   :    vorh. M    =    16.85  KNm",
+      "                 vorh. N    =     0.00  KN",
+      " ",
+      "Erf. Stahlquerschnitte",
+      "----------------------",
+      "Druckzone / Zugzone   =   2.8  /   9.2 cm",
+      "Druckzone : erf. AS 1 =   0.0 cm2/m  ",
+      "Zugzone   : erf. AS 2 =   5.3 cm2/m ",
+      " ",
+  };
+  const std::vector<std::string> proposal =
+      mesh_proposal_block("Vorschlag: oben Matte Q 188 A  unten Matte Q 188 A + o10/20");
+  body.insert(body.end(), proposal.begin(), proposal.end());
+  // Corbel: F = 1.1 x 19.8213 = 21.8034; Zo = 21.8034 x 9.99 / 12.75 =
+  // 17.0836; D = 17.0836 / 0.616758 = 27.6991; Sb = 27.6991 / 1 / 0.03 =
+  // 923.30 kN/m2 < zul 25 x 1000 / 2.1 = 11904.76. betaS / 10 / 1.75 =
+  // 28.5714 kN/cm2: Zo / s = 0.598, 1.225 F / s = 26.7092 / 28.5714 =
+  // 0.93482 governs: 0.93 < 2.8, "o 6/10".
+  const std::vector<std::string> corbel = default_corbel_block(
+      "   17.08", "   27.70", "   923.3 KN/m2  < zul.Sb= 11904.8KN/m2", "   0.93");
+  body.insert(body.end(), corbel.begin(), corbel.end());
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(flight, body));
+  EXPECT_EQ(key_waits(result), 1);
+  // The sketch (kink distances 0.212 and -0.012 m, no hint in the
+  // proposal) as reviewed: 1078 + 620 x 400 = 249 078 bytes.
+  const std::string picture = folder_.read_file("ergebnis.bmp");
+  ASSERT_EQ(picture.size(), 249078U);
+  EXPECT_EQ(picture, bytes_of(std::string(KV_STAIRCASE_GOLDEN) + "/sample_sketch.bmp"));
+  // The first tread starts black at (50, 300); the circle of radius 2.5 (2
+  // pixels) round the bottom kink (66.76, 315.79) passes (67, 318), not
+  // (67, 320). Row 25 of the text grid (pixel rows 384
+  // to 399), where the key wait starts, is white: no prompt in the picture.
+  EXPECT_EQ(picture_pixel(picture, 50, 300), 0);
+  EXPECT_EQ(picture_pixel(picture, 67, 318), 0);
+  EXPECT_EQ(picture_pixel(picture, 67, 320), 1);
+  for (int y = 384; y < 400; ++y) {
+    for (int x = 0; x < 620; ++x) ASSERT_EQ(picture_pixel(picture, x, y), 1) << x << "," << y;
+  }
+  // The CAD file of the last step is not written yet: the stale one of an
+  // earlier run stays as it was.
+  EXPECT_EQ(folder_.read_file("kv_trepp.aus"), "stale kv_trepp.aus");
+}
+
+TEST_F(staircase_run, raised_flight_with_shear_steel_by_din_1045_1) {
+  // L 4.00, d 0.14, live load 15. Treads 4.00 / 17 = 0.235294, risers 0.175.
+  // min d = 4.00 / 30 + 0.03 = 0.163333 > 0.14 x 1.1 = 0.154: raised, marked.
+  // flight weight (0.175 x 0.235294 x 0.5 + 0.163333) x 25 = 4.59804;
+  // slope sqrt(3.529412^2 + 2.625^2) = 4.39856; weight (5 x 0.235294 x 2 +
+  // 4.59804 x 4.39856) x 1.15 = 25.9644 (1.0386 m3/m); self weight 6.49109;
+  // load 1.0 + 0.5 + 15 + 6.49109 = 22.99109; A = 22.99109 x 2 = 45.98218 =
+  // Ag 15.98218 + Aq 30.00; M = 16 x 22.99109 / 8 = 45.98218.
+  // Bending, D = 16.333, h = 12.333 (printed cut: 16.3 / 12.3), betaR 1600:
+  // Msd = 45.98219 x 175 000 = 8 046 883; m2 = 0.275 x 100 x 152.111 x 1600 =
+  // 6 692 889 < Msd <= m3 = 8 226 204: regime 3, x = 14.99487 -
+  // sqrt(224.8506 - 151.5115) = 14.99487 - 8.56382 = 6.431 (6.4 / 12.333 -
+  // 6.431 = 5.9), Dc = 0.8071 x 6.431 x 100 x 1600 = 830 480 N, as2 = 16.61.
+  // Md = 1.42 x 45.98219 = 65.29.
+  // as_min 0.163333 x 100 x 0.14 / 2 = 1.143; quarter 4.152 < 4.24: Q424 at
+  // both faces; bars 16.61 - 4.24 = 12.37 < 13.40: o16/15.
+  // Shear: 2 D = 32.7 <= Q 45.98 < 5 D: k 0.96; z = 0.85 x 12.333 = 10.483;
+  // tau = 459.82 / 100 / 10.483 x 0.96 = 0.4211 > kappa 1 x 0.4032 and
+  // <= 1.536: shear steel needed (state 112); zone 1 (<= 0.64): as = 0.4 x
+  // 0.4211 x 100 / 500 x 175 = 5.90 cm2/m; Vd = 1.42 x 45.98 = 65.29.
+  // The shear block's section line shows the raised thickness cut, 16.3,
+  // after the bending block has cut the same values.
+  use_standard(true);
+  write_input(with(with(with(sample_input, 1, "4.00"), 4, "0.14"), 19, "15"));
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());
+  std::vector<std::string> flight = sample_flight_block();
+  flight =
+      with_line(flight, "          Gesamt Laenge", "          Gesamt Laenge           4.000 m");
+  flight = with_line(flight, "Unten erste",
+                     "Unten erste  Auftritts-  Laenge  A  0.2353 m   Hoehe  B  0.1750 m");
+  flight = with_line(flight, "Allgemeine",
+                     "Allgemeine   Auftritts-  Laenge  E  0.2353 m   Hoehe  D  0.1750 m");
+  flight = with_line(flight, "Oben letzte",
+                     "Oben letzte  Auftritts-  Laenge  G  0.2353 m   Hoehe  F  0.1750 m");
+  flight = with_line(flight, "Treppendicke d",
+                     "Treppendicke d            0.163 m  (korrigierte Eingabe)");
+  flight = with_line(flight, "Treppengewicht",
+                     "Treppengewicht           25.96  KN fuer 1.00 m Breite=  1.04 m3/m");
+  flight = with_line(flight, "Statische", "Statische Treppenlaenge   4.00  m");
+  flight = with_line(flight, "Nutzlast", "Nutzlast            15.00 KN/m2");
+  flight = with_line(flight, "Treppenlast", "Treppenlast         22.99 KN/m2");
+  flight = with_line(flight, "Auflager",
+                     "Auflager Av = Bv    45.98 KN/m = Ag  15.98 KN/m + Aq  30.00 KN/m");
+  flight = with_line(flight, "Biegemoment", "Biegemoment M       45.98 KNm/m");
+  std::vector<std::string> body = {
+      " ",
+      "BIEGEBEMESSUNG  DIN 1045-1 / DIN EN 1992",
+      "==============",
+      "Material    :   Beton  C 20/25   Stahl  BSt 500S(B)",
+      "Querschnitt : Bo/Do/Bu/H/d' = 0 / 0 / 100 / 16.3 / 12.3  cm",
+      "Belastung   :    vorh. Md   =    65.29  KNm",
+      "                 vorh. Nd   =     0.00  KN",
+      " ",
+      "Erf. Stahlquerschnitte",
+      "----------------------",
+      "Druckzone / Zugzone   =   6.4  /   5.9 cm",
+      "Druckzone : erf. AS 1 =   0.0 cm2/m  ",
+      "Zugzone   : erf. AS 2 =  16.6 cm2/m ",
+      " ",
+  };
+  const std::vector<std::string> proposal =
+      mesh_proposal_block("Vorschlag: oben Matte Q 424 A  unten Matte Q 424 A + o16/15");
+  body.insert(body.end(), proposal.begin(), proposal.end());
+  body.insert(body.end(), {
+                              " ",
+                              "SCHUBBEMESSUNG  DIN 1045-1 / DIN EN 1992",
+                              "==============",
+                              "Material    :   Beton  C 20/25   Stahl  BSt 500S(B)",
+                              "Querschnitt : Bo/Ho/Bu/H/d' = 0 / 0 / 100 / 16.3 / 12.3  cm",
+                              "Belastung   :   vorh. Vd         =    65.29  KN",
+                              "",
+                              "Erf. Stahlquerschnitte",
+                              "----------------------",
+                              "                erf. as          =      5.90  cm2/m",
+                              "",
+                              "                Platten Schubbewehrung ist erforderlich!",
+                          });
+  // Corbel, C 20/25 and fyk 500: F = 1.1 x 45.98218 = 50.5804; Zo = 50.5804
+  // x 9.99 / 12.75 = 39.6312; D = 39.6312 / 0.616758 = 64.2574; Sb =
+  // 2141.91 kN/m2 < zul 20 x 1000 / 2.1 = 9523.81. Zo / s = 1.3871 <
+  // 1.225 F / s = 61.9610 / 28.5714 = 2.16863: 2.17 < 2.8, "o 6/10".
+  const std::vector<std::string> corbel = default_corbel_block(
+      "   39.63", "   64.26", "  2141.9 KN/m2  < zul.Sb=  9523.8KN/m2", "   2.17");
+  body.insert(body.end(), corbel.begin(), corbel.end());
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(flight, body));
+  EXPECT_EQ(key_waits(result), 1);
+}
+
+TEST_F(staircase_run, a_picture_that_cannot_be_written_is_reported_and_the_run_goes_on) {
+  // A folder in the picture's place: the open fails through the error
+  // screen, the run waits for its key after the sketch and writes the
+  // rest of the listing.
+  use_standard(false);
+  write_input(sample_input);
+  std::filesystem::create_directory(folder_.path() / "ergebnis.bmp");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_GE(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1);
+  EXPECT_EQ(key_waits(result), 1);
+  const std::string listing = folder_.read_file("ergebnis.003");
+  EXPECT_NE(listing.find("   Vorschlag : vertikale Buegel o 6/10"), std::string::npos);
+}
+
+TEST_F(staircase_run, a_corbel_of_6_cm_is_designed_and_found_wanting) {
+  // h = 6, h' = 1 < 2a = 19.98; a/h' = 9.99 / 1 = 9.990 > 1.0; z = 0.85:
+  // D = Zo / cos(atan(0.85 / 9.99)) far above the allowed stress.
+  use_standard(false);
+  write_input(with(with(sample_input, 12, "0.06"), 15, "0.06"));
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const std::string listing = folder_.read_file("ergebnis.003");
+  EXPECT_NE(listing.find("   h,   = h - 5         =  1.00 cm\r\n"), std::string::npos);
+  EXPECT_NE(listing.find("   a/h, = 9.990  > 1.0  d.h. Biegebemessung massgebend\r\n"),
+            std::string::npos);
+  EXPECT_NE(listing.find("\r\n\r\n   ***  Konsole muss vergroessert werden !!  ***\r\n"),
+            std::string::npos);
+}
+
+TEST_F(staircase_run, riser_counts_3_and_100_are_designed) {
+  use_standard(false);
+  for (const char* count : {"3", "100"}) {
+    write_input(with(sample_input, 3, count));
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << count << result.standard_output;
+    EXPECT_NE(folder_.read_file("ergebnis.003").find("BIEGEBEMESSUNG"), std::string::npos);
+  }
+}
+
+struct refusal_case {
+  const char* name;
+  std::vector<std::pair<int, std::string>> values;  // value number and its text
+  std::vector<std::string> message;                 // parts of the screen text
+};
+
+void PrintTo(const refusal_case& c, std::ostream* os) { *os << c.name; }
+
+class staircase_refusal : public staircase_run,
+                          public ::testing::WithParamInterface<refusal_case> {};
+
+TEST_P(staircase_refusal, removes_the_old_results_and_ends_at_once) {
+  use_standard(false);
+  stair_input in = sample_input;
+  for (const auto& [number, text] : GetParam().values) in = with(in, number, text);
+  write_input(in);
+  leave_stale_results();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(result.standard_output.find("Eingabe-Fehler in kv_trepp.inp"), std::string::npos);
+  for (const std::string& part : GetParam().message) {
+    EXPECT_NE(result.standard_output.find(part), std::string::npos) << part << "\n"
+                                                                    << result.standard_output;
+  }
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
+  for (const std::string& name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+}
+
+const char* const positive = " ist unzulaessig: sie muss groesser als 0 sein.";
+const char* const count_range = " ist unzulaessig: erlaubt sind 3 bis 100.";
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, staircase_refusal,
+    ::testing::Values(
+        refusal_case{"length_0", {{1, "0"}}, {std::string("Gesamt Laenge 0 m") + positive}},
+        refusal_case{"height_minus_1", {{2, "-1"}}, {std::string("Gesamt Hoehe -1 m") + positive}},
+        refusal_case{"count_2", {{3, "2"}}, {std::string("Anzahl der Steigungen 2") + count_range}},
+        refusal_case{
+            "count_2_99", {{3, "2.99"}}, {std::string("Anzahl der Steigungen 2.99") + count_range}},
+        refusal_case{
+            "count_minus_1", {{3, "-1"}}, {std::string("Anzahl der Steigungen -1") + count_range}},
+        refusal_case{
+            "count_101", {{3, "101"}}, {std::string("Anzahl der Steigungen 101") + count_range}},
+        // L / 17 rounds to 0: even division cannot complete the treads.
+        refusal_case{"length_1e_44",
+                     {{1, "1E-44"}},
+                     {"Gesamt Laenge ", "ist unzulaessig: Auftritte zu klein."}},
+        // L / 17 is a subnormal tread length, below the smallest normal number.
+        refusal_case{"length_1e_40",
+                     {{1, "1E-40"}},
+                     {"Gesamt Laenge ", "ist unzulaessig: Auftritte zu klein."}},
+        refusal_case{"height_1e_40",
+                     {{2, "1E-40"}},
+                     {"Gesamt Hoehe ", "ist unzulaessig: Steigungen zu klein."}},
+        // A decimal comma: L reads 3, ",40" is read as the next label and
+        // the label "Wert 2" as the height, 0.
+        refusal_case{"decimal_comma", {{1, "3,40"}}, {std::string("Gesamt Hoehe 0 m") + positive}},
+        // A huge length: the flight's weight overflows.
+        refusal_case{"length_1e38",
+                     {{1, "1E38"}},
+                     {"Gesamt Laenge 1E+38 m", "die Lasten werden unendlich gross."}},
+        // h = 5 cm, h' = 0: a / h' divides by 0.
+        refusal_case{"corbels_5_cm",
+                     {{12, "0.05"}, {15, "0.05"}},
+                     {"Konsolhoehe Unten 0.05 m, Oben 0.05 m ist unzulaessig:",
+                      "die Konsole muss hoeher als 5 cm sein (h' = h - 5 cm)."}},
+        // h' = -1 would pass the corbel condition with a negative ratio.
+        refusal_case{"corbels_4_cm",
+                     {{12, "0.04"}, {15, "0.04"}},
+                     {"Konsolhoehe Unten 0.04 m, Oben 0.04 m ist unzulaessig:"}},
+        // Corbels open: they take the landings, 0.10 and 0; the smaller is 0,
+        // so h is the mean landing, (0.10 + 0) / 2 x 100 = 5 cm.
+        refusal_case{"landings_10_and_0_cm",
+                     {{11, "0.10"}, {14, "0"}},
+                     {"Konsolhoehe Unten 0.1 m, Oben 0 m,",
+                      "Podesthoehe Unten 0.1 m, Oben 0 m ist unzulaessig:",
+                      "die Podeste muessen im Mittel hoeher als 5 cm sein (h' = h - 5 cm)."}},
+        // Huge loads: their sum overflows.
+        refusal_case{"huge_loads",
+                     {{17, "3E38"}, {19, "3E38"}},
+                     {"Gesamt Laenge 3.4 m, Treppenbelag 3E+38 KN/m2,",
+                      "Unterdecke/Putz 0.5 KN/m2, Nutzlast 3E+38 KN/m2:",
+                      "die Lasten werden unendlich gross."}}));
+
+TEST_F(staircase_run, missing_input_file_is_refused_without_error_screens) {
+  use_standard(false);
+  leave_stale_results();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(result.standard_output.find("Die Eingabedatei kv_trepp.inp fehlt im Programmordner."),
+            std::string::npos)
+      << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
+  for (const std::string& name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+}
+
+}  // namespace
