@@ -118,9 +118,13 @@ void end_before_window_cleanup() {
   }
 }
 
-bool display_has_opengl() {
+// A connection to the display if it offers a double-buffered OpenGL
+// visual. The caller keeps it open until freeglut holds its own: an X
+// server without clients resets itself, and a connection made during that
+// reset is refused (Xvfb with no other client does so every time).
+Display* open_display_with_opengl() {
   Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) return false;
+  if (display == nullptr) return nullptr;
   int error_base = 0;
   int event_base = 0;
   bool usable = glXQueryExtension(display, &error_base, &event_base) != 0;
@@ -130,8 +134,9 @@ bool display_has_opengl() {
     usable = visual != nullptr;
     if (visual != nullptr) XFree(visual);
   }
+  if (usable) return display;
   XCloseDisplay(display);
-  return usable;
+  return nullptr;
 }
 
 // Window thread state.
@@ -225,7 +230,8 @@ void on_tick(int /*value*/) {
 }
 
 void run_window() {
-  if (!display_has_opengl()) {
+  Display* probe = open_display_with_opengl();
+  if (probe == nullptr) {
     set_state(window_state::failed);
     return;
   }
@@ -235,6 +241,7 @@ void run_window() {
   char program_name[] = "kv";
   char* argv[] = {program_name, nullptr};
   glutInit(&argc, argv);
+  XCloseDisplay(probe);  // freeglut has its own connection now
   std::atexit(end_before_window_cleanup);
   XSetIOErrorHandler(on_x_connection_lost);
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
