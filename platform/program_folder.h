@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+// The folder of the running executable (the kernel's link to the program
+// file, not argv[0]).
+std::optional<std::string> program_file_folder();
+
 // Makes the folder of the running executable the current folder.
 bool change_to_program_folder();
 
@@ -17,5 +21,6 @@ bool is_bare_file_name(const std::string& name);
 std::optional<std::string> find_existing_file(const std::string& name);
 
 // Regular files of the current folder whose names match the pattern
-// ("*" any characters, "?" one character, case ignored), sorted.
+// ("*" any characters, "?" one character, case ignored), sorted. A symbolic
+// link is not one of them, whatever it points at.
 std::vector<std::string> find_matching_files(const std::string& pattern);
