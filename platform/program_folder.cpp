@@ -15,16 +15,6 @@ unsigned char fold(unsigned char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
 }
 
-bool same_ignoring_case(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (fold(static_cast<unsigned char>(a[i])) != fold(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // Wildcard match: "*" any run of characters, "?" exactly one.
 bool matches(const std::string& pattern, std::size_t p, const std::string& name, std::size_t n) {
   while (p < pattern.size()) {
@@ -77,6 +67,16 @@ bool change_to_program_folder() {
   return folder && ::chdir(folder->c_str()) == 0;
 }
 
+bool same_name_ignoring_case(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (fold(static_cast<unsigned char>(a[i])) != fold(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool is_bare_file_name(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
   if (name.find("..") != std::string::npos) return false;
@@ -95,7 +95,7 @@ std::optional<std::string> find_existing_file(const std::string& name) {
   std::optional<std::string> folded;
   for (const std::string& candidate : regular_files(links::followed)) {
     if (candidate == name) return candidate;
-    if (!folded && same_ignoring_case(candidate, name)) folded = candidate;
+    if (!folded && same_name_ignoring_case(candidate, name)) folded = candidate;
   }
   return folded;
 }

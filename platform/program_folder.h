@@ -13,6 +13,9 @@ std::optional<std::string> program_file_folder();
 // Makes the folder of the running executable the current folder.
 bool change_to_program_folder();
 
+// Two file names that differ at most in the case of ASCII letters.
+bool same_name_ignoring_case(const std::string& a, const std::string& b);
+
 // A bare file name: not empty, no path separator, not "." or "..", no "..".
 bool is_bare_file_name(const std::string& name);
 
