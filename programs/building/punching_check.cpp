@@ -131,6 +131,20 @@ double minimum_resistance_factor(float d) {
   return 0.0375 / 1.5;
 }
 
+void judge_punching_stress(punching_values& c) {
+  // Every outcome but a failure clears punch_failed, so that a failure
+  // left from an earlier check cannot pass for this one.
+  c.punch_failed = 0;
+  if (c.punch_v_rdct >= c.punch_v_ed) {
+    c.punch_reinf_needed = 0;
+    return;
+  }
+  c.punch_reinf_needed = punching_code_yes;
+  if (c.punch_v_ed > wide(c.punch_v_rdct) * reinforced_limit * reinforced_tolerance) {
+    c.punch_failed = punching_code_yes;
+  }
+}
+
 void check_punching(building_program& p) {
   punching_values& c = p.punching;
   section_design_data& section = p.section;
@@ -143,17 +157,8 @@ void check_punching(building_program& p) {
   c.punch_v_ed =
       stored(wide(c.punch_beta) * c.punch_ved / ((wide(c.punch_u1) / 100) * (wide(d) / 100)));
   set_resistance(c, d);
-  if (c.punch_v_rdct >= c.punch_v_ed) {
-    c.punch_reinf_needed = 0;
-    c.punch_failed = 0;
-    return;
-  }
-  c.punch_reinf_needed = punching_code_yes;
-  if (c.punch_v_ed > wide(c.punch_v_rdct) * reinforced_limit * reinforced_tolerance) {
-    c.punch_failed = punching_code_yes;
-    return;
-  }
+  judge_punching_stress(c);
+  if (c.punch_reinf_needed == 0 || c.punch_failed == punching_code_yes) return;
   set_rows(c, d, section.pi_value);
   set_reinforcement(c, d);
-  c.punch_failed = 0;
 }

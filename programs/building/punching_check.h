@@ -27,6 +27,11 @@ float punching_coefficient(float u0, float d, bool inner_column);
 // 0.0475, 0.0425, 0.0375 over 1.5 for d up to 60, 70, 80 and beyond.
 double minimum_resistance_factor(float d);
 
+// The verdict on punch_v_ed against punch_v_rdct: no reinforcement up to
+// v_Rd,ct; reinforcement up to 1.4 x 1.05 v_Rd,ct; above, punch_failed 111
+// (the slab is too thin), otherwise punch_failed 0.
+void judge_punching_stress(punching_values& punching);
+
 // The check on the state of `program` (inputs in program.punching, fck
 // concrete_class_work, fyk beta_s). Sets d1_edge, h_effective and pi_value
 // (3.141593) of the section values and the results of program.punching.
