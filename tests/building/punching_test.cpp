@@ -380,7 +380,7 @@ TEST_F(punching, failing_check_prints_no_rows) {
   EXPECT_EQ(p->punching.punch_stirrup_kg, 0);
 }
 
-// Vk 300 kN on D = 24.37 (d = 20.37): v Ed about 510 below v Rdc of about 585. Guards a failure left by an
+// Vk 300 kN on D = 24.37 (d = 20.37): v Ed = 509.75 below v Rdc = 590.48. Guards a failure left by an
 // earlier check raising the next slab: punch_failed ends 0.
 TEST_F(punching, check_without_reinforcement) {
   auto p = punching_program();
@@ -404,8 +404,9 @@ TEST_F(punching, check_without_reinforcement) {
 
 // Guards the row count of an absurdly long wall end: u0 = 2 x (9000 +
 // 450) = 18900 cm, Vk 85 600 kN, v Ed about 1.4 v Rdc; u_a = 1.35 x 121 552
-// / (618.86 x 0.18) x 0.8333 = 1227.6 m gives r_d of about 1024: capped
-// at 50 rows.
+// / (618.86 x 0.18) x 0.8333 = 1227.6 m, r = (1227.6 - 1050) / (2 pi) =
+// 28.26 m, r_d = 28.26 / 0.18 - 1.5 = 155.5, floor(155.0 / 0.75) + 2 = 208
+// rows: capped at 50.
 TEST_F(punching, row_count_capped_at_fifty) {
   auto p = punching_program();
   p->slab.slab_h = 22;
