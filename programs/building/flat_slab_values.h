@@ -14,8 +14,8 @@ inline constexpr float no_bar_fits = 999;          // stirrup_ds: no listed bar 
 
 // design_point: the three bending designs of a slab, in this order.
 inline constexpr float design_point_span = 1;
-inline constexpr float design_point_support = 2;     // over the supports
-inline constexpr float design_point_beside = 3;      // beside the supports
+inline constexpr float design_point_support = 2;  // over the supports
+inline constexpr float design_point_beside = 3;   // beside the supports
 
 // Load-increase factors beta of the punching check (DIN 1045-1, 10.5.3): they
 // also tell the kind of supported area. Stored as 32-bit values and compared
@@ -26,11 +26,11 @@ inline constexpr double punch_beta_wall = 1.35;  // end of a wall plate
 
 // The working values of the slab being designed, set by the floor procedure.
 struct slab_working_values {
-  float slab_h = 0;       // cm, working depth of the slab
-  float slab_hv = 0;      // cm, depth of the thickening (mushroom head) over the columns, 0 = none
-  float head_bv_min = 0;  // cm, minimum width of that thickening
-  float slab_finish = 0;  // kN/m2, finishing load
-  float slab_live = 0;    // kN/m2, live load
+  float slab_h = 0;        // cm, working depth of the slab
+  float slab_hv = 0;       // cm, depth of the thickening (mushroom head) over the columns, 0 = none
+  float head_bv_min = 0;   // cm, minimum width of that thickening
+  float slab_finish = 0;   // kN/m2, finishing load
+  float slab_live = 0;     // kN/m2, live load
   float design_point = 0;  // 1 span, 2 over the supports, 3 beside the supports
   float stirrup_kg_inner = 0;  // kg, punching stirrups at an inner column
   float stirrup_kg_edge = 0;   // kg, at an edge column
@@ -39,17 +39,17 @@ struct slab_working_values {
 
 // The two 1 m strips and their governing moments (characteristic, kNm per m).
 struct strip_values {
-  float strip_direction = 0;  // 0 or below: start with Y; 1 Y pass; 2 X pass (2 on return)
-  float strip_print = 0;      // 999: write the strip tables of each direction
-  float strip_spans_y = 0;    // spans of the Y strip before the cap at 10
-  float strip_spans_x = 0;    // spans of the X strip before the cap at 10
-  float strip_spans_mean = 0;  // floor((x + y) / 2 + 0.5)
-  float strip_m_support_y = 0;  // kNm, reduced support moment of the Y pass
-  float strip_m_span_y = 0;     // kNm, span moment of the Y pass
-  float strip_m_support_x = 0;  // kNm
-  float strip_m_span_x = 0;     // kNm
-  float strip_m_support = 0;    // kNm, the larger reduced support moment (Y on a tie)
-  float strip_m_span = 0;       // kNm, the larger span moment (Y on a tie)
+  float strip_direction = 0;     // 0 or below: start with Y; 1 Y pass; 2 X pass (2 on return)
+  float strip_print = 0;         // 999: write the strip tables of each direction
+  float strip_spans_y = 0;       // spans of the Y strip before the cap at 10
+  float strip_spans_x = 0;       // spans of the X strip before the cap at 10
+  float strip_spans_mean = 0;    // floor((x + y) / 2 + 0.5)
+  float strip_m_support_y = 0;   // kNm, reduced support moment of the Y pass
+  float strip_m_span_y = 0;      // kNm, span moment of the Y pass
+  float strip_m_support_x = 0;   // kNm
+  float strip_m_span_x = 0;      // kNm
+  float strip_m_support = 0;     // kNm, the larger reduced support moment (Y on a tie)
+  float strip_m_span = 0;        // kNm, the larger span moment (Y on a tie)
   float design_load_factor = 0;  // 1.42: characteristic to design values in the listings
 };
 
@@ -66,17 +66,17 @@ struct punching_values {
   float punch_as = 0;      // cm2/m, flexural reinforcement over the support
 
   // Set by check_punching.
-  float punch_fcd = 0;      // MN/m2
-  float punch_fyd = 0;      // MN/m2
-  float punch_fck = 0;      // MN/m2
-  float punch_fyk = 0;      // MN/m2
-  float punch_ved = 0;      // kN, design load 1.42 x punch_load
-  float punch_u0 = 0;       // cm, perimeter of the supported area
-  float punch_u1 = 0;       // cm, critical perimeter
-  float punch_v_ed = 0;     // kN/m2, design shear stress on it
-  float punch_k = 0;        // coefficient of the resistance
-  float punch_kappa = 0;    // depth factor, at most 2
-  float punch_v_min = 0;    // MN/m2, minimum resistance
+  float punch_fcd = 0;    // MN/m2
+  float punch_fyd = 0;    // MN/m2
+  float punch_fck = 0;    // MN/m2
+  float punch_fyk = 0;    // MN/m2
+  float punch_ved = 0;    // kN, design load 1.42 x punch_load
+  float punch_u0 = 0;     // cm, perimeter of the supported area
+  float punch_u1 = 0;     // cm, critical perimeter
+  float punch_v_ed = 0;   // kN/m2, design shear stress on it
+  float punch_k = 0;      // coefficient of the resistance
+  float punch_kappa = 0;  // depth factor, at most 2
+  float punch_v_min = 0;  // MN/m2, minimum resistance
   float punch_rho_x = 0;
   float punch_rho_y = 0;
   float punch_rho = 0;

@@ -23,9 +23,6 @@ constexpr double reinforced_tolerance = 1.05;
 // Row spacing 0.75 d beyond the first row at 0.5 d (DIN 1045-1, 13.3.3).
 constexpr double row_spacing = 0.75;
 
-// Outer perimeter: v_Rd,ct,a = 0.15 / 0.18 of v_Rd,ct (German annex).
-constexpr double outer_resistance_ratio = 0.15 / 0.18;
-
 void set_materials(building_program& p) {
   punching_values& c = p.punching;
   const long double fck = p.building.concrete_class_work;
@@ -41,8 +38,7 @@ void set_materials(building_program& p) {
 void set_perimeters(punching_values& c, float d) {
   if (is_edge_column(c)) {
     c.punch_u0 = stored(wide(c.punch_cx) + 2 * wide(c.punch_cy));
-    c.punch_u1 =
-        stored(wide(c.punch_cx) + 2 * wide(c.punch_cy) + edge_perimeter_factor * wide(d));
+    c.punch_u1 = stored(wide(c.punch_cx) + 2 * wide(c.punch_cy) + edge_perimeter_factor * wide(d));
   } else {
     c.punch_u0 = stored(2 * wide(c.punch_cx) + 2 * wide(c.punch_cy));
     c.punch_u1 =
@@ -56,8 +52,8 @@ void set_resistance(punching_values& c, float d) {
   c.punch_k = punching_coefficient(c.punch_u0, d, c.punch_beta == stored(punch_beta_inner));
   c.punch_kappa = stored(1 + checked_sqrt(200 / (10 * wide(d))));
   if (c.punch_kappa > 2) c.punch_kappa = 2;
-  c.punch_v_min = stored(checked_pow(c.punch_kappa, 1.5) * minimum_resistance_factor(d) *
-                         checked_sqrt(fck));
+  c.punch_v_min =
+      stored(checked_pow(c.punch_kappa, 1.5) * minimum_resistance_factor(d) * checked_sqrt(fck));
   const long double as = is_edge_column(c) ? wide(c.punch_as) / 1.17 : wide(c.punch_as);
   c.punch_rho_x = stored(as / d / 100);
   c.punch_rho_y = stored(as / (wide(d) - 1) / 100);
@@ -75,7 +71,7 @@ void set_resistance(punching_values& c, float d) {
 // column face in rows 0.75 d apart after the first at 0.5 d.
 void set_rows(punching_values& c, float d, float pi) {
   c.punch_u_a = stored(wide(c.punch_beta) * c.punch_ved / (wide(c.punch_v_rdct) * d / 100) *
-                       outer_resistance_ratio);
+                       0.15 / 0.18);
   const float r = stored((wide(c.punch_u_a) - wide(c.punch_u0) / 100) / (2 * wide(pi)));
   const float r_d = stored(wide(r) / (wide(d) / 100) - 1.5);
   long double rows = integer_part((wide(r_d) - 0.5) / row_spacing) + 2;
@@ -97,9 +93,9 @@ void set_reinforcement(punching_values& c, float d) {
   const float a2 = stored(0.08 * checked_sqrt(c.punch_fck) * spacing * spacing /
                           (wide(c.punch_fyk) * 1.5) * 10000);
   c.punch_asw_min = a1 >= a2 ? a1 : a2;
-  c.punch_asw = stored((wide(c.punch_v_ed) / 1000 - 0.75 * wide(c.punch_v_rdct) / 1000) *
-                       (wide(c.punch_u1) / 100) * (wide(d) / 100) / (2 * wide(c.punch_sigma_sd)) *
-                       10000);
+  c.punch_asw =
+      stored((wide(c.punch_v_ed) / 1000 - 0.75 * wide(c.punch_v_rdct) / 1000) *
+             (wide(c.punch_u1) / 100) * (wide(d) / 100) / (2 * wide(c.punch_sigma_sd)) * 10000);
   if (c.punch_asw_min > c.punch_asw) c.punch_asw = c.punch_asw_min;
 }
 

@@ -42,16 +42,16 @@ void write_head(building_program& p) {
   listing_line("");
   listing_line(using_text("Einwirkende Querkraft      v Ed  =######.## KN/m2", c.punch_v_ed));
   listing_line(using_text("Querkrafttragfaehigkeit    v Rdc =######.## KN/m2", c.punch_v_rdct));
-  listing_line(using_text("Rundschnitt Lasteinleitung u     =######.## m",
-                          stored(wide(c.punch_u1) / 100)));
+  listing_line(
+      using_text("Rundschnitt Lasteinleitung u     =######.## m", stored(wide(c.punch_u1) / 100)));
 }
 
 // Perimeter (m) of a row at `distance` effective depths from the column
 // face, with its share at an edge column.
 float row_perimeter_at(const building_program& p, long double distance, double edge_share) {
   const punching_values& c = p.punching;
-  long double u = (wide(c.punch_c_mean) * 0.5 + distance * wide(p.section.h_effective) / 100) *
-                  2 * wide(p.section.pi_value);
+  long double u = (wide(c.punch_c_mean) * 0.5 + distance * wide(p.section.h_effective) / 100) * 2 *
+                  wide(p.section.pi_value);
   if (is_edge_column(c)) u *= edge_share;
   return stored(u);
 }
@@ -99,8 +99,8 @@ void check_thickening_width(building_program& p) {
   punching_values& c = p.punching;
   const slab_working_values& slab = p.slab;
   if (!(slab.slab_hv > 0)) return;
-  const float needed = stored(
-      2 * (wide(c.punch_c_mean) + outer_distance(c) * wide(p.section.h_effective) / 100));
+  const float needed =
+      stored(2 * (wide(c.punch_c_mean) + outer_distance(c) * wide(p.section.h_effective) / 100));
   if (needed > wide(slab.head_bv_min) / 100) {
     listing_line(using_text("Korrektur: Pilzkopf Verstaerkung Hoehe##### cm", slab.slab_hv) +
                  using_text(" und Breite >##### cm", stored(wide(needed) * 100)));
@@ -139,8 +139,8 @@ void write_punching_result(building_program& p) {
   }
   if (add_rows_to_outer_perimeter(p)) {
     listing_line("Keine weitere Bewehrungreihe erforderlich.  ");
-    listing_line(using_text("Benoetigt werden ca. ####.## kg BSt fuer Schubbuegel.",
-                            c.punch_stirrup_kg));
+    listing_line(
+        using_text("Benoetigt werden ca. ####.## kg BSt fuer Schubbuegel.", c.punch_stirrup_kg));
   } else {
     listing_line("*** Durchstanznachweis nicht erfuellt: mehr als 50 Bewehrungsreihen ***");
   }

@@ -24,13 +24,12 @@ void choose_diameter(punching_values& c, float leg_area, float pi) {
 void write_and_weigh(building_program& p) {
   punching_values& c = p.punching;
   listing_line(" Vorschlag" + number_item(c.stirrup_count) + "Stueck 2-schnittige Buegel o" +
-               c.stirrup_ds_text + " alle" +
-               number_item(stored(100 * wide(c.stirrup_spacing))) + "cm");
+               c.stirrup_ds_text + " alle" + number_item(stored(100 * wide(c.stirrup_spacing))) +
+               "cm");
   const float hv = is_wall_end(c) ? 0.0f : p.slab.slab_hv;
-  c.punch_stirrup_kg =
-      stored(wide(c.punch_stirrup_kg) + wide(c.stirrup_count) * c.stirrup_ds / 1000 *
-                                            (wide(p.slab.slab_h) + hv) / 100 * 4 *
-                                            steel_unit_weight);
+  c.punch_stirrup_kg = stored(wide(c.punch_stirrup_kg) + wide(c.stirrup_count) * c.stirrup_ds /
+                                                             1000 * (wide(p.slab.slab_h) + hv) /
+                                                             100 * 4 * steel_unit_weight);
 }
 
 // Rows after the first: the count for the area with the first row's

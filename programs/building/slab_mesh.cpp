@@ -7,11 +7,10 @@
 const mesh_section_row slab_mesh_sections[6] = {{6.36}, {5.24}, {4.24}, {3.35}, {2.57}, {1.88}};
 
 const bar_arrangement_row slab_bar_arrangements[21] = {
-    {"o40/8", 157.13},  {"o40/10", 125.67}, {"o32/7", 114.86},  {"o28/6", 102.67},
-    {"o28/8", 76.97},   {"o28/10", 61.58},  {"o25/10", 49.09},  {"o28/15", 41.05},
-    {"o25/15", 32.72},  {"o20/10", 31.42},  {"o20/15", 20.94},  {"o16/10", 20.11},
-    {"o16/15", 13.4},   {"o14/15", 10.26},  {"o12/15", 7.54},   {"o10/15", 5.24},
-    {"o10/20", 3.93},   {"o8/15", 3.35},    {"o8/20", 2.51},    {"o6/15", 1.88},
+    {"o40/8", 157.13}, {"o40/10", 125.67}, {"o32/7", 114.86}, {"o28/6", 102.67}, {"o28/8", 76.97},
+    {"o28/10", 61.58}, {"o25/10", 49.09},  {"o28/15", 41.05}, {"o25/15", 32.72}, {"o20/10", 31.42},
+    {"o20/15", 20.94}, {"o16/10", 20.11},  {"o16/15", 13.4},  {"o14/15", 10.26}, {"o12/15", 7.54},
+    {"o10/15", 5.24},  {"o10/20", 3.93},   {"o8/15", 3.35},   {"o8/20", 2.51},   {"o6/15", 1.88},
     {"o6/20", 1.41},
 };
 
@@ -80,8 +79,8 @@ void propose_slab_mesh(building_program& p) {
     m.bar_text_span = m.bar_text;
     m.bar_kg_span = stored(wide(s.as2_required) * steel_per_section * bar_lap_share);
   } else if (point == design_point_support || point == design_point_beside) {
-    const float bar_kg = stored(wide(s.as2_required) * steel_per_section *
-                                bar_length_share_support * bar_lap_share);
+    const float bar_kg =
+        stored(wide(s.as2_required) * steel_per_section * bar_length_share_support * bar_lap_share);
     if (point == design_point_support) {
       m.mesh_text_support = support_text(m);
       m.bar_text_support = m.bar_text;
@@ -98,9 +97,9 @@ void propose_slab_mesh(building_program& p) {
                        " A + Zulagen Stuetzbewehrung # " + m.bar_text_support;
   m.mesh_summary_bottom = "           UNTEN Matte Q" + mesh_name(m.mesh_bottom_max) +
                           " A + Zulagen Feldbewehrung # " + m.bar_text_span;
-  m.mesh_steel_kg_m2 =
-      stored(wide(m.bar_kg_span) + m.bar_kg_support + m.bar_kg_beside +
-             wide(m.mesh_top_max) * steel_per_section + wide(m.mesh_bottom_max) * steel_per_section);
+  m.mesh_steel_kg_m2 = stored(wide(m.bar_kg_span) + m.bar_kg_support + m.bar_kg_beside +
+                              wide(m.mesh_top_max) * steel_per_section +
+                              wide(m.mesh_bottom_max) * steel_per_section);
 }
 
 void write_slab_mesh(const building_program& p) {

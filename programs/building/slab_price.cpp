@@ -42,18 +42,18 @@ void compute_slab_price(building_program& p) {
   const building_values& b = p.building;
   const slab_working_values& slab = p.slab;
   price_work_values& w = p.price_work;
-  const long double h = wide(slab.slab_h) / 100;           // m
-  const long double bv = wide(slab.head_bv_min) / 100;     // m
-  const long double hv = wide(slab.slab_hv) / 100;         // m
+  const long double h = wide(slab.slab_h) / 100;        // m
+  const long double bv = wide(slab.head_bv_min) / 100;  // m
+  const long double hv = wide(slab.slab_hv) / 100;      // m
   const bool with_heads = slab.slab_hv > 0;
   const long double area = b.building_area;
 
   const float edge_formwork =
       stored((2 * wide(b.building_length) + 2 * wide(b.building_width)) * h / area);
-  const float head_formwork =
-      with_heads ? stored(wide(b.other_column_count) *
-                          (bv * bv + wide(slab.head_bv_min) * 4 / 100 * hv) / area)
-                 : 0.0f;
+  const float head_formwork = with_heads
+                                  ? stored(wide(b.other_column_count) *
+                                           (bv * bv + wide(slab.head_bv_min) * 4 / 100 * hv) / area)
+                                  : 0.0f;
   w.price_qty_formwork = stored((wide(edge_formwork) + 1 + head_formwork) * formwork_waste);
 
   const float head_volume = with_heads ? stored(bv * bv * hv) : 0.0f;  // m3, one thickening
@@ -61,15 +61,15 @@ void compute_slab_price(building_program& p) {
       stored((h + wide(b.other_column_count) * head_volume / area) * concrete_waste);
 
   const float head_steel =
-      with_heads ? stored(wide(b.other_column_count) * head_volume * p.mesh.mesh_steel_kg_m2 / h /
-                          area)
-                 : 0.0f;
+      with_heads
+          ? stored(wide(b.other_column_count) * head_volume * p.mesh.mesh_steel_kg_m2 / h / area)
+          : 0.0f;
   const float stirrup_steel =
       stored(wide(b.column_count) *
              (wide(slab.stirrup_kg_inner) + slab.stirrup_kg_edge + slab.stirrup_kg_walls) /
              stirrup_support_kinds / area);
-  w.price_qty_steel =
-      stored((wide(p.mesh.mesh_steel_kg_m2) + head_steel + stirrup_steel) * steel_cutting * steel_laps);
+  w.price_qty_steel = stored((wide(p.mesh.mesh_steel_kg_m2) + head_steel + stirrup_steel) *
+                             steel_cutting * steel_laps);
 
   w.price_part_formwork = stored(wide(p.prices.price_formwork_m2) * w.price_qty_formwork);
   w.price_part_concrete = stored(wide(p.prices.price_concrete_m3) * w.price_qty_concrete);

@@ -116,8 +116,7 @@ float reduced_support_moment(float m_max, float m_min, float r_max, float ms_red
 
 std::vector<std::string> unanalysable_strip_lines(float direction, const beam_result& result) {
   const std::string strip = std::string("Der Deckenstreifen in ") +
-                            (direction == x_pass ? "X" : "Y") +
-                            "-Richtung ist nicht berechenbar:";
+                            (direction == x_pass ? "X" : "Y") + "-Richtung ist nicht berechenbar:";
   std::string cause;
   switch (result.unstable_cause) {
     case beam_instability::span_length_not_positive:

@@ -128,10 +128,10 @@ void write_strip_tables(building_program& p) {
   listing_line(p.building.ruler_67);
   listing_line("Anzahl der Felder   :  " + number_item(m.beam_spans) +
                using_text("  mit ###.## m Gesamtlaenge", m.beam_length_total));
-  listing_line(
-      using_text("Auf den DLT wirken staendige Lasten aus Quersystem ####.## KN/m", m.beam_g_trans));
-  listing_line(
-      using_text("Auf den DLT wirken Nutzlasten aus Quersystem       ####.## KN/m", m.beam_q_trans));
+  listing_line(using_text("Auf den DLT wirken staendige Lasten aus Quersystem ####.## KN/m",
+                          m.beam_g_trans));
+  listing_line(using_text("Auf den DLT wirken Nutzlasten aus Quersystem       ####.## KN/m",
+                          m.beam_q_trans));
   listing_line(" ");
   write_system_sketch(m.beam_spans);
   listing_line("");

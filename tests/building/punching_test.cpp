@@ -68,10 +68,10 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
 }
 
 TEST(punching_edge_distance, own_rule_of_the_check) {
-  EXPECT_EQ(punching_edge_distance(25), 4);   // 2.5 -> 2, raised to 5, then D <= 25
-  EXPECT_EQ(punching_edge_distance(20), 3);   // then D <= 20
-  EXPECT_EQ(punching_edge_distance(40), 5);   // 3.2 + 0.5 floored = 3, raised to 5
-  EXPECT_EQ(punching_edge_distance(26), 5);   // 2.08 + 0.5 -> 2, raised to 5
+  EXPECT_EQ(punching_edge_distance(25), 4);    // 2.5 -> 2, raised to 5, then D <= 25
+  EXPECT_EQ(punching_edge_distance(20), 3);    // then D <= 20
+  EXPECT_EQ(punching_edge_distance(40), 5);    // 3.2 + 0.5 floored = 3, raised to 5
+  EXPECT_EQ(punching_edge_distance(26), 5);    // 2.08 + 0.5 -> 2, raised to 5
   EXPECT_EQ(punching_edge_distance(200), 15);  // 16 capped
 }
 
@@ -111,15 +111,15 @@ TEST_P(punching_verdict, by_the_shear_stress) {
   EXPECT_EQ(v.punch_failed, c.failed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    table, punching_verdict,
-    ::testing::Values(
-        // v_Rd,ct equal to v_Ed needs no reinforcement; guards the failure
-        // of an earlier check surviving a check that needs none.
-        verdict_case{"equal_needs_none", 500, 500, 0, 0},
-        // The limit is 1.4 x 1.05 = 1.47 v_Rd,ct = 1470.
-        verdict_case{"below_the_limit", 1469.9F, 1000, punching_code_yes, 0},
-        verdict_case{"above_the_limit", 1470.1F, 1000, punching_code_yes, punching_code_yes}));
+INSTANTIATE_TEST_SUITE_P(table, punching_verdict,
+                         ::testing::Values(
+                             // v_Rd,ct equal to v_Ed needs no reinforcement; guards the failure
+                             // of an earlier check surviving a check that needs none.
+                             verdict_case{"equal_needs_none", 500, 500, 0, 0},
+                             // The limit is 1.4 x 1.05 = 1.47 v_Rd,ct = 1470.
+                             verdict_case{"below_the_limit", 1469.9F, 1000, punching_code_yes, 0},
+                             verdict_case{"above_the_limit", 1470.1F, 1000, punching_code_yes,
+                                          punching_code_yes}));
 
 TEST(stirrup_diameter, strictly_larger_than_needed) {
   EXPECT_EQ(stirrup_diameter_for(10), 12);  // a leg of exactly 10 mm
@@ -142,7 +142,8 @@ TEST_F(punching, first_row_at_a_quarter_metre_depth) {
   p->slab.slab_hv = 10;
   p->punching.punch_beta = 1.1F;
   const auto lines = listing_of([&] { propose_first_row_stirrups(*p, 2.0F, 1.0F); });
-  EXPECT_EQ(lines, std::vector<std::string>{" Vorschlag 8 Stueck 2-schnittige Buegel o6 alle 25 cm"});
+  EXPECT_EQ(lines,
+            std::vector<std::string>{" Vorschlag 8 Stueck 2-schnittige Buegel o6 alle 25 cm"});
   EXPECT_EQ(p->punching.stirrup_spacing, 0.25F);
   EXPECT_FLOAT_EQ(p->punching.punch_stirrup_kg, 4.5216F);
 }
@@ -380,8 +381,8 @@ TEST_F(punching, failing_check_prints_no_rows) {
   EXPECT_EQ(p->punching.punch_stirrup_kg, 0);
 }
 
-// Vk 300 kN on D = 24.37 (d = 20.37): v Ed = 509.75 below v Rdc = 590.48. Guards a failure left by an
-// earlier check raising the next slab: punch_failed ends 0.
+// Vk 300 kN on D = 24.37 (d = 20.37): v Ed = 509.75 below v Rdc = 590.48. Guards a failure left by
+// an earlier check raising the next slab: punch_failed ends 0.
 TEST_F(punching, check_without_reinforcement) {
   auto p = punching_program();
   p->slab.slab_h = 25;

@@ -30,15 +30,16 @@ TEST_P(mesh_choice, smallest_section_above_the_need) {
   EXPECT_EQ(slab_mesh_for(GetParam().need), GetParam().mesh);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    table, mesh_choice,
-    ::testing::Values(
-        // Guards a 64-bit table: a need of exactly the 32-bit 1.88 must not
-        // count as smaller than the section 1.88.
-        mesh_case{"exactly_1_88", 1.88F, 2.57F}, mesh_case{"just_below_1_88", 1.87F, 1.88F},
-        mesh_case{"nothing_needed", 0, 1.88F}, mesh_case{"two", 2.0F, 2.57F},
-        mesh_case{"exactly_5_24", 5.24F, 6.36F}, mesh_case{"exactly_6_36", 6.36F, 6.36F},
-        mesh_case{"above_the_largest", 9.0F, 6.36F}));
+INSTANTIATE_TEST_SUITE_P(table, mesh_choice,
+                         ::testing::Values(
+                             // Guards a 64-bit table: a need of exactly the 32-bit 1.88 must not
+                             // count as smaller than the section 1.88.
+                             mesh_case{"exactly_1_88", 1.88F, 2.57F},
+                             mesh_case{"just_below_1_88", 1.87F, 1.88F},
+                             mesh_case{"nothing_needed", 0, 1.88F}, mesh_case{"two", 2.0F, 2.57F},
+                             mesh_case{"exactly_5_24", 5.24F, 6.36F},
+                             mesh_case{"exactly_6_36", 6.36F, 6.36F},
+                             mesh_case{"above_the_largest", 9.0F, 6.36F}));
 
 struct bar_case {
   const char* name;
@@ -54,15 +55,16 @@ TEST_P(bar_choice, smallest_arrangement_above_the_need) {
   EXPECT_EQ(slab_bars_for(GetParam().need), GetParam().bars);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    table, bar_choice,
-    ::testing::Values(bar_case{"seven_43", 7.43F, "o12/15"}, bar_case{"exactly_5_24", 5.24F, "o12/15"},
-                      bar_case{"just_below_5_24", 5.23F, "o10/15"},
-                      bar_case{"exactly_1_41", 1.41F, "o6/15"}, bar_case{"zero", 0, "o6/20"},
-                      bar_case{"negative", -2.5F, "o6/20"},
-                      bar_case{"just_below_the_largest", 157.12F, "o40/8"},
-                      bar_case{"exactly_the_largest", 157.13F, "999"},
-                      bar_case{"far_above", 400, "999"}));
+INSTANTIATE_TEST_SUITE_P(table, bar_choice,
+                         ::testing::Values(bar_case{"seven_43", 7.43F, "o12/15"},
+                                           bar_case{"exactly_5_24", 5.24F, "o12/15"},
+                                           bar_case{"just_below_5_24", 5.23F, "o10/15"},
+                                           bar_case{"exactly_1_41", 1.41F, "o6/15"},
+                                           bar_case{"zero", 0, "o6/20"},
+                                           bar_case{"negative", -2.5F, "o6/20"},
+                                           bar_case{"just_below_the_largest", 157.12F, "o40/8"},
+                                           bar_case{"exactly_the_largest", 157.13F, "999"},
+                                           bar_case{"far_above", 400, "999"}));
 
 std::unique_ptr<building_program> mesh_program(float slab_h) {
   auto p = std::make_unique<building_program>();

@@ -2,8 +2,6 @@
 // span counts, the support-width reduction, a two-span strip worked by hand
 // with its tables, the capped strips, the sketch columns and the refusal of
 // a strip the analysis cannot carry.
-#include "slab_strip_analysis.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +13,7 @@
 
 #include "building_test_support.h"
 #include "console_display.h"
+#include "slab_strip_analysis.h"
 #include "strip_tables.h"
 
 namespace {
@@ -45,14 +44,16 @@ std::unique_ptr<building_program> two_span_slab() {
 // The lines of the tables of one direction: from the empty line before the
 // heading that names it to the empty line after its span moments.
 std::vector<std::string> table_of(const std::vector<std::string>& listing, const char* direction) {
-  const std::string heading = std::string("DURCHLAUFTRAEGER STREIFEN IN ") + direction + " RICHTUNG";
+  const std::string heading =
+      std::string("DURCHLAUFTRAEGER STREIFEN IN ") + direction + " RICHTUNG";
   for (std::size_t i = 1; i < listing.size(); ++i) {
     if (listing[i].rfind(heading, 0) != 0) continue;
     std::size_t end = i;
     while (end < listing.size() && listing[end].rfind("FELDMOMENTE", 0) != 0) ++end;
     end += 2;  // the rule below the column heads
     while (end < listing.size() && !listing[end].empty()) ++end;
-    return {listing.begin() + static_cast<long>(i - 1), listing.begin() + static_cast<long>(end + 1)};
+    return {listing.begin() + static_cast<long>(i - 1),
+            listing.begin() + static_cast<long>(end + 1)};
   }
   return {};
 }
@@ -76,18 +77,17 @@ TEST_P(strip_span_count, of_the_y_strip) {
   EXPECT_EQ(strip_spans_in_y(b), c.spans_y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    table, strip_span_count,
-    ::testing::Values(
-        // No outer spacing: the middle spacings alone.
-        span_count_case{"no_outer_spacing", 0, 7.5F, 3, 3},
-        // Outer spacings only.
-        span_count_case{"outer_spans_only", 6, 0, 0, 2},
-        // Guards a strip with spans of zero length: four middle spacings of
-        // 0 m add no span.
-        span_count_case{"zero_middle_spacing", 6, 0, 4, 2},
-        span_count_case{"outer_and_one_middle", 6, 7.5F, 1, 3},
-        span_count_case{"eleven_before_the_cap", 6, 7.5F, 9, 11}));
+INSTANTIATE_TEST_SUITE_P(table, strip_span_count,
+                         ::testing::Values(
+                             // No outer spacing: the middle spacings alone.
+                             span_count_case{"no_outer_spacing", 0, 7.5F, 3, 3},
+                             // Outer spacings only.
+                             span_count_case{"outer_spans_only", 6, 0, 0, 2},
+                             // Guards a strip with spans of zero length: four middle spacings of
+                             // 0 m add no span.
+                             span_count_case{"zero_middle_spacing", 6, 0, 4, 2},
+                             span_count_case{"outer_and_one_middle", 6, 7.5F, 1, 3},
+                             span_count_case{"eleven_before_the_cap", 6, 7.5F, 9, 11}));
 
 TEST(strip_spans_mean, rounds_the_half_up) {
   EXPECT_EQ(strip_spans_mean_of(3, 4), 4);  // 3.5 + 0.5 floored
@@ -111,20 +111,20 @@ TEST_P(support_reduction, by_the_support_width) {
   EXPECT_FLOAT_EQ(reduced_support_moment(c.m_max, c.m_min, c.r_max, 0.9F), c.reduced);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    table, support_reduction,
-    ::testing::Values(
-        // r = 63.75 / 8 x 0.175 = 1.39453; 38.25 x 0.9 - r = 33.03047 wins
-        // over 33.75 x 0.9 - r = 28.98047.
-        reduction_case{"larger_magnitude_wins", -33.75F, -38.25F, 63.75F, 33.030468F},
-        // r = 100 / 8 x 0.175 = 2.1875 is not smaller than 2 x 0.9 = 1.8:
-        // the moment stays unreduced.
-        reduction_case{"left_unreduced", -1, -2, 100, 1.8F},
-        // One magnitude reduced (3 x 0.9 - 2.1875 = 0.5125), the other not
-        // (0.5 x 0.9 = 0.45): the larger is 0.5125.
-        reduction_case{"one_reduced_one_not", 0.5F, -3, 100, 0.5125F},
-        // A hinged end support: no moment.
-        reduction_case{"end_support", 0, 0, 19.875F, 0}));
+INSTANTIATE_TEST_SUITE_P(table, support_reduction,
+                         ::testing::Values(
+                             // r = 63.75 / 8 x 0.175 = 1.39453; 38.25 x 0.9 - r = 33.03047 wins
+                             // over 33.75 x 0.9 - r = 28.98047.
+                             reduction_case{"larger_magnitude_wins", -33.75F, -38.25F, 63.75F,
+                                            33.030468F},
+                             // r = 100 / 8 x 0.175 = 2.1875 is not smaller than 2 x 0.9 = 1.8:
+                             // the moment stays unreduced.
+                             reduction_case{"left_unreduced", -1, -2, 100, 1.8F},
+                             // One magnitude reduced (3 x 0.9 - 2.1875 = 0.5125), the other not
+                             // (0.5 x 0.9 = 0.45): the larger is 0.5125.
+                             reduction_case{"one_reduced_one_not", 0.5F, -3, 100, 0.5125F},
+                             // A hinged end support: no moment.
+                             reduction_case{"end_support", 0, 0, 19.875F, 0}));
 
 // The two-span strip by hand, g = 25 x 0.20 + 1.5 = 6.5, q = 2 kN/m, L = 6 m:
 // - middle support, all spans loaded: (g + q) L^2 / 8 = 8.5 x 36 / 8 =
