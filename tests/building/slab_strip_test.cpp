@@ -344,6 +344,21 @@ TEST_F(slab_strips_death_test, unanalysable_strip_ends_the_run) {
   EXPECT_NE(screen.find("Der Deckenstreifen in X-Richtung ist nicht berechenbar:"),
             std::string::npos)
       << screen;
+  EXPECT_NE(screen.find("die Steifigkeitsmatrix ist singulaer."), std::string::npos) << screen;
+}
+
+TEST(unanalysable_strip, names_the_direction_and_the_cause) {
+  beam_result result;
+  result.system_unstable = true;
+  result.unstable_cause = beam_instability::span_length_not_positive;
+  result.unstable_span = 2;
+  EXPECT_EQ(unanalysable_strip_lines(1, result),
+            (std::vector<std::string>{"Der Deckenstreifen in Y-Richtung ist nicht berechenbar:",
+                                      "Feld 2 hat keine positive Stuetzweite."}));
+  result.unstable_cause = beam_instability::non_finite_result;
+  EXPECT_EQ(unanalysable_strip_lines(2, result),
+            (std::vector<std::string>{"Der Deckenstreifen in X-Richtung ist nicht berechenbar:",
+                                      "die Lasten ergeben keine endlichen Schnittgroessen."}));
 }
 
 }  // namespace
