@@ -2,8 +2,8 @@
 // through the diameters to a larger plate, the plate enlargements of an
 // entered 28 mm stud, and the stops of a hopeless design.
 //
-// Concrete C 30/37 of DIN 1045-1 throughout: class number 30 (k 40, tau 1
-// 0.9 N/mm2), betaR 38 MN/m2. The run's first cycle: no end type decided yet.
+// Concrete C 30/37 of DIN 1045-1 throughout (stud_design_support.h). The
+// run's first cycle: no end type decided yet.
 #include "stud_design_cycle.h"
 
 #include <gtest/gtest.h>
@@ -11,44 +11,13 @@
 #include <limits>
 
 #include "stud_anchorage.h"
+#include "stud_design_support.h"
 #include "stud_escalation.h"
 #include "stud_forces.h"
 #include "stud_layout.h"
 #include "stud_proofs.h"
 
 namespace {
-
-struct pass_input {
-  float section_width, section_depth;
-  float moment, shear, horizontal, eccentricity, distance;
-  float height, width;
-  float diameter, per_row, rows, length, projection;
-  const char* end_type;
-  float auto_input;
-};
-
-contact_plate_values pass_values(const pass_input& in) {
-  contact_plate_values plate;
-  plate.concrete_class = 30;
-  plate.proof_beta_r = 38;
-  plate.section_width = in.section_width;
-  plate.section_depth = in.section_depth;
-  plate.load_moment = in.moment;
-  plate.load_shear = in.shear;
-  plate.load_horizontal = in.horizontal;
-  plate.load_eccentricity = in.eccentricity;
-  plate.load_distance = in.distance;
-  plate.plate_height = in.height;
-  plate.plate_width = in.width;
-  plate.stud_diameter = in.diameter;
-  plate.studs_per_row = in.per_row;
-  plate.stud_rows = in.rows;
-  plate.stud_length = in.length;
-  plate.stud_projection = in.projection;
-  plate.stud_end_type = in.end_type;
-  plate.auto_input = in.auto_input;
-  return plate;
-}
 
 // The sample input: section 300 x 500, 5 kNm, 10 kN, 5 kN at 50 mm, plate
 // 200 x 150, 2 x 2 studs of 14 mm, 200 mm long, end "g", automatic on.
