@@ -71,22 +71,10 @@ void write_quantities(const beam_program& program, const reinforcement_quantitie
               using_text("   = #### kg BSt / m3 Beton", q.rebar_kg_per_m3));
 }
 
-void write_verdict(const beam_program& program, float rate) {
-  const char* verdict = nullptr;
-  if (rate < least_rate) verdict = "Querschnitt nicht ausgelastet -> Mindestbewehrung ca. 50 kg/m3 !";
-  if (rate > high_rate && rate <= very_high_rate) {
-    verdict = "Querschnitt ist hoch belastet -> Bauteilhoehe evtl. vergroessern!";
-  }
-  if (rate > very_high_rate) verdict = "Querschnitt ist sehr hoch belastet -> Bauteilhoehe vergroessern !";
-  if (verdict == nullptr) return;
+// A title or a verdict between two rulers.
+void write_between_rulers(const beam_program& program, const std::string& text) {
   report_line(program.texts.ruler_66);
-  report_line(verdict);
-  report_line(program.texts.ruler_66);
-}
-
-void write_block_head(const beam_program& program, const char* title) {
-  report_line(program.texts.ruler_66);
-  report_line(title);
+  report_line(text);
   report_line(program.texts.ruler_66);
 }
 
@@ -119,6 +107,17 @@ reinforcement_quantities reinforcement_quantities_of(const beam_program& program
   return q;
 }
 
+std::string rebar_rate_verdict(float rebar_kg_per_m3) {
+  if (rebar_kg_per_m3 < least_rate) {
+    return "Querschnitt nicht ausgelastet -> Mindestbewehrung ca. 50 kg/m3 !";
+  }
+  if (rebar_kg_per_m3 > very_high_rate) {
+    return "Querschnitt ist sehr hoch belastet -> Bauteilhoehe vergroessern !";
+  }
+  if (rebar_kg_per_m3 > high_rate) return "Querschnitt ist hoch belastet -> Bauteilhoehe evtl. vergroessern!";
+  return "";
+}
+
 void write_reinforcement_proposal(beam_program& program) {
   const reinforcement_quantities q = reinforcement_quantities_of(program);
   program.section.as_min = q.as_min;
@@ -126,14 +125,15 @@ void write_reinforcement_proposal(beam_program& program) {
 
   report_line(" ");
   report_line(" ");
-  write_block_head(program, "BEWEHRUNGSVORSCHLAG BETON");
+  write_between_rulers(program, "BEWEHRUNGSVORSCHLAG BETON");
   write_choices("Stuetzbewehrung oben", program.beam.support_bar_choices);
   report_line();
   write_section_picture(program, q);
   write_choices(" Feldbewehrung unten", program.beam.span_bar_choices);
   report_line();
   report_line(" ");
-  write_block_head(program, "KALKULATIONSRICHTWERTE BETON");
+  write_between_rulers(program, "KALKULATIONSRICHTWERTE BETON");
   write_quantities(program, q);
-  write_verdict(program, q.rebar_kg_per_m3);
+  const std::string verdict = rebar_rate_verdict(q.rebar_kg_per_m3);
+  if (!verdict.empty()) write_between_rulers(program, verdict);
 }

@@ -3,6 +3,8 @@
 // and reinforcing steel, and a verdict on the steel per cubic metre.
 #pragma once
 
+#include <string>
+
 #include "beam_program.h"
 
 // Quantities of the proposal, each rounded once where it is stored.
@@ -19,6 +21,10 @@ struct reinforcement_quantities {
 };
 
 reinforcement_quantities reinforcement_quantities_of(const beam_program& program);
+
+// The verdict on the steel per m3 of concrete: below 50, above 200 up to
+// 250, above 250; none (empty) from 50 to 200.
+std::string rebar_rate_verdict(float rebar_kg_per_m3);
 
 // Settles as_min of the section data and beam_rebar_kg, and writes the block.
 void write_reinforcement_proposal(beam_program& program);
