@@ -2,10 +2,9 @@
 // headless, with no keys (end of input answers every key wait): the three
 // passes to their end, the final listing, and every refusal.
 //
-// Until the whole report, the prices, the alternatives and the sketch are
-// built, a run leaves the cover file of pass 111 and a final "ergebnis.003"
-// made of the first line " " and the report of pass 111, the empty price part
-// and the footer that ends the alternatives part.
+// A run leaves the cover file of pass 111, the system sketch "ergebnis.bmp"
+// and a final "ergebnis.003" made of the first line " " and the report of
+// pass 111, the price part and the alternatives part with the footer.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -98,6 +97,11 @@ class beam_run : public ::testing::Test {
               expected_cover("Pos. 4" + blanks(14), "Unterzug Achse B" + blanks(50)));
     expect_report_and_footer(folder_.read_file("ergebnis.003"));
     EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{}) << "no work file left";
+    // The sketch: the 620 x 200 area saved, then the one key pause of a run.
+    EXPECT_EQ(folder_.read_file("ergebnis.bmp").size(), 125078u);
+    EXPECT_EQ(occurrences(run.standard_output, "Weiter durch beliebige Taste"), 1);
+    EXPECT_NE(run.standard_output.find("S Y S T E M   D U R C H L A U F T R A E G E R"),
+              std::string::npos);
   }
 
   void expect_refusal(const program_run_result& run, const std::vector<std::string>& message) {
