@@ -28,8 +28,10 @@ beam_sketch_layout lay_out_beam_sketch(const beam_model& model, float beam_has_p
   l.spans = valid_span_count(model);
   const int n = l.spans;
   for (int i = 1; i <= n; ++i) {
-    l.sketch_line_load[i] = stored(static_cast<real>(model.span_g_total[i]) + model.span_q_total[i]);
-    l.sketch_point_load[i] = stored(static_cast<real>(model.span_g_point[i]) + model.span_q_point[i]);
+    l.sketch_line_load[i] =
+        stored(static_cast<real>(model.span_g_total[i]) + model.span_q_total[i]);
+    l.sketch_point_load[i] =
+        stored(static_cast<real>(model.span_g_point[i]) + model.span_q_point[i]);
   }
   l.support_x[1] = 0;
   for (int k = 2; k <= n + 1; ++k) {
@@ -64,6 +66,6 @@ long double load_block_height(const beam_sketch_layout& layout, int span) {
 }
 
 long double point_arrow_length(const beam_sketch_layout& layout, int span) {
-  return at_least_visible(sketch_pixel(std::fabs(static_cast<real>(layout.sketch_point_load[span])) *
-                                       layout.point_scale));
+  return at_least_visible(sketch_pixel(
+      std::fabs(static_cast<real>(layout.sketch_point_load[span])) * layout.point_scale));
 }

@@ -50,8 +50,12 @@ void write_support_table(beam_program& program, real factor) {
   beam_values& beam = program.beam;
   section_design_data& section = program.section;
   write_table_head(program.texts.ruler_66, program.materials.norm_code,
-                   {"STUETZMOMENTE", "Stuetze", {"max.MS", "min.MS", "bem.MS"},
-                            {"max.MSd", "min.MSd", "bem.MSd"}, 56, "erf.AS(cm2)"});
+                   {"STUETZMOMENTE",
+                    "Stuetze",
+                    {"max.MS", "min.MS", "bem.MS"},
+                    {"max.MSd", "min.MSd", "bem.MSd"},
+                    56,
+                    "erf.AS(cm2)"});
   const int supports = valid_span_count(model) + 1;
   for (int i = 1; i <= supports; ++i) {
     start_support_row(model, result, i);
@@ -88,8 +92,12 @@ void write_span_table(beam_program& program, real factor) {
   beam_values& beam = program.beam;
   section_design_data& section = program.section;
   write_table_head(program.texts.ruler_66, program.materials.norm_code,
-                   {"FELDMOMENTE", "Feld", {"max.MF", "x (m)", "min.MF"},
-                            {"max.MFd", "x (m)", "min.MFd"}, 56, "erf.AS(cm2)"});
+                   {"FELDMOMENTE",
+                    "Feld",
+                    {"max.MF", "x (m)", "min.MF"},
+                    {"max.MFd", "x (m)", "min.MFd"},
+                    56,
+                    "erf.AS(cm2)"});
   const int spans = valid_span_count(model);
   for (int i = 1; i <= spans; ++i) {
     start_span_row(model, i);

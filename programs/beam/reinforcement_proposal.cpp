@@ -91,11 +91,13 @@ reinforcement_quantities reinforcement_quantities_of(const beam_program& program
   q.as_web = stored(web_steel_share * static_cast<real>(q.as_main_max) - q.as_min);
   if (q.as_min > q.as_web) q.as_web = q.as_min;
   // The largest reaction carried by steel at betaS (kN/cm2) over 1.75.
-  q.as_support_horizontal = stored(static_cast<real>(b.reaction_abs_max) /
-                                   ((static_cast<real>(program.working.beta_s) / 10) / steel_safety));
-  const real bar_area = static_cast<real>(b.stirrup_equiv_area) + b.as_span_gov + b.as_support_gov + q.as_web;
-  q.beam_rebar_kg = stored(bar_area * m.beam_length_total * kg_per_cm2_and_m * lap_surcharge *
-                           bend_surcharge);
+  q.as_support_horizontal =
+      stored(static_cast<real>(b.reaction_abs_max) /
+             ((static_cast<real>(program.working.beta_s) / 10) / steel_safety));
+  const real bar_area =
+      static_cast<real>(b.stirrup_equiv_area) + b.as_span_gov + b.as_support_gov + q.as_web;
+  q.beam_rebar_kg =
+      stored(bar_area * m.beam_length_total * kg_per_cm2_and_m * lap_surcharge * bend_surcharge);
   q.beam_rebar_kg = stored(static_cast<real>(q.beam_rebar_kg) * stirrup_spread_deduction);
   q.rebar_span_factor = 1;
   if (m.beam_spans == 1) q.rebar_span_factor = stored(single_span_factor);
@@ -114,7 +116,8 @@ std::string rebar_rate_verdict(float rebar_kg_per_m3) {
   if (rebar_kg_per_m3 > very_high_rate) {
     return "Querschnitt ist sehr hoch belastet -> Bauteilhoehe vergroessern !";
   }
-  if (rebar_kg_per_m3 > high_rate) return "Querschnitt ist hoch belastet -> Bauteilhoehe evtl. vergroessern!";
+  if (rebar_kg_per_m3 > high_rate)
+    return "Querschnitt ist hoch belastet -> Bauteilhoehe evtl. vergroessern!";
   return "";
 }
 

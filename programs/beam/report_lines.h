@@ -40,8 +40,8 @@ void start_support_row(const beam_model& model, const beam_result& result, int s
 // design values.
 struct table_head {
   const char* title;
-  const char* number_title;                    // column 16
-  std::array<const char*, 3> din_1045_88;      // columns 26, 36, 46
+  const char* number_title;                // column 16
+  std::array<const char*, 3> din_1045_88;  // columns 26, 36, 46
   std::array<const char*, 3> din_1045_1;
   int last_column;
   const char* last_title;

@@ -71,8 +71,12 @@ void design_stirrups(beam_program& program, int i, int k, float shear) {
 void write_maximum_table(beam_program& program, int supports) {
   const beam_result& r = program.result;
   write_table_head(program.texts.ruler_66, program.materials.norm_code,
-                   {"MAX. AUFLAGER", "Stuetze", {"max.V", "Vl (KN)", "Vr (KN)"},
-                            {"max.Vk", "Vld (KN)", "Vrd (KN)"}, 54, "erf.as(cm2/m)"});
+                   {"MAX. AUFLAGER",
+                    "Stuetze",
+                    {"max.V", "Vl (KN)", "Vr (KN)"},
+                    {"max.Vk", "Vld (KN)", "Vrd (KN)"},
+                    54,
+                    "erf.as(cm2/m)"});
   for (int i = 1; i <= supports; ++i) {
     write_force_columns(program, i, r.sup_r_max[i], r.sup_vl_max[i], r.sup_vr_max[i]);
     const float shear = support_shear(r.sup_vl_max[i], r.sup_vr_max[i]);
@@ -91,8 +95,12 @@ void write_maximum_table(beam_program& program, int supports) {
 void write_minimum_table(beam_program& program, int supports) {
   const beam_result& r = program.result;
   write_table_head(program.texts.ruler_66, program.materials.norm_code,
-                   {"MIN. AUFLAGER", "Stuetze", {"min.V", "Vl (KN)", "Vr (KN)"},
-                            {"min.Vk", "Vld (KN)", "Vrd (KN)"}, 55, "max. Buegel"});
+                   {"MIN. AUFLAGER",
+                    "Stuetze",
+                    {"min.V", "Vl (KN)", "Vr (KN)"},
+                    {"min.Vk", "Vld (KN)", "Vrd (KN)"},
+                    55,
+                    "max. Buegel"});
   for (int i = 1; i <= supports; ++i) {
     write_force_columns(program, i, r.sup_r_min[i], r.sup_vl_min[i], r.sup_vr_min[i]);
     report_at(55, program.beam.stirrup_text[i].substr(0, stirrup_column_width));
@@ -150,10 +158,11 @@ int shear_section_span(const beam_model& model, const beam_result& result, int s
   if (support == 1) return 1;
   if (support == spans + 1) return spans;
   return std::fabs(result.sup_vl_max[support]) > std::fabs(result.sup_vr_max[support]) ? support - 1
-                                                                                      : support;
+                                                                                       : support;
 }
 
-std::string stirrup_text_for(const beam_model& model, int span, const section_design_data& section) {
+std::string stirrup_text_for(const beam_model& model, int span,
+                             const section_design_data& section) {
   const real b = model.span_b[span];
   const real h = model.span_h[span];
   const bool slab_like = b > slab_width_per_depth * h && h < slab_depth_limit;

@@ -74,7 +74,8 @@ void print_span_length(long double xm, long double ym, float length) {
 
 void draw_span(const beam_model& model, const beam_sketch_layout& l, int i,
                float& fixed_pin_placed) {
-  const long double x1 = sketch_pixel(sketch_margin + static_cast<long double>(l.support_x[i]) * l.sx);
+  const long double x1 =
+      sketch_pixel(sketch_margin + static_cast<long double>(l.support_x[i]) * l.sx);
   const long double x2 =
       sketch_pixel(sketch_margin + static_cast<long double>(l.support_x[i + 1]) * l.sx);
   const long double y1 = sketch_pixel(sketch_beam_level);
@@ -146,11 +147,11 @@ void draw_beam_system(const beam_model& model, float beam_has_point_loads) {
   const beam_sketch_layout l = lay_out_beam_sketch(model, beam_has_point_loads);
   clear_screen();
   // A clamped end leaves every hinged support a roller.
-  float fixed_pin_placed =
-      model.beam_support_start > 1 || model.beam_support_end > 1 ? 111 : 0;
+  float fixed_pin_placed = model.beam_support_start > 1 || model.beam_support_end > 1 ? 111 : 0;
   for (int i = 1; i <= l.spans; ++i) draw_span(model, l, i, fixed_pin_placed);
   if (l.spans > 0) {
-    const long double x = sketch_pixel(sketch_margin + static_cast<long double>(l.support_x[l.spans + 1]) * l.sx);
+    const long double x =
+        sketch_pixel(sketch_margin + static_cast<long double>(l.support_x[l.spans + 1]) * l.sx);
     const long double y = sketch_pixel(sketch_beam_level);
     draw_support_symbol(symbol_for(model.beam_support_end, fixed_pin_placed), x, y, false);
     draw_dimension_end(x, y + sketch_dimension_offset);

@@ -80,8 +80,9 @@ TEST_F(beam_passes, each_pass_hands_its_quantities_on_through_the_work_files) {
   EXPECT_EQ(read_bytes("tq-dlt.123"), " 333 \r\n");
   const std::string steel_2 = number_item(pass_->beam.beam_rebar_kg);
   EXPECT_NE(steel_2, steel_1) << "each pass its own steel";
-  EXPECT_EQ(lines_of("TQ-DLT.bkb"), (std::vector<std::string>{" 0 ", " 15 ", " 2.25 ", steel_1,
-                                                              " 19.5 ", " 2.025 ", steel_2, " 18 "}));
+  EXPECT_EQ(lines_of("TQ-DLT.bkb"),
+            (std::vector<std::string>{" 0 ", " 15 ", " 2.25 ", steel_1, " 19.5 ", " 2.025 ",
+                                      steel_2, " 18 "}));
   EXPECT_TRUE(starts_with(read_bytes("TQ-DLT.222"), report_start));  // no first line " "
 
   ASSERT_EQ(run_pass(true), pass_end::final_sequence);
@@ -89,8 +90,8 @@ TEST_F(beam_passes, each_pass_hands_its_quantities_on_through_the_work_files) {
   EXPECT_EQ(pass_->model.span_h[1], 0.55f);
   const std::string steel_3 = number_item(pass_->beam.beam_rebar_kg);
   EXPECT_EQ(lines_of("TQ-DLT.bkb"),
-            (std::vector<std::string>{" 3 ", " 15 ", " 2.25 ", steel_1, " 19.5 ", " 2.025 ", steel_2,
-                                      " 18 ", " 2.475 ", steel_3, " 21 ", " 3 "}));
+            (std::vector<std::string>{" 3 ", " 15 ", " 2.25 ", steel_1, " 19.5 ", " 2.025 ",
+                                      steel_2, " 18 ", " 2.475 ", steel_3, " 21 ", " 3 "}));
   EXPECT_TRUE(starts_with(read_bytes("TQ-DLT.333"), report_start));
   // Passes 222 and 333 leave the result files of pass 111 as they were.
   EXPECT_EQ(read_bytes("ergebnis.003"), listing_111);

@@ -180,9 +180,9 @@ TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
         << listing;
     bkb[field] = "steel";
   }
-  EXPECT_EQ(bkb, (std::vector<std::string>{" 3 ", " 16 ", " 2.88 ", "steel", " 24 ", " 2.592 ",
-                                           "steel", " 22.08 ", " 3.168 ", "steel", " 25.92 ",
-                                           " 3 "}));
+  EXPECT_EQ(bkb,
+            (std::vector<std::string>{" 3 ", " 16 ", " 2.88 ", "steel", " 24 ", " 2.592 ", "steel",
+                                      " 22.08 ", " 3.168 ", "steel", " 25.92 ", " 3 "}));
   // "TQ-DLT.shw": the governing support moment and span moment of the
   // listing of pass 111 (its bem.MS and max.MF columns), the 6 m middle
   // span, which carries the point load and the largest span steel, and the

@@ -134,26 +134,33 @@ TEST(stirrup_equiv_area_for, bar_area_with_pi_to_four_places_times_length) {
 // Uplift: -1.0 is no uplift, -1.01 is; the free end none at -60.
 TEST_F(beam_support_forces, both_tables_and_the_uplift_note) {
   cantilever_beam();
-  EXPECT_EQ(tables(),
-            (std::vector<std::string>{
-                ruler_66,
-                "MAX. AUFLAGER  Stuetze   max.V     Vl (KN)   Vr (KN) erf.as(cm2/m)",
-                ruler_66,
-                "                  1     20.00      0.00     20.00      0.66",
-                "                  2     50.00    -30.00     20.00      0.99",
-                placed({{1, "freies Ende"}, {18, " 3"}, {21, "     0.00"}, {31, "     0.00"},
-                        {41, "     0.00"}, {51, "     0.00"}}),
-                "",
-                ruler_66,
-                "MIN. AUFLAGER  Stuetze   min.V     Vl (KN)   Vr (KN)  max. Buegel",
-                ruler_66,
-                "                  1     -1.00      0.00     -1.00     o 6 / 25",
-                "                  2     -1.01    -35.00      5.00     o 6 / 25",
-                placed({{1, "freies Ende"}, {18, " 3"}, {21, "   -60.00"}, {31, "     0.00"},
-                        {41, "     0.00"}, {55, "o 6 / 25"}}),
-                ruler_66,
-                "Hinweis Auflager Stuetze  2 Sicherung gegen abhebende Kraft erf.!",
-            }));
+  EXPECT_EQ(tables(), (std::vector<std::string>{
+                          ruler_66,
+                          "MAX. AUFLAGER  Stuetze   max.V     Vl (KN)   Vr (KN) erf.as(cm2/m)",
+                          ruler_66,
+                          "                  1     20.00      0.00     20.00      0.66",
+                          "                  2     50.00    -30.00     20.00      0.99",
+                          placed({{1, "freies Ende"},
+                                  {18, " 3"},
+                                  {21, "     0.00"},
+                                  {31, "     0.00"},
+                                  {41, "     0.00"},
+                                  {51, "     0.00"}}),
+                          "",
+                          ruler_66,
+                          "MIN. AUFLAGER  Stuetze   min.V     Vl (KN)   Vr (KN)  max. Buegel",
+                          ruler_66,
+                          "                  1     -1.00      0.00     -1.00     o 6 / 25",
+                          "                  2     -1.01    -35.00      5.00     o 6 / 25",
+                          placed({{1, "freies Ende"},
+                                  {18, " 3"},
+                                  {21, "   -60.00"},
+                                  {31, "     0.00"},
+                                  {41, "     0.00"},
+                                  {55, "o 6 / 25"}}),
+                          ruler_66,
+                          "Hinweis Auflager Stuetze  2 Sicherung gegen abhebende Kraft erf.!",
+                      }));
   const beam_values& b = p_.beam;
   EXPECT_EQ(b.v_gov, 35.0f);
   EXPECT_EQ(b.reaction_abs_max, 60.0f);
@@ -240,7 +247,11 @@ TEST_F(beam_support_forces, a_shear_the_section_cannot_carry_gets_its_note) {
       // tau0 = 104.5 x 10 / 30 / 17 x 0.96 = 1.967, zone 3 (above 1.8),
       // D 25 < 30. Support 2: Q = 9.5, tau0 0.18, zone 1: no note (the zone
       // 3 verdict of support 1 does not carry over).
-      {"zone 3 under 30 cm", 0.3f, 0.25f, 110, 10,
+      {"zone 3 under 30 cm",
+       0.3f,
+       0.25f,
+       110,
+       10,
        {ruler_66, "Hinweis Auflager Stuetze  1" + too_high}},
       // D = 30: h 25, z 21.25; Q = 133 (k 0.96): tau0 = 133 x 10 / 30 /
       // 21.25 x 0.96 = 2.003, zone 3 below tau03, and admissible at 30 cm.

@@ -19,9 +19,9 @@ namespace {
 
 struct sketch_span {
   float l;
-  float line_load;           // kN/m, all of it permanent
-  float point_load = 0;      // kN, all of it permanent
-  float point_x = 0;         // m into the span
+  float line_load;       // kN/m, all of it permanent
+  float point_load = 0;  // kN, all of it permanent
+  float point_x = 0;     // m into the span
 };
 
 beam_model sketch_model(const std::vector<sketch_span>& spans, float start = 1, float end = 1) {
@@ -119,8 +119,8 @@ struct symbol_case {
   const char* what;
   std::vector<sketch_span> spans;
   float start, end;
-  std::vector<std::pair<int, int>> drawn;   // black pixels
-  std::vector<std::pair<int, int>> blank;   // white pixels
+  std::vector<std::pair<int, int>> drawn;  // black pixels
+  std::vector<std::pair<int, int>> blank;  // white pixels
 };
 
 TEST_F(beam_sketch, support_symbols_by_the_end_codes) {
@@ -167,8 +167,7 @@ TEST_F(beam_sketch, support_symbols_by_the_end_codes) {
 TEST(beam_sketch_layout, block_heights_rounded_halves_up_and_at_least_4) {
   // Scale 20 / 10 = 2: 5 -> 10; 1 -> 2 -> 4; 1.25 -> 2.5 -> 3 -> 4;
   // 2.25 -> 4.5 -> 5 (halves up, not to even); -5 -> 10.
-  const beam_model m =
-      sketch_model({{1, 10}, {1, 5}, {1, 1}, {1, 1.25f}, {1, 2.25f}, {1, -5}});
+  const beam_model m = sketch_model({{1, 10}, {1, 5}, {1, 1}, {1, 1.25f}, {1, 2.25f}, {1, -5}});
   const beam_sketch_layout l = lay_out_beam_sketch(m, 0);
   const std::vector<long double> heights = {20, 10, 4, 4, 5, 10};
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(load_block_height(l, i), heights[i - 1]) << i;
