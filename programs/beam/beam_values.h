@@ -81,4 +81,14 @@ struct beam_values {
   float l_span_gov = 0;                   // m, length of the governing span
   float v_gov = 0;                        // kN, largest support shear
   float beam_rebar_kg = 0;                // kg, reinforcing steel of the whole beam
+
+  // --- Shear design of the pass ----------------------------------------------
+  float reaction_abs_max = 0;      // kN, largest |reaction| of both tables
+  float as_shear_gov = 0;          // cm2/m, largest stirrup area of a support
+  std::string stirrup_text_gov;    // stirrups of that support
+  float stirrup_length_per_m = 0;  // m of stirrup per m of beam at that support
+  float stirrup_equiv_area = 0;    // cm2, that stirrup steel as a bar area
+  // Supports whose nominal shear stress lies above tau_03, or in zone 3 under
+  // a depth of 30 cm: designed all the same, and named in a note.
+  std::array<bool, max_beam_supports + 1> shear_too_high{};
 };

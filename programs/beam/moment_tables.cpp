@@ -26,10 +26,6 @@ void copy_first_choices(const section_design_data& section, bar_choice_triple& c
   for (std::size_t k = 0; k < choices.size(); ++k) choices[k] = section.tension_choices[k];
 }
 
-std::string printed(float value, real factor) {
-  return using_text("######.##", stored(static_cast<real>(value) * factor));
-}
-
 void design_in_bending(beam_program& program, float moment) {
   program.section.m_design = moment;
   program.section.n_design = 0;
@@ -46,25 +42,6 @@ void write_compression_steel(section_design_data& section) {
               " gew.: " + section.compression_choices[0]);
 }
 
-// Ruler, heading and ruler of a table; the column titles of the standard
-// (DIN 1045-1 names design values with "d").
-using column_titles = std::array<const char*, 3>;
-
-void write_table_head(const beam_program& program, const char* title, const char* number_title,
-                      const column_titles& din_1045_88, const column_titles& din_1045_1) {
-  const column_titles& columns =
-      program.materials.norm_code == norm_din_1045_1 ? din_1045_1 : din_1045_88;
-  report_line(program.texts.ruler_66);
-  report_text(title);
-  report_at(16, number_title);
-  report_at(26, columns[0]);
-  report_at(36, columns[1]);
-  report_at(46, columns[2]);
-  report_at(56, "erf.AS(cm2)");
-  report_line();
-  report_line(program.texts.ruler_66);
-}
-
 // --- Supports --------------------------------------------------------------
 
 void write_support_table(beam_program& program, real factor) {
@@ -72,13 +49,18 @@ void write_support_table(beam_program& program, real factor) {
   const beam_result& result = program.result;
   beam_values& beam = program.beam;
   section_design_data& section = program.section;
-  write_table_head(program, "STUETZMOMENTE", "Stuetze", {"max.MS", "min.MS", "bem.MS"},
-                   {"max.MSd", "min.MSd", "bem.MSd"});
+  write_table_head(program.texts.ruler_66, program.materials.norm_code,
+                   {"STUETZMOMENTE",
+                    "Stuetze",
+                    {"max.MS", "min.MS", "bem.MS"},
+                    {"max.MSd", "min.MSd", "bem.MSd"},
+                    56,
+                    "erf.AS(cm2)"});
   const int supports = valid_span_count(model) + 1;
   for (int i = 1; i <= supports; ++i) {
     start_support_row(model, result, i);
-    report_at(21, printed(result.sup_m_max[i], factor));
-    report_at(31, printed(result.sup_m_min[i], factor));
+    report_at(21, design_value_text(result.sup_m_max[i], factor));
+    report_at(31, design_value_text(result.sup_m_min[i], factor));
     const int j = support_section_span(model, i);
     beam.section_span = static_cast<float>(j);
     set_support_section(model, j, section);
@@ -94,7 +76,7 @@ void write_support_table(beam_program& program, real factor) {
       beam.as_min_support = minimum_steel_area(section.sec_ac);
     }
     const real sign = result.sup_m_min[i] > 0 ? 1 : -1;
-    report_at(41, printed(moment, sign * factor));
+    report_at(41, design_value_text(moment, sign * factor));
     report_at(51, using_text("######.##", beam.as_support[i]));
     report_line();
     write_compression_steel(section);
@@ -109,14 +91,19 @@ void write_span_table(beam_program& program, real factor) {
   const beam_result& result = program.result;
   beam_values& beam = program.beam;
   section_design_data& section = program.section;
-  write_table_head(program, "FELDMOMENTE", "Feld", {"max.MF", "x (m)", "min.MF"},
-                   {"max.MFd", "x (m)", "min.MFd"});
+  write_table_head(program.texts.ruler_66, program.materials.norm_code,
+                   {"FELDMOMENTE",
+                    "Feld",
+                    {"max.MF", "x (m)", "min.MF"},
+                    {"max.MFd", "x (m)", "min.MFd"},
+                    56,
+                    "erf.AS(cm2)"});
   const int spans = valid_span_count(model);
   for (int i = 1; i <= spans; ++i) {
     start_span_row(model, i);
-    report_at(21, printed(result.span_m_max[i], factor));
+    report_at(21, design_value_text(result.span_m_max[i], factor));
     report_at(31, using_text("######.##", result.span_x_max[i]));
-    report_at(41, printed(result.span_m_min[i], factor));
+    report_at(41, design_value_text(result.span_m_min[i], factor));
     const float moment = std::max(std::fabs(result.span_m_max[i]), std::fabs(result.span_m_min[i]));
     beam.section_span = static_cast<float>(i);
     set_span_section(model, i, section);

@@ -1,6 +1,7 @@
 #include "report_lines.h"
 
 #include "beam_labels.h"
+#include "material_selection.h"
 #include "number_text.h"
 #include "text_files.h"
 
@@ -27,6 +28,10 @@ void report_at(long double column, const std::string& text) {
 
 void report_number(float value) { write_number(result_channel, value); }
 
+std::string design_value_text(float value, long double factor) {
+  return using_text("######.##", static_cast<float>(static_cast<long double>(value) * factor));
+}
+
 void start_span_row(const beam_model& model, int span) {
   const bool end_span = span == 1 || static_cast<float>(span) == model.beam_spans;
   start_row(end_span ? print_span_label(model, span) : "", span);
@@ -35,4 +40,17 @@ void start_span_row(const beam_model& model, int span) {
 void start_support_row(const beam_model& model, const beam_result& result, int support) {
   const bool end_support = support == 1 || static_cast<float>(support) == result.beam_supports;
   start_row(end_support ? print_support_label(model, result, support) : "", support);
+}
+
+void write_table_head(const std::string& ruler_66, float norm_code, const table_head& head) {
+  const auto& columns = norm_code == norm_din_1045_1 ? head.din_1045_1 : head.din_1045_88;
+  report_line(ruler_66);
+  report_text(head.title);
+  report_at(16, head.number_title);
+  report_at(26, columns[0]);
+  report_at(36, columns[1]);
+  report_at(46, columns[2]);
+  report_at(head.last_column, head.last_title);
+  report_line();
+  report_line(ruler_66);
 }

@@ -242,9 +242,9 @@ TEST_F(beam_report_head, a_span_too_shallow_only_in_pass_222_marks_only_that_pas
   }
   const std::string hint =
       ruler_66 + "\r\nHinweis Feld  1 fuer Durchbiegungsbeschraenkung" + " erf.min H= 0.23 m\r\n";
-  EXPECT_EQ(read_bytes("ergebnis.003").find("Hinweis"), std::string::npos);
+  EXPECT_EQ(read_bytes("ergebnis.003").find("Hinweis Feld"), std::string::npos);
   EXPECT_NE(read_bytes("TQ-DLT.222").find(hint), std::string::npos);
-  EXPECT_EQ(read_bytes("TQ-DLT.333").find("Hinweis"), std::string::npos);
+  EXPECT_EQ(read_bytes("TQ-DLT.333").find("Hinweis Feld"), std::string::npos);
   const std::vector<std::string> record = split_crlf_lines(read_bytes("TQ-DLT.bkb"));
   ASSERT_EQ(record.size(), 12u);
   EXPECT_EQ(record[4], " 4.44 ");

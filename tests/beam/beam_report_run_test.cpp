@@ -1,7 +1,8 @@
 // Whole runs of the beam program on the worked examples of the envelope
-// solver, one per design standard: the report head, the moment tables with
-// the bending design and the deflection block of the pass-111 listing, byte
-// for byte, every value worked by hand below.
+// solver, one per design standard: the whole report of pass 111 (head,
+// moment tables with the bending design, deflection block, support forces
+// with the shear design, reinforcement proposal with quantities), byte for
+// byte, every value worked by hand below.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,8 +72,8 @@ class beam_report_run : public ::testing::Test {
     folder_.write_file("projekt.dat", crlf_lines(project_lines));
   }
 
-  // Runs the beam and gives the listing's lines up to the deflection block
-  // (the report goes on after it).
+  // Runs the beam and gives the first `bytes` of the listing: the report of
+  // pass 111 (the price and alternatives parts follow it).
   std::string run(const beam_input& in, bool din_1045_1, std::size_t bytes) {
     folder_.write_file("material.dat", crlf_lines(material_lines(din_1045_1)));
     folder_.write_file("kv_dlt.inp", crlf_lines(beam_input_lines(in)));
@@ -109,6 +110,28 @@ class beam_report_run : public ::testing::Test {
 //   II max = 10 x 0.19 x 5.7647 = 10.95 -> 10;
 //   II end = 9 x (0.37 x 5.7647 + 37e-6 x 500^2 / 40) = 9 x 2.3642 = 21.3 -> 21;
 //   camber (9 + 20 + 21) / 6 x 1.1 = 9.2 -> 9, state I 3 <= 5: no camber line.
+// Support forces: max R = 15 x 5 / 2 = 37.5 kN, min R = 10 x 5 / 2 = 25 kN,
+//   the shear beside each support the same, 0 on the side without a span.
+//   Stirrups at both supports with span 1: Q = 0.95 x 37.5 = 35.625 kN;
+//   D = 40, h = 35, z = 0.85 h = 29.75 cm; |Q| < 2 D: k = 0.95;
+//   tau0 = 35.625 x 10 / 20 / 29.75 x 0.95 = 0.5688 <= tau012 0.75: zone 1,
+//   as = 0.4 x 0.5688 x 20 / 500 x 175 = 1.59 cm2/m; e max = min(0.8 x 40,
+//   25) = 25; o 6 at 0.5 x pi x 36 / 1.5926 = 35.5 > 25, capped: "o 6 / 25".
+//   No uplift (min R 25), tau0 far below tau03 3.0: no note.
+// Proposal: the support steel is the fifth of the span steel, 0.2 x 5.2938
+//   = 1.0588 cm2, on the last design's width 20 (at least 3 bars) and above
+//   the minimum 0.08 x 7 = 0.56 (at least 1.0): bars within 1.0588 to
+//   1.5882: 3 o 8 = 1.508, 4 o 6 = 1.131, 5 o 6 = 1.414. Span 5.2938 to
+//   7.9407: 3 o 16 = 6.032, 4 o 14 = 6.158, 5 o 14 = 7.697.
+//   as_min = 0.56; as_web = 0.2 x 5.2938 - 0.56 = 0.50 < 0.56: 0.56 -> 0.6;
+//   horizontal 37.5 / (50 / 1.75) = 1.3125 -> 1.3; depth 0.40 > 0.29: the
+//   web line; a rectangle: one top line.
+//   Stirrups of support 1 (support 2 has the same area, not more):
+//   (0.4 + 0.2) x 2.05 x 100 / 25 = 4.92 m/m, x 0.6^2 x 3.1416 / 4 = 1.3911.
+//   Steel (1.3911 + 5.2938 + 1.0588 + 0.56) x 5 m = 41.519 x 0.785 x 1.1 x
+//   1.15 = 41.229, x 0.95 = 39.167, one span x 1.05 = 41.13 -> 41 kg.
+//   Concrete 0.2 x 0.4 x 5 = 0.40 m3, 0.080 m3/m; 41.126 / 5 = 8.2 -> 8
+//   kg/m; 8.225 / 0.08 = 102.8 -> 103 kg/m3: no verdict (50 to 200).
 TEST_F(beam_report_run, the_5_m_span_under_din_1045_88) {
   beam_input in;
   in.a = "0";
@@ -150,6 +173,46 @@ TEST_F(beam_report_run, the_5_m_span_under_din_1045_88) {
                     "Auflager Verdrehung = 0.001rad",
                     ruler_66,
                     "",
+                    ruler_66,
+                    "MAX. AUFLAGER  Stuetze   max.V     Vl (KN)   Vr (KN) erf.as(cm2/m)",
+                    ruler_66,
+                    "                  1     37.50      0.00     37.50      1.59",
+                    "                  2     37.50    -37.50      0.00      1.59",
+                    "",
+                    ruler_66,
+                    "MIN. AUFLAGER  Stuetze   min.V     Vl (KN)   Vr (KN)  max. Buegel",
+                    ruler_66,
+                    "                  1     25.00      0.00     25.00     o 6 / 25",
+                    "                  2     25.00    -25.00      0.00     o 6 / 25",
+                    " ",
+                    " ",
+                    ruler_66,
+                    "BEWEHRUNGSVORSCHLAG BETON",
+                    ruler_66,
+                    "Stuetzbewehrung oben 3 Eisen o 8 = 1.50 cm2",
+                    "                oder 4 Eisen o 6 = 1.13 cm2",
+                    "                oder 5 Eisen o 6 = 1.41 cm2",
+                    "",
+                    "      ######        ",
+                    "      #    #        Buegel o 6 / 25",
+                    "      #    #",
+                    "      #    #        Erf. Stegbewehrung re. + li. zus.   0.6 cm2",
+                    "      #    #",
+                    "      ######        Erf. Auflagerbewehrung horizontal   1.3 cm2",
+                    "",
+                    " Feldbewehrung unten 3 Eisen o 16 = 6.03 cm2",
+                    "                oder 4 Eisen o 14 = 6.15 cm2",
+                    "                oder 5 Eisen o 14 = 7.69 cm2",
+                    "",
+                    " ",
+                    ruler_66,
+                    "KALKULATIONSRICHTWERTE BETON",
+                    ruler_66,
+                    "Material Bedarf Beton B25 Gesamtmenge ca.   0.40 m3  (*)",
+                    "bei einer Gesamttraegerlaenge von    5.00 m =   0.080 m3/lfdm",
+                    " ",
+                    "Material Bedarf Betonstahl BSt 500/550 Gesamtmenge ca.     41 kg",
+                    "entspricht  =     8 kg/lfdm   =  103 kg BSt / m3 Beton",
                 });
   const std::string expected = crlf_lines(lines);
   EXPECT_EQ(run(in, false, expected.size()), expected);
@@ -191,6 +254,33 @@ TEST_F(beam_report_run, the_5_m_span_under_din_1045_88) {
 //   0.0070506) = 7.9265 cm; II max 10 x 0.19 x 7.9265 = 15.06 -> 15;
 //   II end 9 x (0.37 x 7.9265 + 37e-6 x 600^2 / 45) = 9 x 3.2288 = 29.06 -> 29;
 //   camber (9 + 30 + 29) / 6 x 1.1 = 12.5 -> 12, but state I 3 <= 5: no line.
+// Support forces (shears printed x 1.42 as a 32-bit 1.4199999571, so that
+//   the ties .xx5 fall down): max R at 1 with span 1 loaded, 48.75 kN, its
+//   shear 48.75 -> 69.22; at 2 both loaded, 150 kN, shears -+75 -> 106.50;
+//   min R at 1 with span 2 loaded, 30 - 11.25 = 18.75, shear -> 26.63; at 2
+//   one span loaded, 71.25 + 41.25 = 112.5, shears -71.25 -> -101.17 and
+//   41.25 -> 58.57. Reactions unfactored; v_gov = 75 (characteristic).
+//   Stirrups, C 30/37: tau012 = 38 / 1.75 x 0.04 = 0.8686, flange section:
+//   z = h - Do / 2 = 40 - 6 = 34 cm, k = 0.95 (|Q| < 90).
+//   Support 1 (span 1): Q = 0.95 x 48.75 = 46.3125; tau0 = 46.3125 x 10 /
+//   25 / 34 x 0.95 = 0.5176, zone 1; as = 0.4 x 0.5176 x 25 / 500 x 175 =
+//   1.81; o 6 at 31.2 > e max 25 (0.8 x 45 = 36, cap 25): "o 6 / 25".
+//   Support 2 (equal shears: span 2, the same section): Q = 71.25; tau0 =
+//   0.7963, zone 1; as = 2.787; o 8 at 36.1 > 25, o 6 at 20.29: "o 6 / 20".
+//   Support 3 mirrors support 1.
+// Proposal: support steel 7.5194 (support 2) on its web width 25 (at least
+//   4 bars), within 7.5194 to 11.279: 4 o 16 = 8.042, 5 o 16 = 10.053
+//   (" 10.0", five characters), 5 o 14 = 7.697. Span 5.6405 to 8.4608:
+//   4 o 16 = 8.042, 4 o 14 = 6.158, 5 o 14 = 7.697. The fifth of 5.64 stays
+//   below 7.52. Governing span 1 has a flange: three top lines.
+//   as_min = 0.1125 x 7 = 0.7875; as_web = 0.2 x 7.5194 - 0.7875 = 0.716 <
+//   0.7875 -> 0.8; horizontal 150 / (50 / 1.75) = 5.25 -> 5.3.
+//   Stirrups of support 2: 0.7 x 2.05 x 100 / 20.289 = 7.0727 m/m, x 0.6^2
+//   x 3.1416 / 4 = 1.9998 cm2.
+//   Steel (1.9998 + 5.6405 + 7.5194 + 0.7875) x 12 = 191.37 x 0.785 x 1.1 x
+//   1.15 = 190.03, x 0.95 = 180.53, two spans x 1 -> 181 kg; 15.04 -> 15
+//   kg/m; concrete 0.1125 x 12 = 1.35 m3, 0.1125 m3/m as a 32-bit value
+//   0.11249999702 -> 0.112; 15.044 / 0.1125 = 133.7 -> 134 kg/m3.
 TEST_F(beam_report_run, the_two_6_m_spans_as_a_t_beam_under_din_1045_1) {
   beam_input in;
   in.a = "0";
@@ -244,6 +334,50 @@ TEST_F(beam_report_run, the_two_6_m_spans_as_a_t_beam_under_din_1045_1) {
                     "Auflager Verdrehung = 0.001rad",
                     ruler_66,
                     "",
+                    ruler_66,
+                    "MAX. AUFLAGER  Stuetze   max.Vk    Vld (KN)  Vrd (KN)erf.as(cm2/m)",
+                    ruler_66,
+                    "                  1     48.75      0.00     69.22      1.81",
+                    "                  2    150.00   -106.50    106.50      2.79",
+                    "                  3     48.75    -69.22      0.00      1.81",
+                    "",
+                    ruler_66,
+                    "MIN. AUFLAGER  Stuetze   min.Vk    Vld (KN)  Vrd (KN) max. Buegel",
+                    ruler_66,
+                    "                  1     18.75      0.00     26.63     o 6 / 25",
+                    "                  2    112.50   -101.17     58.57     o 6 / 20",
+                    "                  3     18.75    -26.63      0.00     o 6 / 25",
+                    " ",
+                    " ",
+                    ruler_66,
+                    "BEWEHRUNGSVORSCHLAG BETON",
+                    ruler_66,
+                    "Stuetzbewehrung oben 4 Eisen o 16 = 8.04 cm2",
+                    "                oder 5 Eisen o 16 = 10.0 cm2",
+                    "                oder 5 Eisen o 14 = 7.69 cm2",
+                    "",
+                    " ################",
+                    " #              #",
+                    " ######    ######",
+                    "      #    #        Buegel o 6 / 20",
+                    "      #    #",
+                    "      #    #        Erf. Stegbewehrung re. + li. zus.   0.8 cm2",
+                    "      #    #",
+                    "      ######        Erf. Auflagerbewehrung horizontal   5.3 cm2",
+                    "",
+                    " Feldbewehrung unten 4 Eisen o 16 = 8.04 cm2",
+                    "                oder 4 Eisen o 14 = 6.15 cm2",
+                    "                oder 5 Eisen o 14 = 7.69 cm2",
+                    "",
+                    " ",
+                    ruler_66,
+                    "KALKULATIONSRICHTWERTE BETON",
+                    ruler_66,
+                    "Material Bedarf Beton C 30/37 Gesamtmenge ca.   1.35 m3  (*)",
+                    "bei einer Gesamttraegerlaenge von   12.00 m =   0.112 m3/lfdm",
+                    " ",
+                    "Material Bedarf Betonstahl BSt 500S(B) Gesamtmenge ca.    181 kg",
+                    "entspricht  =    15 kg/lfdm   =  134 kg BSt / m3 Beton",
                 });
   const std::string expected = crlf_lines(lines);
   EXPECT_EQ(run(in, true, expected.size()), expected);
@@ -253,7 +387,9 @@ TEST_F(beam_report_run, the_governing_values_of_pass_111_reach_the_hand_over_fil
   // The T-beam above, its work files kept by a folder in the place of the
   // joined listing (one error screen, exit status 1): "TQ-DLT.shw" holds
   // m_support_gov 77.71875 kNm, m_span_gov 59.4140625 kNm (7 digits), the
-  // length of span 1, which governs, v_gov (not designed yet) and 12 m.
+  // length of span 1, which governs, v_gov and 12 m. v_gov is the
+  // characteristic shear beside support 2 with both spans loaded, 5/8 x 20
+  // x 6 = 75 kN (printed 106.50 in the table under DIN 1045-1).
   beam_input in;
   in.a = "0";
   const span_input span{.l = "6",
@@ -269,7 +405,7 @@ TEST_F(beam_report_run, the_governing_values_of_pass_111_reach_the_hand_over_fil
   std::filesystem::create_directory(folder_.path() / "TQ-DLT.erg");
   EXPECT_EQ(folder_.run("beam").exit_status, 1);
   EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.shw")),
-            (std::vector<std::string>{" 77.71875 ", " 59.41406 ", " 6 ", " 0 ", " 12 "}));
+            (std::vector<std::string>{" 77.71875 ", " 59.41406 ", " 6 ", " 75 ", " 12 "}));
 }
 
 }  // namespace

@@ -2,10 +2,9 @@
 // headless, with no keys (end of input answers every key wait): the three
 // passes to their end, the final listing, and every refusal.
 //
-// Until the whole report, the prices, the alternatives and the sketch are
-// built, a run leaves the cover file of pass 111 and a final "ergebnis.003"
-// made of the first line " " and the report of pass 111, the empty price part
-// and the footer that ends the alternatives part.
+// A run leaves the cover file of pass 111, the system sketch "ergebnis.bmp"
+// and a final "ergebnis.003" made of the first line " " and the report of
+// pass 111, the price part and the alternatives part with the footer.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -98,6 +97,11 @@ class beam_run : public ::testing::Test {
               expected_cover("Pos. 4" + blanks(14), "Unterzug Achse B" + blanks(50)));
     expect_report_and_footer(folder_.read_file("ergebnis.003"));
     EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{}) << "no work file left";
+    // The sketch: the 620 x 200 area saved, then the one key pause of a run.
+    EXPECT_EQ(folder_.read_file("ergebnis.bmp").size(), 125078u);
+    EXPECT_EQ(occurrences(run.standard_output, "Weiter durch beliebige Taste"), 1);
+    EXPECT_NE(run.standard_output.find("S Y S T E M   D U R C H L A U F T R A E G E R"),
+              std::string::npos);
   }
 
   void expect_refusal(const program_run_result& run, const std::vector<std::string>& message) {
@@ -155,6 +159,7 @@ TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
   //   pass 222, h 0.54: 0.162 x 16 = 2.592 m3, 1.38 x 16 = 22.08 m2
   //   pass 333, h 0.66: 0.198 x 16 = 3.168 m3, 1.62 x 16 = 25.92 m2
   //   precast pieces: 3 spans, no cantilever = 3; the span count 3 last.
+  // The steel of each pass is the mass its own listing states.
   write_input(t_beam());
   std::filesystem::create_directory(folder_.path() / "TQ-DLT.erg");
   const program_run_result run = folder_.run("beam");
@@ -164,12 +169,25 @@ TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
   const std::string listing_111 = folder_.read_file("ergebnis.003");
   EXPECT_EQ(listing_111.rfind(listing_start, 0), 0u);
   EXPECT_EQ(listing_111.find(project_line_7), std::string::npos) << "no footer in a pass listing";
-  EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.bkb")),
-            (std::vector<std::string>{" 3 ", " 16 ", " 2.88 ", " 0 ", " 24 ", " 2.592 ", " 0 ",
-                                      " 22.08 ", " 3.168 ", " 0 ", " 25.92 ", " 3 "}));
+  std::vector<std::string> bkb = split_crlf_lines(folder_.read_file("TQ-DLT.bkb"));
+  ASSERT_EQ(bkb.size(), 12u);
+  const std::vector<std::pair<std::size_t, const char*>> steel = {
+      {3, "ergebnis.003"}, {6, "TQ-DLT.222"}, {9, "TQ-DLT.333"}};
+  for (const auto& [field, listing] : steel) {
+    EXPECT_NE(folder_.read_file(listing).find(" Gesamtmenge ca. " +
+                                              using_text("######", std::stof(bkb[field])) + " kg"),
+              std::string::npos)
+        << listing;
+    bkb[field] = "steel";
+  }
+  EXPECT_EQ(bkb,
+            (std::vector<std::string>{" 3 ", " 16 ", " 2.88 ", "steel", " 24 ", " 2.592 ", "steel",
+                                      " 22.08 ", " 3.168 ", "steel", " 25.92 ", " 3 "}));
   // "TQ-DLT.shw": the governing support moment and span moment of the
-  // listing of pass 111 (its bem.MS and max.MF columns) and the 6 m middle
-  // span, which carries the point load and the largest span steel.
+  // listing of pass 111 (its bem.MS and max.MF columns), the 6 m middle
+  // span, which carries the point load and the largest span steel, and the
+  // largest shear, which stands in a shear column of the support tables
+  // (DIN 1045-88: factor 1), on the left of a support with its minus.
   const std::vector<std::string> shw = split_crlf_lines(folder_.read_file("TQ-DLT.shw"));
   ASSERT_EQ(shw.size(), 5u);
   EXPECT_NE(listing_111.find(using_text("######.##", -std::stof(shw[0]))), std::string::npos);
@@ -177,7 +195,10 @@ TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
                              using_text("######.##", std::stof(shw[1]))),
             std::string::npos);
   EXPECT_EQ(shw[2], " 6 ");
-  EXPECT_EQ(shw[3], " 0 ");
+  const float v_gov = std::stof(shw[3]);
+  EXPECT_GT(v_gov, 0);
+  EXPECT_TRUE(listing_111.find(using_text("######.##", v_gov)) != std::string::npos ||
+              listing_111.find(using_text("######.##", -v_gov)) != std::string::npos);
   EXPECT_EQ(shw[4], " 16 ");
   EXPECT_EQ(folder_.read_file("tq-dlt.123"), " 333 \r\n");
   EXPECT_EQ(folder_.read_file("TQ-DLT.she"), crlf_lines({" ", ruler_66, project_line_7, " "}));
