@@ -16,6 +16,10 @@
 // The three slab kinds, bottom up.
 enum class building_floor { eg, og, dg };
 
+struct building_values;
+// One value of the building, chosen by a table (a floor's or a member's).
+using building_field = float building_values::*;
+
 // Codes of the building program.
 inline constexpr float load_direction_length =
     111;  // loads on the building width govern: section along the length
@@ -110,4 +114,80 @@ struct building_values {
   float footing_outer_h = 0;    // m, their height
   float footing_inner_max = 0;  // m, plan width of the footings under inner axes
   float footing_inner_h = 0;    // m, their height
+
+  // --- Slab results per floor (steps 7 to 9) ---------------------------
+  // A floor that is not designed leaves them 0; an identical slab copies
+  // the results and column loads of its source, not its slab loads.
+  float slab_h_corrected_eg = 0;  // 111 once the iteration raised the depth over EG
+  float slab_h_corrected_og = 0;
+  float slab_h_corrected_dg = 0;
+  float slab_h_result_eg = 0;  // m, final depth of the slab over EG
+  float slab_h_result_og = 0;  // m
+  float slab_h_result_dg = 0;  // m
+  float head_bv_eg = 0;        // m, width of the thickening over EG
+  float head_bv_og = 0;        // m
+  float head_bv_dg = 0;        // m
+  float slab_price_m2_eg = 0;  // price of 1 m2 of the slab over EG
+  float slab_price_m2_og = 0;
+  float slab_price_m2_dg = 0;
+  float slab_steel_kg_m2_eg = 0;  // kg/m2, reinforcement of the slab over EG
+  float slab_steel_kg_m2_og = 0;  // kg/m2
+  float slab_steel_kg_m2_dg = 0;  // kg/m2
+  // Characteristic loads (kN) of one inner and one edge column from one
+  // slab: permanent (gk) and live (qk).
+  float col_inner_gk_eg = 0;
+  float col_inner_qk_eg = 0;
+  float col_edge_gk_eg = 0;
+  float col_edge_qk_eg = 0;
+  float col_inner_gk_og = 0;
+  float col_inner_qk_og = 0;
+  float col_edge_gk_og = 0;
+  float col_edge_qk_og = 0;
+  float col_inner_gk_dg = 0;
+  float col_inner_qk_dg = 0;
+  float col_edge_gk_dg = 0;
+  float col_edge_qk_dg = 0;
+  // Area loads (kN/m2) of a designed slab: finish + self weight, and live
+  // (+ partition load over EG and OG).
+  float slab_gk_eg = 0;
+  float slab_qk_eg = 0;
+  float slab_gk_og = 0;  // 0 until designed on its own; then the EG values put in by step 10
+  float slab_qk_og = 0;
+  float slab_gk_dg = 0;
+  float slab_qk_dg = 0;
+  float walls_none = 0;  // 999: the wall sizes equal the inner-column sizes; never reset
+
+  // --- Storey loads of the stabilisation step (step 10) -----------------
+  float alpha_n = 0;           // live-load reduction of the upper-floor slabs, by og_count
+  float quake_live_share = 0;  // share of the slab live loads in the earthquake mass
+  // Self weight (kN) of one member over the ground floor, over all upper
+  // floors together and over the top floor.
+  float self_weight_edge_eg = 0;
+  float self_weight_inner_eg = 0;
+  float self_weight_wall_eg = 0;
+  float self_weight_edge_og = 0;
+  float self_weight_inner_og = 0;
+  float self_weight_wall_og = 0;
+  float self_weight_edge_dg = 0;
+  float self_weight_inner_dg = 0;
+  float self_weight_wall_dg = 0;
+  // Characteristic normal forces (kN) of one edge column, inner column and
+  // wall: permanent (gk) and live (qk), at the foot of the first upper
+  // floor (og) and of the ground floor (eg).
+  float n_edge_gk_og = 0;
+  float n_edge_qk_og = 0;
+  float n_inner_gk_og = 0;
+  float n_inner_qk_og = 0;
+  float n_wall_gk_og = 0;
+  float n_wall_qk_og = 0;
+  float n_edge_gk_eg = 0;
+  float n_edge_qk_eg = 0;
+  float n_inner_gk_eg = 0;
+  float n_inner_qk_eg = 0;
+  float n_wall_gk_eg = 0;
+  float n_wall_qk_eg = 0;
+  float width_per_axis = 0;      // m, loaded width of the building width per axis
+  float length_per_axis = 0;     // m, loaded width of the building length per axis
+  float height_width_ratio = 0;  // building_height over the loaded face
+  float wind_force_factor = 0;   // 1.3, or 1 for a squat building
 };

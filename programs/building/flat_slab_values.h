@@ -11,6 +11,8 @@
 inline constexpr float strip_tables_wanted = 999;  // strip_print: list the strip tables
 inline constexpr float punching_code_yes = 111;    // punch_reinf_needed, punch_failed
 inline constexpr float no_bar_fits = 999;          // stirrup_ds: no listed bar is large enough
+inline constexpr float slab_depth_raised = 111;    // depth-corrected mark, slab_h_bound
+inline constexpr float building_without_walls = 999;  // walls_none
 
 // design_point: the three bending designs of a slab, in this order.
 inline constexpr float design_point_span = 1;
@@ -35,6 +37,24 @@ struct slab_working_values {
   float stirrup_kg_inner = 0;  // kg, punching stirrups at an inner column
   float stirrup_kg_edge = 0;   // kg, at an edge column
   float stirrup_kg_walls = 0;  // kg, at both ends of a wall
+  float slab_load_total = 0;   // kN/m2, self weight + finish + live (+ partition load)
+  float m_span_slab = 0;       // kNm/m, design moment in the span
+  float m_support_slab = 0;    // kNm/m, over the supports (column strip)
+  float m_support_side = 0;    // kNm/m, of the strip beside the supports
+  float col_factor_inner = 0;  // continuity factor of an inner column's load
+  float col_factor_edge = 0;   // of an edge column's load
+  float col_load_inner = 0;    // kN, one inner column from this slab
+  float col_load_edge = 0;     // kN, one edge column from this slab
+  float slab_h_reason = 0;     // 1 to 7: why the depth was last raised, shared by the floors
+  float slab_h_bound = 0;      // 111: the iteration stopped at its bound without passing
+  float wall_len_x = 0;        // m, length of a wall end taken for punching in X
+  float wall_len_y = 0;        // m, in Y
+  // Collapse reinforcement over the columns.
+  float collapse_as = 0;      // cm2, spread over the column faces
+  float collapse_bars_y = 0;  // bars in Y
+  float collapse_bars_x = 0;  // bars in X
+  float collapse_bar_d = 0;   // mm, diameter the smaller count needs
+  std::string collapse_bar_text;
 };
 
 // The two 1 m strips and their governing moments (characteristic, kNm per m).

@@ -14,6 +14,7 @@
 #include "section_plot.h"
 #include "stabilisation_and_columns.h"
 #include "start_geometry.h"
+#include "vertical_loads.h"
 
 namespace {
 
@@ -26,7 +27,11 @@ void building_main(building_program& p) {
   design_floor_slab(p, building_floor::eg);  // step 7
   design_floor_slab(p, building_floor::og);  // step 8
   design_floor_slab(p, building_floor::dg);  // step 9
-  stabilisation_and_columns(p);              // step 10
+  gather_storey_loads(p);                    // step 10: vertical loads of the members,
+  choose_load_direction(p.building);         // the governing direction,
+  write_statical_system(p.building);         // the statical system
+  write_vertical_load_tables(p.building);    // and the vertical-load tables;
+  stabilisation_and_columns(p);              // then horizontal loads and members
   footing_design(p);                         // step 11
   install_error_handler();                   // step 12: the footings install their own
   write_results_summary(p);                  // step 13

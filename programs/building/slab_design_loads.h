@@ -1,0 +1,29 @@
+// Loads of the flat slab being designed: its total area load, the design
+// moments of its three design points from the strip moments (the flat-slab
+// coefficients of DAfStb Heft 240), and the loads it hands to one inner
+// and one edge column.
+#pragma once
+
+#include "building_program.h"
+#include "floor_slab_fields.h"
+
+// Self weight (25 kN/m3) + finish + live, with the partition load where the
+// floor carries it.
+float slab_total_load(const slab_working_values& slab, float partition_load,
+                      bool with_partition_load);
+
+// From the governing strip moments Ms (support) and Mf (span), each a
+// 32-bit product, the larger by strict comparison: over the supports
+// 2.1 Ms or 1.25 Mf, beside them 1.4 Ms or 1.25 Mf, in the span 0.84 Mf or
+// 0.5 Ms.
+void derive_design_moments(slab_working_values& slab, float m_support, float m_span);
+
+// Continuity factors of the column loads by the mean span count: 1 and 1
+// for one span, 1.25 and 0.85 for two, 1.15 and 0.85 for three or more.
+void derive_column_factors(slab_working_values& slab, float spans_mean);
+
+// The column loads from this slab (col_load_inner, col_load_edge), the
+// floor's characteristic column loads and its slab loads. An edge column
+// carries half the outer spacing and half its own size (the largest
+// spacing where there is no outer spacing).
+void derive_column_loads(building_program& program, const floor_slab_fields& floor);
