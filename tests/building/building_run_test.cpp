@@ -19,26 +19,6 @@ std::string centred(const std::string& value) {
   return blanks(before) + value + blanks(65 - before - value.size());
 }
 
-class building_run : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_.add_program("building");
-    for (const char* name : {"material.dat", "projekt.dat", "preise.dat"}) {
-      folder_.add_sample_file(name);
-    }
-  }
-  void write_input(const building_input_texts& values) {
-    std::string bytes;
-    for (const std::string& line : input_file_lines(values)) bytes += line + "\r\n";
-    folder_.write_file("KV_Decke.inp", bytes);
-  }
-  std::vector<std::string> listing() const {
-    return split_crlf_lines(folder_.read_file("ergebnis.003"));
-  }
-
-  temporary_program_folder folder_;
-};
-
 // The sample "projekt.dat" on the cover: "Neubau Lagerhalle mit B\x81roanbau"
 // (31 characters: 18 blanks before), "Hauptstra\xE1e 12, 34567 Musterstadt"
 // (33: 17), "Muster Logistik GmbH" (20: 23), the fourth value padded to 66,
@@ -122,18 +102,22 @@ TEST_F(building_run, sample_gives_cover_input_block_and_section) {
   EXPECT_EQ(run.exit_status, 0) << run.standard_output;
   EXPECT_EQ(folder_.read_file("ergebnis.001"), sample_cover());
 
-  std::vector<std::string> expected = {" "};
+  // The listing opens with " " and the 58 lines of the input block and
+  // ends with the footer: the seventh project value (56 characters: 5
+  // blanks before).
+  const std::vector<std::string> lines = listing();
   const std::vector<std::string> block = sample_input_block();
   ASSERT_EQ(block.size(), 58u);
-  expected.insert(expected.end(), block.begin(), block.end());
-  // The footer: the seventh project value (56 characters: 5 blanks before).
-  expected.insert(expected.end(),
-                  {" ", std::string(66, '-'),
-                   centred("Ingenieurb\x81ro Beispiel - Musterweg 3 - 34567 Musterstadt"), " "});
-  EXPECT_EQ(folder_.read_file("ergebnis.003"), crlf_lines(expected));
+  ASSERT_GT(lines.size(), 1u + 58u + 4u);
+  EXPECT_EQ(lines[0], " ");
+  for (std::size_t i = 0; i < block.size(); ++i) EXPECT_EQ(lines[i + 1], block[i]) << i;
+  const std::vector<std::string> footer = {
+      " ", std::string(66, '-'),
+      centred("Ingenieurb\x81ro Beispiel - Musterweg 3 - 34567 Musterstadt"), " "};
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()), footer);
 
-  // The section across the width (no load direction yet), 19.50 m wide and
-  // 12.50 m high, saved before the prompt.
+  // The section across the width (the loads on the length govern), 19.50 m
+  // wide and 12.50 m high, saved before the prompt.
   EXPECT_EQ(folder_.read_file("ergebnis.bmp").size(), 286278u);
   EXPECT_NE(run.standard_output.find("19.50m"), std::string::npos);
   EXPECT_NE(run.standard_output.find("12.50m"), std::string::npos);
@@ -152,11 +136,16 @@ TEST_F(building_run, zone_minus_1_and_a_negative_partition_load_run) {
   const program_run_result run = folder_.run("building");
   EXPECT_EQ(run.exit_status, 0) << run.standard_output;
   const std::vector<std::string> lines = listing();
-  ASSERT_EQ(lines.size(), 1u + 58u + 4u);
+  ASSERT_GT(lines.size(), 1u + 58u);
   EXPECT_EQ(lines[47], "Der globale TRENNWANDZUSCHLAG fuer EG und OG betraegt -1.00 kN/m2");
   EXPECT_EQ(lines[50], "Gesamtlast Decke ueber EG   11.00 kN/m2");
   EXPECT_EQ(lines[54], "Binnenland WINDLAST q k betraegt  0.80 kN/m2 fuer Windzone 2 ");
   for (std::size_t i = 55; i <= 58; ++i) EXPECT_EQ(lines[i], filler) << i;
+  // The heading of the slab over EG follows the block, then its strip
+  // tables.
+  EXPECT_EQ(lines[59], "DECKE UEBER EG: PUNKTGESTUETZE PILZ- / FLACHDECKE ");
+  EXPECT_EQ(lines[60], std::string(67, '='));
+  EXPECT_EQ(lines[62], "DURCHLAUFTRAEGER STREIFEN IN Y RICHTUNG");
 }
 
 struct refusal_case {

@@ -137,3 +137,35 @@ std::vector<std::string> listing_of(Writer&& writer) {
   std::ifstream in("listing.txt", std::ios::binary);
   return split_crlf_lines({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
 }
+
+// Index of the first line equal to `text` from `from` on; the size when
+// there is none.
+inline std::size_t line_index(const std::vector<std::string>& lines, const std::string& text,
+                       std::size_t from = 0) {
+  for (std::size_t i = from; i < lines.size(); ++i) {
+    if (lines[i] == text) return i;
+  }
+  return lines.size();
+}
+
+// Whole runs of the built program in a temporary program folder with the
+// sample's material, project and price files.
+class building_run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.add_program("building");
+    for (const char* name : {"material.dat", "projekt.dat", "preise.dat"}) {
+      folder_.add_sample_file(name);
+    }
+  }
+  void write_input(const building_input_texts& values) {
+    std::string bytes;
+    for (const std::string& line : input_file_lines(values)) bytes += line + "\r\n";
+    folder_.write_file("KV_Decke.inp", bytes);
+  }
+  std::vector<std::string> listing() const {
+    return split_crlf_lines(folder_.read_file("ergebnis.003"));
+  }
+
+  temporary_program_folder folder_;
+};
