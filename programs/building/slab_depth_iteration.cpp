@@ -23,21 +23,14 @@ const char* const reason_texts[] = {
     "Erhoehung der Deckendicke wegen Durchstanznachweis Wandscheiben.",
 };
 
-// Over the supports at least the moment of an inner column's load over
-// an eighth of a metre.
-constexpr double support_moment_per_column_load = 0.125;
-
-// Steps 8: the three bending points; the reason of the first that fails.
+// Step 8: the three bending points; the reason of the first that fails.
 float bending_reason(building_program& p) {
   slab_working_values& s = p.slab;
   set_slab_section(p, design_point_span, s.m_span_slab);
   compute_bending_reinforcement(p.section, p.working);
   if (slab_bending_failed(p.section)) return reason_span_bending;
 
-  float m_support = s.m_support_slab;
-  const float least = stored(wide(s.col_load_inner) * support_moment_per_column_load);
-  if (least > m_support) m_support = least;
-  set_slab_section(p, design_point_support, m_support);
+  set_slab_section(p, design_point_support, support_point_moment(s));
   compute_bending_reinforcement(p.section, p.working);
   if (slab_bending_failed(p.section)) return reason_support_bending;
   p.punching.punch_as = stored(wide(p.section.as2_required) * 1.05);

@@ -7,6 +7,10 @@ namespace {
 // Unit weight of reinforced concrete, kN/m3.
 constexpr double concrete_weight = 25;
 
+// Over the supports at least the moment of an inner column's load over
+// an eighth of a metre.
+constexpr double support_moment_per_column_load = 0.125;
+
 // Each design moment: the first product unless the second is strictly
 // larger.
 float larger_product(double factor_1, float moment_1, double factor_2, float moment_2) {
@@ -28,6 +32,11 @@ void derive_design_moments(slab_working_values& slab, float m_support, float m_s
   slab.m_support_slab = larger_product(2.1, m_support, 1.25, m_span);
   slab.m_support_side = larger_product(1.4, m_support, 1.25, m_span);
   slab.m_span_slab = larger_product(0.84, m_span, 0.5, m_support);
+}
+
+float support_point_moment(const slab_working_values& slab) {
+  const float least = stored(wide(slab.col_load_inner) * support_moment_per_column_load);
+  return least > slab.m_support_slab ? least : slab.m_support_slab;
 }
 
 void derive_column_factors(slab_working_values& slab, float spans_mean) {

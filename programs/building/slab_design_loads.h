@@ -18,6 +18,10 @@ float slab_total_load(const slab_working_values& slab, float partition_load,
 // 0.5 Ms.
 void derive_design_moments(slab_working_values& slab, float m_support, float m_span);
 
+// The moment the depth iteration designs over the supports: the design
+// moment, but at least the inner column's load times 1/8 m.
+float support_point_moment(const slab_working_values& slab);
+
 // Continuity factors of the column loads by the mean span count: 1 and 1
 // for one span, 1.25 and 0.85 for two, 1.15 and 0.85 for three or more.
 void derive_column_factors(slab_working_values& slab, float spans_mean);

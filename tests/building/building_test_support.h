@@ -4,12 +4,17 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "building_program.h"
+#include "building_start_up.h"
+#include "input_listing.h"
+#include "start_geometry.h"
 #include "folder_test_support.h"
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
@@ -169,3 +174,25 @@ class building_run : public ::testing::Test {
 
   temporary_program_folder folder_;
 };
+
+// A program after steps 1 to 6 on the sample's material, project and price
+// files, copied into the current folder: the building of
+// set_sample_building changed by `change` before its start geometry, the
+// input block written and the listing open on result_channel.
+template <typename Change>
+std::unique_ptr<building_program> designable_program(Change&& change) {
+  for (const char* name : {"material.dat", "projekt.dat", "preise.dat"}) {
+    if (!std::filesystem::exists(name)) {
+      std::filesystem::copy_file(std::string(KV_SAMPLE_FILES) + "/" + name, name);
+    }
+  }
+  auto p = std::make_unique<building_program>();
+  start_up_frame(*p);
+  install_error_handler(recording_handler);
+  set_start_values(*p);
+  set_sample_building(*p);
+  change(*p);
+  derive_start_geometry(*p);
+  write_input_listing(*p);
+  return p;
+}
