@@ -32,7 +32,8 @@ bool storey_missing(const building_values& b, building_floor floor) {
 void write_identical_lines(building_floor floor, identical_slab source) {
   listing_line(floor == building_floor::og ? "Die Decken ueber den Obergeschossen sind identisch"
                                            : "Die Decke ueber dem Dachgeschoss ist identisch");
-  listing_line(source == identical_slab::eg ? "mit der Decke ueber EG." : "mit den Decken ueber OG.");
+  listing_line(source == identical_slab::eg ? "mit der Decke ueber EG."
+                                            : "mit den Decken ueber OG.");
   listing_line("      ");
 }
 
@@ -42,8 +43,8 @@ identical_slab identical_slab_of(const building_values& b, building_floor floor)
   const floor_slab_fields& eg = floor_slab_fields_of(building_floor::eg);
   const floor_slab_fields& og = floor_slab_fields_of(building_floor::og);
   if (floor == building_floor::og) {
-    const bool alike = same_slab_shape(b, og, eg) && b.finish_og == b.finish_eg &&
-                       b.live_og == b.live_eg;
+    const bool alike =
+        same_slab_shape(b, og, eg) && b.finish_og == b.finish_eg && b.live_og == b.live_eg;
     return alike ? identical_slab::eg : identical_slab::none;
   }
   if (floor == building_floor::dg) {
@@ -73,7 +74,8 @@ void design_floor_slab(building_program& p, building_floor floor) {
   }
   const identical_slab source = identical_slab_of(b, floor);
   if (source != identical_slab::none) {
-    const building_floor from = source == identical_slab::eg ? building_floor::eg : building_floor::og;
+    const building_floor from =
+        source == identical_slab::eg ? building_floor::eg : building_floor::og;
     copy_slab_results(b, floor_slab_fields_of(from), f);
     write_identical_lines(floor, source);
     return;

@@ -7,8 +7,8 @@
 
 struct floor_slab_fields {
   building_floor floor;
-  double label;         // numbered location at the start of each pass
-  const char* heading;  // the floor's heading in the listing
+  double label;                    // numbered location at the start of each pass
+  const char* heading;             // the floor's heading in the listing
   building_field slab_h_entered;   // m
   building_field slab_hv_entered;  // m
   building_field head_bv_min;      // m

@@ -107,7 +107,9 @@ void write_reinforcement_points(building_program& p) {
 }
 
 // "+ Pilzkopf " over a thickening, three blanks without.
-std::string head_text(const slab_working_values& s) { return s.slab_hv > 0 ? "+ Pilzkopf " : "   "; }
+std::string head_text(const slab_working_values& s) {
+  return s.slab_hv > 0 ? "+ Pilzkopf " : "   ";
+}
 
 std::string support_load_text(const punching_values& c) {
   return using_text(" Vk =######.## kN Auflagerlast", c.punch_load);

@@ -12,7 +12,7 @@ using b = building_values;
 
 // By og_count 0 to 9; the last row for 10 and more.
 const storey_factor_row storey_factor_rows[] = {
-    {1, 0.3},      {1, 0.27},    {1, 0.25},   {0.967, 0.22}, {0.9375, 0.21}, {0.914, 0.21},
+    {1, 0.3},      {1, 0.27},    {1, 0.25},     {0.967, 0.22}, {0.9375, 0.21}, {0.914, 0.21},
     {0.895, 0.21}, {0.88, 0.21}, {0.866, 0.21}, {0.855, 0.21}, {0.846, 0.21},
 };
 constexpr int storey_factor_last = 10;
@@ -50,8 +50,8 @@ void gather_member(building_values& v, const vertical_member& m) {
   v.*m.self_og = stored(wide(v.storey_h_og) * v.*m.sx * v.*m.sy * concrete_weight * v.og_count);
   v.*m.self_dg = stored(wide(v.storey_h_dg) * v.*m.sx * v.*m.sy * concrete_weight);
   // The reduction applies to the upper-floor live loads only.
-  v.*m.n_gk_og = stored(wide(v.*m.self_og) + v.*m.self_dg + wide(v.*m.gk_og) * v.og_count +
-                        v.*m.gk_dg);
+  v.*m.n_gk_og =
+      stored(wide(v.*m.self_og) + v.*m.self_dg + wide(v.*m.gk_og) * v.og_count + v.*m.gk_dg);
   v.*m.n_qk_og = stored(wide(v.*m.qk_og) * v.og_count * v.alpha_n + v.*m.qk_dg);
   v.*m.n_gk_eg = stored(wide(v.*m.n_gk_og) + v.*m.self_eg + v.*m.gk_eg);
   v.*m.n_qk_eg = stored(wide(v.*m.n_qk_og) + v.*m.qk_eg);
@@ -134,9 +134,11 @@ void write_statical_system(const building_values& v) {
                  number_item(v.other_column_count) + "STUETZEN");
   }
   listing_line(ruler_66);
-  listing_line(using_text("Horizontale Lasten auf die Gebaeude Breite#####.## m", v.building_width));
+  listing_line(
+      using_text("Horizontale Lasten auf die Gebaeude Breite#####.## m", v.building_width));
   listing_line("werden auf" + number_item(stored(wide(v.axis_count) + 1)) + "Achsen verteilt.");
-  listing_line(using_text("Horizontale Lasten auf die Gebaeude Laenge#####.## m", v.building_length));
+  listing_line(
+      using_text("Horizontale Lasten auf die Gebaeude Laenge#####.## m", v.building_length));
   listing_line("werden auf" + number_item(length_axes(v)) + "Achsen verteilt.");
   listing_line(ruler_66);
   listing_line(v.load_direction == load_direction_length
@@ -160,8 +162,8 @@ void write_vertical_load_tables(const building_values& v) {
     listing_line(ruler_66);
   }
   write_load_block("Im EG                   Randstuetzen  Innenstuetzen  Wandscheiben",
-                   v.n_edge_gk_eg, v.n_edge_qk_eg, v.n_inner_gk_eg, v.n_inner_qk_eg,
-                   v.n_wall_gk_eg, v.n_wall_qk_eg);
+                   v.n_edge_gk_eg, v.n_edge_qk_eg, v.n_inner_gk_eg, v.n_inner_qk_eg, v.n_wall_gk_eg,
+                   v.n_wall_qk_eg);
   if (v.og_count > 2) {
     listing_line("Ab dem 3.OG Nutzlastabminderung Alpha n bereits beruecksichtigt.");
   }

@@ -76,12 +76,12 @@ TEST_F(building_run, sample_listing_through_the_vertical_loads) {
   // Column loads: mean span count floor((4 + 3) / 2 + 0.5) = 4, factors
   // 1.15 / 0.85; inner 15 x 7.5 x 6 x 1.15 = 776.25 kN, edge 15 x (6 +
   // 0.3) / 2 x 6 x 0.85 = 240.98 kN.
-  EXPECT_NE(line_index(lines, "INNENSTUETZEN 40 / 40 cm + Pilzkopf  Vk =   776.25 kN Auflagerlast",
-                       eg),
-            lines.size());
-  EXPECT_NE(line_index(lines, "RANDSTUETZEN 30 / 30 cm + Pilzkopf  Vk =   240.98 kN Auflagerlast",
-                       eg),
-            lines.size());
+  EXPECT_NE(
+      line_index(lines, "INNENSTUETZEN 40 / 40 cm + Pilzkopf  Vk =   776.25 kN Auflagerlast", eg),
+      lines.size());
+  EXPECT_NE(
+      line_index(lines, "RANDSTUETZEN 30 / 30 cm + Pilzkopf  Vk =   240.98 kN Auflagerlast", eg),
+      lines.size());
 
   // Why 29 cm: the wall end, 3.00 m > 5 x 0.25 taken as 1.25 m, carries
   // Vd = 1.42 x 776.25 = 1102.28 kN; D = 29, d = 29 - 5 = 24 cm, u1 = 2 x
@@ -91,8 +91,8 @@ TEST_F(building_run, sample_listing_through_the_vertical_loads) {
   // sqrt(200 / 240) = 1.9129: v Rdc = 0.12 x 1.9129 x (100 x 0.0078 x
   // 30)^(1/3) x 1000 = 656.52 kN/m2, and 963.98 stays below 1.4 x 1.05 x
   // 656.52 = 965.08: the check passes with reinforcement.
-  const std::size_t wall = line_index(
-      lines, "WANDSCHEIBEN angesetzt 25 / 125 cm  Vk =   776.25 kN Auflagerlast", eg);
+  const std::size_t wall =
+      line_index(lines, "WANDSCHEIBEN angesetzt 25 / 125 cm  Vk =   776.25 kN Auflagerlast", eg);
   ASSERT_LT(wall, lines.size());
   EXPECT_EQ(lines[wall + 7], "Belastung   :   vorh. Vd         =  1102.28  KN");
   EXPECT_EQ(lines[wall + 9], "Einwirkende Querkraft      v Ed  =   963.98 KN/m2");
@@ -100,12 +100,12 @@ TEST_F(building_run, sample_listing_through_the_vertical_loads) {
 
   // Collapse reinforcement: 776.25 x 1.15 / 50 x 0.25 = 4.46 cm2, INT(40 /
   // 25 + 1) = 2 bars each way, sqrt(2.23 x 4 / pi) x 10 = 16.9 mm -> o20.
-  EXPECT_EQ(line_after(lines, "KOLLAPSBEWEHRUNG  liegt unten auf allen Innen- und Rand- Stuetzen",
-                       2, eg),
-            "Kollapsbewehrung auf Anschnitte verteilt erf =     4.46 cm2");
-  EXPECT_EQ(line_after(lines, "KOLLAPSBEWEHRUNG  liegt unten auf allen Innen- und Rand- Stuetzen",
-                       3, eg),
-            "Vorschlag # in Y-Richtung 2 o20 und in X-Richtung 2 o20");
+  EXPECT_EQ(
+      line_after(lines, "KOLLAPSBEWEHRUNG  liegt unten auf allen Innen- und Rand- Stuetzen", 2, eg),
+      "Kollapsbewehrung auf Anschnitte verteilt erf =     4.46 cm2");
+  EXPECT_EQ(
+      line_after(lines, "KOLLAPSBEWEHRUNG  liegt unten auf allen Innen- und Rand- Stuetzen", 3, eg),
+      "Vorschlag # in Y-Richtung 2 o20 und in X-Richtung 2 o20");
 
   // Price per m2: formwork (1 + (2 x 24 + 2 x 19.5) x 0.29 / 468 + 15 x
   // (1.5^2 + 150 x 4 / 100 x 0.1) / 468) x 1.05 = 1.2025 m2 at 36.50 =
@@ -157,17 +157,14 @@ TEST_F(building_run, a_ground_floor_building_has_one_slab_and_one_load_block) {
   const program_run_result run = folder_.run("building");
   EXPECT_EQ(run.exit_status, 0) << run.standard_output;
   const std::vector<std::string> lines = listing();
-  const std::size_t og =
-      line_index(lines, "DECKEN UEBER OG: PUNKTGESTUETZE PILZ- / FLACHDECKE ");
+  const std::size_t og = line_index(lines, "DECKEN UEBER OG: PUNKTGESTUETZE PILZ- / FLACHDECKE ");
   ASSERT_LT(og + 8, lines.size());
   EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(og) - 3,
                                      lines.begin() + static_cast<long>(og) + 8),
-            (std::vector<std::string>{"", "", "",
-                                      "DECKEN UEBER OG: PUNKTGESTUETZE PILZ- / FLACHDECKE ",
-                                      std::string(67, '='), "                 --> keine vorhanden",
-                                      "", "", "",
-                                      "DECKE UEBER DG: PUNKTGESTUETZE PILZ- / FLACHDECKE ",
-                                      std::string(67, '=')}));
+            (std::vector<std::string>{
+                "", "", "", "DECKEN UEBER OG: PUNKTGESTUETZE PILZ- / FLACHDECKE ",
+                std::string(67, '='), "                 --> keine vorhanden", "", "", "",
+                "DECKE UEBER DG: PUNKTGESTUETZE PILZ- / FLACHDECKE ", std::string(67, '=')}));
   EXPECT_EQ(lines[og + 8], "                --> keine vorhanden");
   const std::size_t loads =
       line_index(lines, "UEBERSICHT DER VERTIKALLLASTEN charakteristische Geschosslasten", og);

@@ -13,11 +13,11 @@
 
 #include "building_program.h"
 #include "building_start_up.h"
-#include "input_listing.h"
-#include "start_geometry.h"
 #include "folder_test_support.h"
+#include "input_listing.h"
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
+#include "start_geometry.h"
 #include "text_files.h"
 
 // The 39 values of the sample "KV_Decke.inp" as written in the file: a
@@ -146,7 +146,7 @@ std::vector<std::string> listing_of(Writer&& writer) {
 // Index of the first line equal to `text` from `from` on; the size when
 // there is none.
 inline std::size_t line_index(const std::vector<std::string>& lines, const std::string& text,
-                       std::size_t from = 0) {
+                              std::size_t from = 0) {
   for (std::size_t i = from; i < lines.size(); ++i) {
     if (lines[i] == text) return i;
   }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "collapse_reinforcement.h"
 #include "building_test_support.h"
+#include "collapse_reinforcement.h"
 #include "floor_slab_design.h"
 #include "number_text.h"
 #include "slab_depth_iteration.h"
@@ -125,11 +125,11 @@ TEST_F(floor_slab, collapse_reinforcement_by_hand) {
   p.section.pi_value = 3.1415927F;
   p.section.quake_zone = 1;
   const std::vector<std::string> lines = listing_of([&] { write_collapse_reinforcement(p); });
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       " ", " ", "KOLLAPSBEWEHRUNG  liegt unten auf allen Innen- und Rand- Stuetzen",
-                       std::string(67, '='),
-                       "Kollapsbewehrung auf Anschnitte verteilt erf =     2.88 cm2",
-                       "Vorschlag # in Y-Richtung 3 o14 und in X-Richtung 2 o14", " "}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                " ", " ", "KOLLAPSBEWEHRUNG  liegt unten auf allen Innen- und Rand- Stuetzen",
+                std::string(67, '='), "Kollapsbewehrung auf Anschnitte verteilt erf =     2.88 cm2",
+                "Vorschlag # in Y-Richtung 3 o14 und in X-Richtung 2 o14", " "}));
   EXPECT_EQ(p.punching.punch_load, 500);
   EXPECT_NEAR(p.slab.collapse_bar_d, 13.5288, 1e-4);
   p.section.quake_zone = 2;
@@ -183,9 +183,11 @@ TEST_F(floor_slab, a_head_width_raised_by_a_correction_reaches_the_floor) {
   p->slab.col_load_edge = 300;
   const std::vector<std::string> lines =
       listing_of([&] { write_slab_punching(*p, building_floor::eg); });
-  EXPECT_NE(line_index(lines, "Korrektur: Pilzkopf Verstaerkung Hoehe   10 cm und Breite >  310 cm"),
-            lines.size());
-  const std::size_t edge = line_index(lines, "RANDSTUETZEN 30 / 30 cm + Pilzkopf  Vk =   300.00 kN Auflagerlast");
+  EXPECT_NE(
+      line_index(lines, "Korrektur: Pilzkopf Verstaerkung Hoehe   10 cm und Breite >  310 cm"),
+      lines.size());
+  const std::size_t edge =
+      line_index(lines, "RANDSTUETZEN 30 / 30 cm + Pilzkopf  Vk =   300.00 kN Auflagerlast");
   ASSERT_LT(edge, lines.size());
   EXPECT_NE(line_index(lines, "Keine weitere Bewehrungreihe erforderlich.  ", edge), lines.size());
   for (std::size_t i = edge; i < lines.size(); ++i) {

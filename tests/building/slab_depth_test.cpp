@@ -154,16 +154,16 @@ void light_building(building_program& p) {
 
 TEST_F(slab_depth, start_depth_rule) {
   const struct {
-    float entered;   // m
-    float start;     // cm
-    float depth;     // cm after the iteration
-    float mark;      // depth-corrected mark
-    float reason;    // slab_h_reason after (3 before)
+    float entered;  // m
+    float start;    // cm
+    float depth;    // cm after the iteration
+    float mark;     // depth-corrected mark
+    float reason;   // slab_h_reason after (3 before)
   } cases[] = {
-      {0, 21, 21, 111, 1},        // no depth: the start depth
-      {0.20F, 21, 20, 0, 3},      // 20 x 1.05 = 21 is not below 21
-      {0.19F, 21, 21, 111, 1},    // 19.95 is below 21
-      {0.25F, 21, 25, 0, 3},      // passes: the earlier floor's reason stays
+      {0, 21, 21, 111, 1},      // no depth: the start depth
+      {0.20F, 21, 20, 0, 3},    // 20 x 1.05 = 21 is not below 21
+      {0.19F, 21, 21, 111, 1},  // 19.95 is below 21
+      {0.25F, 21, 25, 0, 3},    // passes: the earlier floor's reason stays
   };
   for (const auto& c : cases) {
     auto p = designable_program(light_building);

@@ -2,13 +2,14 @@
 // normal forces of the members by hand, the slab loads of slabs not
 // designed on their own, the governing direction and the listing of the
 // statical system and of the vertical loads.
+#include "vertical_loads.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "building_test_support.h"
-#include "vertical_loads.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TEST(storey_factors, by_the_number_of_upper_floors) {
   const struct {
     float og_count;
     double alpha_n, share;
-  } rows[] = {{0, 1, 0.3},     {2, 1, 0.25},      {3, 0.967, 0.22}, {4, 0.9375, 0.21},
+  } rows[] = {{0, 1, 0.3},      {2, 1, 0.25},      {3, 0.967, 0.22},  {4, 0.9375, 0.21},
               {9, 0.855, 0.21}, {10, 0.846, 0.21}, {25, 0.846, 0.21}, {2.5F, 0, 0}};
   for (const auto& r : rows) {
     const storey_factor_row f = storey_factors_for(r.og_count);
@@ -165,20 +166,19 @@ TEST_F(vertical_loads, statical_system_with_walls_or_columns) {
   b.other_column_count = 15;
   b.load_direction = 222;
   const std::vector<std::string> with_walls = listing_of([&] { write_statical_system(b); });
-  EXPECT_EQ(with_walls, (std::vector<std::string>{
-                            "   ", "   ", "STATISCHES SYSTEM", std::string(67, '='),
-                            "Stabilisierung des Gebaeudes erfolgt ueber      5 WAENDE",
-                            "Vertikaler Lastabtrag erfolgt ueber weitere ca. 15 STUETZEN",
-                            std::string(66, '-'),
-                            "Horizontale Lasten auf die Gebaeude Breite   19.50 m",
-                            "werden auf 5 Achsen verteilt.",
-                            "Horizontale Lasten auf die Gebaeude Laenge   24.00 m",
-                            "werden auf 2 Achsen verteilt.", std::string(66, '-'),
-                            "Die horizontalen Lasten auf die Gebaeude Laenge in Y-Richtung",
-                            "sind massgebend. Die stabilisierenden Stuetzen und Waende",
-                            "sind in dieser Richtung konzentriert auszurichten!",
-                            "Windlasten oder Erdbebenersatzlasten sowie die zusaetzlichen",
-                            "Gebaeude Lasten werden in dieser Richtung belastend angesetzt."}));
+  EXPECT_EQ(
+      with_walls,
+      (std::vector<std::string>{
+          "   ", "   ", "STATISCHES SYSTEM", std::string(67, '='),
+          "Stabilisierung des Gebaeudes erfolgt ueber      5 WAENDE",
+          "Vertikaler Lastabtrag erfolgt ueber weitere ca. 15 STUETZEN", std::string(66, '-'),
+          "Horizontale Lasten auf die Gebaeude Breite   19.50 m", "werden auf 5 Achsen verteilt.",
+          "Horizontale Lasten auf die Gebaeude Laenge   24.00 m", "werden auf 2 Achsen verteilt.",
+          std::string(66, '-'), "Die horizontalen Lasten auf die Gebaeude Laenge in Y-Richtung",
+          "sind massgebend. Die stabilisierenden Stuetzen und Waende",
+          "sind in dieser Richtung konzentriert auszurichten!",
+          "Windlasten oder Erdbebenersatzlasten sowie die zusaetzlichen",
+          "Gebaeude Lasten werden in dieser Richtung belastend angesetzt."}));
   b.walls_none = 999;
   b.load_direction = 111;
   const std::vector<std::string> columns = listing_of([&] { write_statical_system(b); });
@@ -196,19 +196,19 @@ TEST_F(vertical_loads, tables_by_the_number_of_upper_floors) {
   // The sums at EG sit on a half cent: 644.875 + 275.05 and 2290.625 +
   // 913.17 are 919.92499 and 3203.79498 as the 32-bit qk values add up.
   const std::vector<std::string> three = listing_of([&] { write_vertical_load_tables(b); });
-  EXPECT_EQ(three, (std::vector<std::string>{
-                       "   ", "   ", "UEBERSICHT DER VERTIKALLLASTEN charakteristische Geschosslasten",
-                       std::string(67, '='),
-                       "1. Obergeschoss bis DG  Randstuetzen  Innenstuetzen  Wandscheiben",
-                       "      Staendige Lasten     497.00       1598.00       1775.00  kN",
-                       "            Nutzlasten     175.05        593.17        593.17  kN",
-                       "          Gesamtlasten     672.05       2191.17       2368.17  kN",
-                       std::string(66, '-'),
-                       "Im EG                   Randstuetzen  Innenstuetzen  Wandscheiben",
-                       "      Staendige Lasten     644.88       2062.00       2290.63  kN",
-                       "            Nutzlasten     275.05        913.17        913.17  kN",
-                       "          Gesamtlasten     919.92       2975.17       3203.79  kN",
-                       "Ab dem 3.OG Nutzlastabminderung Alpha n bereits beruecksichtigt."}));
+  EXPECT_EQ(
+      three,
+      (std::vector<std::string>{
+          "   ", "   ", "UEBERSICHT DER VERTIKALLLASTEN charakteristische Geschosslasten",
+          std::string(67, '='), "1. Obergeschoss bis DG  Randstuetzen  Innenstuetzen  Wandscheiben",
+          "      Staendige Lasten     497.00       1598.00       1775.00  kN",
+          "            Nutzlasten     175.05        593.17        593.17  kN",
+          "          Gesamtlasten     672.05       2191.17       2368.17  kN", std::string(66, '-'),
+          "Im EG                   Randstuetzen  Innenstuetzen  Wandscheiben",
+          "      Staendige Lasten     644.88       2062.00       2290.63  kN",
+          "            Nutzlasten     275.05        913.17        913.17  kN",
+          "          Gesamtlasten     919.92       2975.17       3203.79  kN",
+          "Ab dem 3.OG Nutzlastabminderung Alpha n bereits beruecksichtigt."}));
   b.og_count = 2;
   const std::vector<std::string> two = listing_of([&] { write_vertical_load_tables(b); });
   EXPECT_EQ(two.size(), three.size() - 1);
