@@ -24,20 +24,6 @@ constexpr wall_depth_band wall_depth_bands[] = {{50, 0.9}, {250, 0.8}, {500, 0.7
 
 bool is_wall(const building_program& p) { return p.section.member_kind == member_kind_wall; }
 
-// Additional eccentricity f (m) for slenderness above 20, by e/d.
-float slenderness_eccentricity(float lambda, float e_ratio, float d_m) {
-  if (lambda <= 20) return 0;
-  float factor = 0;
-  if (e_ratio < 0.3) {
-    factor = stored(checked_sqrt(wide(e_ratio) + 0.1) / 100);
-  } else if (e_ratio < 2.5) {
-    factor = stored(0.00625);
-  } else {
-    factor = stored((3.5 - wide(e_ratio)) / 160);
-  }
-  return stored(wide(d_m) * (wide(lambda) - 20) * factor);
-}
-
 // The bending design of the whole section with N as a compressive force.
 float bending_design_steel(building_program& p) {
   building_values& b = p.building;
@@ -110,11 +96,26 @@ member_enlargement first_failed_limit(building_program& p) {
 
 }  // namespace
 
+// Additional eccentricity f (m) for slenderness above 20, by e/d.
+float additional_eccentricity(float lambda, float e_ratio, float d_m) {
+  if (lambda <= 20) return 0;
+  float factor = 0;
+  if (e_ratio < 0.3) {
+    factor = stored(checked_sqrt(wide(e_ratio) + 0.1) / 100);
+  } else if (e_ratio < 2.5) {
+    factor = stored(0.00625);
+  } else {
+    factor = stored((3.5 - wide(e_ratio)) / 160);
+  }
+  return stored(wide(d_m) * (wide(lambda) - 20) * factor);
+}
+
 float member_static_depth(float d, bool wall) {
   float h = stored(wide(d) - 5);
   if (wall) {
     for (const wall_depth_band& band : wall_depth_bands) {
-      if (d > band.longer_than) h = stored(integer_part(band.share * wide(d)));
+      // The share is taken of the 32-bit product: 0.7 x 600 gives 420.
+      if (d > band.longer_than) h = stored(integer_part(stored(band.share * wide(d))));
     }
   }
   return h;
@@ -151,7 +152,7 @@ member_enlargement design_vertical_member_pass(building_program& p) {
     b.bending_governs = bending_governs_code;
     b.bending_e_ratio = b.member_e_ratio;
   } else {
-    b.member_f = slenderness_eccentricity(b.member_lambda, b.member_e_ratio, d_m);
+    b.member_f = additional_eccentricity(b.member_lambda, b.member_e_ratio, d_m);
   }
   // 4. to 8. Steel of one side.
   b.member_e_ratio = stored((wide(b.member_e) + b.member_f) / d_m);

@@ -33,3 +33,9 @@ member_enlargement design_vertical_member_pass(building_program& program);
 
 // Static depth (cm) of a column, d - 5, or of a wall, shorter the longer it is.
 float member_static_depth(float d, bool wall);
+
+// Additional eccentricity f (m) for slenderness: 0 up to lambda 20, then
+// d (lambda - 20) times a factor by e/d: sqrt(e/d + 0.1) / 100 below 0.3,
+// 0.00625 below 2.5, (3.5 - e/d) / 160 from there to 3.5, where bending
+// governs and the pass takes f = 0.
+float additional_eccentricity(float lambda, float e_ratio, float d_m);
