@@ -111,15 +111,15 @@ struct building_values {
   float design_load_factor = 0;  // 1.42: design value = characteristic value x this
 
   // --- Left by the slabs per floor and the vertical loads ---------------
-  float walls_none = 0;         // 999: the building has no wall plates
-  float slab_gk_eg = 0;         // kN/m2, finish + self weight of the slab over EG
-  float slab_qk_eg = 0;         // kN/m2, live + partition load
-  float slab_gk_og = 0;         // kN/m2, the EG values where no OG slab stands on its own
-  float slab_qk_og = 0;         // kN/m2
-  float slab_gk_dg = 0;         // kN/m2, the EG values where no DG slab stands on its own
-  float slab_qk_dg = 0;         // kN/m2, without partition load
-  float quake_live_share = 0;   // share of the live loads in the earthquake mass
-  float wind_force_factor = 0;  // 1.3, or 1 for a squat building
+  float walls_none = 0;            // 999: the building has no wall plates
+  float slab_gk_eg = 0;            // kN/m2, finish + self weight of the slab over EG
+  float slab_qk_eg = 0;            // kN/m2, live + partition load
+  float slab_gk_og = 0;            // kN/m2, the EG values where no OG slab stands on its own
+  float slab_qk_og = 0;            // kN/m2
+  float slab_gk_dg = 0;            // kN/m2, the EG values where no DG slab stands on its own
+  float slab_qk_dg = 0;            // kN/m2, without partition load
+  float quake_live_share = 0;      // share of the live loads in the earthquake mass
+  float wind_force_factor = 0;     // 1.3, or 1 for a squat building
   float self_weight_edge_eg = 0;   // kN, one edge column over the EG height
   float self_weight_inner_eg = 0;  // kN, one inner column
   float self_weight_wall_eg = 0;   // kN, one wall
@@ -129,18 +129,18 @@ struct building_values {
   float self_weight_edge_dg = 0;   // kN, over the DG height
   float self_weight_inner_dg = 0;  // kN
   float self_weight_wall_dg = 0;   // kN
-  float n_edge_gk_og = 0;   // kN, normal forces at the foot of the first OG
-  float n_edge_qk_og = 0;   // kN
-  float n_inner_gk_og = 0;  // kN
-  float n_inner_qk_og = 0;  // kN
-  float n_wall_gk_og = 0;   // kN
-  float n_wall_qk_og = 0;   // kN
-  float n_edge_gk_eg = 0;   // kN, normal forces at the foot of the EG
-  float n_edge_qk_eg = 0;   // kN
-  float n_inner_gk_eg = 0;  // kN
-  float n_inner_qk_eg = 0;  // kN
-  float n_wall_gk_eg = 0;   // kN
-  float n_wall_qk_eg = 0;   // kN
+  float n_edge_gk_og = 0;          // kN, normal forces at the foot of the first OG
+  float n_edge_qk_og = 0;          // kN
+  float n_inner_gk_og = 0;         // kN
+  float n_inner_qk_og = 0;         // kN
+  float n_wall_gk_og = 0;          // kN
+  float n_wall_qk_og = 0;          // kN
+  float n_edge_gk_eg = 0;          // kN, normal forces at the foot of the EG
+  float n_edge_qk_eg = 0;          // kN
+  float n_inner_gk_eg = 0;         // kN
+  float n_inner_qk_eg = 0;         // kN
+  float n_wall_gk_eg = 0;          // kN
+  float n_wall_qk_eg = 0;          // kN
 
   // --- Earthquake mass, wind and extra loads and their spread ----------
   float slab_gk_mean = 0;         // kN/m2, mean of the storey slabs, weights 1, 2, 1
@@ -169,7 +169,7 @@ struct building_values {
   float extra_col_v_eg = 0, extra_col_m_eg = 0, extra_wall_v_eg = 0, extra_wall_m_eg = 0;
 
   // --- One column or wall handed to the member design -------------------
-  std::string member_title;   // name of the member group in the block heading
+  std::string member_title;    // name of the member group in the block heading
   float member_corrected = 0;  // 111: the design enlarged the section
   float member_b = 0;          // cm, smaller side (width, wall thickness)
   float member_d = 0;          // cm, larger side, bending and buckling act along it
@@ -179,20 +179,20 @@ struct building_values {
   float member_v = 0;          // kN, characteristic shear force
   float member_as = 0;         // cm2, longitudinal steel of ONE side
   // Working values of the member design, printed by its block.
-  float member_h = 0;                // cm, static depth
-  float member_lambda = 0;           // slenderness
-  float member_e = 0;                // m, eccentricity M / N
-  float member_f = 0;                // m, additional eccentricity for slenderness
-  float member_e_ratio = 0;          // e/d, then (e + f)/d
-  float bending_e_ratio = 0;         // e/d of a member where bending governs
-  float member_nu = 0;               // relative normal force
-  float member_nu_limit = 0;         // limit between the two eccentricity formulas
-  float member_k = 0;                // factor of the large-eccentricity formula
-  float member_omega = 0;            // steel ratio of one side
-  float member_rho = 0;              // %, total longitudinal steel ratio
-  float member_rho_max = 0;          // %, its limit
-  float bending_governs = 0;         // 111: e/d >= 3.5, the bending design checks
-  float member_as_shear = 0;         // cm2/m, required stirrups
+  float member_h = 0;                 // cm, static depth
+  float member_lambda = 0;            // slenderness
+  float member_e = 0;                 // m, eccentricity M / N
+  float member_f = 0;                 // m, additional eccentricity for slenderness
+  float member_e_ratio = 0;           // e/d, then (e + f)/d
+  float bending_e_ratio = 0;          // e/d of a member where bending governs
+  float member_nu = 0;                // relative normal force
+  float member_nu_limit = 0;          // limit between the two eccentricity formulas
+  float member_k = 0;                 // factor of the large-eccentricity formula
+  float member_omega = 0;             // steel ratio of one side
+  float member_rho = 0;               // %, total longitudinal steel ratio
+  float member_rho_max = 0;           // %, its limit
+  float bending_governs = 0;          // 111: e/d >= 3.5, the bending design checks
+  float member_as_shear = 0;          // cm2/m, required stirrups
   std::string longitudinal_bar_text;  // bar proposal
   std::string stirrup_text;           // stirrup proposal
 

@@ -12,8 +12,7 @@ float k_factor_for(float beta_s, float e_ratio) {
   return k;
 }
 
-long double refined_omega_root(long double nu, long double e_ratio, long double r1,
-                               long double k) {
+long double refined_omega_root(long double nu, long double e_ratio, long double r1, long double k) {
   const long double a = 10.5 * nu * e_ratio;
   const long double b = k + 7.35 * nu * e_ratio;
   const long double c = 2.1 * nu * ((5 * r1 + 2.7) * e_ratio + 1) - 1;

@@ -23,16 +23,15 @@ float omega_for(float nu, float nu_limit, float e_ratio, float r1, float k);
 
 // The refinement's root: 0 when c <= 0, else 2 c / (B + sqrt(B^2 + 4 A c)),
 // written without cancellation.
-long double refined_omega_root(long double nu, long double e_ratio, long double r1,
-                               long double k);
+long double refined_omega_root(long double nu, long double e_ratio, long double r1, long double k);
 
 // Reinforcement of one side (cm2) from omega: rho1 = omega beta_R /
 // beta_S on the whole section; at most 0.4 % of it, 0.4 % of the section
 // that the force needs statically (nu / nu_r of it).
 struct one_side_steel {
-  float rho1 = 0;      // geometric ratio of one side
-  float area_m2 = 0;   // m2, section the ratio applies to
-  float as_cm2 = 0;    // cm2, steel of one side
+  float rho1 = 0;     // geometric ratio of one side
+  float area_m2 = 0;  // m2, section the ratio applies to
+  float as_cm2 = 0;   // cm2, steel of one side
 };
 one_side_steel one_side_steel_for(float omega, float nu, float nu_limit, float e_ratio, float r1,
                                   float k, float beta_r, float beta_s, float b_m, float d_m);

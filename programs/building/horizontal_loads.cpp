@@ -58,8 +58,8 @@ void compute_quake_force(building_values& b, float quake_zone) {
 }
 
 void compute_wind(building_values& b) {
-  const float face = b.load_direction == load_direction_length ? b.building_width
-                                                               : b.building_length;
+  const float face =
+      b.load_direction == load_direction_length ? b.building_width : b.building_length;
   b.wind_force = stored(wide(face) * 1.15 * b.wind_qk * b.wind_force_factor);
   if (has_walls(b)) {
     // The walls take all the wind.
@@ -98,8 +98,10 @@ void compute_extra_loads(building_values& b) {
     col_f = wall_f = stored(wide(b.extra_v_total) / b.column_count / b.storey_count);
     col_g = wall_g = stored(wide(b.extra_m_total) / b.column_count / b.storey_count);
   }
-  const storey_sums c = sum_from_top(b, [&](long) { return wide(col_f); }, col_g);
-  const storey_sums w = sum_from_top(b, [&](long) { return wide(wall_f); }, wall_g);
+  const storey_sums c = sum_from_top(
+      b, [&](long) { return wide(col_f); }, col_g);
+  const storey_sums w = sum_from_top(
+      b, [&](long) { return wide(wall_f); }, wall_g);
   b.extra_col_v_og = c.v_og;
   b.extra_col_m_og = c.m_og;
   b.extra_wall_v_og = w.v_og;
@@ -124,8 +126,10 @@ void distribute_quake_force(building_values& b) {
   } else {
     col_u = wall_u = stored(wide(b.quake_force_members) / storey_number_sum / b.column_count);
   }
-  const storey_sums c = sum_from_top(b, [&](long i) { return wide(col_u) * i; }, 0);
-  const storey_sums w = sum_from_top(b, [&](long i) { return wide(wall_u) * i; }, 0);
+  const storey_sums c = sum_from_top(
+      b, [&](long i) { return wide(col_u) * i; }, 0);
+  const storey_sums w = sum_from_top(
+      b, [&](long i) { return wide(wall_u) * i; }, 0);
   b.quake_col_v_og = c.v_og;
   b.quake_col_m_og = c.m_og;
   b.quake_wall_v_og = w.v_og;
@@ -151,8 +155,7 @@ void compute_quake_mass(building_values& b) {
   const long double wall =
       wide(b.self_weight_wall_eg) + b.self_weight_wall_og + b.self_weight_wall_dg;
   b.member_weight_total = stored((edge + inner + wall) / 3 * b.column_count);
-  b.building_weight =
-      stored(wide(b.slab_weight_gk) + b.slab_weight_qk + b.member_weight_total);
+  b.building_weight = stored(wide(b.slab_weight_gk) + b.slab_weight_qk + b.member_weight_total);
 }
 
 void compute_horizontal_loads(building_values& b, float quake_zone) {

@@ -41,7 +41,8 @@ std::string column_bar_text(float as_one_side) {
   int entries = 0;
   for (int n = 4; n <= 40 && entries < column_bar_entries; n += 4) {
     const float bar_area = stored(2 * wide(as_one_side) / n);
-    const float needed = stored(integer_part(checked_sqrt(wide(bar_area) * 4 / 3.1415927) * 10 + 0.9));
+    const float needed =
+        stored(integer_part(checked_sqrt(wide(bar_area) * 4 / 3.1415927) * 10 + 0.9));
     float chosen = no_column_bar;
     for (const float diameter : column_bar_diameters) {
       if (needed <= diameter) {
@@ -78,7 +79,8 @@ stirrup_layout choose_member_stirrups(float required, float start_diameter, floa
   float ds = start_diameter;
   float e = start_spacing;
   for (;;) {
-    const long double provided = (wide(ds) / 10) * (wide(ds) / 10) * 3.1415927 / 4 * (2 * 100 / wide(e));
+    const long double provided =
+        (wide(ds) / 10) * (wide(ds) / 10) * 3.1415927 / 4 * (2 * 100 / wide(e));
     if (!(required > provided)) break;
     if (e > 10) {
       e = stored(wide(e) - 0.1);
@@ -101,9 +103,8 @@ std::string stirrup_text_for(const stirrup_layout& stirrups, bool wall, float b,
   const float spacing = stored(integer_part(stirrups.spacing));
   if (wall) {
     const long double double_spacing = 2 * wide(stirrups.spacing);
-    const float shown =
-        double_spacing > spacing_cap ? stored(integer_part(spacing_cap))
-                                     : stored(integer_part(double_spacing));
+    const float shown = double_spacing > spacing_cap ? stored(integer_part(spacing_cap))
+                                                     : stored(integer_part(double_spacing));
     return "4-schnittig Bueg. o" + ds + "/" + number_text(shown);
   }
   if (d > 45 || b > 45) return "Bueg. o" + ds + "/" + number_text(spacing) + " + Zw.-Bueg.";

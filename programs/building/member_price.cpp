@@ -34,11 +34,11 @@ member_price_work member_quantities(building_values& b, const unit_prices& price
                                wide(b.col_inner_sx_final) * b.col_inner_sy_final * 2 / 3 * others +
                                wide(b.wall_sx_final) * b.wall_sy_final * walls;
   w.price_qty_concrete = stored(concrete * 1.05);
-  w.price_qty_steel = stored((wide(b.col_outer_stirrup_kg) / 3 * others +
-                              wide(b.col_inner_stirrup_kg) * 2 / 3 * others +
-                              wide(b.wall_stirrup_kg) * walls) +
-                             (wide(b.col_outer_bar_kg) / 3 * others +
-                              wide(b.col_inner_bar_kg) * 2 / 3 * others + wide(b.wall_bar_kg) * walls));
+  w.price_qty_steel =
+      stored((wide(b.col_outer_stirrup_kg) / 3 * others +
+              wide(b.col_inner_stirrup_kg) * 2 / 3 * others + wide(b.wall_stirrup_kg) * walls) +
+             (wide(b.col_outer_bar_kg) / 3 * others + wide(b.col_inner_bar_kg) * 2 / 3 * others +
+              wide(b.wall_bar_kg) * walls));
   // Laps and waste.
   b.members_steel_kg = stored(wide(w.price_qty_steel) * 1.1 * 1.25);
 

@@ -58,7 +58,8 @@ bool design_stirrups(building_program& p) {
   if (s.shear_above_tau_03 == tau_03_exceeded) return false;
   b.member_as_shear = s.as_shear;
   if (s.e_stirrup > s.e_max) s.e_stirrup = s.e_max;
-  const stirrup_layout stirrups = choose_member_stirrups(b.member_as_shear, s.ds_stirrup, s.e_stirrup);
+  const stirrup_layout stirrups =
+      choose_member_stirrups(b.member_as_shear, s.ds_stirrup, s.e_stirrup);
   if (!stirrups.found) return false;
   b.stirrup_text = stirrup_text_for(stirrups, wall, b.member_b, b.member_d, s.stirrup_spacing_cap);
   return true;

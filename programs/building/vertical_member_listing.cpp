@@ -29,7 +29,8 @@ void write_loads(const building_values& b) {
 void write_eccentricity(const building_values& b) {
   if (b.bending_governs == bending_governs_code) {
     line(using_text("Lastausmitte###.### m ", b.member_e) + " ");
-    line("Biegung mit Laengskraft wurde massgebend" + using_text(" E/D =####.##", b.bending_e_ratio));
+    line("Biegung mit Laengskraft wurde massgebend" +
+         using_text(" E/D =####.##", b.bending_e_ratio));
   } else {
     line(using_text("Lastausmitte###.### m ", b.member_e) +
          using_text(" Zusatzausmitte###.### m", b.member_f));
@@ -42,7 +43,8 @@ void write_longitudinal_steel(const building_values& b, bool wall) {
     line("Bewehrung auf Umfang verteilt");
     line(std::string(29, '-'));
     line("erf. as =" + using_text("#####.## cm2/m", stored(wide(b.member_as) * 2.4 / h_m)) +
-         "     Gesamter Bewehrungsgehalt :" + using_text("####.## %", stored(2 * wide(b.member_rho))));
+         "     Gesamter Bewehrungsgehalt :" +
+         using_text("####.## %", stored(2 * wide(b.member_rho))));
     line("Vorschlaege Laengsbewehrung:" + b.longitudinal_bar_text);
   } else {
     line("Bewehrung in den Ecken konzentriert");
@@ -82,7 +84,7 @@ void write_vertical_member_block(const building_program& p, bool bound_reached) 
   write_eccentricity(b);
   line(" ");
   write_longitudinal_steel(b, p.section.member_kind == member_kind_wall);
-  line(using_text("erf. AS Schub =#####.## cm2/m", b.member_as_shear) + "  Vorschlag: " +
-       b.stirrup_text);
+  line(using_text("erf. AS Schub =#####.## cm2/m", b.member_as_shear) +
+       "  Vorschlag: " + b.stirrup_text);
   line(" ");
 }

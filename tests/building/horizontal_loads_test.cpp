@@ -87,9 +87,9 @@ struct zone_case {
 
 TEST(quake_force, by_zone_and_upper_floors) {
   const zone_case cases[] = {
-      {"no_earthquake", -1, 1, 0},   {"zone_0", 0, 1, 65.0625},  {"zone_1", 1, 1, 260.25},
-      {"zone_2", 2, 1, 390.375},     {"zone_3", 3, 1, 520.5},
-      {"zone_1_two_og", 1, 2, 260.25 * 0.85},
+      {"no_earthquake", -1, 1, 0}, {"zone_0", 0, 1, 65.0625},
+      {"zone_1", 1, 1, 260.25},    {"zone_2", 2, 1, 390.375},
+      {"zone_3", 3, 1, 520.5},     {"zone_1_two_og", 1, 2, 260.25 * 0.85},
   };
   for (const zone_case& c : cases) {
     building_values b = three_storeys_with_walls();
@@ -130,8 +130,8 @@ TEST(horizontal_spread, walls_take_wind_earthquake_and_extra_loads) {
   EXPECT_NEAR(b.quake_wall_v_eg, 102.61286, 1e-3);
   EXPECT_NEAR(b.quake_wall_m_eg, 718.29, 2e-3);
   // The columns take nothing.
-  for (const float column : {b.wind_col_v_eg, b.wind_col_m_eg, b.quake_col_v_eg,
-                             b.quake_col_m_eg, b.extra_col_v_eg, b.extra_col_m_eg}) {
+  for (const float column : {b.wind_col_v_eg, b.wind_col_m_eg, b.quake_col_v_eg, b.quake_col_m_eg,
+                             b.extra_col_v_eg, b.extra_col_m_eg}) {
     EXPECT_EQ(column, 0);
   }
 }

@@ -50,6 +50,5 @@ std::vector<std::string> listing_of(writer write) {
   write();
   close_file(result_channel);
   std::ifstream in("ergebnis.003", std::ios::binary);
-  return split_crlf_lines(
-      {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  return split_crlf_lines({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
 }

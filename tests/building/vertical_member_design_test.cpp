@@ -70,9 +70,9 @@ TEST(compression_member_omega, zero_omega_takes_the_minimum_of_the_needed_sectio
 }
 
 TEST(compression_member_omega, k_is_capped_at_2) {
-  EXPECT_FLOAT_EQ(k_factor_for(420, 1), 2);           // BSt 420: 2
-  EXPECT_FLOAT_EQ(k_factor_for(500, 0.05F), 1.84F);   // 3.2 x 0.05 + 1.68
-  EXPECT_FLOAT_EQ(k_factor_for(500, 0.2F), 2);        // 2.32 capped
+  EXPECT_FLOAT_EQ(k_factor_for(420, 1), 2);          // BSt 420: 2
+  EXPECT_FLOAT_EQ(k_factor_for(500, 0.05F), 1.84F);  // 3.2 x 0.05 + 1.68
+  EXPECT_FLOAT_EQ(k_factor_for(500, 0.2F), 2);       // 2.32 capped
 }
 
 // --- Eccentricity bands and static depth --------------------------------
@@ -107,7 +107,8 @@ TEST(member_bars, column_walk_and_wall_spacings) {
   EXPECT_EQ(column_bar_text(40), " 8o40mm | 12o32mm | 16o28mm |");
   // Wall, 3.7704 cm2 over 2.4 m: 1.8852 cm2/m and face; 0.4713 cm2 at
   // 25 cm needs 7.75 mm -> 8; at 15 and 10 cm less.
-  EXPECT_EQ(wall_bar_text(3.7704F, 2.4F, stored(3.1415927)), " beidseitig o8/25 | o8/15 | o8/10 cm");
+  EXPECT_EQ(wall_bar_text(3.7704F, 2.4F, stored(3.1415927)),
+            " beidseitig o8/25 | o8/15 | o8/10 cm");
   // 60 cm2 over 1 m: 72 cm2/m; 18 cm2 at 25 cm needs 47.9 mm (left out),
   // 10.8 cm2 at 15 cm 37.1 -> 40, 7.2 at 10 cm 30.3 -> 32.
   EXPECT_EQ(wall_bar_text(60, 1, stored(3.1415927)), " beidseitig o40/15 | o32/10 cm");
@@ -290,8 +291,8 @@ struct limit_case {
 
 TEST_F(member_design, reinforcement_limit_by_class_zone_and_kind) {
   const limit_case cases[] = {
-      {"column", 30, 0, false, 9},        {"column_class_12", 12, 0, false, 5},
-      {"wall_class_12", 12, 0, true, 2.5F}, {"column_zone_1", 30, 1, false, 6},
+      {"column", 30, 0, false, 9},           {"column_class_12", 12, 0, false, 5},
+      {"wall_class_12", 12, 0, true, 2.5F},  {"column_zone_1", 30, 1, false, 6},
       {"column_zone_2", 30, 2, false, 4.5F}, {"wall_zone_2", 30, 2, true, 4.5F},
   };
   for (const limit_case& c : cases) {
