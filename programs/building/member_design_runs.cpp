@@ -15,103 +15,64 @@ using value = float building_values::*;
 
 enum class member_group { inner, edge, wall };
 
-// One run: its title, its section and storey, the normal force and the
-// horizontal forces it takes. The ground-floor runs also name where their
-// forces, sizes and steel are kept (null for the upper floors).
-struct member_run {
-  const char* title;
-  member_group group;
-  bool upper_floors;
-  value sx, sy, storey_h;
-  value n_gk, n_qk;
+// The shear and moment results a run takes: wind, earthquake, extra.
+struct horizontal_forces {
   value wind_m, quake_m, extra_m, wind_v, quake_v, extra_v;
-  value m_kept, v_kept, sx_final, sy_final, stirrup_kg, bar_kg;
 };
 
 using b_v = building_values;
+// clang-format off
+const horizontal_forces column_eg = {&b_v::wind_col_m_eg, &b_v::quake_col_m_eg, &b_v::extra_col_m_eg,
+                                     &b_v::wind_col_v_eg, &b_v::quake_col_v_eg, &b_v::extra_col_v_eg};
+const horizontal_forces column_og = {&b_v::wind_col_m_og, &b_v::quake_col_m_og, &b_v::extra_col_m_og,
+                                     &b_v::wind_col_v_og, &b_v::quake_col_v_og, &b_v::extra_col_v_og};
+const horizontal_forces wall_eg = {&b_v::wind_wall_m_eg, &b_v::quake_wall_m_eg, &b_v::extra_wall_m_eg,
+                                   &b_v::wind_wall_v_eg, &b_v::quake_wall_v_eg, &b_v::extra_wall_v_eg};
+const horizontal_forces wall_og = {&b_v::wind_wall_m_og, &b_v::quake_wall_m_og, &b_v::extra_wall_m_og,
+                                   &b_v::wind_wall_v_og, &b_v::quake_wall_v_og, &b_v::extra_wall_v_og};
+// clang-format on
+
+// Where a ground-floor run keeps its forces, sizes and steel.
+struct kept_results {
+  value m, v, sx_final, sy_final, stirrup_kg, bar_kg;
+};
+// clang-format off
+const kept_results inner_kept = {&b_v::col_inner_m_eg, &b_v::col_inner_v_eg, &b_v::col_inner_sx_final,
+                                 &b_v::col_inner_sy_final, &b_v::col_inner_stirrup_kg, &b_v::col_inner_bar_kg};
+const kept_results edge_kept = {&b_v::col_outer_m_eg, &b_v::col_outer_v_eg, &b_v::col_outer_sx_final,
+                                &b_v::col_outer_sy_final, &b_v::col_outer_stirrup_kg, &b_v::col_outer_bar_kg};
+const kept_results wall_kept = {&b_v::wall_m_eg, &b_v::wall_v_eg, &b_v::wall_sx_final,
+                                &b_v::wall_sy_final, &b_v::wall_stirrup_kg, &b_v::wall_bar_kg};
+// clang-format on
+
+// One run: its title, section, storey height and normal force, the
+// horizontal forces it takes; the upper-floor runs keep nothing.
+struct member_run {
+  const char* title;
+  member_group group;
+  value sx, sy, storey_h, n_gk, n_qk;
+  const horizontal_forces* forces;
+  const kept_results* kept;  // null for the upper floors
+};
+
+// clang-format off
 const std::array<member_run, 6> member_runs = {{
-    {"INNEN STUETZE EG BIS 1.OG", member_group::inner,      false,
-     &b_v::col_inner_sx,          &b_v::col_inner_sy,       &b_v::storey_h_eg,
-     &b_v::n_inner_gk_eg,         &b_v::n_inner_qk_eg,      &b_v::wind_col_m_eg,
-     &b_v::quake_col_m_eg,        &b_v::extra_col_m_eg,     &b_v::wind_col_v_eg,
-     &b_v::quake_col_v_eg,        &b_v::extra_col_v_eg,     &b_v::col_inner_m_eg,
-     &b_v::col_inner_v_eg,        &b_v::col_inner_sx_final, &b_v::col_inner_sy_final,
-     &b_v::col_inner_stirrup_kg,  &b_v::col_inner_bar_kg},
-    {"INNEN STUETZE 1.OG BIS DG",
-     member_group::inner,
-     true,
-     &b_v::col_inner_sx,
-     &b_v::col_inner_sy,
-     &b_v::storey_h_og,
-     &b_v::n_inner_gk_og,
-     &b_v::n_inner_qk_og,
-     &b_v::wind_col_m_og,
-     &b_v::quake_col_m_og,
-     &b_v::extra_col_m_og,
-     &b_v::wind_col_v_og,
-     &b_v::quake_col_v_og,
-     &b_v::extra_col_v_og,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr},
-    {"RAND STUETZE EG BIS 1.OG", member_group::edge,       false,
-     &b_v::col_outer_sx,         &b_v::col_outer_sy,       &b_v::storey_h_eg,
-     &b_v::n_edge_gk_eg,         &b_v::n_edge_qk_eg,       &b_v::wind_col_m_eg,
-     &b_v::quake_col_m_eg,       &b_v::extra_col_m_eg,     &b_v::wind_col_v_eg,
-     &b_v::quake_col_v_eg,       &b_v::extra_col_v_eg,     &b_v::col_outer_m_eg,
-     &b_v::col_outer_v_eg,       &b_v::col_outer_sx_final, &b_v::col_outer_sy_final,
-     &b_v::col_outer_stirrup_kg, &b_v::col_outer_bar_kg},
-    {"RAND STUETZE 1.OG BIS DG",
-     member_group::edge,
-     true,
-     &b_v::col_outer_sx,
-     &b_v::col_outer_sy,
-     &b_v::storey_h_og,
-     &b_v::n_edge_gk_og,
-     &b_v::n_edge_qk_og,
-     &b_v::wind_col_m_og,
-     &b_v::quake_col_m_og,
-     &b_v::extra_col_m_og,
-     &b_v::wind_col_v_og,
-     &b_v::quake_col_v_og,
-     &b_v::extra_col_v_og,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr},
-    {"WAENDE EG BIS 1.OG",  member_group::wall,    false,
-     &b_v::wall_sx,         &b_v::wall_sy,         &b_v::storey_h_eg,
-     &b_v::n_wall_gk_eg,    &b_v::n_wall_qk_eg,    &b_v::wind_wall_m_eg,
-     &b_v::quake_wall_m_eg, &b_v::extra_wall_m_eg, &b_v::wind_wall_v_eg,
-     &b_v::quake_wall_v_eg, &b_v::extra_wall_v_eg, &b_v::wall_m_eg,
-     &b_v::wall_v_eg,       &b_v::wall_sx_final,   &b_v::wall_sy_final,
-     &b_v::wall_stirrup_kg, &b_v::wall_bar_kg},
-    {"WAENDE 1.OG BIS DG",
-     member_group::wall,
-     true,
-     &b_v::wall_sx,
-     &b_v::wall_sy,
-     &b_v::storey_h_og,
-     &b_v::n_wall_gk_og,
-     &b_v::n_wall_qk_og,
-     &b_v::wind_wall_m_og,
-     &b_v::quake_wall_m_og,
-     &b_v::extra_wall_m_og,
-     &b_v::wind_wall_v_og,
-     &b_v::quake_wall_v_og,
-     &b_v::extra_wall_v_og,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr},
+    {"INNEN STUETZE EG BIS 1.OG", member_group::inner, &b_v::col_inner_sx, &b_v::col_inner_sy,
+     &b_v::storey_h_eg, &b_v::n_inner_gk_eg, &b_v::n_inner_qk_eg, &column_eg, &inner_kept},
+    {"INNEN STUETZE 1.OG BIS DG", member_group::inner, &b_v::col_inner_sx, &b_v::col_inner_sy,
+     &b_v::storey_h_og, &b_v::n_inner_gk_og, &b_v::n_inner_qk_og, &column_og, nullptr},
+    {"RAND STUETZE EG BIS 1.OG", member_group::edge, &b_v::col_outer_sx, &b_v::col_outer_sy,
+     &b_v::storey_h_eg, &b_v::n_edge_gk_eg, &b_v::n_edge_qk_eg, &column_eg, &edge_kept},
+    {"RAND STUETZE 1.OG BIS DG", member_group::edge, &b_v::col_outer_sx, &b_v::col_outer_sy,
+     &b_v::storey_h_og, &b_v::n_edge_gk_og, &b_v::n_edge_qk_og, &column_og, nullptr},
+    {"WAENDE EG BIS 1.OG", member_group::wall, &b_v::wall_sx, &b_v::wall_sy,
+     &b_v::storey_h_eg, &b_v::n_wall_gk_eg, &b_v::n_wall_qk_eg, &wall_eg, &wall_kept},
+    {"WAENDE 1.OG BIS DG", member_group::wall, &b_v::wall_sx, &b_v::wall_sy,
+     &b_v::storey_h_og, &b_v::n_wall_gk_og, &b_v::n_wall_qk_og, &wall_og, nullptr},
 }};
+// clang-format on
+
+bool upper_floors(const member_run& run) { return run.kept == nullptr; }
 
 bool has_walls(const building_values& b) { return b.walls_none != building_without_walls; }
 
@@ -122,7 +83,7 @@ bool has_inner_columns(const building_values& b) {
 }
 
 bool runs(const member_run& run, const building_values& b) {
-  if (run.upper_floors && !(b.og_count > 0)) return false;
+  if (upper_floors(run) && !(b.og_count > 0)) return false;
   if (run.group == member_group::inner) return has_inner_columns(b);
   if (run.group == member_group::wall) return has_walls(b);
   return true;
@@ -140,19 +101,19 @@ void keep_ground_floor_results(building_program& p, const member_run& run) {
   const float along_d = stored(wide(b.member_d) / 100);
   const float along_b = stored(wide(b.member_b) / 100);
   const bool width_governs = b.load_direction == load_direction_length;
-  b.*run.sx_final = width_governs ? along_d : along_b;
-  b.*run.sy_final = width_governs ? along_b : along_d;
+  b.*run.kept->sx_final = width_governs ? along_d : along_b;
+  b.*run.kept->sy_final = width_governs ? along_b : along_d;
   // Bars: 0.785 kg per m and cm2 of steel, both sides.
   if (run.group == member_group::wall) {
     float factor = stored(wide(b.member_d) / 4 / 100);
     if (factor < 1.2) factor = stored(1.2);
     if (factor > 2) factor = 2;
     b.wall_steel_factor = factor;
-    b.*run.stirrup_kg = stored(2 * wide(p.section.stirrup_weight) * factor);
-    b.*run.bar_kg = stored(wide(b.member_as) * 0.785 * 2 * factor);
+    b.*run.kept->stirrup_kg = stored(2 * wide(p.section.stirrup_weight) * factor);
+    b.*run.kept->bar_kg = stored(wide(b.member_as) * 0.785 * 2 * factor);
   } else {
-    b.*run.stirrup_kg = p.section.stirrup_weight;
-    b.*run.bar_kg = stored(wide(b.member_as) * 0.785 * 2);
+    b.*run.kept->stirrup_kg = p.section.stirrup_weight;
+    b.*run.kept->bar_kg = stored(wide(b.member_as) * 0.785 * 2);
   }
 }
 
@@ -167,17 +128,18 @@ void run_member(building_program& p, const member_run& run) {
   const float h = b.*run.storey_h;
   b.member_sk = stored(wide(h) * b.buckling_factor);
   b.member_n = stored(wide(b.*run.n_gk) + b.*run.n_qk);
-  b.member_m = governing(b, run.wind_m, run.quake_m, run.extra_m);
-  b.member_v = governing(b, run.wind_v, run.quake_v, run.extra_v);
+  const horizontal_forces& f = *run.forces;
+  b.member_m = governing(b, f.wind_m, f.quake_m, f.extra_m);
+  b.member_v = governing(b, f.wind_v, f.quake_v, f.extra_v);
   // A member without horizontal load is designed for N / 200 all the same.
   if (std::fabs(b.member_m) < 1) b.member_m = stored(wide(b.member_n) / 200 * h);
   if (std::fabs(b.member_v) < 1) b.member_v = stored(wide(b.member_n) / 200);
-  if (!run.upper_floors) {
-    b.*run.m_kept = b.member_m;
-    b.*run.v_kept = b.member_v;
+  if (run.kept != nullptr) {
+    b.*run.kept->m = b.member_m;
+    b.*run.kept->v = b.member_v;
   }
   design_vertical_member(p);
-  if (!run.upper_floors) keep_ground_floor_results(p, run);
+  if (run.kept != nullptr) keep_ground_floor_results(p, run);
 }
 
 }  // namespace
