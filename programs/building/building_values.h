@@ -105,11 +105,6 @@ struct building_values {
   float slab_total_dg = 0;       // kN/m2, without the partition load
   float wind_qk = 0;             // kN/m2, characteristic wind pressure
 
-  // --- Left by the slab strip analysis and its tables ------------------
-  float strip_spans_x = 0;       // spans of the last strip in X
-  float strip_spans_y = 0;       // spans of the last strip in Y
-  float design_load_factor = 0;  // 1.42: design value = characteristic value x this
-
   // --- Left by the slabs per floor and the vertical loads ---------------
   float walls_none = 0;            // 999: the building has no wall plates
   float slab_gk_eg = 0;            // kN/m2, finish + self weight of the slab over EG

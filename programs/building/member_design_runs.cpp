@@ -77,14 +77,14 @@ bool upper_floors(const member_run& run) { return run.kept == nullptr; }
 bool has_walls(const building_values& b) { return b.walls_none != building_without_walls; }
 
 // A grid of one row of fields or of at most three fields has no inner columns.
-bool has_inner_columns(const building_values& b) {
-  return !(wide(b.strip_spans_y) * b.strip_spans_x <= 3 || b.strip_spans_y == 1 ||
-           b.strip_spans_x == 1);
+bool has_inner_columns(const strip_values& s) {
+  return !(wide(s.strip_spans_y) * s.strip_spans_x <= 3 || s.strip_spans_y == 1 ||
+           s.strip_spans_x == 1);
 }
 
-bool runs(const member_run& run, const building_values& b) {
+bool runs(const member_run& run, const building_values& b, const strip_values& s) {
   if (upper_floors(run) && !(b.og_count > 0)) return false;
-  if (run.group == member_group::inner) return has_inner_columns(b);
+  if (run.group == member_group::inner) return has_inner_columns(s);
   if (run.group == member_group::wall) return has_walls(b);
   return true;
 }
@@ -148,7 +148,7 @@ void run_member_designs(building_program& p) {
   building_values& b = p.building;
   b.buckling_factor = stored(has_walls(b) ? 0.85 : 2);
   for (const member_run& run : member_runs) {
-    if (!runs(run, b)) continue;
+    if (!runs(run, b, p.strip)) continue;
     if (run.group == member_group::wall) {
       p.section.member_kind = member_kind_wall;
       b.buckling_factor = 3.25;

@@ -14,8 +14,8 @@ void line(const std::string& text) { write_line(result_channel, text); }
 
 float hundredth(float value) { return stored(wide(value) / 100); }
 
-void write_loads(const building_values& b) {
-  const long double factor = b.design_load_factor;
+void write_loads(const building_values& b, const strip_values& s) {
+  const long double factor = s.design_load_factor;
   line("Belastung  charakteristische Werte - design Werte");
   line(std::string(54, '-'));
   line(using_text("   Normalkraft    Nk#######.## kN ", b.member_n) +
@@ -80,7 +80,7 @@ void write_vertical_member_block(const building_program& p, bool bound_reached) 
        using_text("   Knicklaenge   ####.### m ", b.member_sk));
   line(using_text("Schlankheit lambda ####", b.member_lambda));
   line(" ");
-  write_loads(b);
+  write_loads(b, p.strip);
   write_eccentricity(b);
   line(" ");
   write_longitudinal_steel(b, p.section.member_kind == member_kind_wall);

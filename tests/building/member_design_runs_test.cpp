@@ -29,8 +29,8 @@ void set_building(building_program& p) {
   b.storey_h_eg = stored(3.5);
   b.storey_h_og = 3;
   b.og_count = 2;
-  b.strip_spans_x = 4;
-  b.strip_spans_y = 3;
+  p.strip.strip_spans_x = 4;
+  p.strip.strip_spans_y = 3;
   b.column_count = 20;
   b.wall_count = 2;
   b.other_column_count = 18;
@@ -84,8 +84,8 @@ TEST_F(member_runs, runs_by_grid_walls_and_upper_floors) {
   for (const runs_case& c : cases) {
     building_program p;
     set_building(p);
-    p.building.strip_spans_x = c.spans_x;
-    p.building.strip_spans_y = c.spans_y;
+    p.strip.strip_spans_x = c.spans_x;
+    p.strip.strip_spans_y = c.spans_y;
     p.building.walls_none = c.walls_none;
     p.building.og_count = c.og_count;
     EXPECT_EQ(run_titles(p), c.titles) << c.name;
@@ -132,7 +132,7 @@ TEST_F(member_runs, edge_column_buckling_length_with_walls_and_without) {
   set_building(q);
   q.building.walls_none = 0;
   q.building.og_count = 0;
-  q.building.strip_spans_y = 1;  // no inner columns: the edge column, then the wall
+  q.strip.strip_spans_y = 1;  // no inner columns: the edge column, then the wall
   const std::vector<std::string> lines = listing_of([&] { run_member_designs(q); });
   // "Knicklaenge" of the edge column: 3.5 x 0.85 = 2.975 m.
   EXPECT_EQ(lines[5], "Statische Nutzhoehe   0.250 m   Knicklaenge      2.975 m ");

@@ -23,7 +23,7 @@ inline void set_member_materials(building_program& p) {
   p.working.tau_02 = stored(wide(p.working.tau_012) * 2.4);
   p.working.tau_03 = stored(wide(p.working.tau_02) * 1.666);
   p.building.concrete_class_work = 30;
-  p.building.design_load_factor = stored(1.42);
+  p.strip.design_load_factor = stored(1.42);
   p.building.ruler_67 = std::string(67, '=');
   p.section.pi_value = stored(3.1415927);
   p.section.quake_zone = 0;
@@ -43,12 +43,3 @@ inline void set_member(building_program& p, const std::string& title, float b, f
   bv.member_v = v;
 }
 
-// The listing written by `write` on a fresh "ergebnis.003", less nothing.
-template <typename writer>
-std::vector<std::string> listing_of(writer write) {
-  open_file("ergebnis.003", file_mode::writing, result_channel);
-  write();
-  close_file(result_channel);
-  std::ifstream in("ergebnis.003", std::ios::binary);
-  return split_crlf_lines({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-}
