@@ -113,14 +113,14 @@ struct contact_plate_values {
   float allowable_stud_tension = 0;  // kN, "Zul Z"
 
   // --- Plate thickness ----------------------------------------------------------
-  float min_plate_thickness = 0;       // mm, 5
-  float handbook_thickness = 0;        // mm, by the table of typed connections
-  float thickness_from_tension = 0;    // mm, lower bound from the total tension
-  float thickness_from_height = 0;     // mm, elastic, over the plate height
-  float thickness_from_width = 0;      // mm, elastic, over the plate width
-  float elastic_thickness = 0;         // mm, by the elastic approximation
-  float required_thickness = 0;        // mm, the governing one (printed nowhere)
-  bool plate_thickness_short = false;  // 80 mm chosen though more is required
+  float min_plate_thickness = 0;              // mm, 5
+  float handbook_thickness = 0;               // mm, by the table of typed connections
+  float thickness_from_tension = 0;           // mm, lower bound from the total tension
+  float thickness_from_height = 0;            // mm, elastic, over the plate height
+  float thickness_from_width = 0;             // mm, elastic, over the plate width
+  float elastic_thickness = 0;                // mm, by the elastic approximation
+  float required_thickness = 0;               // mm, the governing one (printed nowhere)
+  bool plate_thickness_insufficient = false;  // 80 mm chosen though more is required
 
   // --- Fillet weld around each stud and weight ------------------------------------
   float weld_step = 0;           // mm added to the start thickness

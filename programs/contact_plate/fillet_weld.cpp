@@ -6,11 +6,9 @@
 
 namespace {
 
-constexpr real start_rounding = 0.51;  // start a from a fraction of 0.49 on rounded up
-constexpr real min_size_offset = 0.5;  // a >= SQR(max t) - 0.5 (mm)
-constexpr real pi_value = 3.1416;
+constexpr real start_rounding = 0.51;        // start a from a fraction of 0.49 on rounded up
+constexpr real min_size_offset = 0.5;        // a >= SQR(max t) - 0.5 (mm)
 constexpr real ring_inertia_factor = 0.049;  // pi / 64
-constexpr real mm_per_cm = 10;
 
 // The limits of a, mm: at most half the thinner, at least SQR of the
 // thicker of stud and plate less 0.5.

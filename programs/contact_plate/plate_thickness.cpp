@@ -100,6 +100,6 @@ void choose_plate_thickness(contact_plate_values& plate) {
   }
   plate.plate_thickness = standard_plate_thickness(plate.plate_thickness);
   // The same test on the final plate: only 80 mm can fall short of it.
-  plate.plate_thickness_short = plate.plate_thickness == thickest_standard_plate &&
-                                required_whole > with_margin(plate.plate_thickness);
+  plate.plate_thickness_insufficient = plate.plate_thickness == thickest_standard_plate &&
+                                       required_whole > with_margin(plate.plate_thickness);
 }

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr real steel_unit_weight = 78.5;  // kN/m3
-constexpr real mm_per_cm = 10;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "folder_test_support.h"
+#include "listing_test_support.h"
 
 namespace {
 
@@ -77,12 +78,6 @@ const std::vector<std::string> expected_lines = {
     " 111 ",
 };
 
-std::string crlf(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-
 TEST_F(cad_file, the_31_lines_replace_an_older_longer_file) {
   // The label lengths the CAD program counts on.
   EXPECT_EQ(expected_lines[11].size(), 40u);
@@ -93,7 +88,7 @@ TEST_F(cad_file, the_31_lines_replace_an_older_longer_file) {
   write_lines(cad_handover_file_name, std::vector<std::string>(40, std::string(70, 'x')));
   write_cad_handover_file(program_);
   EXPECT_TRUE(recorded_errors().empty());
-  EXPECT_EQ(read_bytes(cad_handover_file_name), crlf(expected_lines));
+  EXPECT_EQ(read_bytes(cad_handover_file_name), crlf_lines(expected_lines));
   EXPECT_EQ(program_.plate.stud_end_code, 112);
 }
 

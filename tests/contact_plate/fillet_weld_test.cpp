@@ -135,10 +135,9 @@ TEST(compute_plate_weight, studs_with_their_length_and_the_plate) {
     float length;      // mm counted
     double weight;
   };
-  for (const weight_case c :
-       {weight_case{"g", 0, 200, 4.795}, weight_case{"", 0, 200, 4.795},
-        weight_case{"w", 0, 232, 4.997}, weight_case{"W", 0, 232, 4.997},
-        weight_case{"g", 20, 200, 4.921}}) {
+  for (const weight_case c : {weight_case{"g", 0, 200, 4.795}, weight_case{"", 0, 200, 4.795},
+                              weight_case{"w", 0, 232, 4.997}, weight_case{"W", 0, 232, 4.997},
+                              weight_case{"g", 20, 200, 4.921}}) {
     contact_plate_values plate;
     plate.stud_area_total = 8.042496f;
     plate.stud_length = 200;

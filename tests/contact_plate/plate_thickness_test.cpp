@@ -23,20 +23,17 @@ TEST_P(standard_thickness, takes_the_first_row_whose_strict_test_holds) {
   EXPECT_EQ(standard_plate_thickness(GetParam().before), GetParam().after) << GetParam().before;
 }
 
-INSTANTIATE_TEST_SUITE_P(whole_millimetres, standard_thickness,
-                         ::testing::Values(standard_case{0, 6}, standard_case{5, 6},
-                                           standard_case{5.99f, 6}, standard_case{6, 8},
-                                           standard_case{7, 8}, standard_case{8, 10},
-                                           standard_case{9, 10}, standard_case{10, 12},
-                                           standard_case{11, 12}, standard_case{12, 15},
-                                           standard_case{16, 15}, standard_case{17, 20},
-                                           standard_case{22, 20}, standard_case{23, 25},
-                                           standard_case{27, 25}, standard_case{28, 30},
-                                           standard_case{33, 30}, standard_case{34, 40},
-                                           standard_case{44, 40}, standard_case{45, 50},
-                                           standard_case{55, 50}, standard_case{56, 60},
-                                           standard_case{66, 60}, standard_case{67, 80},
-                                           standard_case{100, 80}, standard_case{1e30f, 80}));
+INSTANTIATE_TEST_SUITE_P(
+    whole_millimetres, standard_thickness,
+    ::testing::Values(standard_case{0, 6}, standard_case{5, 6}, standard_case{5.99f, 6},
+                      standard_case{6, 8}, standard_case{7, 8}, standard_case{8, 10},
+                      standard_case{9, 10}, standard_case{10, 12}, standard_case{11, 12},
+                      standard_case{12, 15}, standard_case{16, 15}, standard_case{17, 20},
+                      standard_case{22, 20}, standard_case{23, 25}, standard_case{27, 25},
+                      standard_case{28, 30}, standard_case{33, 30}, standard_case{34, 40},
+                      standard_case{44, 40}, standard_case{45, 50}, standard_case{55, 50},
+                      standard_case{56, 60}, standard_case{66, 60}, standard_case{67, 80},
+                      standard_case{100, 80}, standard_case{1e30f, 80}));
 
 // A pass whose elastic thickness is 0 (no concrete stress, no tension): the
 // required thickness is the handbook one, d of a 2 x 2 group.
@@ -82,7 +79,7 @@ TEST(choose_plate_thickness, elastic_thickness_of_the_example) {
   // 16.57 > handbook 12: INT 16 > 1.1 x 12 = 13.2, so 16, and 15 by the table.
   EXPECT_EQ(plate.required_thickness, plate.elastic_thickness);
   EXPECT_EQ(plate.plate_thickness, 15);
-  EXPECT_FALSE(plate.plate_thickness_short);
+  EXPECT_FALSE(plate.plate_thickness_insufficient);
 }
 
 TEST(choose_plate_thickness, tension_bound_and_slender_plates) {
@@ -123,8 +120,8 @@ TEST(choose_plate_thickness, handbook_thickness_by_the_stud_group) {
     float per_row, rows;
     float handbook;  // mm for 16 mm studs
   };
-  for (const group_case c : {group_case{2, 2, 16}, group_case{3, 2, 20}, group_case{2, 3, 20},
-                             group_case{4, 4, 20}}) {
+  for (const group_case c :
+       {group_case{2, 2, 16}, group_case{3, 2, 20}, group_case{2, 3, 20}, group_case{4, 4, 20}}) {
     contact_plate_values plate = example_plate();
     plate.stud_diameter = 16;
     plate.studs_per_row = c.per_row;
@@ -175,7 +172,7 @@ TEST(choose_plate_thickness, given_thickness_against_the_requirement) {
     choose_plate_thickness(plate);
     EXPECT_EQ(plate.required_thickness, c.required) << c.name;
     EXPECT_EQ(plate.plate_thickness, c.chosen) << c.name;
-    EXPECT_EQ(plate.plate_thickness_short, c.short_mark) << c.name;
+    EXPECT_EQ(plate.plate_thickness_insufficient, c.short_mark) << c.name;
   }
 }
 
@@ -185,7 +182,7 @@ TEST(choose_plate_thickness, absurd_loads_give_80_mm_with_the_mark) {
   plate.concrete_stress = 1e30f;
   choose_plate_thickness(plate);
   EXPECT_EQ(plate.plate_thickness, 80);
-  EXPECT_TRUE(plate.plate_thickness_short);
+  EXPECT_TRUE(plate.plate_thickness_insufficient);
 }
 
 }  // namespace
