@@ -5,7 +5,7 @@
 // The stresses take the moment in kNm as the stud forces give it, not in
 // kNcm, and the rings' inertia about their own axes only, without a
 // parallel-axis term; the two partly offset each other, and the weld sizes
-// of the practice this program follows rest on both.
+// this program has always proposed rest on both.
 #pragma once
 
 #include <string>
