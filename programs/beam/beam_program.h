@@ -4,6 +4,7 @@
 // files carry values from one pass to the next.
 #pragma once
 
+#include "beam_cost_values.h"
 #include "beam_model.h"
 #include "beam_result.h"
 #include "beam_values.h"
@@ -13,6 +14,7 @@
 #include "project_file.h"
 #include "report_texts.h"
 #include "section_design_data.h"
+#include "unit_prices.h"
 #include "working_material_set.h"
 
 struct beam_program {
@@ -26,4 +28,7 @@ struct beam_program {
   beam_model model;
   beam_result result;
   beam_values beam;
+  unit_prices prices;  // loaded once, by the price comparison
+  concrete_costs costs;
+  alternative_values alternatives;
 };
