@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "program_folder.h"
+#include "regular_file_writing.h"
 
 namespace {
 
@@ -69,11 +70,15 @@ bool copy_files(const std::string& source_list, const std::string& destination) 
   if (resolved.size() == 1 && resolved.front() == target) {
     return refuse("Die Datei kann nicht auf sich selbst kopiert werden - " + target);
   }
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  if (!out) return refuse("Zugriff verweigert - " + target);
-  out.write(joined.data(), static_cast<std::streamsize>(joined.size()));
-  out.close();
-  if (!out) return refuse("Schreibfehler - " + target);
+  int cause = 0;
+  std::FILE* out = open_regular_file_for_writing(target, write_start::empty, cause);
+  if (out == nullptr) return refuse("Zugriff verweigert - " + target);
+  const bool written = std::fwrite(joined.data(), 1, joined.size(), out) == joined.size();
+  if (std::fclose(out) != 0 || !written) {
+    // A full disk or a file size limit: no cut copy may pass for the file.
+    std::remove(target.c_str());
+    return refuse("Schreibfehler - " + target);
+  }
   return true;
 }
 

@@ -14,6 +14,7 @@ enum class display_mode { not_started, headless, window };
 
 std::atomic<display_mode> mode{display_mode::not_started};
 std::atomic<window_closed_handler> closed_handler{nullptr};
+std::atomic<bool> window_may_read{false};
 bool echo_line_open = false;  // program thread only
 
 bool environment_set(const char* name) {
@@ -27,7 +28,9 @@ void stop_at_exit() { stop_console_display(); }
 
 void start_console_display() {
   if (mode != display_mode::not_started) return;
-  if (!environment_set("KV_HEADLESS") && environment_set("DISPLAY") && open_console_window()) {
+  const bool display_wanted = !environment_set("KV_HEADLESS") && environment_set("DISPLAY");
+  if (display_wanted) window_may_read = true;
+  if (display_wanted && open_console_window()) {
     mode = display_mode::window;
     use_window_keys(true);
     std::atexit(stop_at_exit);
@@ -37,6 +40,8 @@ void start_console_display() {
 }
 
 bool console_is_headless() { return mode != display_mode::window; }
+
+bool screen_shared_with_window() { return window_may_read; }
 
 void echo_text(const std::string& cp437_text) {
   if (mode != display_mode::headless || cp437_text.empty()) return;

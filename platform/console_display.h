@@ -8,6 +8,10 @@
 // KV_HEADLESS set to a non-empty value in the environment forces headless.
 void start_console_display();
 bool console_is_headless();
+// True from the moment a window thread may read the screen model (set
+// before the window opens, never cleared): only then must the program's
+// thread take the model's lock.
+bool screen_shared_with_window();
 
 // Headless echo of printed text (code page 437 bytes) and row ends.
 void echo_text(const std::string& cp437_text);

@@ -1,9 +1,10 @@
 #include "program_folder.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -12,16 +13,6 @@ namespace {
 unsigned char fold(unsigned char c) {
   // Only ASCII letters fold; code page 437 letters are compared as they are.
   return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-}
-
-bool same_ignoring_case(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (fold(static_cast<unsigned char>(a[i])) != fold(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
 }
 
 // Wildcard match: "*" any run of characters, "?" exactly one.
@@ -44,12 +35,19 @@ bool matches(const std::string& pattern, std::size_t p, const std::string& name,
   return n == name.size();
 }
 
-std::vector<std::string> regular_files() {
+enum class links { followed, not_followed };
+
+// With links followed, a link to a regular file counts as one (reading);
+// not followed, a link is no file at all (deleting).
+std::vector<std::string> regular_files(links how) {
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code type_ec;
-    if (it->is_regular_file(type_ec)) names.push_back(it->path().filename().string());
+    // Both tests use the type the folder listing gives, without a stat per entry.
+    const bool regular =
+        (how == links::followed || !it->is_symlink(type_ec)) && it->is_regular_file(type_ec);
+    if (regular) names.push_back(it->path().filename().string());
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -57,11 +55,26 @@ std::vector<std::string> regular_files() {
 
 }  // namespace
 
-bool change_to_program_folder() {
+std::optional<std::string> program_file_folder() {
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return false;
-  return ::chdir(exe.parent_path().c_str()) == 0;
+  if (ec) return std::nullopt;
+  return exe.parent_path().string();
+}
+
+bool change_to_program_folder() {
+  const std::optional<std::string> folder = program_file_folder();
+  return folder && ::chdir(folder->c_str()) == 0;
+}
+
+bool same_name_ignoring_case(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (fold(static_cast<unsigned char>(a[i])) != fold(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool is_bare_file_name(const std::string& name) {
@@ -75,17 +88,21 @@ bool is_bare_file_name(const std::string& name) {
 
 std::optional<std::string> find_existing_file(const std::string& name) {
   if (!is_bare_file_name(name)) return std::nullopt;
+  // The exact name wins, so a regular file of that name needs no look
+  // through the whole folder.
+  std::error_code ec;
+  if (fs::is_regular_file(name, ec)) return name;
   std::optional<std::string> folded;
-  for (const std::string& candidate : regular_files()) {
+  for (const std::string& candidate : regular_files(links::followed)) {
     if (candidate == name) return candidate;
-    if (!folded && same_ignoring_case(candidate, name)) folded = candidate;
+    if (!folded && same_name_ignoring_case(candidate, name)) folded = candidate;
   }
   return folded;
 }
 
 std::vector<std::string> find_matching_files(const std::string& pattern) {
   std::vector<std::string> found;
-  for (const std::string& candidate : regular_files()) {
+  for (const std::string& candidate : regular_files(links::not_followed)) {
     if (matches(pattern, 0, candidate, 0)) found.push_back(candidate);
   }
   return found;

@@ -6,8 +6,15 @@
 #include <string>
 #include <vector>
 
+// The folder of the running executable (the kernel's link to the program
+// file, not argv[0]).
+std::optional<std::string> program_file_folder();
+
 // Makes the folder of the running executable the current folder.
 bool change_to_program_folder();
+
+// Two file names that differ at most in the case of ASCII letters.
+bool same_name_ignoring_case(const std::string& a, const std::string& b);
 
 // A bare file name: not empty, no path separator, not "." or "..", no "..".
 bool is_bare_file_name(const std::string& name);
@@ -17,5 +24,6 @@ bool is_bare_file_name(const std::string& name);
 std::optional<std::string> find_existing_file(const std::string& name);
 
 // Regular files of the current folder whose names match the pattern
-// ("*" any characters, "?" one character, case ignored), sorted.
+// ("*" any characters, "?" one character, case ignored), sorted. A symbolic
+// link is not one of them, whatever it points at.
 std::vector<std::string> find_matching_files(const std::string& pattern);

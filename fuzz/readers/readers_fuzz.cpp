@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes as a data file to the line, number and text readers.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "runtime_error.h"
 #include "text_files.h"
@@ -13,16 +14,42 @@ namespace {
 
 void ignore_error() {}
 
-bool enter_scratch_folder() {
-  char pattern[] = "/tmp/kv_fuzz_XXXXXX";
-  return ::mkdtemp(pattern) != nullptr && ::chdir(pattern) == 0;
-}
+// A scratch folder of its own for each input, entered while the readers
+// run on it and removed afterwards, so that no run of the fuzzer leaves
+// folders behind in /tmp.
+class scratch_folder {
+ public:
+  scratch_folder() {
+    char pattern[] = "/tmp/kv_fuzz_XXXXXX";
+    if (::getcwd(previous_, sizeof previous_) == nullptr) return;
+    if (::mkdtemp(pattern) == nullptr) return;
+    path_ = pattern;
+    entered_ = ::chdir(pattern) == 0;
+  }
+  ~scratch_folder() {
+    if (path_.empty()) return;
+    if (entered_) {
+      ::unlink("input.dat");
+      if (::chdir(previous_) != 0) std::abort();
+    }
+    ::rmdir(path_.c_str());
+  }
+  scratch_folder(const scratch_folder&) = delete;
+  scratch_folder& operator=(const scratch_folder&) = delete;
+  bool entered() const { return entered_; }
+
+ private:
+  char previous_[4096] = {};
+  std::string path_;
+  bool entered_ = false;
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool ready = enter_scratch_folder();
-  if (!ready || size == 0) return 0;
+  if (size == 0) return 0;
+  const scratch_folder folder;
+  if (!folder.entered()) return 0;
   install_error_handler(ignore_error);
   {
     std::ofstream out("input.dat", std::ios::binary | std::ios::trunc);

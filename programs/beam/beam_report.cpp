@@ -1,5 +1,15 @@
 #include "beam_report.h"
 
-// The report blocks are not written yet: the pass listing holds what
-// open_pass_listing wrote, and the governing values stay 0.
-void write_pass_report(beam_program& /*program*/) {}
+#include "deflection_block.h"
+#include "moment_tables.h"
+#include "reinforcement_proposal.h"
+#include "report_head.h"
+#include "support_force_tables.h"
+
+void write_pass_report(beam_program& program) {
+  write_report_head(program);
+  write_moment_tables(program);
+  write_deflection_block(program);
+  write_support_force_tables(program);
+  write_reinforcement_proposal(program);
+}

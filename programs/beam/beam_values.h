@@ -31,6 +31,10 @@ inline constexpr std::array<const char*, 4> support_type_name_texts = {
 
 using support_texts = std::array<std::string, max_beam_supports + 1>;
 
+// Bar choices kept of a proposal: its first three candidates.
+inline constexpr int kept_bar_choices = 3;
+using bar_choice_triple = std::array<std::string, kept_bar_choices>;
+
 struct beam_values {
   // --- Pass control --------------------------------------------------------
   float dlt_pass = 0;  // 111, 222 or 333
@@ -59,11 +63,32 @@ struct beam_values {
   support_array as_shear_support{};  // cm2/m, stirrups at support i
   support_texts stirrup_text;        // stirrup result of support i
 
+  // --- Bending design of the pass --------------------------------------------
+  float design_factor = 0;  // 1.0 (DIN 1045-88) or 1.42 (DIN 1045-1), on printed forces only
+  float section_span = 0;   // span whose section is being designed
+
   // --- Governing values of the pass -----------------------------------------
-  float m_support_gov = 0;   // kNm, largest design support moment
-  float m_span_gov = 0;      // kNm, design moment of the governing span
-  float span_gov_index = 0;  // span with the largest span reinforcement
-  float l_span_gov = 0;      // m, its length
-  float v_gov = 0;           // kN, largest support shear
-  float beam_rebar_kg = 0;   // kg, reinforcing steel of the whole beam
+  float m_support_gov = 0;     // kNm, largest design support moment
+  float as_support_gov = 0;    // cm2, largest support steel (at least 20 % of the span's)
+  float support_gov_span = 0;  // span whose section the governing support took
+  bar_choice_triple support_bar_choices;  // first three top bar choices
+  float as_min_support = 0;               // cm2, 0.07 % of that section's concrete area
+  float as_span_gov = 0;                  // cm2, largest span steel
+  float span_gov_index = 0;               // span with the largest span reinforcement
+  float m_span_gov = 0;                   // kNm, design moment of the governing span
+  bar_choice_triple span_bar_choices;     // first three bottom bar choices
+  float as_min_span = 0;                  // cm2, 0.07 % of that span's concrete area
+  float l_span_gov = 0;                   // m, length of the governing span
+  float v_gov = 0;                        // kN, largest support shear
+  float beam_rebar_kg = 0;                // kg, reinforcing steel of the whole beam
+
+  // --- Shear design of the pass ----------------------------------------------
+  float reaction_abs_max = 0;      // kN, largest |reaction| of both tables
+  float as_shear_gov = 0;          // cm2/m, largest stirrup area of a support
+  std::string stirrup_text_gov;    // stirrups of that support
+  float stirrup_length_per_m = 0;  // m of stirrup per m of beam at that support
+  float stirrup_equiv_area = 0;    // cm2, that stirrup steel as a bar area
+  // Supports whose nominal shear stress lies above tau_03, or in zone 3 under
+  // a depth of 30 cm: designed all the same, and named in a note.
+  std::array<bool, max_beam_supports + 1> shear_too_high{};
 };

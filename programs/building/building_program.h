@@ -5,6 +5,7 @@
 #include "beam_model.h"
 #include "beam_result.h"
 #include "building_values.h"
+#include "flat_slab_values.h"
 #include "input_file_head.h"
 #include "line_texts.h"
 #include "material_selection.h"
@@ -26,4 +27,9 @@ struct building_program {
   beam_model beam;              // the slab strips on the continuous-beam analysis
   beam_result beam_results;
   building_values building;
+  slab_working_values slab;  // the flat slab being designed
+  strip_values strip;
+  punching_values punching;
+  slab_mesh_values mesh;
+  price_work_values price_work;
 };

@@ -1,10 +1,12 @@
 // The program state of one run of the canopy program: the shared frame,
 // material and price values, the canopy's own values and those of the
-// profile search, and the design values of the sheet, the members and the
-// rods.
+// profile search, the design values of the sheet, the members and the
+// rods, and the values the listing blocks hand on (roof area, braced bays,
+// cost quantities).
 #pragma once
 
 #include "canopy_design_values.h"
+#include "canopy_listing_values.h"
 #include "canopy_values.h"
 #include "input_file_head.h"
 #include "line_texts.h"
@@ -24,4 +26,5 @@ struct canopy_program {
   canopy_values canopy;
   profile_search_values search;
   canopy_design_values design;
+  canopy_listing_values listing;
 };

@@ -2,6 +2,7 @@
 // cantilever beams free or hung from tension rods, with or without purlins,
 // under trapezoidal sheets. Batch run from "kv_vorda.inp"; it prints
 // nothing itself and reads no key: only error screens reach the screen.
+#include "canopy_cost_estimate.h"
 #include "canopy_input.h"
 #include "canopy_program.h"
 #include "canopy_system.h"
@@ -10,7 +11,10 @@
 #include "member_forces.h"
 #include "program_run.h"
 #include "project_file.h"
+#include "report_input_system_sheet.h"
+#include "report_member_results.h"
 #include "report_texts.h"
+#include "result_files.h"
 #include "rod_and_flat_bars.h"
 #include "runtime_error.h"
 #include "size_factors.h"
@@ -47,9 +51,15 @@ namespace {
   select_rod_and_flat_bars(p.canopy, p.design);
   // 12. Load hand-over files for the contact-plate program.
   write_load_handover_files(p.canopy, p.design, p.head.position_number);
-  // 13. Every error screen from here on shows 2000. Then the listing (to come).
+  // 13. Every error screen from here on shows 2000. Then the listing:
+  // input, system (with its picture) and sheet; member results and
+  // support loads; the steel cost estimate.
   set_label(2000);
-  // 14. Listing footer and close (to come).
+  report_input_system_sheet(p);
+  report_member_results(p);
+  canopy_cost_estimate(p.canopy, p.materials, p.prices, p.listing);
+  // 14. Listing footer, and the listing file is closed.
+  close_result_file(p.texts, p.project);
   // 15. Normal end: the window closes without a prompt.
   close_program();
 }

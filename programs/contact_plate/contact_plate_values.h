@@ -13,6 +13,21 @@
 // from "kv_konta.inp".
 inline constexpr float handover_input_mode = 1;
 
+// Codes of the design cycle.
+inline constexpr float automatic_enlargement_on = 111;  // auto_dimensioning_code
+inline constexpr float shear_proof_failed = 111;        // stud_proof_code
+inline constexpr float tension_proof_failed = 112;      // stud_proof_code, also both failed
+inline constexpr float plate_enlargement_due = 222;     // plate_enlargement_code
+
+// Why the automatic enlargement of a pass stopped with a failed stud proof
+// (the listing names it); `none` when the proofs hold or it was off.
+enum class stud_design_stop {
+  none,
+  plate_enlargements,        // a 101st plate enlargement was due
+  proof_count,               // a 10,001st stud proof was due
+  plate_wider_than_section,  // the layout left the plate wider than the section
+};
+
 struct contact_plate_values {
   // --- The run --------------------------------------------------------------
   float input_mode = 0;          // exactly 1: one pass per load hand-over file
@@ -47,4 +62,53 @@ struct contact_plate_values {
   float proof_beta_r = 0;           // MN/m2, betaR for the stud proofs
   float plate_stress_allow = 0;     // kN/cm2, allowable bending stress of the plate
   float weld_stress_allow = 0;      // kN/cm2, allowable stress of the fillet welds
+
+  // --- Codes of the design cycle, cleared at the start of each pass -------
+  float auto_dimensioning_code = 0;  // 111: automatic enlargement acts in this pass
+  float plate_enlargement_code = 0;  // 222: the next restart enlarges the plate
+  float stud_proof_code = 0;         // 0 met, 111 shear failed, 112 tension failed
+
+  // --- Forces of the stud group, formed at each restart ---------------------
+  float lever_coefficient = 0;    // divisor of the lever arm (plate_height - 50) mm
+  float tension_from_moment = 0;  // kN
+  float moment_from_shear = 0;    // kNm, shear force at the load distance
+  float tension_from_shear = 0;   // kN
+  float total_tension = 0;        // kN, whole stud group
+  float total_moment = 0;         // kNm, moment plus moment of the shear force
+  float concrete_stress = 0;      // kN/cm2, mean stress under the plate
+
+  // --- Automatic enlargement -------------------------------------------------
+  float saved_stud_diameter = 0;  // mm, entered (absolute value); a plate enlargement restores it
+  float saved_studs_per_row = 0;
+  float saved_stud_rows = 0;
+  stud_design_stop stud_stop = stud_design_stop::none;  // set anew in each pass
+
+  // --- Stud layout ------------------------------------------------------------
+  float stud_count = 0;            // stud_rows x studs_per_row
+  float stud_area_total = 0;       // cm2, all studs
+  float stud_edge_distance = 0;    // mm, outer stud axes from the plate edge
+  float plate_side_margin = 0;     // mm, concrete beside the plate on each side
+  float stud_to_section_edge = 0;  // mm, outer stud axis from the side face (before the 60 mm rule)
+  float stud_axis_distance = 0;    // mm, neighbouring studs, across and down
+  float min_plate_size = 0;        // mm, plate side that holds two studs
+  float studs_fit_per_row = 0;     // of the last layout, at least 2
+  float stud_rows_fit = 0;         // of the last layout, at least 2
+  float stud_shear_force = 0;      // kN, one stud ("Max T")
+  float stud_tension_force = 0;    // kN, one stud ("Max Z")
+
+  // --- Stud anchorage ----------------------------------------------------------
+  float anchorage_depth_straight = 0;  // mm, L1 of a straight stud
+  float anchorage_depth_loop = 0;      // mm, with a loop
+  float bending_roller_diameter = 0;   // mm, of an angled end
+  std::string decided_end_type;        // last decision; lasts for the whole run
+  float stud_end_factor = 0;           // "alpha 1": 0.7 angled, 1.0 straight
+  std::string stud_end_text;           // "abgewinkelt" or "gerade"
+  float studs_per_row_step = 0;        // 2 angled, 1 straight
+
+  // --- Stud proofs (BW+FT-Technik 5/83) ----------------------------------------
+  float allowable_bond_stress = 0;   // N/mm2, "tau 1"
+  float edge_distance_factor = 0;    // "alpha", 0 to 1
+  float allowable_stud_shear = 0;    // kN, "Zul T"
+  float effective_bond_length = 0;   // mm, "ef l"
+  float allowable_stud_tension = 0;  // kN, "Zul Z"
 };

@@ -4,6 +4,9 @@
 
 #include "pass_listing.h"
 #include "pass_loads.h"
+#include "plate_input.h"
+#include "stud_count_refusal.h"
+#include "stud_design_cycle.h"
 #include "wll_file.h"
 
 namespace {
@@ -26,7 +29,9 @@ constexpr float suspended_canopy_pass = 3;
 }  // namespace
 
 void run_pass_body(contact_plate_program& program) {
-  // 1. The design of the plate (stud forces to weight): to come.
+  // 1. The design of the plate: the stud group (forces, enlargement,
+  //    layout, anchorage, proofs); thickness, weld and weight to come.
+  design_stud_group(program.plate);
   // 2. The cover and listing files once the first design is done; the
   //    lines between the blocks after it.
   open_pass_listing(program);
@@ -45,6 +50,7 @@ void pass_driver(contact_plate_program& program) {
     }
     plate.pass_number = pass.pass_number;
     read_pass_loads(program, pass.file_name);
+    refuse_excess_stud_counts(plate, pass.file_name);
     run_pass_body(program);
   }
 }
@@ -53,6 +59,7 @@ void run_design_passes(contact_plate_program& program) {
   if (program.plate.input_mode == handover_input_mode) {
     pass_driver(program);
   } else {
+    refuse_excess_stud_counts(program.plate, contact_plate_input_name);
     run_pass_body(program);
   }
 }

@@ -15,7 +15,23 @@
 
 namespace {
 
-using guard = std::lock_guard<std::mutex>;
+// The model's lock, taken only where a window thread may read the model: a
+// headless run has no other thread, and the sketch export reads every pixel
+// through read_pixel_index.
+class guard {
+ public:
+  explicit guard(std::mutex& lock) : lock_(screen_shared_with_window() ? &lock : nullptr) {
+    if (lock_ != nullptr) lock_->lock();
+  }
+  ~guard() {
+    if (lock_ != nullptr) lock_->unlock();
+  }
+  guard(const guard&) = delete;
+  guard& operator=(const guard&) = delete;
+
+ private:
+  std::mutex* lock_;
+};
 
 constexpr int columns = screen_model::columns;
 constexpr int page_width = screen_model::page_width;

@@ -17,27 +17,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-unsigned char fold(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-}
-
-bool same_ignoring_case(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (fold(static_cast<unsigned char>(a[i])) != fold(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // Every entry of the program folder (of any type) named like `name`.
 std::vector<std::string> entries_named(const std::string& name) {
   std::vector<std::string> found;
   std::error_code ec;
   for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
     const std::string entry = it->path().filename().string();
-    if (same_ignoring_case(entry, name)) found.push_back(entry);
+    if (same_name_ignoring_case(entry, name)) found.push_back(entry);
   }
   return found;
 }

@@ -2,6 +2,7 @@
 #include "number_text.h"
 
 #include <cmath>
+#include <string>
 
 #include "exact_decimal.h"
 
@@ -49,9 +50,35 @@ std::string non_finite_text(double value) {
   return value < 0 ? "-INF" : " INF";
 }
 
+// The integer digits of |v| rounded half up to a whole number. The fixed
+// form writes |v| itself: where the kept significant digits end before the
+// units place (the 64-bit form keeps 15 of 16 integer digits when the
+// sixteenth is a 9), the integer's own digits stand there, not zeros.
+std::string whole_digits_half_up(const exact_decimal& exact) {
+  std::string whole;
+  for (int i = 0; i < exact.point; ++i) whole += i < exact.count ? exact.digits[i] : '0';
+  if (exact.point >= 0 && exact.point < exact.count && exact.digits[exact.point] >= '5') {
+    int i = static_cast<int>(whole.size()) - 1;
+    while (i >= 0 && whole[static_cast<std::size_t>(i)] == '9')
+      whole[static_cast<std::size_t>(i--)] = '0';
+    if (i < 0) {
+      whole.insert(whole.begin(), '1');
+    } else {
+      ++whole[static_cast<std::size_t>(i)];
+    }
+  }
+  return whole;
+}
+
 // Builds the text from rounded digits: fixed form or scientific form with
 // the exponent letter and at least two exponent digits.
-std::string compose(bool negative, const rounded_digits& r, bool scientific, char exponent_letter) {
+std::string compose(const exact_decimal& exact, const rounded_digits& r, bool scientific,
+                    char exponent_letter) {
+  const bool negative = exact.negative;
+  if (!scientific && r.e >= 0 && r.n <= r.e) {
+    // A whole number with no decimals left: |v| rounded to units.
+    return (negative ? "-" : " ") + whole_digits_half_up(exact);
+  }
   char buf[48];
   int len = 0;
   buf[len++] = negative ? '-' : ' ';
@@ -68,9 +95,8 @@ std::string compose(bool negative, const rounded_digits& r, bool scientific, cha
     buf[len++] = static_cast<char>('0' + magnitude / 10 % 10);
     buf[len++] = static_cast<char>('0' + magnitude % 10);
   } else if (r.e >= 0) {
-    // Integer digits (zeros where the significant digits end), then the
-    // decimals that remain.
-    for (int i = 0; i <= r.e; ++i) buf[len++] = i < r.n ? r.digit[i] : '0';
+    // Integer digits, then the decimals that remain.
+    for (int i = 0; i <= r.e; ++i) buf[len++] = r.digit[i];
     if (r.n > r.e + 1) {
       buf[len++] = '.';
       for (int i = r.e + 1; i < r.n; ++i) buf[len++] = r.digit[i];
@@ -96,7 +122,7 @@ std::string number_text(float value) {
   // Scientific from 10^7 on and where the last significant digit lies
   // below the seventh decimal place.
   const bool scientific = r.e >= 7 || r.e - r.n < -8;
-  return compose(exact.negative, r, scientific, 'E');
+  return compose(exact, r, scientific, 'E');
 }
 
 std::string number_text_64(double value) {
@@ -109,7 +135,7 @@ std::string number_text_64(double value) {
   rounded_digits r = round_significant(exact, 16);
   if (r.n == 16 && r.digit[15] == '9') r = round_significant(exact, 15);
   const bool scientific = !(r.e < 16 && r.e - r.n >= -17);
-  return compose(exact.negative, r, scientific, 'D');
+  return compose(exact, r, scientific, 'D');
 }
 
 std::string number_item(float value) { return number_text(value) + " "; }

@@ -6,6 +6,7 @@
 
 #include "console_display.h"
 #include "console_screen.h"
+#include "file_size_signal.h"
 #include "key_input.h"
 #include "program_folder.h"
 #include "runtime_error.h"
@@ -34,6 +35,7 @@ void window_closed() { leave(exit_early); }
 
 void start_program(int /*argc*/, char** /*argv*/) {
   std::set_new_handler(out_of_memory);
+  ignore_file_size_signal();
   if (!change_to_program_folder()) {
     fatal_error("Critical Error", "Programmordner nicht gefunden");
   }

@@ -5,7 +5,8 @@
 
 // Step 1 of every program: the program's own folder becomes the current
 // folder, the console starts (a window where a display is available,
-// headless otherwise) and the text screen is cleared. Does not install the
+// headless otherwise) and the text screen is cleared. A write beyond the
+// file size limit fails from then on like one to a full disk. Does not install the
 // error handler: each program does that itself as its next step.
 void start_program(int argc, char** argv);
 

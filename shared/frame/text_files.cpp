@@ -13,6 +13,7 @@
 #include "arithmetic.h"
 #include "number_text.h"
 #include "program_folder.h"
+#include "regular_file_writing.h"
 #include "runtime_error.h"
 
 namespace {
@@ -159,12 +160,15 @@ void open_file(const std::string& name, file_mode mode, int file_number) {
     return;
   }
   // Writing starts from an empty file; binary access starts at the first
-  // byte of the file as it is, creating it when it does not exist.
+  // byte of the file as it is, creating it when it does not exist. A name
+  // that is not a regular file (a link, a FIFO, a folder) is refused like a
+  // write-protected file.
   const std::string target = existing ? *existing : name;
-  errno = 0;
-  std::FILE* out = std::fopen(target.c_str(), mode == file_mode::binary && existing ? "r+b" : "wb");
+  int cause = 0;
+  std::FILE* out = open_regular_file_for_writing(
+      target, mode == file_mode::binary ? write_start::first_byte : write_start::empty, cause);
   if (out == nullptr) {
-    raise_runtime_error(open_failure_code(errno));
+    raise_runtime_error(open_failure_code(cause));
     return;
   }
   entry = open_file_entry{};

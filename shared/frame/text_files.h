@@ -38,7 +38,8 @@ void input_text(int file_number, std::string& target);
 bool end_of_file(int file_number);
 
 // Deletes every regular file of the program folder whose name matches the
-// pattern ("*" and "?" wildcards, case ignored).
+// pattern ("*" and "?" wildcards, case ignored); links, FIFOs and folders
+// are left alone.
 void delete_files(const std::string& pattern);
 
 // Renames the file `from` of the program folder onto `to`; both are bare

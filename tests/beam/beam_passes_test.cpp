@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "beam_test_support.h"
+#include "number_text.h"
 #include "work_files.h"
 
 namespace {
@@ -18,7 +19,9 @@ namespace {
 //   pass 111, h 0.50: 0.150 x 15 = 2.25 m3,  1.30 x 15 = 19.5 m2
 //   pass 222, h 0.45: 0.135 x 15 = 2.025 m3, 1.20 x 15 = 18 m2
 //   pass 333, h 0.55: 0.165 x 15 = 2.475 m3, 1.40 x 15 = 21 m2
-// No report block sets the steel or the governing values yet: 0.
+// The steel mass of each pass and the governing values are those its
+// report settles (the listing tests work them by hand); the 6 m end span has
+// the largest span moment and so the largest span steel.
 beam_input three_span_beam() {
   beam_input in;
   in.spans = {span_input{.l = "4"}, span_input{.l = "5"}, span_input{.l = "6"}};
@@ -38,8 +41,21 @@ class beam_passes : public beam_in_temporary_folder {
     return split_crlf_lines(read_bytes(name));
   }
 
+  // "TQ-DLT.shw" as pass 111 leaves it: the governing values of its report.
+  std::vector<std::string> governing_record() const {
+    const beam_values& b = pass_->beam;
+    return {number_item(b.m_support_gov), number_item(b.m_span_gov), " 6 ", number_item(b.v_gov),
+            " 15 "};
+  }
+
   std::unique_ptr<beam_program> pass_;
 };
+
+const std::string report_start = "\r\n\r\nD U R C H L A U F T R A E G E R      DIN 1045-88\r\n";
+
+bool starts_with(const std::string& text, const std::string& start) {
+  return text.rfind(start, 0) == 0;
+}
 
 TEST_F(beam_passes, each_pass_hands_its_quantities_on_through_the_work_files) {
   write_beam_files(three_span_beam());
@@ -47,29 +63,38 @@ TEST_F(beam_passes, each_pass_hands_its_quantities_on_through_the_work_files) {
 
   ASSERT_EQ(run_pass(false), pass_end::restart);
   EXPECT_EQ(read_bytes("tq-dlt.123"), " 222 \r\n");  // seven bytes
-  EXPECT_EQ(lines_of("TQ-DLT.shw"), (std::vector<std::string>{" 0 ", " 0 ", " 0 ", " 0 ", " 15 "}));
+  EXPECT_EQ(pass_->beam.l_span_gov, 6.0f);
+  EXPECT_GT(pass_->beam.v_gov, 0);
+  EXPECT_EQ(lines_of("TQ-DLT.shw"), governing_record());
+  const std::string steel_1 = number_item(pass_->beam.beam_rebar_kg);
   EXPECT_EQ(lines_of("TQ-DLT.bkb"),
-            (std::vector<std::string>{" 0 ", " 15 ", " 2.25 ", " 0 ", " 19.5 "}));
-  // The listing of pass 111: its first line, no footer.
-  EXPECT_EQ(read_bytes("ergebnis.003"), " \r\n");
+            (std::vector<std::string>{" 0 ", " 15 ", " 2.25 ", steel_1, " 19.5 "}));
+  // The listing of pass 111: its first line, then the report, no footer.
+  const std::string listing_111 = read_bytes("ergebnis.003");
+  EXPECT_TRUE(starts_with(listing_111, " \r\n" + report_start));
+  EXPECT_EQ(listing_111.find(project_line_7), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists("ergebnis.001"));
 
   ASSERT_EQ(run_pass(true), pass_end::restart);
   EXPECT_EQ(pass_->beam.dlt_pass, 333.0f);
   EXPECT_EQ(read_bytes("tq-dlt.123"), " 333 \r\n");
-  EXPECT_EQ(lines_of("TQ-DLT.bkb"), (std::vector<std::string>{" 0 ", " 15 ", " 2.25 ", " 0 ",
-                                                              " 19.5 ", " 2.025 ", " 0 ", " 18 "}));
-  EXPECT_EQ(read_bytes("TQ-DLT.222"), "");  // no cover, no first line
+  const std::string steel_2 = number_item(pass_->beam.beam_rebar_kg);
+  EXPECT_NE(steel_2, steel_1) << "each pass its own steel";
+  EXPECT_EQ(lines_of("TQ-DLT.bkb"),
+            (std::vector<std::string>{" 0 ", " 15 ", " 2.25 ", steel_1, " 19.5 ", " 2.025 ",
+                                      steel_2, " 18 "}));
+  EXPECT_TRUE(starts_with(read_bytes("TQ-DLT.222"), report_start));  // no first line " "
 
   ASSERT_EQ(run_pass(true), pass_end::final_sequence);
   EXPECT_EQ(pass_->beam.dlt_pass, 333.0f);
   EXPECT_EQ(pass_->model.span_h[1], 0.55f);
+  const std::string steel_3 = number_item(pass_->beam.beam_rebar_kg);
   EXPECT_EQ(lines_of("TQ-DLT.bkb"),
-            (std::vector<std::string>{" 3 ", " 15 ", " 2.25 ", " 0 ", " 19.5 ", " 2.025 ", " 0 ",
-                                      " 18 ", " 2.475 ", " 0 ", " 21 ", " 3 "}));
-  EXPECT_EQ(read_bytes("TQ-DLT.333"), "");
+            (std::vector<std::string>{" 3 ", " 15 ", " 2.25 ", steel_1, " 19.5 ", " 2.025 ",
+                                      steel_2, " 18 ", " 2.475 ", steel_3, " 21 ", " 3 "}));
+  EXPECT_TRUE(starts_with(read_bytes("TQ-DLT.333"), report_start));
   // Passes 222 and 333 leave the result files of pass 111 as they were.
-  EXPECT_EQ(read_bytes("ergebnis.003"), " \r\n");
+  EXPECT_EQ(read_bytes("ergebnis.003"), listing_111);
   // The final sequence works on the values read back, not on its own.
   EXPECT_EQ(pass_->beam.formwork_m2_p1, 19.5f);
   EXPECT_EQ(pass_->beam.concrete_m3_p2, 2.025f);
@@ -85,8 +110,9 @@ TEST_F(beam_passes, a_fresh_start_never_reads_old_work_files) {
   ASSERT_EQ(run_pass(false), pass_end::restart);
   EXPECT_EQ(read_bytes("tq-dlt.123"), " 222 \r\n");
   EXPECT_EQ(lines_of("TQ-DLT.bkb"),
-            (std::vector<std::string>{" 0 ", " 15 ", " 2.25 ", " 0 ", " 19.5 "}));
-  EXPECT_EQ(lines_of("TQ-DLT.shw"), (std::vector<std::string>{" 0 ", " 0 ", " 0 ", " 0 ", " 15 "}));
+            (std::vector<std::string>{" 0 ", " 15 ", " 2.25 ",
+                                      number_item(pass_->beam.beam_rebar_kg), " 19.5 "}));
+  EXPECT_EQ(lines_of("TQ-DLT.shw"), governing_record());
 }
 
 TEST_F(beam_passes, a_pass_with_a_depth_hint_carries_the_marker_area) {

@@ -1,14 +1,10 @@
 // Whole runs of the built beam program in a temporary program folder,
 // headless, with no keys (end of input answers every key wait): the three
-// passes to their end, the price comparison and the alternatives, the final
-// listing, and every refusal.
+// passes to their end, the final listing, and every refusal.
 //
-// Until the report is built, a run leaves the cover file of pass 111 and a
-// final "ergebnis.003" made of the first line " " of pass 111, the price
-// part, the alternatives part and the footer. The governing values that the
-// alternatives size from are those of the report (all 0 until it is
-// built), so these runs check the heads of the alternatives; their content
-// is worked by hand on written work files in alternatives_test.cpp.
+// A run leaves the cover file of pass 111, the system sketch "ergebnis.bmp"
+// and a final "ergebnis.003" made of the first line " " and the report of
+// pass 111, the price part and the alternatives part with the footer.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +13,7 @@
 
 #include "beam_test_support.h"
 #include "cost_test_support.h"
+#include "number_text.h"
 #include "program_folder_fixture.h"
 
 namespace {
@@ -41,6 +38,19 @@ std::string expected_cover(const std::string& position, const std::string& title
                      ruler_66, project_line_1, project_line_2, project_line_3, ruler_66,
                      project_line_4, "Auftrags Nr. " + order_number + "Position Nr. " + position,
                      title, ruler_66, project_line_6, " "});
+}
+
+// Pass 111's first line and its report, the price part, the alternatives
+// part with the footer: one footer, at the end.
+const std::string listing_start =
+    crlf_lines({" ", "", "", "D U R C H L A U F T R A E G E R      DIN 1045-88"});
+const std::string listing_end = crlf_lines({" ", ruler_66, project_line_7, " "});
+
+void expect_report_and_footer(const std::string& listing) {
+  EXPECT_EQ(listing.rfind(listing_start, 0), 0u) << listing;
+  ASSERT_GE(listing.size(), listing_end.size());
+  EXPECT_EQ(listing.substr(listing.size() - listing_end.size()), listing_end);
+  EXPECT_EQ(occurrences(listing, project_line_7), 1);
 }
 
 // The final listing cut into its parts: the report of pass 111, the price
@@ -163,11 +173,16 @@ class beam_run : public ::testing::Test {
     EXPECT_EQ(run.standard_output.find("ACHTUNG"), std::string::npos);
     EXPECT_EQ(folder_.read_file("ergebnis.001"),
               expected_cover("Pos. 4" + blanks(14), "Unterzug Achse B" + blanks(50)));
+    expect_report_and_footer(folder_.read_file("ergebnis.003"));
     const listing_parts parts = parts_of(folder_.read_file("ergebnis.003"));
-    EXPECT_EQ(parts.report, std::vector<std::string>{" "});
     EXPECT_EQ(parts.prices, t_beam_prices);
     expect_alternatives_heads_and_footer(parts);
     EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{}) << "no work file left";
+    // The sketch: the 620 x 200 area saved, then the one key pause of a run.
+    EXPECT_EQ(folder_.read_file("ergebnis.bmp").size(), 125078u);
+    EXPECT_EQ(occurrences(run.standard_output, "Weiter durch beliebige Taste"), 1);
+    EXPECT_NE(run.standard_output.find("S Y S T E M   D U R C H L A U F T R A E G E R"),
+              std::string::npos);
   }
 
   void expect_refusal(const program_run_result& run, const std::vector<std::string>& message) {
@@ -206,15 +221,12 @@ TEST_F(beam_run, the_sample_program_folder_runs_to_its_end) {
   const program_run_result run = folder_.run("beam");
   EXPECT_EQ(run.exit_status, 0) << run.standard_error;
   EXPECT_EQ(run.standard_output.find("ACHTUNG"), std::string::npos);
-  const listing_parts parts = parts_of(folder_.read_file("ergebnis.003"));
-  ASSERT_EQ(parts.prices.size(), 12u);
-  EXPECT_EQ(parts.prices[1], "RICHTPREIS ORTBETON Preisdatenbank Musterpreise Rohbau 2024");
-  // The sample's S 235 and BS11 GL24.
-  ASSERT_GE(parts.timber.size(), 6u);
-  EXPECT_EQ(parts.steel.at(5), "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300");
-  EXPECT_EQ(parts.timber[5], "Lastfall H   Materialguete BS11 GL24   Durchbiegungsgrenze L/300");
-  ASSERT_EQ(parts.footer.size(), 4u);
-  EXPECT_NE(parts.footer[2].find("Musterweg 3"), std::string::npos);
+  const std::vector<std::string> listing = split_crlf_lines(folder_.read_file("ergebnis.003"));
+  ASSERT_GE(listing.size(), 5u);
+  EXPECT_EQ(listing[listing.size() - 3], ruler_66);
+  EXPECT_NE(listing[listing.size() - 2].find("Musterweg 3"), std::string::npos);
+  // The sample beam gets no minimum-depth hint in the listing of pass 111.
+  EXPECT_EQ(folder_.read_file("ergebnis.003").find("Hinweis Feld"), std::string::npos);
   EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{});
 }
 
@@ -285,23 +297,51 @@ TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
   //   pass 222, h 0.54: 0.162 x 16 = 2.592 m3, 1.38 x 16 = 22.08 m2
   //   pass 333, h 0.66: 0.198 x 16 = 3.168 m3, 1.62 x 16 = 25.92 m2
   //   precast pieces: 3 spans, no cantilever = 3; the span count 3 last.
+  // The steel of each pass is the mass its own listing states.
   write_input(t_beam());
   std::filesystem::create_directory(folder_.path() / "TQ-DLT.erg");
   const program_run_result run = folder_.run("beam");
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_NE(run.standard_output.find("ACHTUNG ! Fehler  53"), std::string::npos)
       << run.standard_output;
-  EXPECT_EQ(folder_.read_file("ergebnis.003"), " \r\n");
-  EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.bkb")),
-            (std::vector<std::string>{" 3 ", " 16 ", " 2.88 ", " 0 ", " 24 ", " 2.592 ", " 0 ",
-                                      " 22.08 ", " 3.168 ", " 0 ", " 25.92 ", " 3 ", " 1008 "}));
-  EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.shw")),
-            (std::vector<std::string>{" 0 ", " 0 ", " 0 ", " 0 ", " 16 "}));
+  const std::string listing_111 = folder_.read_file("ergebnis.003");
+  EXPECT_EQ(listing_111.rfind(listing_start, 0), 0u);
+  EXPECT_EQ(listing_111.find(project_line_7), std::string::npos) << "no footer in a pass listing";
+  std::vector<std::string> bkb = split_crlf_lines(folder_.read_file("TQ-DLT.bkb"));
+  ASSERT_EQ(bkb.size(), 13u);
+  const std::vector<std::pair<std::size_t, const char*>> steel = {
+      {3, "ergebnis.003"}, {6, "TQ-DLT.222"}, {9, "TQ-DLT.333"}};
+  for (const auto& [field, listing] : steel) {
+    EXPECT_NE(folder_.read_file(listing).find(" Gesamtmenge ca. " +
+                                              using_text("######", std::stof(bkb[field])) + " kg"),
+              std::string::npos)
+        << listing;
+    bkb[field] = "steel";
+  }
+  EXPECT_EQ(bkb,
+            (std::vector<std::string>{" 3 ", " 16 ", " 2.88 ", "steel", " 24 ", " 2.592 ", "steel",
+                                      " 22.08 ", " 3.168 ", "steel", " 25.92 ", " 3 ", " 1008 "}));
+  // "TQ-DLT.shw": the governing support moment and span moment of the
+  // listing of pass 111 (its bem.MS and max.MF columns), the 6 m middle
+  // span, which carries the point load and the largest span steel, and the
+  // largest shear, which stands in a shear column of the support tables
+  // (DIN 1045-88: factor 1), on the left of a support with its minus.
+  const std::vector<std::string> shw = split_crlf_lines(folder_.read_file("TQ-DLT.shw"));
+  ASSERT_EQ(shw.size(), 5u);
+  EXPECT_NE(listing_111.find(using_text("######.##", -std::stof(shw[0]))), std::string::npos);
+  EXPECT_NE(listing_111.find("                  2" + blanks(1) +
+                             using_text("######.##", std::stof(shw[1]))),
+            std::string::npos);
+  EXPECT_EQ(shw[2], " 6 ");
+  const float v_gov = std::stof(shw[3]);
+  EXPECT_GT(v_gov, 0);
+  EXPECT_TRUE(listing_111.find(using_text("######.##", v_gov)) != std::string::npos ||
+              listing_111.find(using_text("######.##", -v_gov)) != std::string::npos);
+  EXPECT_EQ(shw[4], " 16 ");
   EXPECT_EQ(folder_.read_file("tq-dlt.123"), " 333 \r\n");
   EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.bke")), t_beam_prices);
-  const listing_parts alternatives =
-      parts_of(crlf_lines(t_beam_prices) + folder_.read_file("TQ-DLT.she"));
-  expect_alternatives_heads_and_footer(alternatives);
+  expect_alternatives_heads_and_footer(
+      parts_of(crlf_lines(t_beam_prices) + folder_.read_file("TQ-DLT.she")));
 }
 
 struct refusal_case {
@@ -411,9 +451,7 @@ TEST_F(beam_run, the_neighbours_of_the_bounds_are_designed) {
     write_input(input);
     const program_run_result run = folder_.run("beam");
     EXPECT_EQ(run.exit_status, 0) << run.standard_output;
-    const listing_parts parts = parts_of(folder_.read_file("ergebnis.003"));
-    EXPECT_EQ(parts.report, std::vector<std::string>{" "});
-    expect_alternatives_heads_and_footer(parts);
+    expect_report_and_footer(folder_.read_file("ergebnis.003"));
   }
 }
 

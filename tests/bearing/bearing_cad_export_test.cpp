@@ -58,7 +58,7 @@ class cad_file : public in_temporary_folder, public ::testing::WithParamInterfac
     b.stirrup_area = c.stirrup_area;
     b.first_proposal_code = c.first_proposal_code;
     bearing_cad_export(program_);
-    return split_crlf_lines(read_bytes("kv_lager.aus"));
+    return read_lines("kv_lager.aus");
   }
 
   bearing_program program_;

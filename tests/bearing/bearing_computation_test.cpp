@@ -26,9 +26,7 @@ struct support_input {
 class bearing_computation : public in_temporary_folder {
  protected:
   void compute(const support_input& in) {
-    write_lines("material.dat", {"KV-Statik Materialdatei", "Normauswahl", "DIN 1045-88", "Beton B",
-                                 "55", "Betonstahl", "500", "Beton C", "30", "Betonstahl", "500",
-                                 "Baustahl", "235", "Holz", "311"});
+    write_bytes("material.dat", material_file(bearing_materials));
     auto number = [](float v) { return std::to_string(v); };
     write_lines("kv_lager.inp", {"KV-Statik Eingabe Elastomerlager",
                                  "Position:",

@@ -58,7 +58,7 @@ class listing_writer : public in_temporary_folder {
     open_file("ergebnis.003", file_mode::writing, result_channel);
     writer();
     close_file(result_channel);
-    return split_crlf_lines(read_bytes("ergebnis.003"));
+    return read_lines("ergebnis.003");
   }
 
   std::vector<std::string> general_part() {

@@ -12,44 +12,26 @@
 #include "bearing_test_support.h"
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
+#include "program_run_test.h"
 
 namespace {
 
-const std::initializer_list<std::string> project_file = {"KV-Statik Projektdatei",
-                                                         "Bauvorhaben",
-                                                         "Neubau Lagerhalle",
-                                                         "Strasse",
-                                                         "Musterweg 1",
-                                                         "Ort",
-                                                         "12345 Musterstadt",
-                                                         "Bauherr",
-                                                         "Bauherr: Muster GmbH",
-                                                         "Auftrag",
-                                                         "2024-017",
-                                                         "Bauteil",
-                                                         "Statische Berechnung",
-                                                         "Verfasser",
-                                                         "Ingenieurbuero Beispiel"};
-// Centred in 65 columns: 33 - INT(L / 2) blanks before the value.
-const std::string project_line_1 = blanks(25) + "Neubau Lagerhalle" + blanks(23);
-const std::string project_line_2 = blanks(28) + "Musterweg 1" + blanks(26);
-const std::string project_line_3 = blanks(25) + "12345 Musterstadt" + blanks(23);
-const std::string project_line_6 = blanks(23) + "Statische Berechnung" + blanks(22);
-const std::string project_line_7 = blanks(22) + "Ingenieurbuero Beispiel" + blanks(20);
+// The cover of every run: position "Pos. 7" and the title of the input file.
+std::string expected_cover() {
+  return cover_file(warehouse_project, "Pos. 7" + blanks(14),
+                    "Elastomerlager Binderauflager" + blanks(37));
+}
 
 const char* const result_files[] = {"ergebnis.001", "ergebnis.003", "kv_lager.aus", "kv-lager.jpg"};
 
-class bearing_run : public ::testing::Test {
+class bearing_run : public program_run_test {
  protected:
+  bearing_run() : program_run_test("bearing") {}
+
   void SetUp() override {
-    folder_.add_program("bearing");
-    folder_.add_sample_file("kv-lage1.jpg");
-    folder_.add_sample_file("kv-lage2.jpg");
-    folder_.write_lines("projekt.dat", project_file);
-    // DIN 1045-88, B 55 and BSt 500.
-    folder_.write_lines("material.dat", {"KV-Statik Materialdatei", "Normauswahl", "DIN 1045-88",
-                                         "Beton B", "55", "Betonstahl", "500", "Beton C", "30",
-                                         "Betonstahl", "500", "Baustahl", "235", "Holz", "311"});
+    program_run_test::SetUp();
+    add_sample_files({"kv-lage1.jpg", "kv-lage2.jpg"});
+    folder_.write_file("material.dat", material_file(bearing_materials));
   }
 
   void write_input(const std::string& notch, const std::string& length, const std::string& width,
@@ -86,10 +68,6 @@ class bearing_run : public ::testing::Test {
   void leave_stale_results() {
     for (const char* name : result_files) folder_.write_file(name, "old result");
   }
-
-  program_run_result run() { return folder_.run("bearing"); }
-
-  temporary_program_folder folder_;
 };
 
 TEST_F(bearing_run, first_run_of_the_sample_shows_one_error_screen) {
@@ -103,18 +81,12 @@ TEST_F(bearing_run, first_run_of_the_sample_shows_one_error_screen) {
       << result.standard_output;
   // Notched end (notch 30 cm): the picture of the notched end.
   EXPECT_EQ(folder_.read_file("kv-lager.jpg"), folder_.read_file("kv-lage1.jpg"));
-  EXPECT_EQ(
-      folder_.read_file("ergebnis.001"),
-      crlf_lines({ruler_61, "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:",
-                  ruler_66, project_line_1, project_line_2, project_line_3, ruler_66,
-                  "Bauherr: Muster GmbH" + blanks(46),
-                  "Auftrags Nr. 2024-017" + blanks(12) + "Position Nr. Pos. 7" + blanks(14),
-                  "Elastomerlager Binderauflager" + blanks(37), ruler_66, project_line_6, " "}));
+  EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());
   // The listing is opened at the first accepted trial and closed at the end.
   const std::string listing = folder_.read_file("ergebnis.003");
   EXPECT_EQ(listing.substr(0, 3), " \r\n");
-  EXPECT_EQ(listing.substr(listing.size() - 3 - project_line_7.size() - 2),
-            project_line_7 + "\r\n \r\n");
+  EXPECT_EQ(listing.substr(listing.size() - 3 - warehouse_project.author.printed.size() - 2),
+            warehouse_project.author.printed + "\r\n \r\n");
 
   // The second run finds the picture: no error screen at all.
   const program_run_result again = run();
@@ -201,7 +173,8 @@ TEST_F(bearing_run, missing_input_file_is_refused_without_error_screens) {
 // A text right-aligned in a field of n columns.
 std::string right(const std::string& text, std::size_t n) { return blanks(n - text.size()) + text; }
 
-const std::vector<std::string> listing_footer = {" ", ruler_66, project_line_7, " "};
+const std::vector<std::string> listing_footer = {" ", ruler_66, warehouse_project.author.printed,
+                                                 " "};
 const std::string material_b55 = "    Material    :   Beton  B55   Stahl  BSt 500/550";
 
 std::vector<std::string> geometry_lines(const char* width, const char* length, const char* w,
@@ -302,14 +275,6 @@ std::vector<std::string> plan_lines(const hand_proposal& p, std::vector<std::str
     lines.push_back(blanks(46) + rows[i] + (i == width_row ? right(p.width, 5) + " mm" : ""));
   }
   return lines;
-}
-
-std::string expected_cover() {
-  return crlf_lines({ruler_61, "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:",
-                     ruler_66, project_line_1, project_line_2, project_line_3, ruler_66,
-                     "Bauherr: Muster GmbH" + blanks(46),
-                     "Auftrags Nr. 2024-017" + blanks(12) + "Position Nr. Pos. 7" + blanks(14),
-                     "Elastomerlager Binderauflager" + blanks(37), ruler_66, project_line_6, " "});
 }
 
 // Lines 1 to 8 of every CAD file of these runs (DIN 1045-88, B 55, BSt 500).
@@ -612,7 +577,7 @@ TEST_F(bearing_run, a_support_where_every_trial_fails_gets_one_no_solution_block
                "    oder die Lager-Dicke verringern ! (z.B. auf 5 oder 10 mm)", " "},
               listing_footer});
   EXPECT_EQ(folder_.read_file("ergebnis.003"), crlf_lines(expected));
-  const std::vector<std::string> cad = split_crlf_lines(folder_.read_file("kv_lager.aus"));
+  const std::vector<std::string> cad = read_lines("kv_lager.aus");
   ASSERT_EQ(cad.size(), 48U);
   // Lines 16 to 22: the last trial, 9999 for width and length.
   EXPECT_EQ(std::vector<std::string>(cad.begin() + 15, cad.begin() + 22),
@@ -634,7 +599,7 @@ TEST_F(bearing_run, a_small_plain_support_gets_all_eighteen_proposals) {
   folder_.write_file("kv-lager.jpg", "old picture");
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
-  const std::vector<std::string> lines = split_crlf_lines(folder_.read_file("ergebnis.003"));
+  const std::vector<std::string> lines = read_lines("ergebnis.003");
   const std::vector<std::string> general_part =
       joined({{" "},
               geometry_lines("15", "20", "100", "140"),
@@ -687,7 +652,7 @@ TEST_F(bearing_run, a_small_plain_support_gets_all_eighteen_proposals) {
           "Typ  LMW Baulager TYP H BEWEHRT   Dicke 60 mm"}));
   EXPECT_EQ(occurrences(folder_.read_file("ergebnis.003"), "- - -   oder   - - -"), 17);
   EXPECT_EQ(occurrences(folder_.read_file("ergebnis.003"), "keine Lagerbemessung"), 0);
-  const std::vector<std::string> cad = split_crlf_lines(folder_.read_file("kv_lager.aus"));
+  const std::vector<std::string> cad = read_lines("kv_lager.aus");
   ASSERT_EQ(cad.size(), 48U);
   EXPECT_EQ(cad[17], "LMW Baulager TYP F, 80* 125* 10mm");
   EXPECT_EQ(cad[19], " 80 ");

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "folder_test_support.h"
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
+#include "text_files.h"
 
 // The 39 values of the sample "KV_Decke.inp" as written in the file: a
 // 4 x 6.0 m by 6.0 + 7.5 + 6.0 m grid, columns 0.30 / 0.40, walls 3.00 x
@@ -123,3 +126,14 @@ inline std::vector<std::string> sample_block_top() {
 
 // Each test in an empty folder of its own with the recording handler.
 using building_in_temporary_folder = in_temporary_folder;
+
+// Runs a listing writer with result_channel open on a file of its own and
+// returns the lines it wrote (the current folder is a test's own).
+template <typename Writer>
+std::vector<std::string> listing_of(Writer&& writer) {
+  open_file("listing.txt", file_mode::writing, result_channel);
+  writer();
+  close_file(result_channel);
+  std::ifstream in("listing.txt", std::ios::binary);
+  return split_crlf_lines({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+}

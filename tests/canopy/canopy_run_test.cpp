@@ -1,37 +1,26 @@
 // Whole runs of the built program in a temporary program folder, headless,
-// with no keys (end of input answers every key wait). The run designs the
-// canopy and writes its load hand-over files; its screen shows nothing but
-// error screens.
+// with no keys (end of input answers every key wait): the load hand-over
+// files and the screens of a missing, short or unwritable file before the
+// listing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "listing_test_support.h"
-#include "program_folder_fixture.h"
+#include "canopy_run_support.h"
 
 namespace {
 
-class canopy_run : public ::testing::Test {
+// Runs without the six system pictures, but with the picture of an earlier
+// run: the run deletes it and the copy of the missing variant fails
+// without a screen.
+class canopy_run : public canopy_program_folder {
  protected:
   void SetUp() override {
-    folder_.add_program("canopy");
-    for (const char* name : {"material.dat", "projekt.dat", "preise.dat", "I.dat", "U.dat",
-                             "hea.dat", "HEB.dat", "HEM.dat", "IPE.dat"}) {
-      folder_.add_sample_file(name);
-    }
+    canopy_program_folder::SetUp();
+    folder_.write_file("kv-vorda.jpg", "Bild eines frueheren Laufs");
   }
-  // "kv_vorda.inp" with the twelve values in file order: L, h, a, bays,
-  // edge and middle purlin flags, added load, live load, wind suction,
-  // section width and depth, snow drift ratio.
-  void write_input(const std::vector<std::string>& values) {
-    std::string bytes =
-        crlf_lines({"KV-Statik Eingabe Vordach", "Position:", "Pos. 3", "Titel:", "Vordach"});
-    for (const std::string& value : values) bytes += crlf_lines({"Wert:", value});
-    folder_.write_file("kv_vorda.inp", bytes);
-  }
-  temporary_program_folder folder_;
 };
 
 const std::string sample_title =
@@ -57,7 +46,8 @@ TEST_F(canopy_run, the_sample_writes_its_three_hand_over_files) {
   const program_run_result result = folder_.run("canopy");
   EXPECT_EQ(result.exit_status, 0) << result.standard_output << result.standard_error;
   EXPECT_EQ(result.standard_output, "");
-  EXPECT_FALSE(folder_.has_file("ergebnis.001"));
+  // The missing "kv-vord6.jpg" costs no screen and leaves no picture.
+  EXPECT_FALSE(folder_.has_file("kv-vorda.jpg"));
   const std::string head = sample_title + "\r\n 6 \r\n 300 \r\n 400 \r\n";
   EXPECT_EQ(folder_.read_file("KP2max.wll"),
             head + " 12.15586 \r\n 19.44938 \r\n 2.03125 \r\n" + sample_tail);

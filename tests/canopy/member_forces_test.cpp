@@ -20,7 +20,17 @@ void expect_close(float actual, double expected) {
   EXPECT_NEAR(actual, expected, 2e-6 * std::fmax(1.0, std::fabs(expected))) << expected;
 }
 
-void expect_search(const recorded_search& call, const recorded_search& expected) {
+// The inputs one search call should get, worked by hand to about 7 digits.
+struct expected_search {
+  double search_span;
+  double search_shear;
+  double search_moment;
+  double search_deflection_moment;
+  float search_deflection_class;
+  float search_purlin_code;
+};
+
+void expect_search(const recorded_search& call, const expected_search& expected) {
   expect_close(call.search_span, expected.search_span);
   expect_close(call.search_shear, expected.search_shear);
   expect_close(call.search_moment, expected.search_moment);

@@ -21,7 +21,7 @@ class cad_file : public corbel_in_temporary_folder {
  protected:
   static std::vector<std::string> written(const corbel_program& p) {
     cad_export_file(p);
-    return split_crlf_lines(read_bytes("kv_konso.aus"));
+    return read_lines("kv_konso.aus");
   }
   // Lines first..last (1-based) of the file.
   static std::vector<std::string> lines(const std::vector<std::string>& file, std::size_t first,

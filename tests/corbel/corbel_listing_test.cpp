@@ -68,7 +68,7 @@ class corbel_report_head : public corbel_in_temporary_folder {
   static std::vector<std::string> head_of(corbel_program& p) {
     write_corbel_report_head(p);
     close_file(result_channel);
-    return split_crlf_lines(read_bytes("ergebnis.003"));
+    return read_lines("ergebnis.003");
   }
 };
 

@@ -22,43 +22,15 @@
 
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
+#include "program_run_test.h"
 
 namespace {
 
-const std::initializer_list<std::string> project_file = {
-    "KV-Statik Projektdatei",
-    "Bauvorhaben",
-    "Neubau Lagerhalle",
-    "Strasse",
-    "Musterweg 1",
-    "Ort",
-    "12345 Musterstadt",
-    "Bauherr",
-    "Bauherr: Muster GmbH",
-    "Auftrag",
-    "2024-017",
-    "Bauteil",
-    "Statische Berechnung",
-    "Verfasser",
-    "Ingenieurbuero Beispiel",
-};
-// Centred in 65 columns (33 - INT(L/2) blanks before the value), or padded.
-const std::string project_line_1 = blanks(25) + "Neubau Lagerhalle" + blanks(23);
-const std::string project_line_2 = blanks(28) + "Musterweg 1" + blanks(26);
-const std::string project_line_3 = blanks(25) + "12345 Musterstadt" + blanks(23);
-const std::string project_line_4 = "Bauherr: Muster GmbH" + blanks(46);
-const std::string order_number = "2024-017" + blanks(12);
-const std::string project_line_6 = blanks(23) + "Statische Berechnung" + blanks(22);
-const std::string project_line_7 = blanks(22) + "Ingenieurbuero Beispiel" + blanks(20);
-
-struct material_choice {
-  const char* standard;  // line 3 of "material.dat"
-  const char* concrete_b;
-  const char* rebar_b;
-};
-const material_choice b25_bst500 = {"DIN 1045-88", "25", "500"};
-const material_choice b35_bst420 = {"DIN 1045-88", "35", "420"};
-const material_choice c20_bst500s = {"DIN 1045-1", "25", "500"};
+// DIN 1045-88 with B25 / BSt 500/550 or B35 / BSt 420/500; DIN 1045-1 with
+// C 20/25 and BSt 500S(B).
+const material_choice b25_bst500 = {standard::din_1045_88, "25", "500"};
+const material_choice b35_bst420 = {standard::din_1045_88, "35", "420"};
+const material_choice c20_bst500s = {standard::din_1045_1, "25", "500"};
 
 struct corbel_run_input {
   const char* dynamic_code;
@@ -143,19 +115,17 @@ const std::array<const char*, 8> no_element = {"0", "0", "0", "0", "0", "0", "0"
 
 std::string picture(int type) { return "kv-kons" + std::to_string(type) + ".jpg"; }
 
-class corbel_run : public ::testing::Test {
+class corbel_run : public program_run_test {
  protected:
+  corbel_run() : program_run_test("corbel") {}
+
   void SetUp() override {
-    folder_.add_program("corbel");
+    program_run_test::SetUp();
     for (int type = 1; type <= 4; ++type) folder_.add_sample_file(picture(type));
-    folder_.write_lines("projekt.dat", project_file);
   }
 
   void use_material(const material_choice& m) {
-    folder_.write_lines("material.dat",
-                        {"KV-Statik Materialdatei", "Normauswahl", m.standard, "Beton B",
-                         m.concrete_b, "Betonstahl", m.rebar_b, "Beton C", "20", "Betonstahl",
-                         "503", "Baustahl", "235", "Holz", "113"});
+    folder_.write_file("material.dat", material_file(m));
   }
 
   void write_input(const corbel_run_input& in) {
@@ -192,14 +162,8 @@ class corbel_run : public ::testing::Test {
     folder_.write_file("kv_konso.aus", "old CAD file");
   }
 
-  program_run_result run() { return folder_.run("corbel"); }
-
   static std::string expected_cover() {
-    return crlf_lines(
-        {ruler_61, "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:", ruler_66,
-         project_line_1, project_line_2, project_line_3, ruler_66, project_line_4,
-         "Auftrags Nr. " + order_number + "Position Nr. " + "Pos. 7" + blanks(14),
-         "Konsole Achse B" + blanks(51), ruler_66, project_line_6, " "});
+    return cover_file(warehouse_project, "Pos. 7" + blanks(14), "Konsole Achse B" + blanks(51));
   }
 
   // Opening line, body up to the shear block, the " " after it, the
@@ -210,7 +174,7 @@ class corbel_run : public ::testing::Test {
     lines.insert(lines.end(), body.begin(), body.end());
     lines.push_back(" ");
     lines.insert(lines.end(), proposal.begin(), proposal.end());
-    lines.insert(lines.end(), {" ", ruler_66, project_line_7, " "});
+    lines.insert(lines.end(), {" ", ruler_66, warehouse_project.author.printed, " "});
     return crlf_lines(lines);
   }
 
@@ -222,8 +186,6 @@ class corbel_run : public ::testing::Test {
     EXPECT_EQ(folder_.read_file("kv-konso.jpg"), folder_.read_file(picture(type)));
     EXPECT_EQ(folder_.read_file("kv_konso.aus"), expected_cad_file(cad));
   }
-
-  temporary_program_folder folder_;
 };
 
 TEST_F(corbel_run, worked_corbel_with_strut_and_tie_model) {
@@ -660,9 +622,7 @@ TEST_F(corbel_run, wall_corbel_with_haunch_under_din_1045_1) {
 TEST_F(corbel_run, first_run_in_the_sample_folder_shows_one_error_screen) {
   // The sample folder as shipped: no "kv-konso.jpg" yet, so deleting it is
   // error 53 once; the run goes on to its end.
-  for (const char* name : {"material.dat", "projekt.dat", "kv_Konso.inp"}) {
-    folder_.add_sample_file(name);
-  }
+  add_sample_files({"material.dat", "projekt.dat", "kv_Konso.inp"});
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;

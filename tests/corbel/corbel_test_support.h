@@ -11,8 +11,6 @@
 #include "corbel_program.h"
 #include "folder_test_support.h"
 #include "material_file.h"
-#include "program_folder_fixture.h"
-#include "text_files.h"
 
 struct corbel_case_input {
   float load_f;
@@ -83,15 +81,4 @@ inline corbel_program make_corbel(const corbel_case_input& c, const material_sel
   return p;
 }
 
-class corbel_in_temporary_folder : public in_temporary_folder {
- protected:
-  // Runs a listing writer with result_channel open on a file of its own and
-  // returns the lines it wrote.
-  template <typename Writer>
-  static std::vector<std::string> listing_of(Writer&& writer) {
-    open_file("listing.txt", file_mode::writing, result_channel);
-    writer();
-    close_file(result_channel);
-    return split_crlf_lines(read_bytes("listing.txt"));
-  }
-};
+using corbel_in_temporary_folder = in_temporary_folder;

@@ -73,6 +73,8 @@ constexpr text_case_64 text_cases_64[] = {
     {-3.0, "-3"},
     {1234567890123456.0, " 1234567890123456"},          // e = 15: still fixed
     {1.0E16, " 1D+16"},                                 // e = 16
+    {1000000000000009.0, " 1000000000000009"},          // 15 digits kept: |v| to units, not 1...10
+    {1999999999999999.0, " 1999999999999999"},          // the 15-digit carry (2D+15) is not written
     {12345678901234567.0, " 1.234567890123457D+16"},    // stored ...568: 17th digit 8 rounds up
     {1.0E100, " 1D+100"},                               // three exponent digits
     {1.0E-100, " 1D-100"},

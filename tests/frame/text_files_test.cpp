@@ -3,6 +3,7 @@
 
 #include "command_line.h"
 #include "frame_test_support.h"
+#include "file_size_limit.h"
 
 using text_files = in_temporary_folder;
 
@@ -248,12 +249,26 @@ TEST_F(command_lines, anything_else_is_refused_and_nothing_runs) {
 }
 
 TEST_F(text_files, a_write_that_fails_on_a_full_disk_is_reported_each_time) {
-  // /dev/full refuses every write with "no space left on device".
-  std::filesystem::create_symlink("/dev/full", "ergebnis.003");
+  // A file size limit of 4 bytes makes the disk "full" after the first line.
+  const file_size_limit limit(4);
   open_file("ergebnis.003", file_mode::writing, 9);
   ASSERT_TRUE(file_is_open(9));
+  EXPECT_TRUE(write_line(9, "ok"));
   EXPECT_FALSE(write_line(9, " "));
   EXPECT_FALSE(write_line(9, "Zeile"));
   close_file(9);
   EXPECT_EQ(recorded_errors(), (std::vector<int>{61, 61}));
+  EXPECT_EQ(read_bytes("ergebnis.003"), "ok\r\n");
+}
+
+TEST_F(command_lines, a_copy_cut_by_a_full_disk_leaves_no_target) {
+  // Guards against a cut picture passing for the whole one.
+  write_bytes("kv-bp-1.jpg", std::string(100, 'p'));
+  write_bytes("kv-bopla.jpg", "old");
+  {
+    const file_size_limit limit(40);
+    EXPECT_FALSE(run_command_line("cmd /c copy kv-bp-1.jpg kv-bopla.jpg"));
+  }
+  EXPECT_FALSE(std::filesystem::exists("kv-bopla.jpg"));
+  EXPECT_TRUE(recorded_errors().empty());
 }

@@ -13,6 +13,7 @@
 #include "girder_test_support.h"
 #include "listing_test_support.h"
 #include "material_file.h"
+#include "program_data_files.h"
 
 namespace {
 
@@ -115,9 +116,7 @@ const char* const whole_example_suggestion =
 
 TEST_F(buckling_listing, whole_example_under_din_1045_88_from_the_material_file) {
   // B25 of the material file: E 3.0e7, G 7.8e6 kN/m2.
-  write_lines("material.dat", {"KV-Statik Materialdatei", "Normauswahl", "DIN 1045-88", "Beton B",
-                               "25", "Betonstahl", "500", "Beton C", "20", "Betonstahl", "503",
-                               "Baustahl", "235", "Holz", "113"});
+  write_bytes("material.dat", material_file(material_choice{}));
   girder_program program;
   read_material_file(program.materials, program.lines);
   select_girder_material(program);

@@ -59,36 +59,15 @@
 
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
+#include "program_run_test.h"
 
 namespace {
 
-const std::initializer_list<std::string> project_file = {
-    "KV-Statik Projektdatei",
-    "Bauvorhaben",
-    "Neubau Fertigteilhalle",
-    "Strasse",
-    "Musterweg 1",
-    "Ort",
-    "12345 Musterstadt",
-    "Bauherr",
-    "Bauherr: Muster GmbH",
-    "Auftrag",
-    "2024-031",
-    "Bauteil",
-    "Statische Berechnung",
-    "Verfasser",
-    "Ingenieurbuero Beispiel",
-};
-// Centred in 65 columns (33 - INT(L / 2) blanks before), padded to 65.
-const std::string project_line_1 = blanks(22) + "Neubau Fertigteilhalle" + blanks(21);
-const std::string project_line_2 = blanks(28) + "Musterweg 1" + blanks(26);
-const std::string project_line_3 = blanks(25) + "12345 Musterstadt" + blanks(23);
-const std::string project_line_4 = "Bauherr: Muster GmbH" + blanks(46);
-const std::string order_number = "2024-031" + blanks(12);
-const std::string project_line_6 = blanks(23) + "Statische Berechnung" + blanks(22);
-const std::string project_line_7 = blanks(22) + "Ingenieurbuero Beispiel" + blanks(20);
-
-enum class standard { din_1045_88, din_1045_1 };
+// The precast hall: its site centred in 65 columns (33 - INT(L / 2) blanks
+// before), the order number padded to 20.
+const test_project hall_project =
+    project_at({"Neubau Fertigteilhalle", blanks(22) + "Neubau Fertigteilhalle" + blanks(21)},
+               {"2024-031", "2024-031" + blanks(12)});
 
 // Input values in the order of "kv_kipps.inp".
 struct girder_input {
@@ -98,22 +77,19 @@ struct girder_input {
 const girder_input sample_i_section = {"60", "15",  "5",  "14",   "40", "20",
                                        "8",  "120", "20", "1000", "200"};
 
-class girder_run : public ::testing::Test {
+class girder_run : public program_run_test {
  protected:
+  girder_run() : program_run_test("girder", hall_project) {}
+
   void SetUp() override {
-    folder_.add_program("girder");
+    program_run_test::SetUp();
     for (int shape = 1; shape <= 4; ++shape) folder_.add_sample_file(picture(shape));
-    folder_.write_lines("projekt.dat", project_file);
   }
 
   static std::string picture(int shape) { return "kv-kipp" + std::to_string(shape) + ".jpg"; }
 
   void use_standard(standard norm) {
-    folder_.write_lines("material.dat",
-                        {"KV-Statik Materialdatei", "Normauswahl",
-                         norm == standard::din_1045_88 ? "DIN 1045-88" : "DIN 1045-1", "Beton B",
-                         "25", "Betonstahl", "500", "Beton C", "20", "Betonstahl", "503",
-                         "Baustahl", "235", "Holz", "113"});
+    folder_.write_file("material.dat", material_file({.norm = norm}));
   }
 
   void write_input(const girder_input& in) {
@@ -150,14 +126,8 @@ class girder_run : public ::testing::Test {
   // screen.
   void leave_stale_picture() { folder_.write_file("kv-kipps.jpg", "stale picture"); }
 
-  program_run_result run() { return folder_.run("girder"); }
-
   static std::string expected_cover() {
-    return crlf_lines(
-        {ruler_61, "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:", ruler_66,
-         project_line_1, project_line_2, project_line_3, ruler_66, project_line_4,
-         "Auftrags Nr. " + order_number + "Position Nr. " + "Pos. 7" + blanks(14),
-         "Binder Achse 3" + blanks(52), ruler_66, project_line_6, " "});
+    return cover_file(hall_project, "Pos. 7" + blanks(14), "Binder Achse 3" + blanks(52));
   }
 
   // The listing: opening line, head with the eight dimensions (as "####"
@@ -192,7 +162,7 @@ class girder_run : public ::testing::Test {
     lines.insert(lines.end(), {" ", " ", "BINDER DURCHBIEGUNG", std::string(19, '=')});
     lines.insert(lines.end(), deflection_block.begin(), deflection_block.end());
     lines.insert(lines.end(), stability_block.begin(), stability_block.end());
-    lines.insert(lines.end(), {" ", ruler_66, project_line_7, " "});
+    lines.insert(lines.end(), {" ", ruler_66, hall_project.author.printed, " "});
     return crlf_lines(lines);
   }
 
@@ -384,8 +354,6 @@ class girder_run : public ::testing::Test {
     for (const pixel& p : black) EXPECT_EQ(index(p), 0) << p.x << "," << p.y;
     for (const pixel& p : white) EXPECT_EQ(index(p), 1) << p.x << "," << p.y;
   }
-
-  temporary_program_folder folder_;
 };
 
 // The I-section of the sample folder: Bo 60, Ho 15, HVo 5, B 14, Bu 40, Hu
@@ -1008,9 +976,7 @@ TEST_F(girder_run, self_weight_alone_ends_after_the_second_pass) {
 TEST_F(girder_run, first_run_in_a_fresh_folder_shows_one_error_screen) {
   // The sample folder as shipped: no "kv-kipps.jpg" yet, so deleting it is
   // error 53 once (the girder numbers no steps: "in  0"); the run goes on.
-  for (const char* name : {"material.dat", "projekt.dat", "kv_kipps.inp"}) {
-    folder_.add_sample_file(name);
-  }
+  add_sample_files({"material.dat", "projekt.dat", "kv_kipps.inp"});
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;

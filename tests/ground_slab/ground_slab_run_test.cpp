@@ -27,6 +27,7 @@
 
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
+#include "program_run_test.h"
 
 namespace {
 
@@ -37,57 +38,6 @@ bool has_line(const std::vector<std::string>& lines, const std::string& line) {
   return false;
 }
 
-// Project values and their fields (centred in 65 columns: 33 - INT(L/2)
-// blanks before the value; padded to 66 or 20 columns).
-const std::initializer_list<std::string> project_file = {
-    "KV-Statik Projektdatei",
-    "Bauvorhaben",
-    "Neubau Lagerhalle",
-    "Strasse",
-    "Musterweg 1",
-    "Ort",
-    "12345 Musterstadt",
-    "Bauherr",
-    "Bauherr: Muster GmbH",
-    "Auftrag",
-    "2024-017",
-    "Bauteil",
-    "Statische Berechnung",
-    "Verfasser",
-    "Ingenieurbuero Beispiel",
-};
-const std::string project_line_1 = blanks(25) + "Neubau Lagerhalle" + blanks(23);
-const std::string project_line_2 = blanks(28) + "Musterweg 1" + blanks(26);
-const std::string project_line_3 = blanks(25) + "12345 Musterstadt" + blanks(23);
-const std::string project_line_4 = "Bauherr: Muster GmbH" + blanks(46);
-const std::string order_number = "2024-017" + blanks(12);
-const std::string project_line_6 = blanks(23) + "Statische Berechnung" + blanks(22);
-const std::string project_line_7 = blanks(22) + "Ingenieurbuero Beispiel" + blanks(20);
-
-// "preise.dat": P_k on line 3 + 2k + g (g: group openers up to k). The
-// grade surcharges are 0 unless `surcharges` is set: then P9 (B55) = 20 per
-// m3 and P32 (DIN 1045-88 reinforcing steel) = 200 per t.
-std::string price_file(bool surcharges = false) {
-  std::vector<std::string> lines = {"KV-Statik Preisdatei", "Stand 2024", "Testpreise Ortbeton"};
-  for (int k = 1; k <= 94; ++k) {
-    for (const int opener : {2, 5, 31, 38, 42, 68, 75, 80}) {
-      if (k == opener) lines.push_back("Gruppe");
-    }
-    lines.push_back("P" + std::to_string(k));
-    const char* value = "0";
-    if (k == 1 || k == 2) value = "1";
-    if (k == 3) value = "100";
-    if (k == 4) value = "20";
-    if (k == 31) value = "1000";
-    if (surcharges && k == 9) value = "20";
-    if (surcharges && k == 32) value = "200";
-    lines.push_back(value);
-  }
-  return crlf_lines(lines);
-}
-
-enum class standard { din_1045_88, din_1045_1 };
-
 struct slab_input {
   int wall_type;
   int thickness_cm;
@@ -97,24 +47,24 @@ struct slab_input {
   const char* thickness_text = nullptr;  // in place of thickness_cm
 };
 
-class ground_slab_run : public ::testing::Test {
+class ground_slab_run : public program_run_test {
  protected:
+  ground_slab_run() : program_run_test("ground_slab") {}
+
   void SetUp() override {
-    folder_.add_program("ground_slab");
+    program_run_test::SetUp();
     for (int type = 1; type <= 5; ++type) folder_.add_sample_file(picture(type));
     folder_.write_file("preise.dat", price_file());
-    folder_.write_lines("projekt.dat", project_file);
   }
 
   static std::string picture(int type) { return "kv-bp-" + std::to_string(type) + ".jpg"; }
 
   void use_standard(standard norm, const std::string& rebar_c = "503",
                     const std::string& concrete_b = "25", const std::string& rebar_b = "500") {
-    folder_.write_lines("material.dat",
-                        {"KV-Statik Materialdatei", "Normauswahl",
-                         norm == standard::din_1045_88 ? "DIN 1045-88" : "DIN 1045-1", "Beton B",
-                         concrete_b, "Betonstahl", rebar_b, "Beton C", "20", "Betonstahl", rebar_c,
-                         "Baustahl", "235", "Holz", "113"});
+    folder_.write_file(
+        "material.dat",
+        material_file(
+            {.norm = norm, .concrete_b = concrete_b, .rebar_b = rebar_b, .rebar_c = rebar_c}));
   }
 
   void write_input(const slab_input& in) {
@@ -133,17 +83,11 @@ class ground_slab_run : public ::testing::Test {
   // screen.
   void leave_stale_picture() { folder_.write_file("kv-bopla.jpg", "stale picture"); }
 
-  program_run_result run() { return folder_.run("ground_slab"); }
-  std::vector<std::string> listing() const {
-    return split_crlf_lines(folder_.read_file("ergebnis.003"));
-  }
+  std::vector<std::string> listing() const { return read_lines("ergebnis.003"); }
 
   static std::string expected_cover() {
-    return crlf_lines(
-        {ruler_61, "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:", ruler_66,
-         project_line_1, project_line_2, project_line_3, ruler_66, project_line_4,
-         "Auftrags Nr. " + order_number + "Position Nr. " + "Pos. 12" + blanks(13),
-         "Bodenplatte unter Wand" + blanks(44), ruler_66, project_line_6, " "});
+    return cover_file(warehouse_project, "Pos. 12" + blanks(13),
+                      "Bodenplatte unter Wand" + blanks(44));
   }
 
   // The listing: opening line, report head, body, footer.
@@ -175,7 +119,7 @@ class ground_slab_run : public ::testing::Test {
     };
     lines.insert(lines.end(), 9, "");
     lines.insert(lines.end(), body.begin(), body.end());
-    lines.insert(lines.end(), {" ", ruler_66, project_line_7, " "});
+    lines.insert(lines.end(), {" ", ruler_66, warehouse_project.author.printed, " "});
     return crlf_lines(lines);
   }
 
@@ -189,8 +133,6 @@ class ground_slab_run : public ::testing::Test {
             "      Material" + material,
             "1.00 m2 Platte" + prices};
   }
-
-  temporary_program_folder folder_;
 };
 
 TEST_F(ground_slab_run, outer_wall_with_fixity_needing_shear_steel) {
@@ -684,9 +626,7 @@ TEST_F(ground_slab_run, din_1045_88_keys_without_a_row_design_and_price_the_name
 TEST_F(ground_slab_run, first_run_in_a_fresh_folder_shows_one_error_screen) {
   // The sample folder as shipped: no "kv-bopla.jpg" yet, so deleting it is
   // error 53 once; the run then goes on to its end without input.
-  for (const char* name : {"material.dat", "projekt.dat", "preise.dat", "kv_bopla.inp"}) {
-    folder_.add_sample_file(name);
-  }
+  add_sample_files({"material.dat", "projekt.dat", "preise.dat", "kv_bopla.inp"});
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;

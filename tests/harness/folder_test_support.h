@@ -1,6 +1,7 @@
 // Unit-test support for code that works on the files of the current folder:
 // each test runs in an empty folder of its own, with a handler that records
-// every run-time error number raised.
+// every run-time error number raised, and reads back the lines that a
+// listing writer wrote.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "program_folder_fixture.h"
 #include "runtime_error.h"
 #include "text_files.h"
 
@@ -60,6 +62,19 @@ class in_temporary_folder : public ::testing::Test {
   static std::string read_bytes(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // The lines of a text file, split at CR LF.
+  static std::vector<std::string> read_lines(const std::string& name) {
+    return split_crlf_lines(read_bytes(name));
+  }
+  // Runs a listing writer with result_channel open on a file of its own and
+  // returns the lines it wrote.
+  template <typename Writer>
+  static std::vector<std::string> listing_of(Writer&& writer) {
+    open_file("listing.txt", file_mode::writing, result_channel);
+    writer();
+    close_file(result_channel);
+    return read_lines("listing.txt");
   }
 
  private:

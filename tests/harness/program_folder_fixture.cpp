@@ -6,6 +6,7 @@
 #include <iterator>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,6 +85,14 @@ program_run_result temporary_program_folder::run(const std::string& program,
       ::close(fd);
     }
     ::unsetenv("DISPLAY");
+    // The program must ignore SIGXFSZ itself, not inherit it ignored.
+    ::signal(SIGXFSZ, SIG_DFL);
+    if (file_size_limit_ >= 0) {
+      rlimit limit{};
+      ::getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = static_cast<rlim_t>(file_size_limit_);
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+    }
     // Start somewhere else: the program must find its own folder itself.
     if (::chdir("/") != 0) ::_exit(127);
     ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));

@@ -33,6 +33,10 @@ class temporary_program_folder {
   bool has_file(const std::string& name) const;
   std::string read_file(const std::string& name) const;
 
+  // Runs with a file size limit (ulimit -f, in bytes) from now on, as a
+  // nearly full disk or a user's limit would.
+  void limit_file_size(long bytes) { file_size_limit_ = bytes; }
+
   // Runs the program with DISPLAY unset and the given standard input
   // (empty: end of input at once). Gives up after `timeout_seconds`.
   program_run_result run(const std::string& program, const std::string& input = "",
@@ -40,6 +44,7 @@ class temporary_program_folder {
 
  private:
   std::filesystem::path folder_;
+  long file_size_limit_ = -1;  // none
 };
 
 // Splits a text file into its lines at CR LF (the last line may be open).

@@ -19,52 +19,21 @@
 
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
+#include "program_run_test.h"
 
 namespace {
 
-const std::initializer_list<std::string> project_file = {"KV-Statik Projektdatei",
-                                                         "Bauvorhaben",
-                                                         "Hofeinfahrt Mueller",
-                                                         "Strasse",
-                                                         "Ahornweg 2",
-                                                         "Ort",
-                                                         "54321 Beispielstadt",
-                                                         "Bauherr",
-                                                         "Bauherr: Familie Mueller",
-                                                         "Auftrag",
-                                                         "2024-031",
-                                                         "Bauteil",
-                                                         "Stuetzwand",
-                                                         "Verfasser",
-                                                         "Ingenieurbuero Beispiel"};
-// Centred in 65 columns (33 - INT(L / 2) blanks before), or padded.
-const std::string project_line_1 = blanks(24) + "Hofeinfahrt Mueller" + blanks(22);
-const std::string project_line_2 = blanks(28) + "Ahornweg 2" + blanks(27);
-const std::string project_line_3 = blanks(24) + "54321 Beispielstadt" + blanks(22);
-const std::string project_line_4 = "Bauherr: Familie Mueller" + blanks(42);
-const std::string order_number = "2024-031" + blanks(12);
-const std::string project_line_6 = blanks(28) + "Stuetzwand" + blanks(27);
-const std::string project_line_7 = blanks(22) + "Ingenieurbuero Beispiel" + blanks(20);
-
-// "preise.dat": P_k on line 3 + 2k + g (g: group openers up to k).
-std::string price_file() {
-  std::vector<std::string> lines = {"KV-Statik Preisdatei", "Stand 2024", "Testpreise Ortbeton"};
-  for (int k = 1; k <= 94; ++k) {
-    for (const int opener : {2, 5, 31, 38, 42, 68, 75, 80}) {
-      if (k == opener) lines.push_back("Gruppe");
-    }
-    lines.push_back("P" + std::to_string(k));
-    const char* value = "0";
-    if (k == 1 || k == 2) value = "1";
-    if (k == 3) value = "100";
-    if (k == 4) value = "20";
-    if (k == 31) value = "1000";
-    lines.push_back(value);
-  }
-  return crlf_lines(lines);
-}
-
-enum class standard { din_1045_88, din_1045_1 };
+// The project of the courtyard wall; centred in 65 columns (33 - INT(L / 2)
+// blanks before), or padded.
+const test_project courtyard_project = {
+    .site = {"Hofeinfahrt Mueller", blanks(24) + "Hofeinfahrt Mueller" + blanks(22)},
+    .street = {"Ahornweg 2", blanks(28) + "Ahornweg 2" + blanks(27)},
+    .town = {"54321 Beispielstadt", blanks(24) + "54321 Beispielstadt" + blanks(22)},
+    .client = {"Bauherr: Familie Mueller", "Bauherr: Familie Mueller" + blanks(42)},
+    .order = {"2024-031", "2024-031" + blanks(12)},
+    .part = {"Stuetzwand", blanks(28) + "Stuetzwand" + blanks(27)},
+    .author = {"Ingenieurbuero Beispiel", blanks(22) + "Ingenieurbuero Beispiel" + blanks(20)},
+};
 
 // The input values as written into "kv_wst.inp".
 struct wall_input {
@@ -153,7 +122,8 @@ std::string expected_part_1(const wall_listing& l) {
   return crlf_lines(lines);
 }
 
-const std::string listing_footer = crlf_lines({" ", ruler_66, project_line_7, " "});
+const std::string listing_footer =
+    crlf_lines({" ", ruler_66, courtyard_project.author.printed, " "});
 
 // Part 2 for B25 / BSt 500/550 under DIN 1045-88: the material lines, then
 // the forces and proposals as given, then the price block with the simple
@@ -196,24 +166,20 @@ const char d_label[] = "Dicke der Wand               D    :";
 const char l2_label[] = "Spornlaenge hinten           L2   :";
 const char l_label[] = "Gesamtlaenge der Wand        L    :";
 
-class retaining_wall_run : public ::testing::Test {
+class retaining_wall_run : public program_run_test {
  protected:
+  retaining_wall_run() : program_run_test("retaining_wall", courtyard_project) {}
+
   void SetUp() override {
-    folder_.add_program("retaining_wall");
-    folder_.add_sample_file("kv-wst1.jpg");
-    folder_.add_sample_file("kv-wst2.jpg");
+    program_run_test::SetUp();
+    add_sample_files({"kv-wst1.jpg", "kv-wst2.jpg"});
     folder_.write_file("preise.dat", price_file());
-    folder_.write_lines("projekt.dat", project_file);
     // A picture of an earlier run: replaced without an error screen.
     folder_.write_file("kv-wst.jpg", "stale picture");
   }
 
   void use_standard(standard norm) {
-    folder_.write_lines("material.dat",
-                        {"KV-Statik Materialdatei", "Normauswahl",
-                         norm == standard::din_1045_88 ? "DIN 1045-88" : "DIN 1045-1", "Beton B",
-                         "25", "Betonstahl", "500", "Beton C", "20", "Betonstahl", "503",
-                         "Baustahl", "235", "Holz", "113"});
+    folder_.write_file("material.dat", material_file({.norm = norm}));
   }
 
   void write_input(const wall_input& in) {
@@ -264,7 +230,7 @@ class retaining_wall_run : public ::testing::Test {
   // saved sketch (1078 + 620 x 400 bytes).
   program_run_result run_and_compare(const wall_listing& expected,
                                      const char* picture = "kv-wst1.jpg") {
-    const program_run_result result = folder_.run("retaining_wall");
+    const program_run_result result = run();
     EXPECT_EQ(result.exit_status, 0) << result.standard_output << result.standard_error;
     EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());
     const std::string listing = folder_.read_file("ergebnis.003");
@@ -283,14 +249,9 @@ class retaining_wall_run : public ::testing::Test {
   }
 
   static std::string expected_cover() {
-    return crlf_lines(
-        {ruler_61, "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:", ruler_66,
-         project_line_1, project_line_2, project_line_3, ruler_66, project_line_4,
-         "Auftrags Nr. " + order_number + "Position Nr. " + "Pos. 7" + blanks(14),
-         "Winkelstuetzwand an der Hofeinfahrt" + blanks(31), ruler_66, project_line_6, " "});
+    return cover_file(courtyard_project, "Pos. 7" + blanks(14),
+                      "Winkelstuetzwand an der Hofeinfahrt" + blanks(31));
   }
-
-  temporary_program_folder folder_;
 };
 
 // The worked wall (values of the load-case unit test): LC 1 to 4 with
@@ -614,7 +575,7 @@ TEST_F(retaining_wall_run, a_zero_heel_is_replaced_by_the_stem_thickness) {
   wall_input in;
   in.l2 = "0";
   write_input(in);
-  const program_run_result result = folder_.run("retaining_wall");
+  const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 0);
   const std::string listing = folder_.read_file("ergebnis.003");
   EXPECT_EQ(occurrences(listing, "(korrigierte Eingabe)"), 1);
@@ -624,11 +585,9 @@ TEST_F(retaining_wall_run, a_zero_heel_is_replaced_by_the_stem_thickness) {
 TEST_F(retaining_wall_run, first_run_in_the_sample_folder_shows_one_error_screen) {
   // The sample folder as shipped has no "kv-wst.jpg": deleting it is error
   // 53 at the picture copy (position 3010); the run goes on to its end.
-  for (const char* name : {"material.dat", "projekt.dat", "preise.dat", "kv_wst.inp"}) {
-    folder_.add_sample_file(name);
-  }
+  add_sample_files({"material.dat", "projekt.dat", "preise.dat", "kv_wst.inp"});
   std::filesystem::remove(folder_.path() / "kv-wst.jpg");
-  const program_run_result result = folder_.run("retaining_wall");
+  const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53  in  3010 !"), 1);
@@ -645,10 +604,10 @@ TEST_F(retaining_wall_run, without_a_price_file_every_price_is_zero) {
   use_standard(standard::din_1045_88);
   write_input({});
   std::filesystem::remove(folder_.path() / "preise.dat");
-  const program_run_result result = folder_.run("retaining_wall");
+  const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 200);
-  const std::vector<std::string> lines = split_crlf_lines(folder_.read_file("ergebnis.003"));
+  const std::vector<std::string> lines = read_lines("ergebnis.003");
   const auto heading = std::find(lines.begin(), lines.end(), "RICHTPREIS ORTBETON Preisdatenbank ");
   ASSERT_NE(heading, lines.end());
   ASSERT_GT(lines.end() - heading, 5);
@@ -663,7 +622,7 @@ TEST_F(retaining_wall_run, a_missing_picture_variant_does_not_stop_the_run) {
   use_standard(standard::din_1045_88);
   write_input({});
   std::filesystem::remove(folder_.path() / "kv-wst1.jpg");
-  const program_run_result result = folder_.run("retaining_wall");
+  const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
   EXPECT_FALSE(folder_.has_file("kv-wst.jpg"));
@@ -693,7 +652,7 @@ TEST_P(retaining_wall_refusal, removes_old_results_and_ends_early) {
   for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"}) {
     folder_.write_file(name, "old result");
   }
-  const program_run_result result = folder_.run("retaining_wall");
+  const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_NE(result.standard_output.find(GetParam().message), std::string::npos)
       << result.standard_output;
@@ -730,7 +689,7 @@ TEST_F(retaining_wall_run, missing_input_file_is_refused_before_reading) {
   // no error screen per read.
   use_standard(standard::din_1045_88);
   folder_.write_file("ergebnis.003", "old listing");
-  const program_run_result result = folder_.run("retaining_wall");
+  const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_NE(result.standard_output.find("Die Eingabedatei kv_wst.inp fehlt im Programmordner."),
             std::string::npos)

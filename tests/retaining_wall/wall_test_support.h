@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "folder_test_support.h"
-#include "program_folder_fixture.h"
-#include "text_files.h"
 #include "wall_input.h"
 #include "wall_values.h"
 
@@ -39,15 +37,4 @@ inline wall_values worked_wall() {
   return w;
 }
 
-class wall_in_temporary_folder : public in_temporary_folder {
- protected:
-  // Runs a listing writer with result_channel open on a file of its own and
-  // returns the lines it wrote.
-  template <typename Writer>
-  static std::vector<std::string> listing_of(Writer&& writer) {
-    open_file("listing.txt", file_mode::writing, result_channel);
-    writer();
-    close_file(result_channel);
-    return split_crlf_lines(read_bytes("listing.txt"));
-  }
-};
+using wall_in_temporary_folder = in_temporary_folder;

@@ -38,7 +38,7 @@ class flight_listing : public staircase_in_temporary_folder {
   std::vector<std::string> flight_block() {
     write_flight_listing(program_);
     close_file(result_channel);
-    return split_crlf_lines(read_bytes("ergebnis.003"));
+    return read_lines("ergebnis.003");
   }
 
   std::vector<std::string> design_results() {

@@ -51,7 +51,7 @@ class stair_cad_file : public staircase_in_temporary_folder {
   std::vector<std::string> exported() {
     stair_cad_export(*program_);
     EXPECT_FALSE(file_is_open(2));
-    return split_crlf_lines(read_bytes(stair_cad_name));
+    return read_lines(stair_cad_name);
   }
 
   std::unique_ptr<staircase_program> program_ = std::make_unique<staircase_program>();

@@ -32,35 +32,16 @@
 
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
+#include "program_run_test.h"
 #include "staircase_test_support.h"
 
 namespace {
 
-const std::initializer_list<std::string> project_file = {
-    "KV-Statik Projektdatei",
-    "Bauvorhaben",
-    "Wohnhaus Muster",
-    "Strasse",
-    "Musterweg 1",
-    "Ort",
-    "12345 Musterstadt",
-    "Bauherr",
-    "Bauherr: Muster GmbH",
-    "Auftrag",
-    "2024-031",
-    "Bauteil",
-    "Statische Berechnung",
-    "Verfasser",
-    "Ingenieurbuero Beispiel",
-};
-// Centred in 65 columns: 33 - INT(L / 2) blanks before the value.
-const std::string project_line_1 = blanks(26) + "Wohnhaus Muster" + blanks(24);
-const std::string project_line_2 = blanks(28) + "Musterweg 1" + blanks(26);
-const std::string project_line_3 = blanks(25) + "12345 Musterstadt" + blanks(23);
-const std::string project_line_4 = "Bauherr: Muster GmbH" + blanks(46);
-const std::string order_number = "2024-031" + blanks(12);
-const std::string project_line_6 = blanks(23) + "Statische Berechnung" + blanks(22);
-const std::string project_line_7 = blanks(22) + "Ingenieurbuero Beispiel" + blanks(20);
+// The house: its site centred in 65 columns (33 - INT(L / 2) blanks
+// before), the order number padded to 20.
+const test_project house_project =
+    project_at({"Wohnhaus Muster", blanks(26) + "Wohnhaus Muster" + blanks(24)},
+               {"2024-031", "2024-031" + blanks(12)});
 
 // The 19 values of "kv_trepp.inp" as text, in file order; the sample's by
 // default: L 3.40, H 2.80, n 16, d 0.16, treads and risers open, landings
@@ -77,19 +58,18 @@ stair_input with(stair_input in, int value_number, const std::string& text) {
 const std::vector<std::string> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
                                                "kv_trepp.aus"};
 
-class staircase_run : public ::testing::Test {
+class staircase_run : public program_run_test {
  protected:
+  staircase_run() : program_run_test("staircase", house_project) {}
+
   void SetUp() override {
-    folder_.add_program("staircase");
+    program_run_test::SetUp();
     folder_.add_sample_file("preise.dat");
-    folder_.write_lines("projekt.dat", project_file);
   }
 
   void use_standard(bool din_1045_1) {
-    folder_.write_lines("material.dat", {"KV-Statik Materialdatei", "Normauswahl",
-                                         din_1045_1 ? "DIN 1045-1" : "DIN 1045-88", "Beton B", "25",
-                                         "Betonstahl", "500", "Beton C", "20", "Betonstahl", "503",
-                                         "Baustahl", "235", "Holz", "113"});
+    folder_.write_file("material.dat", material_file({.norm = din_1045_1 ? standard::din_1045_1
+                                                                         : standard::din_1045_88}));
   }
 
   void write_input(const stair_input& values) {
@@ -106,14 +86,10 @@ class staircase_run : public ::testing::Test {
     for (const std::string& name : result_files) folder_.write_file(name, "stale " + name);
   }
 
-  program_run_result run() { return folder_.run("staircase", "", 20); }
+  program_run_result run() const { return program_run_test::run(20); }
 
   static std::string expected_cover() {
-    return crlf_lines(
-        {ruler_61, "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:", ruler_66,
-         project_line_1, project_line_2, project_line_3, ruler_66, project_line_4,
-         "Auftrags Nr. " + order_number + "Position Nr. " + "Pos. 3.1" + blanks(12),
-         "Treppenlauf Achse B" + blanks(47), ruler_66, project_line_6, " "});
+    return cover_file(house_project, "Pos. 3.1" + blanks(12), "Treppenlauf Achse B" + blanks(47));
   }
 
   // The flight block with its varying lines; then the body and the footer.
@@ -122,7 +98,7 @@ class staircase_run : public ::testing::Test {
     std::vector<std::string> lines = {" "};
     lines.insert(lines.end(), flight.begin(), flight.end());
     lines.insert(lines.end(), body.begin(), body.end());
-    lines.insert(lines.end(), {" ", ruler_66, project_line_7, " "});
+    lines.insert(lines.end(), {" ", ruler_66, house_project.author.printed, " "});
     return crlf_lines(lines);
   }
 
@@ -130,8 +106,6 @@ class staircase_run : public ::testing::Test {
   static int key_waits(const program_run_result& result) {
     return occurrences(result.standard_output, "Weiter durch beliebige Taste ...");
   }
-
-  temporary_program_folder folder_;
 };
 
 // The corbel block of a flight on the default corbels of 0.20 m landings:
@@ -592,21 +566,19 @@ TEST_F(staircase_run, without_material_or_project_file_each_read_is_reported) {
     EXPECT_EQ(result.exit_status, 1) << missing;
     EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 16) << missing;
     EXPECT_TRUE(folder_.has_file("kv_trepp.aus")) << missing;
-    folder_.write_lines("projekt.dat", project_file);
+    folder_.write_file("projekt.dat", project_file(house_project));
   }
 }
 
 TEST_F(staircase_run, the_sample_program_folder_runs_to_its_end) {
   // The sample's own files, as the README's sample command runs them.
-  for (const char* name : {"material.dat", "projekt.dat", "kv_trepp.inp"}) {
-    folder_.add_sample_file(name);
-  }
+  add_sample_files({"material.dat", "projekt.dat", "kv_trepp.inp"});
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG"), 0);
   EXPECT_EQ(key_waits(result), 1);
   for (const std::string& name : result_files) EXPECT_TRUE(folder_.has_file(name)) << name;
-  const std::vector<std::string> cad = split_crlf_lines(folder_.read_file("kv_trepp.aus"));
+  const std::vector<std::string> cad = read_lines("kv_trepp.aus");
   EXPECT_EQ(cad.size(), 20U);
 }
 
@@ -634,7 +606,7 @@ TEST_P(staircase_hostile_input, ends_refused_or_with_a_listing) {
     EXPECT_TRUE(result.exit_status == 0 || result.exit_status == 1) << result.exit_status;
     const std::string listing = folder_.read_file("ergebnis.003");
     EXPECT_NE(listing.find("RICHTPREIS FERTIGTEILTREPPE"), std::string::npos);
-    EXPECT_EQ(split_crlf_lines(folder_.read_file("kv_trepp.aus")).size(), 20U);
+    EXPECT_EQ(read_lines("kv_trepp.aus").size(), 20U);
   }
 }
 

@@ -8,22 +8,9 @@
 
 #include "folder_test_support.h"
 #include "listing_test_support.h"
-#include "program_folder_fixture.h"
 #include "staircase_values.h"
-#include "text_files.h"
 
-class staircase_in_temporary_folder : public in_temporary_folder {
- protected:
-  // Runs a listing writer with result_channel open on a file of its own and
-  // returns the lines it wrote.
-  template <typename Writer>
-  static std::vector<std::string> listing_of(Writer&& writer) {
-    open_file("listing.txt", file_mode::writing, result_channel);
-    writer();
-    close_file(result_channel);
-    return split_crlf_lines(read_bytes("listing.txt"));
-  }
-};
+using staircase_in_temporary_folder = in_temporary_folder;
 
 // The sample flight as read: L 3.40, H 2.80, n 16, d 0.16, every tread and
 // riser open, landings 0.20 m, corbels open, finish 1.0, soffit 0.5 and

@@ -17,7 +17,7 @@ class roof_listing : public in_temporary_folder {
     open_file("ergebnis.003", file_mode::writing, result_channel);
     write_roof_listing(roof);
     close_file(result_channel);
-    return split_crlf_lines(read_bytes("ergebnis.003"));
+    return read_lines("ergebnis.003");
   }
   // Index into the body for listing line n (the body starts at line 2).
   static std::size_t line(int n) { return static_cast<std::size_t>(n - 2); }

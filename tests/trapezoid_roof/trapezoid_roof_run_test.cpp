@@ -7,50 +7,20 @@
 
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
+#include "program_run_test.h"
 
 namespace {
 
-// Project values and their fields (centred in 65 columns: 33 - INT(L/2)
-// blanks before the value; padded to 66 or 20 columns).
-const char* const project_lines[] = {
-    "KV-Statik Projektdatei",
-    "Bauvorhaben",
-    "Neubau Lagerhalle",  // 17 characters
-    "Strasse",
-    "Musterweg 1",  // 11
-    "Ort",
-    "12345 Musterstadt",  // 17
-    "Bauherr",
-    "Bauherr: Muster GmbH",  // 20
-    "Auftrag",
-    "2024-017",  // 8
-    "Bauteil",
-    "Statische Berechnung",  // 20
-    "Verfasser",
-    "Ingenieurbuero Beispiel",  // 23
-};
-const std::string project_line_1 = blanks(25) + "Neubau Lagerhalle" + blanks(23);
-const std::string project_line_2 = blanks(28) + "Musterweg 1" + blanks(26);
-const std::string project_line_3 = blanks(25) + "12345 Musterstadt" + blanks(23);
-const std::string project_line_4 = "Bauherr: Muster GmbH" + blanks(46);
-const std::string order_number = "2024-017" + blanks(12);
-const std::string project_line_6 = blanks(23) + "Statische Berechnung" + blanks(22);
-const std::string project_line_7 = blanks(22) + "Ingenieurbuero Beispiel" + blanks(20);
-
-class trapezoid_roof_run : public ::testing::Test {
+class trapezoid_roof_run : public program_run_test {
  protected:
+  trapezoid_roof_run() : program_run_test("trapezoid_roof") {}
+
   void SetUp() override {
-    folder_.add_program("trapezoid_roof");
-    for (const char* picture : {"kv-tr050.jpg", "kv-tr085.jpg", "kv-tr100.jpg", "kv-tr106.jpg",
-                                "kv-tr135.jpg", "kv-tr150.jpg", "kv-tr160.jpg"}) {
-      folder_.add_sample_file(picture);
-    }
-    folder_.write_lines("material.dat", {"KV-Statik Materialdatei", "Normauswahl", "DIN 1045-88",
-                                         "Beton B", "25", "Betonstahl", "500", "Beton C", "30",
-                                         "Betonstahl", "500", "Baustahl", "235", "Holz", "110"});
-    std::string project;
-    for (const char* line : project_lines) project += std::string(line) + "\r\n";
-    folder_.write_file("projekt.dat", project);
+    program_run_test::SetUp();
+    add_sample_files({"kv-tr050.jpg", "kv-tr085.jpg", "kv-tr100.jpg", "kv-tr106.jpg",
+                      "kv-tr135.jpg", "kv-tr150.jpg", "kv-tr160.jpg"});
+    folder_.write_file("material.dat",
+                       material_file({.concrete_c = "30", .rebar_c = "500", .timber = "110"}));
     // A picture of an earlier run: the run must replace it.
     folder_.write_file("kv-trape.jpg", folder_.read_file("kv-tr050.jpg"));
   }
@@ -60,7 +30,7 @@ class trapezoid_roof_run : public ::testing::Test {
   // date) and replaced by "DD.MM.YYYY".
   program_run_result run_masking_date() {
     const std::string before = today();
-    program_run_result result = folder_.run("trapezoid_roof");
+    program_run_result result = run();
     const std::string after = today();
     std::string cover = folder_.read_file("ergebnis.001");
     const std::size_t at = cover.find("Holz") + 4;  // the date follows the identification
@@ -73,21 +43,16 @@ class trapezoid_roof_run : public ::testing::Test {
 
   static std::string expected_cover(const std::string& position_number,
                                     const std::string& title_line) {
-    return crlf_lines({ruler_61,
-                       "KV-Statik  Tragwerksplanung Beton/Stahl/HolzDD.MM.YYYY Seite:", ruler_66,
-                       project_line_1, project_line_2, project_line_3, ruler_66, project_line_4,
-                       "Auftrags Nr. " + order_number + "Position Nr. " + position_number,
-                       title_line, ruler_66, project_line_6, " "});
+    return cover_file(warehouse_project, position_number, title_line, "DD.MM.YYYY");
   }
 
   static std::string expected_listing(const std::vector<std::string>& body) {
     std::vector<std::string> lines = {" "};
     lines.insert(lines.end(), body.begin(), body.end());
-    lines.insert(lines.end(), {" ", ruler_66, project_line_7, " "});
+    lines.insert(lines.end(), {" ", ruler_66, warehouse_project.author.printed, " "});
     return crlf_lines(lines);
   }
 
-  temporary_program_folder folder_;
   std::string masked_cover_;
 };
 
@@ -179,7 +144,7 @@ TEST_F(trapezoid_roof_run, missing_input_file_gives_error_screens_and_a_default_
   //   gable beams (x 0.5 x 5): 0.2749999985 is rounded to the float
   //     0.2750000060, which prints 0.28 (half up on the held digits);
   //     MIN 0.2474999987 -> float 0.2475000024 -> 0.25
-  const std::vector<std::string> listing = split_crlf_lines(folder_.read_file("ergebnis.003"));
+  const std::vector<std::string> listing = read_lines("ergebnis.003");
   ASSERT_EQ(listing.size(), 41u);  // line 1, body 2-37, four footer lines
   EXPECT_EQ(listing[8], "Achsabstand der Dachtraeger              5.00 m");
   EXPECT_EQ(listing[9], "Anzahl der betrachteten Felder           2     ");
@@ -201,7 +166,7 @@ TEST_F(trapezoid_roof_run, first_run_reports_the_missing_fixed_picture_once) {
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 1);
   EXPECT_EQ(occurrences(result.standard_output, "DATEI NICHT GEFUNDEN"), 1);
   EXPECT_EQ(folder_.read_file("kv-trape.jpg"), folder_.read_file("kv-tr160.jpg"));
-  EXPECT_EQ(split_crlf_lines(folder_.read_file("ergebnis.003")).size(), 41u);
+  EXPECT_EQ(read_lines("ergebnis.003").size(), 41u);
 }
 
 TEST_F(trapezoid_roof_run, missing_source_picture_does_not_stop_the_run) {
@@ -214,7 +179,7 @@ TEST_F(trapezoid_roof_run, missing_source_picture_does_not_stop_the_run) {
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG"), 0);
   EXPECT_NE(result.standard_error.find("kv-tr160.jpg"), std::string::npos);
   EXPECT_FALSE(folder_.has_file("kv-trape.jpg"));
-  const std::vector<std::string> listing = split_crlf_lines(folder_.read_file("ergebnis.003"));
+  const std::vector<std::string> listing = read_lines("ergebnis.003");
   ASSERT_EQ(listing.size(), 41u);
   EXPECT_EQ(listing[24], "Vorschlag Trapezblech 160-1.50");
 }

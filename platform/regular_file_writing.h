@@ -1,0 +1,17 @@
+// Opening a file of the current folder for writing. Only a regular file is
+// ever written: a name that exists as a symbolic link, a FIFO, a folder or a
+// device is refused as a write-protected file would be (EACCES), so that no
+// write reaches outside the program folder through a link and no open waits
+// for the reader of a FIFO.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+enum class write_start {
+  empty,       // the file is created, or emptied if it exists
+  first_byte,  // the file is created, or written over from its first byte
+};
+
+// The open file, or nullptr with the cause (an errno value) in `error`.
+std::FILE* open_regular_file_for_writing(const std::string& name, write_start start, int& error);

@@ -1,0 +1,26 @@
+// Deflection of the governing span in three states (uncracked, cracked at
+// the maximum load, cracked at the end of the service life), the camber
+// recommended from them and the end rotation. A hand estimate from the span
+// moment of a uniformly loaded span, not a result of the analysis.
+#pragma once
+
+#include "beam_program.h"
+
+struct deflection_estimate {
+  float deflection_state1_cm = 0;   // cm, state I before rounding
+  float deflection_state1 = 0;      // mm, state I, rounded down
+  float support_rotation = 0;       // rad
+  float modular_ratio = 0;          // Es / Ec
+  float deflection_rho = 0;         // reinforcement ratio as used here
+  float state2_base = 0;            // cm
+  float deflection_state2_max = 0;  // mm, state II at maximum load, rounded down
+  float deflection_state2_end = 0;  // mm, state II with creep and shrinkage, rounded down
+  float camber_recommended = 0;     // mm, rounded down
+  float rotation_divisor = 0;       // 1, or 2 when a camber is recommended
+};
+
+// The estimate for span span_gov_index with m_span_gov and as_span_gov, by
+// the concrete modulus of the working material set (kN/m2).
+deflection_estimate estimate_deflection(const beam_program& program);
+
+void write_deflection_block(const beam_program& program);

@@ -1,0 +1,21 @@
+// Writing the building listing on result_channel item by item: texts,
+// numbers in their plain form and TAB positions, as one print statement
+// builds its line.
+#pragma once
+
+#include <string>
+
+#include "number_text.h"
+#include "text_files.h"
+
+// A whole line, ended with CR LF.
+inline void listing_line(const std::string& text) { write_line(result_channel, text); }
+
+// Text that leaves the line open for the next item.
+inline void listing_text(const std::string& text) { write_text(result_channel, text); }
+
+// TAB(column): blanks up to the column, or a new line when the line is
+// already past it; a column below 1 counts as column 1.
+inline void listing_tab(long double column) {
+  listing_text(tab_to_column_in_file(result_channel, column));
+}

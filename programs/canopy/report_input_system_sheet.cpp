@@ -1,0 +1,164 @@
+#include "report_input_system_sheet.h"
+
+#include <array>
+
+#include "canopy_arithmetic.h"
+#include "canopy_system.h"
+#include "listing_lines.h"
+#include "number_text.h"
+#include "result_files.h"
+#include "system_picture.h"
+#include "text_files.h"
+
+namespace {
+
+void line(const std::string& text) { write_line(result_channel, text); }
+void text(const std::string& text) { write_text(result_channel, text); }
+
+bool has_purlins(float type) { return type != 1 && type != 4; }
+
+// Input echo: every template is 52 characters with its field at column 46,
+// so that each type gives ten lines before the system block.
+void write_input_block(const canopy_values& c) {
+  const float type = c.canopy_system_type;
+  line("STAHL - VORDACH - KONSTRUKTIONEN");
+  line(std::string(32, '='));
+  line("Eingabedaten System und Belastung");
+  line(std::string(33, '='));
+  line(using_text("Achsabstand der Vordachtraeger bzw. Stuetzen ##.## m", c.bay_spacing));
+  line(using_text("Anzahl der betrachteten Felder               ##     ", c.bay_count));
+  line(using_text("Laenge der Vordachtraeger                    ##.## m", c.canopy_beam_length));
+  if (is_suspended_system(type)) {
+    if (c.suspension_height_corrected == suspension_height_was_corrected) {
+      line(using_text("Hoehe der Abhaengung (korrigierte Eingabe)   ##.## m", c.suspension_height));
+    } else {
+      line(using_text("Hoehe der Abhaengung                         ##.## m", c.suspension_height));
+    }
+    line(using_text("Winkel der Zugstange                         ##.#   ", c.rod_angle_degrees));
+  }
+  if (type == 2 || type == 5) line("Mit Randpfetten ohne Mittelpfette.");
+  if (type == 3 || type == 6) line("Mit Randpfetten und Mittelpfette.");
+  if (!is_suspended_system(type)) write_blank_lines(2);
+  if (!has_purlins(type)) write_blank_lines(1);
+}
+
+// The system line of each combination of suspension and purlins, the same
+// combinations that give the system type.
+struct system_line_row {
+  bool suspended;
+  float edge_purlin_flag;
+  float middle_purlin_flag;
+  const char* text;
+};
+
+constexpr std::array<system_line_row, 6> system_lines = {{
+    {false, 0, 0, "   Typ 1  freier Kragtraeger ohne Pfetten."},
+    {false, 1, 0, "   Typ 2  freier Kragtraeger ohne Mittelpfette."},
+    {false, 1, 1, "   Typ 3  freier Kragtraeger mit Mittelpfette."},
+    {true, 0, 0, "   Typ 4  Kragtraeger, abgehangen ohne Pfetten."},
+    {true, 1, 0, "   Typ 5  Kragtraeger, abgehangen ohne Mittelpfette."},
+    {true, 1, 1, "   Typ 6  Kragtraeger, abgehangen mit Mittelpfette."},
+}};
+
+void write_system_block(const canopy_values& c) {
+  line("Folgendes System liegt vor: ");
+  for (const system_line_row& row : system_lines) {
+    const bool suspended = c.suspension_height > 0;
+    const bool free = c.suspension_height == 0;
+    if ((row.suspended ? suspended : free) && c.edge_purlin_flag == row.edge_purlin_flag &&
+        c.middle_purlin_flag == row.middle_purlin_flag) {
+      line(row.text);
+    }
+  }
+  if (has_purlins(c.canopy_system_type)) {
+    line("   Die T.Bleche spannen von Pfette zu Pfette,in Vordachrichtg.");
+  } else {
+    line("   Die T.Bleche spannen von Achse zu Achse, quer zum Vordach.");
+  }
+}
+
+// The loads as entered: the live load before the snow drift, the drift
+// ratio itself rather than the factor taken from it.
+void write_load_block(const canopy_values& c) {
+  if (c.canopy_system_type != 4) write_blank_lines(1);
+  write_blank_lines(2);
+  text("Lasten alles 1-fache Lasten");
+  line(c.snow_drift_factor > 1 ? " mit Schnee Anhaeufung" : " ");
+  line("======");
+  line(using_text("zusaetzliche staendige Ausbaulasten ohne EG T.Blech ##.## KN/m2",
+                  c.added_dead_load));
+  line(using_text("Nutzlasten incl. Schneelasten                       ##.## KN/m2",
+                  c.live_snow_load_entered));
+  if (c.snow_drift_factor > 1) {
+    line(using_text("beruecksichtigt wird eine Schneesackbildung max.c2 = #.## * c1",
+                    c.snow_drift_ratio));
+  }
+  line(using_text("Sonderlastfall Windsog abhebend                     ##.## KN/m2",
+                  c.wind_suction));
+  write_blank_lines(1);
+}
+
+const char* span_case_text(float bay_count) {
+  if (bay_count == 1) return "Als Einfeldtraeger";
+  if (bay_count == 2) return "Als Zweifeldtraeger";
+  return "Als Mehrfeldtraeger";
+}
+
+// Span of the sheet: across the beams from axis to axis (types 1 and 4),
+// from purlin to purlin along the canopy in one span (2 and 5) or two (3
+// and 6).
+void write_span_line(const canopy_values& c, const sheet_values& sheet) {
+  const float type = c.canopy_system_type;
+  if (!has_purlins(type)) {
+    text(span_case_text(c.bay_count));
+    text(using_text(" Spannweite ##.## m", c.bay_spacing));
+    line(" quer zur Vordachrichtung.");
+  } else if (type == 2 || type == 5) {
+    text("Als Einfeldtraeger");
+    text(using_text(" Spannweite ##.## m", sheet.sheet_span_along));
+    line(" in Vordachrichtung.");
+  } else {
+    text("Als Zweifeldtraeger");
+    text(using_text(" Spannweite ##.## m", sheet.sheet_span_along_half));
+    line(" in Vordachrichtung.");
+  }
+}
+
+void write_sheet_block(const canopy_values& c, const canopy_design_values& d,
+                       canopy_listing_values& listing) {
+  const float type = c.canopy_system_type;
+  const sheet_values& sheet = d.sheet;
+  line("Ergebnisse Trapezblech Vordimensionierung");
+  line(std::string(41, '='));
+  write_template_line({{"Trapezblechdachlast EG ###.## KN/m2", d.loads.roof_area_load_eg},
+                       {" MAX ###.## KN/m2", d.loads.roof_area_load_max},
+                       {" MIN ###.##", d.loads.roof_area_load_min}});
+  if (type != 1) write_blank_lines(1);
+  text("Vorschlag Trapezblech ");
+  line(sheet.sheet_profile_name);
+  line(std::string(30, '='));
+  // Self weight in kg/m2 (kN/m2 x 100), the roof area and the sheet's
+  // tonnage.
+  text(using_text("Eigengewicht ca. ## kg/m2",
+                  stored(static_cast<long double>(sheet.sheet_weight) * 100)));
+  listing.roof_area =
+      stored((static_cast<long double>(c.canopy_beam_length) - 0.2) * c.bay_spacing * c.bay_count);
+  text(using_text(" * Dachflaeche #### m2", listing.roof_area));
+  line(using_text(" = ###.## to Blech", stored(static_cast<long double>(listing.roof_area) *
+                                               sheet.sheet_weight * 100 / 1000)));
+  write_span_line(c, sheet);
+  line("Der statische Nachweis zu Blech + Verschraubung");
+  line("                       erfolgt durch den Hersteller.");
+  if (type != 2 && type != 4) write_blank_lines(1);
+}
+
+}  // namespace
+
+void report_input_system_sheet(canopy_program& p) {
+  open_result_files(p.texts, p.project, p.head);
+  write_input_block(p.canopy);
+  write_system_block(p.canopy);
+  copy_system_picture(p.canopy.canopy_system_type);
+  write_load_block(p.canopy);
+  write_sheet_block(p.canopy, p.design, p.listing);
+}

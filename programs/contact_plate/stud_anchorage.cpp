@@ -1,0 +1,83 @@
+#include "stud_anchorage.h"
+
+#include <array>
+#include <cmath>
+
+#include "arithmetic.h"
+#include "plate_arithmetic.h"
+#include "stud_layout.h"
+
+namespace {
+
+// Required anchorage depth L1 = k x d by the concrete class number (from
+// the lowest class up, the row of the highest class reached).
+struct anchorage_row {
+  float from_class;
+  float factor;  // k
+};
+constexpr std::array<anchorage_row, 4> anchorage_rows = {{{0, 40}, {35, 32}, {45, 27}, {55, 24}}};
+
+// The lengthened stud ends this far above the bottom of the section, and
+// an end angled when L1 reaches deeper than this far above it; mm.
+constexpr real lengthening_cover = 75;
+constexpr real straight_end_cover = 60;
+
+constexpr real shortest_stud_diameters = 5;  // a stud is at least 5 d long
+
+// What follows from the stud end.
+struct stud_end_row {
+  double stud_end_factor;
+  const char* stud_end_text;
+  float studs_per_row_step;
+};
+constexpr stud_end_row angled_end = {0.7, "abgewinkelt", 2};
+constexpr stud_end_row straight_end = {1.0, "gerade", 1};
+
+// Step 4: only while automatic dimensioning is on and the pull-out proof
+// of the previous cycle failed.
+void lengthen_stud(contact_plate_values& plate) {
+  if (!(plate.auto_dimensioning_code == automatic_enlargement_on &&
+        plate.stud_proof_code == tension_proof_failed)) {
+    return;
+  }
+  const real usable_depth = wide(plate.section_depth) - lengthening_cover;
+  const real l1 = wide(plate.anchorage_depth_straight);
+  if (!(wide(plate.stud_length) < usable_depth && wide(plate.stud_length) < l1)) return;
+  plate.stud_length = l1 < usable_depth ? stored(integer_part(l1 / 10) * 10) : stored(usable_depth);
+}
+
+}  // namespace
+
+bool is_angled_end(const std::string& end_type) { return end_type == "w" || end_type == "W"; }
+
+float anchorage_factor_of_class(float concrete_class) {
+  float factor = anchorage_rows.front().factor;
+  for (const anchorage_row& row : anchorage_rows) {
+    if (concrete_class >= row.from_class) factor = row.factor;
+  }
+  return factor;
+}
+
+void anchor_studs(contact_plate_values& plate) {
+  const real d = wide(plate.stud_diameter);
+  plate.anchorage_depth_straight =
+      stored(wide(anchorage_factor_of_class(plate.concrete_class)) * d);
+  plate.anchorage_depth_loop = stored(0.5 * wide(plate.anchorage_depth_straight));
+  plate.bending_roller_diameter = bending_roller_of(plate.stud_diameter);
+  lengthen_stud(plate);
+  if (!is_angled_end(plate.stud_end_type)) {
+    const bool too_deep =
+        wide(plate.anchorage_depth_straight) > wide(plate.section_depth) - straight_end_cover;
+    plate.stud_end_type = too_deep ? "w" : "g";
+  }
+  plate.decided_end_type = plate.stud_end_type;
+  plate.stud_length = std::fabs(plate.stud_length);
+  if (wide(plate.stud_length) < shortest_stud_diameters * d) {
+    plate.stud_length = stored(shortest_stud_diameters * d);
+  }
+  plate.stud_projection = std::fabs(plate.stud_projection);
+  const stud_end_row& end = is_angled_end(plate.decided_end_type) ? angled_end : straight_end;
+  plate.stud_end_factor = stored(end.stud_end_factor);
+  plate.stud_end_text = end.stud_end_text;
+  plate.studs_per_row_step = end.studs_per_row_step;
+}

@@ -1,0 +1,23 @@
+// The refusal of stud counts no plate carries: more than 100 studs per row
+// or rows (their absolute values, which the design takes) would make the
+// layout and the sketch run through hundreds of millions of studs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "contact_plate_values.h"
+
+inline constexpr float largest_stud_count = 100;  // per row, and rows
+
+// The files a run writes, removed by a refusal.
+inline const std::vector<std::string> contact_plate_result_files = {"ergebnis.001", "ergebnis.003",
+                                                                    "kv_konta.aus"};
+
+// One message line per refused count; empty when both may be designed.
+std::vector<std::string> excess_stud_count_lines(const contact_plate_values& plate);
+
+// Refuses the counts read from `input_name` ("kv_konta.inp" or the pass's
+// load hand-over file) before the design: the message screen, the result
+// files removed, an early end. Returns when both may be designed.
+void refuse_excess_stud_counts(const contact_plate_values& plate, const char* input_name);

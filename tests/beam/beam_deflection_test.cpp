@@ -1,0 +1,138 @@
+// Deflection and camber of the governing span: the three states rounded
+// down to whole millimetres, the camber rule and the end rotation.
+#include <gtest/gtest.h>
+
+#include "beam_report_test_support.h"
+#include "deflection_block.h"
+
+namespace {
+
+class beam_deflection : public beam_report_block {
+ protected:
+  // Span 1 of 6 m, web 0.30 x 0.60 m (I = 0.0054 m4), governing with the
+  // moment M (kNm) and the span steel As (cm2); E = 30 000 000 kN/m2.
+  void governing(float m, float as) {
+    prepare({6});
+    materials();
+    p_.beam.span_gov_index = 1;
+    p_.beam.m_span_gov = m;
+    p_.beam.as_span_gov = as;
+  }
+};
+
+// Hand values with f = 5/48 M 36 / (30e6 x 0.0054) = M x 2.3148e-5 m,
+// n = 210 / 30 = 7, rho = As x 1.25 / (30 x 55), base = 100 f / (n rho),
+// II max = 1.9 base, II end = 9 (0.37 base + 37e-6 x 600^2 / 60) with the
+// shrinkage term 0.222 cm, camber (3 I + 2 II max + II end) / 6 x 1.1, all
+// rounded down; a camber only when I > 5 and camber > 10.
+struct deflection_case {
+  const char* what;
+  float m, as;
+  float state1, state2_max, state2_end, camber, divisor;
+  std::vector<std::string> lines;  // between the rulers
+};
+
+const std::vector<deflection_case> deflection_cases = {
+    // M = 0: I and II max 0; II end 9 x 0.222 = 1.998 -> 1; camber 0.
+    {"no moment",
+     0,
+     5,
+     0,
+     0,
+     1,
+     0,
+     1,
+     {"DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 0  / 0  / 1 mm",
+      "Auflager Verdrehung = 0.000rad"}},
+    // M = 215.56: 1000 f = 4.9898 -> 4 (rounded down, not to 5);
+    // rho = 20 x 1.25 / 1650 = 0.015152, base = 0.49898 / 0.10606 = 4.7047:
+    // II max 8.94 -> 8, II end 9 x 1.9627 = 17.66 -> 17; camber 8.07 -> 8;
+    // rotation tan(0.004 / 3) = 0.00133.
+    {"4.99 mm prints 4",
+     215.56f,
+     20,
+     4,
+     8,
+     17,
+     8,
+     1,
+     {"DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 4  / 8  / 17 mm",
+      "Auflager Verdrehung = 0.001rad"}},
+    // M = 230: 1000 f = 5.324 -> 5; As 12: base = 0.53241 / (7 x 0.0090909)
+    // = 8.3664: II max 15, II end 9 x 3.3176 = 29.86 -> 29; camber
+    // (15 + 30 + 29) / 6 x 1.1 = 13.57 -> 13, but state I 5 is not above 5.
+    {"state I of exactly 5 mm",
+     230,
+     12,
+     5,
+     15,
+     29,
+     13,
+     1,
+     {"DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 5  / 15  / 29 mm",
+      "Auflager Verdrehung = 0.002rad"}},
+    // M = 270: 1000 f = 6.25 -> 6; As 22: base = 0.625 / (7 x 0.016667) =
+    // 5.3571: II max 10.18 -> 10, II end 9 x 2.2041 = 19.8 -> 19; camber
+    // (18 + 20 + 19) / 6 x 1.1 = 10.45 -> 10, not above 10.
+    {"camber of exactly 10 mm",
+     270,
+     22,
+     6,
+     10,
+     19,
+     10,
+     1,
+     {"DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 6  / 10  / 19 mm",
+      "Auflager Verdrehung = 0.002rad"}},
+    // As 20: base = 0.625 / (7 x 0.015152) = 5.8929: II max 11.2 -> 11,
+    // II end 9 x 2.4024 = 21.6 -> 21; camber (18 + 22 + 21) / 6 x 1.1 =
+    // 11.18 -> 11: recommended, and the rotation tan(0.006 / 3) = 0.002 is
+    // halved; the rotation follows on the camber's line.
+    {"state I of 6 mm and a camber of 11 mm",
+     270,
+     20,
+     6,
+     11,
+     21,
+     11,
+     2,
+     {"DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 6  / 11  / 21 mm",
+      "Empfohlen UEBERHOEHUNG = 11 mm -> Auflager Verdrehung = 0.001rad"}},
+};
+
+TEST_F(beam_deflection, states_camber_and_rotation) {
+  for (const deflection_case& c : deflection_cases) {
+    SCOPED_TRACE(c.what);
+    governing(c.m, c.as);
+    const deflection_estimate d = estimate_deflection(p_);
+    EXPECT_EQ(d.deflection_state1, c.state1);
+    EXPECT_EQ(d.deflection_state2_max, c.state2_max);
+    EXPECT_EQ(d.deflection_state2_end, c.state2_end);
+    EXPECT_EQ(d.camber_recommended, c.camber);
+    EXPECT_EQ(d.rotation_divisor, c.divisor);
+    std::vector<std::string> lines = {ruler_66};
+    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+    lines.push_back(ruler_66);
+    lines.push_back("");
+    p_.texts.ruler_66 = ruler_66;
+    EXPECT_EQ(written([this] { write_deflection_block(p_); }), crlf_lines(lines));
+  }
+}
+
+TEST_F(beam_deflection, the_din_1045_1_modulus_enters_both_states) {
+  // Under DIN 1045-1 the working set holds Ecm = 33 000 000 kN/m2:
+  // f = 5/48 x 270 x 36 / (33e6 x 0.0054) = 0.0056818 m -> 5 mm (6 with the
+  // 30e6 of the other standard), n = 210 / 33 = 6.3636 (7).
+  governing(270, 20);
+  material_selection m;
+  m.norm_code = norm_din_1045_1;
+  m.e_modulus = 30000000;
+  m.e_cm = 33000000;
+  take_active_material_values(m, p_.working);
+  const deflection_estimate d = estimate_deflection(p_);
+  EXPECT_EQ(d.deflection_state1, 5.0f);
+  EXPECT_FLOAT_EQ(d.deflection_state1_cm, 0.5681817f);
+  EXPECT_FLOAT_EQ(d.modular_ratio, 6.3636365f);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// Whole runs of the built program through the stud design of their passes:
+// each cycle of the design prints one empty line on the text screen, so
+// the headless output counts the stud proofs of a run. The listing block
+// of a pass comes later; these runs check how the design ends and the exit
+// status, and the refusal of stud counts no plate carries.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "contact_plate_test_support.h"
+#include "listing_test_support.h"
+#include "program_folder_fixture.h"
+#include "stud_count_refusal.h"
+
+namespace {
+
+// Cover, listing and CAD hand-over file: what a run rewrites.
+const char* const result_files[] = {"ergebnis.001", "ergebnis.003", "kv_konta.aus"};
+
+class contact_plate_design_run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.add_program("contact_plate");
+    folder_.add_sample_file("projekt.dat");
+    folder_.add_sample_file("material.dat");  // DIN 1045-1, C 30/37: class 30, betaR 38
+  }
+
+  // "kv_konta.inp" in input mode 0 with the 17 values after the mode.
+  void write_input(const std::array<std::string, 17>& values) {
+    std::array<std::string, 18> pairs;
+    pairs[0] = "0";
+    std::copy(values.begin(), values.end(), pairs.begin() + 1);
+    folder_.write_file("kv_konta.inp", crlf_lines(input_file_lines(pairs, "Kontaktplatte")));
+  }
+
+  program_run_result run() { return folder_.run("contact_plate"); }
+
+  // Empty lines of the design on the headless screen: one per stud proof.
+  static int proofs(const program_run_result& result) {
+    return result.standard_output == std::string(result.standard_output.size(), '\n')
+               ? static_cast<int>(result.standard_output.size())
+               : -1;
+  }
+
+  temporary_program_folder folder_;
+};
+
+TEST_F(contact_plate_design_run, the_sample_proves_14_then_16_mm_studs) {
+  // 14 mm fails the pull-out proof (Zul Z 11.31 < Max Z 20.90), 16 mm
+  // lengthened to 425 mm holds (27.47 > 21.00): two proofs.
+  folder_.add_sample_file("kv_konta.inp");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(proofs(result), 2) << result.standard_output;
+}
+
+TEST_F(contact_plate_design_run, passes_end_on_every_input) {
+  struct run_case {
+    const char* name;
+    std::array<std::string, 17> values;  // section, loads, plate, studs, auto
+    int proofs;
+  };
+  const run_case cases[] = {
+      // Automatic off: the failed proof of 14 mm stays, one proof.
+      {"automatic off",
+       {"300", "500", "5", "10", "5", "0", "50", "200", "150", "12", "14", "2", "2", "200", "0",
+        "g", "0"},
+       1},
+      // An entered 28 mm stud, 27 kNm: fails on plates 300 to 330 high,
+      // holds on 340 (Max Z 46.55 < Zul Z 48.07): five proofs, where the
+      // plate formerly grew without end.
+      {"28 mm",
+       {"400", "500", "27", "0", "0", "0", "0", "300", "300", "12", "28", "2", "2", "425", "0", "w",
+        "1"},
+       5},
+      // 10^9 kN shear on a plate 1,000,000 mm high: the rows grow by one per
+      // proof until the bound of 10,000 proofs.
+      {"proof bound",
+       {"300", "2000", "1", "1e9", "0", "0", "0", "1000000", "230", "12", "12", "2", "2", "300",
+        "0", "g", "1"},
+       10000},
+  };
+  for (const run_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_input(c.values);
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(proofs(result), c.proofs);
+    EXPECT_TRUE(folder_.has_file("ergebnis.003"));
+  }
+}
+
+TEST_F(contact_plate_design_run, absurd_loads_end_normally) {
+  for (const char* automatic : {"0", "1"}) {
+    SCOPED_TRACE(automatic);
+    write_input({"300", "500", "1e30", "1e30", "1e30", "0", "50", "200", "150", "12", "14", "2",
+                 "2", "200", "0", "g", automatic});
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_GT(proofs(result), 0);
+    EXPECT_TRUE(folder_.has_file("ergebnis.003"));
+  }
+}
+
+TEST(excess_stud_count_lines, refuses_more_than_100_per_row_or_rows) {
+  struct count_case {
+    float per_row, rows;
+    std::vector<std::string> lines;
+  };
+  const count_case cases[] = {
+      {100, 100, {}},
+      {-100, 2, {}},
+      {101, 2, {"Bolzen je Reihe 101 ist unzulaessig: erlaubt sind hoechstens 100."}},
+      {2, -200, {"Anzahl Bolzenreihen -200 ist unzulaessig: erlaubt sind hoechstens 100."}},
+      {100.5,
+       1e30f,
+       {"Bolzen je Reihe 100.5 ist unzulaessig: erlaubt sind hoechstens 100.",
+        "Anzahl Bolzenreihen 1E+30 ist unzulaessig: erlaubt sind hoechstens 100."}},
+  };
+  for (const count_case& c : cases) {
+    contact_plate_values plate;
+    plate.studs_per_row = c.per_row;
+    plate.stud_rows = c.rows;
+    EXPECT_EQ(excess_stud_count_lines(plate), c.lines) << c.per_row;
+  }
+}
+
+TEST_F(contact_plate_design_run, stud_counts_above_100_are_refused_before_any_result) {
+  // From the input file: 101 studs per row.
+  write_input({"300", "500", "5", "10", "5", "0", "50", "200", "150", "12", "14", "101", "2", "200",
+               "0", "g", "1"});
+  for (const char* name : result_files) folder_.write_file(name, "old");
+  program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(result.standard_output.find("Eingabe-Fehler in kv_konta.inp"), std::string::npos);
+  EXPECT_NE(result.standard_output.find(
+                "Bolzen je Reihe 101 ist unzulaessig: erlaubt sind hoechstens 100."),
+            std::string::npos)
+      << result.standard_output;
+  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+
+  // From the second hand-over file: pass 1 has written its listing, which
+  // the refusal removes again.
+  std::array<std::string, 18> mode_1 = {"1",   "300", "500", "5", "10", "5",   "0", "50", "200",
+                                        "150", "12",  "14",  "2", "2",  "200", "0", "g",  "1"};
+  folder_.write_file("kv_konta.inp", crlf_lines(input_file_lines(mode_1, "Kontaktplatte")));
+  folder_.write_file("KP2max.wll", crlf_lines(handover_lines(2)));
+  std::vector<std::string> kp2_min = handover_lines(2);
+  kp2_min[13] = " 200 ";  // line 14, stud rows
+  folder_.write_file("KP2min.wll", crlf_lines(kp2_min));
+  result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(result.standard_output.find("Eingabe-Fehler in KP2min.wll"), std::string::npos);
+  EXPECT_NE(result.standard_output.find("Anzahl Bolzenreihen 200 ist unzulaessig"),
+            std::string::npos);
+  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+}
+
+}  // namespace
