@@ -1,7 +1,8 @@
 // The state of one pass of the beam program: the frame's values, the working
 // material set, the section hand-over, the beam model with its analysis and
-// the beam's own values. Each pass starts on a fresh state; only the work
-// files carry values from one pass to the next.
+// the beam's own values, and after pass 333 the unit prices with the values
+// of the price comparison and the alternatives. Each pass starts on a fresh
+// state; only the work files carry values from one pass to the next.
 #pragma once
 
 #include "beam_cost_values.h"

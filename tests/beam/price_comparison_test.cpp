@@ -14,7 +14,7 @@
 
 namespace {
 
-// The Part's row: costs 120.25, 230.50 and 40.75 for pass 111 over 5 m,
+// A row worked by hand: costs 120.25, 230.50 and 40.75 for pass 111 over 5 m,
 // from 1 m2 of formwork at 120.25, 1 m3 of concrete at 230.50 and 1 t of
 // steel at 40.75. Passes 222 and 333 take 0.8 and 1.2 of each quantity.
 struct comparison_case {
@@ -23,7 +23,7 @@ struct comparison_case {
   float length = 5;
 };
 
-comparison_case part_row() {
+comparison_case hand_row() {
   comparison_case c;
   c.prices.price_db_title = "Testpreise";
   c.prices.price_formwork_m2 = 120.25;
@@ -47,13 +47,13 @@ std::vector<std::string> lines_of(comparison_case c) {
   return price_comparison_lines(c.beam, c.prices, costs, c.length);
 }
 
-TEST(price_comparison, the_part_row_and_its_neighbours) {
+TEST(price_comparison, the_hand_row_and_its_neighbours) {
   // 391.50 = 120.25 + 230.50 + 40.75, 78.30 = 391.50 / 5.
   // Pass 222: 96.20 + 184.40 + 32.60 = 313.20, 80 %, 62.64 per m.
   // Pass 333: 144.30 + 276.60 + 48.90 = 469.80, 120 %, 93.96 per m.
   // Precast, one piece: 500 + 40 x 1 x 2.5 + 200 x 1 + 1000 x 1 x 1
   //   = 1800, 459.77 % -> 460, 360.00 per m.
-  const std::vector<std::string> lines = lines_of(part_row());
+  const std::vector<std::string> lines = lines_of(hand_row());
   const std::string ruler(66, '-');
   EXPECT_EQ(lines,
             (std::vector<std::string>{
@@ -129,7 +129,7 @@ const std::vector<line_case> line_cases = {
 TEST(price_comparison, marked_passes_pieces_titles_and_a_missing_price_file) {
   for (const line_case& c : line_cases) {
     SCOPED_TRACE(c.what);
-    comparison_case in = part_row();
+    comparison_case in = hand_row();
     c.change(in);
     const std::vector<std::string> lines = lines_of(in);
     ASSERT_EQ(lines.size(), 12u);
@@ -138,7 +138,7 @@ TEST(price_comparison, marked_passes_pieces_titles_and_a_missing_price_file) {
 }
 
 TEST(price_comparison, the_costs_are_stored_as_32_bit_values) {
-  comparison_case c = part_row();
+  comparison_case c = hand_row();
   c.beam.precast_pieces = 3;
   concrete_costs costs;
   compute_concrete_costs(c.beam, c.prices, costs);
