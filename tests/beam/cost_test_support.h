@@ -71,14 +71,17 @@ inline std::string synthetic_wide_flange_table(double area_step, double inertia_
 
 // Row k of a table in memory: designation, area, Iy, flange parts, depth
 // parts, and Wy = Iy / |col 10| as the reader derives it.
-inline void set_table_row(section_table& table, int k, float designation, float area,
-                          float inertia, float c8, float c9, float c10, float c11) {
-  table.columns[1][k] = designation;
-  table.columns[2][k] = area;
-  table.columns[6][k] = inertia;
-  table.columns[8][k] = c8;
-  table.columns[9][k] = c9;
-  table.columns[10][k] = c10;
-  table.columns[11][k] = c11;
-  table.derived_modulus_y[k] = inertia / (c10 < 0 ? -c10 : c10);
+// The values are stored as 32-bit values, as the reader stores them.
+inline void set_table_row(section_table& table, int k, double designation, double area,
+                          double inertia, double c8, double c9, double c10, double c11) {
+  auto f = [](double v) { return static_cast<float>(v); };
+  table.columns[1][k] = f(designation);
+  table.columns[2][k] = f(area);
+  table.columns[6][k] = f(inertia);
+  table.columns[8][k] = f(c8);
+  table.columns[9][k] = f(c9);
+  table.columns[10][k] = f(c10);
+  table.columns[11][k] = f(c11);
+  table.derived_modulus_y[k] =
+      static_cast<float>(static_cast<long double>(f(inertia)) / (c10 < 0 ? -f(c10) : f(c10)));
 }

@@ -36,8 +36,9 @@ comparison_case hand_row() {
   beam_values& b = c.beam;
   b.precast_pieces = 1;
   b.formwork_m2_p1 = 1, b.concrete_m3_p1 = 1, b.rebar_kg_p1 = 1000;
-  b.formwork_m2_p2 = 0.8, b.concrete_m3_p2 = 0.8, b.rebar_kg_p2 = 800;
-  b.formwork_m2_p3 = 1.2, b.concrete_m3_p3 = 1.2, b.rebar_kg_p3 = 1200;
+  const auto f = [](double v) { return static_cast<float>(v); };
+  b.formwork_m2_p2 = f(0.8), b.concrete_m3_p2 = f(0.8), b.rebar_kg_p2 = 800;
+  b.formwork_m2_p3 = f(1.2), b.concrete_m3_p3 = f(1.2), b.rebar_kg_p3 = 1200;
   return c;
 }
 

@@ -11,12 +11,12 @@
 
 namespace {
 
-steel_sizing girder(float m_design, float m_span, float span_cm, float v_design) {
+steel_sizing girder(double m_design, double m_span, double span_cm, double v_design) {
   steel_sizing s;
-  s.steel_m_design = m_design;
-  s.steel_m_span = m_span;
-  s.steel_span_cm = span_cm;
-  s.steel_v_design = v_design;
+  s.steel_m_design = static_cast<float>(m_design);
+  s.steel_m_span = static_cast<float>(m_span);
+  s.steel_span_cm = static_cast<float>(span_cm);
+  s.steel_v_design = static_cast<float>(v_design);
   s.steel_load_case = 1;
   s.steel_deflection_code = 1;
   return s;
@@ -28,7 +28,7 @@ TEST(steel_sizing, every_comparison_check_enlarges_six_times_under_any_forces) {
   // 1.15^k)^2) is 17.78 for k = 5 and 17.33 for k = 6 (S355 scales the same
   // by 1.5). So W = 1.001^6 M / 16 = 1.006015 M / 16, A = 1.15^6 V / 9.2 =
   // 2.313061 V / 9.2.
-  for (const float scale : {1e-3f, 1.0f, 1e6f}) {
+  for (const double scale : {1e-3, 1.0, 1e6}) {
     SCOPED_TRACE(scale);
     steel_sizing s = girder(16000 * scale, 0, 500, 920 * scale);
     const steel_requirements r = steel_sizing_requirements(s, 235);
@@ -71,9 +71,9 @@ struct grade_case {
   float steel_key;
   float load_case;
   float deflection_code;
-  float a_req;  // cm2
-  float w_req;  // cm3
-  float i_req;  // cm4
+  double a_req;  // cm2
+  double w_req;  // cm3
+  double i_req;  // cm4
   const char* basis;
 };
 
@@ -157,7 +157,7 @@ TEST(steel_sizing, a_row_meeting_a_requirement_with_equality_is_adequate) {
   set_table_row(table, 4, 160, 20, 2000, -5, 5, -10, 10);      // all equal
   set_table_row(table, 5, 180, 30, 3000, -5, 5, -10, 10);
   EXPECT_EQ(first_adequate_row(table, r), 4);
-  r.i_req = 3000.5;
+  r.i_req = static_cast<float>(3000.5);
   EXPECT_EQ(first_adequate_row(table, r), no_profile_row);
 }
 

@@ -10,14 +10,14 @@
 
 namespace {
 
-timber_sizing beam_of(float key, float m_design, float m_span, float v, float span_m) {
+timber_sizing beam_of(float key, double m_design, double m_span, double v, double span_m) {
   timber_sizing t;
   t.timber_key = key;
-  t.timber_m_design = m_design;
-  t.timber_m_span = m_span;
-  t.timber_v_design = v;
-  t.timber_span_cm = span_m * 100;
-  t.l_span_gov = span_m;
+  t.timber_m_design = static_cast<float>(m_design);
+  t.timber_m_span = static_cast<float>(m_span);
+  t.timber_v_design = static_cast<float>(v);
+  t.timber_span_cm = static_cast<float>(span_m * 100);
+  t.l_span_gov = static_cast<float>(span_m);
   t.timber_load_case = 1;
   t.timber_deflection_code = 1;
   return t;
@@ -70,7 +70,7 @@ TEST(timber_sizing, the_two_worked_examples) {
 
 TEST(timber_sizing, the_bands_change_above_7_10_and_20_m) {
   struct band_case {
-    float span;
+    double span;
     float max_height;
     float per_width;
   };
@@ -82,7 +82,7 @@ TEST(timber_sizing, the_bands_change_above_7_10_and_20_m) {
                                                    {20, 140, 7},
                                                    {20.01, 180, 9},
                                                    {35, 180, 9}}) {
-    const timber_band band = timber_band_of_span(c.span);
+    const timber_band band = timber_band_of_span(static_cast<float>(c.span));
     EXPECT_EQ(band.max_height, c.max_height) << c.span;
     EXPECT_EQ(band.height_per_width, c.per_width) << c.span;
   }
