@@ -289,14 +289,19 @@ std::string sample_cover() {
                      " "});
 }
 
-TEST(beam_sample_run, the_report_of_pass_111) {
-  temporary_program_folder folder;
+// The sample program folder's beam with every data file it reads.
+program_run_result run_sample(temporary_program_folder& folder) {
   folder.add_program("beam");
   for (const char* name : {"kv_dlt.inp", "material.dat", "projekt.dat", "preise.dat", "hea.dat",
                            "HEB.dat", "HEM.dat"}) {
     folder.add_sample_file(name);
   }
-  const program_run_result run = folder.run("beam");
+  return folder.run("beam");
+}
+
+TEST(beam_sample_run, the_report_of_pass_111) {
+  temporary_program_folder folder;
+  const program_run_result run = run_sample(folder);
   EXPECT_EQ(run.exit_status, 0) << run.standard_output;
   const std::string expected = crlf_lines(sample_report);
   EXPECT_EQ(folder.read_file("ergebnis.003").substr(0, expected.size()), expected);
@@ -305,12 +310,7 @@ TEST(beam_sample_run, the_report_of_pass_111) {
 
 TEST(beam_sample_run, both_result_files_of_the_whole_run) {
   temporary_program_folder folder;
-  folder.add_program("beam");
-  for (const char* name : {"kv_dlt.inp", "material.dat", "projekt.dat", "preise.dat", "hea.dat",
-                           "HEB.dat", "HEM.dat"}) {
-    folder.add_sample_file(name);
-  }
-  const program_run_result run = folder.run("beam");
+  const program_run_result run = run_sample(folder);
   EXPECT_EQ(run.exit_status, 0) << run.standard_output;
   EXPECT_EQ(folder.read_file("ergebnis.001"), sample_cover());
   std::vector<std::string> listing = sample_report;
