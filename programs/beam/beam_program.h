@@ -1,9 +1,11 @@
 // The state of one pass of the beam program: the frame's values, the working
 // material set, the section hand-over, the beam model with its analysis and
-// the beam's own values. Each pass starts on a fresh state; only the work
-// files carry values from one pass to the next.
+// the beam's own values, and after pass 333 the unit prices with the values
+// of the price comparison and the alternatives. Each pass starts on a fresh
+// state; only the work files carry values from one pass to the next.
 #pragma once
 
+#include "beam_cost_values.h"
 #include "beam_model.h"
 #include "beam_result.h"
 #include "beam_values.h"
@@ -13,6 +15,7 @@
 #include "project_file.h"
 #include "report_texts.h"
 #include "section_design_data.h"
+#include "unit_prices.h"
 #include "working_material_set.h"
 
 struct beam_program {
@@ -26,4 +29,7 @@ struct beam_program {
   beam_model model;
   beam_result result;
   beam_values beam;
+  unit_prices prices;  // loaded once, by the price comparison
+  concrete_costs costs;
+  alternative_values alternatives;
 };

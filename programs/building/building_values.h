@@ -25,6 +25,8 @@ inline constexpr float load_direction_length =
     111;  // loads on the building width govern: section along the length
 inline constexpr float load_direction_width = 222;  // loads on the building length govern
 
+inline constexpr float building_without_walls = 999;  // walls_none: columns stabilise
+
 // Counts of axes and storeys above this are refused: the plot, storey and
 // load loops would run for hours. The plot's tables are sized for it.
 inline constexpr float building_count_limit = 1000;
@@ -107,6 +109,116 @@ struct building_values {
   float slab_total_dg = 0;       // kN/m2, without the partition load
   float wind_qk = 0;             // kN/m2, characteristic wind pressure
 
+  // --- Left by the slabs per floor and the vertical loads ---------------
+  float walls_none = 0;            // 999: the building has no wall plates
+  float slab_gk_eg = 0;            // kN/m2, finish + self weight of the slab over EG
+  float slab_qk_eg = 0;            // kN/m2, live + partition load
+  float slab_gk_og = 0;            // kN/m2, the EG values where no OG slab stands on its own
+  float slab_qk_og = 0;            // kN/m2
+  float slab_gk_dg = 0;            // kN/m2, the EG values where no DG slab stands on its own
+  float slab_qk_dg = 0;            // kN/m2, without partition load
+  float quake_live_share = 0;      // share of the live loads in the earthquake mass
+  float wind_force_factor = 0;     // 1.3, or 1 for a squat building
+  float self_weight_edge_eg = 0;   // kN, one edge column over the EG height
+  float self_weight_inner_eg = 0;  // kN, one inner column
+  float self_weight_wall_eg = 0;   // kN, one wall
+  float self_weight_edge_og = 0;   // kN, over all upper floors
+  float self_weight_inner_og = 0;  // kN
+  float self_weight_wall_og = 0;   // kN
+  float self_weight_edge_dg = 0;   // kN, over the DG height
+  float self_weight_inner_dg = 0;  // kN
+  float self_weight_wall_dg = 0;   // kN
+  float n_edge_gk_og = 0;          // kN, normal forces at the foot of the first OG
+  float n_edge_qk_og = 0;          // kN
+  float n_inner_gk_og = 0;         // kN
+  float n_inner_qk_og = 0;         // kN
+  float n_wall_gk_og = 0;          // kN
+  float n_wall_qk_og = 0;          // kN
+  float n_edge_gk_eg = 0;          // kN, normal forces at the foot of the EG
+  float n_edge_qk_eg = 0;          // kN
+  float n_inner_gk_eg = 0;         // kN
+  float n_inner_qk_eg = 0;         // kN
+  float n_wall_gk_eg = 0;          // kN
+  float n_wall_qk_eg = 0;          // kN
+
+  // --- Earthquake mass, wind and extra loads and their spread ----------
+  float slab_gk_mean = 0;         // kN/m2, mean of the storey slabs, weights 1, 2, 1
+  float slab_qk_mean = 0;         // kN/m2
+  float slab_weight_gk = 0;       // kN, permanent weight of all slabs
+  float slab_weight_qk = 0;       // kN, their live share in the earthquake mass
+  float member_weight_total = 0;  // kN, self weight of all columns and walls
+  float building_weight = 0;      // kN, the earthquake mass as a weight
+  float quake_sd_max = 0;         // m/s2, plateau of the design spectrum
+  float quake_force_total = 0;    // kN, equivalent force in each direction
+  float quake_force_members = 0;  // kN, its part on the stabilising members
+  float wind_force = 0;           // kN per m of height on the loaded face
+  float wind_col_per_m = 0;       // kN per m of height on one column
+  float wind_wall_per_m = 0;      // kN per m of height on one wall
+  float storey_count = 0;         // storeys including EG and DG
+  float storey_h_mean = 0;        // m, building height per storey
+  float extra_v_total = 0;        // kN, extra horizontal loads of all storeys
+  float extra_m_total = 0;        // kNm, extra moments of all storeys
+  // Shear (kN) and moment (kNm) of one column or wall: og from the storeys
+  // 2 and above, eg from all storeys.
+  float wind_col_v_og = 0, wind_col_m_og = 0, wind_wall_v_og = 0, wind_wall_m_og = 0;
+  float quake_col_v_og = 0, quake_col_m_og = 0, quake_wall_v_og = 0, quake_wall_m_og = 0;
+  float extra_col_v_og = 0, extra_col_m_og = 0, extra_wall_v_og = 0, extra_wall_m_og = 0;
+  float wind_col_v_eg = 0, wind_col_m_eg = 0, wind_wall_v_eg = 0, wind_wall_m_eg = 0;
+  float quake_col_v_eg = 0, quake_col_m_eg = 0, quake_wall_v_eg = 0, quake_wall_m_eg = 0;
+  float extra_col_v_eg = 0, extra_col_m_eg = 0, extra_wall_v_eg = 0, extra_wall_m_eg = 0;
+
+  // --- One column or wall handed to the member design -------------------
+  std::string member_title;    // name of the member group in the block heading
+  float member_corrected = 0;  // 111: the design enlarged the section
+  float member_b = 0;          // cm, smaller side (width, wall thickness)
+  float member_d = 0;          // cm, larger side, bending and buckling act along it
+  float member_sk = 0;         // m, buckling length
+  float member_n = 0;          // kN, characteristic normal force, compression positive
+  float member_m = 0;          // kNm, characteristic moment
+  float member_v = 0;          // kN, characteristic shear force
+  float member_as = 0;         // cm2, longitudinal steel of ONE side
+  // Working values of the member design, printed by its block.
+  float member_h = 0;                 // cm, static depth
+  float member_lambda = 0;            // slenderness
+  float member_e = 0;                 // m, eccentricity M / N
+  float member_f = 0;                 // m, additional eccentricity for slenderness
+  float member_e_ratio = 0;           // e/d, then (e + f)/d
+  float bending_e_ratio = 0;          // e/d of a member where bending governs
+  float member_nu = 0;                // relative normal force
+  float member_nu_limit = 0;          // limit between the two eccentricity formulas
+  float member_k = 0;                 // factor of the large-eccentricity formula
+  float member_omega = 0;             // steel ratio of one side
+  float member_rho = 0;               // %, total longitudinal steel ratio
+  float member_rho_max = 0;           // %, its limit
+  float bending_governs = 0;          // 111: e/d >= 3.5, the bending design checks
+  float member_as_shear = 0;          // cm2/m, required stirrups
+  std::string longitudinal_bar_text;  // bar proposal
+  std::string stirrup_text;           // stirrup proposal
+
+  // --- Member design runs and their price -------------------------------
+  float buckling_factor = 0;       // on the storey height: 2, 0.85, 3.25 for walls
+  float col_inner_m_eg = 0;        // kNm, forces of the EG runs
+  float col_inner_v_eg = 0;        // kN
+  float col_outer_m_eg = 0;        // kNm
+  float col_outer_v_eg = 0;        // kN
+  float wall_m_eg = 0;             // kNm
+  float wall_v_eg = 0;             // kN
+  float col_inner_sx_final = 0;    // m, designed EG sizes, the longer side in the
+  float col_inner_sy_final = 0;    // m  governing direction; 0 when not designed
+  float col_outer_sx_final = 0;    // m
+  float col_outer_sy_final = 0;    // m
+  float wall_sx_final = 0;         // m
+  float wall_sy_final = 0;         // m
+  float col_inner_stirrup_kg = 0;  // kg per m of one member
+  float col_inner_bar_kg = 0;      // kg per m
+  float col_outer_stirrup_kg = 0;  // kg per m
+  float col_outer_bar_kg = 0;      // kg per m
+  float wall_stirrup_kg = 0;       // kg per m
+  float wall_bar_kg = 0;           // kg per m
+  float wall_steel_factor = 0;     // wall length / 4 m, within 1.2 .. 2
+  float members_steel_kg = 0;      // kg per m of storey height, all members
+  float members_price = 0;         // currency per m of storey height, all members
+
   // --- Set by the stabilisation, the footings and the summary; read by
   // --- the section plot ----------------------------------------------
   float load_direction = 0;     // 111: section along the length; else across the width
@@ -147,47 +259,10 @@ struct building_values {
   float col_inner_qk_dg = 0;
   float col_edge_gk_dg = 0;
   float col_edge_qk_dg = 0;
-  // Area loads (kN/m2) of a designed slab: finish + self weight, and live
-  // (+ partition load over EG and OG).
-  float slab_gk_eg = 0;
-  float slab_qk_eg = 0;
-  float slab_gk_og = 0;  // 0 until designed on its own; then the EG values put in by step 10
-  float slab_qk_og = 0;
-  float slab_gk_dg = 0;
-  float slab_qk_dg = 0;
-  float walls_none = 0;  // 999: the wall sizes equal the inner-column sizes; never reset
 
   // --- Storey loads of the stabilisation step (step 10) -----------------
-  float alpha_n = 0;           // live-load reduction of the upper-floor slabs, by og_count
-  float quake_live_share = 0;  // share of the slab live loads in the earthquake mass
-  // Self weight (kN) of one member over the ground floor, over all upper
-  // floors together and over the top floor.
-  float self_weight_edge_eg = 0;
-  float self_weight_inner_eg = 0;
-  float self_weight_wall_eg = 0;
-  float self_weight_edge_og = 0;
-  float self_weight_inner_og = 0;
-  float self_weight_wall_og = 0;
-  float self_weight_edge_dg = 0;
-  float self_weight_inner_dg = 0;
-  float self_weight_wall_dg = 0;
-  // Characteristic normal forces (kN) of one edge column, inner column and
-  // wall: permanent (gk) and live (qk), at the foot of the first upper
-  // floor (og) and of the ground floor (eg).
-  float n_edge_gk_og = 0;
-  float n_edge_qk_og = 0;
-  float n_inner_gk_og = 0;
-  float n_inner_qk_og = 0;
-  float n_wall_gk_og = 0;
-  float n_wall_qk_og = 0;
-  float n_edge_gk_eg = 0;
-  float n_edge_qk_eg = 0;
-  float n_inner_gk_eg = 0;
-  float n_inner_qk_eg = 0;
-  float n_wall_gk_eg = 0;
-  float n_wall_qk_eg = 0;
+  float alpha_n = 0;             // live-load reduction of the upper-floor slabs, by og_count
   float width_per_axis = 0;      // m, loaded width of the building width per axis
   float length_per_axis = 0;     // m, loaded width of the building length per axis
   float height_width_ratio = 0;  // building_height over the loaded face
-  float wind_force_factor = 0;   // 1.3, or 1 for a squat building
 };

@@ -8,11 +8,10 @@
 #include <string>
 
 // Codes of the slab routines.
-inline constexpr float strip_tables_wanted = 999;     // strip_print: list the strip tables
-inline constexpr float punching_code_yes = 111;       // punch_reinf_needed, punch_failed
-inline constexpr float no_bar_fits = 999;             // stirrup_ds: no listed bar is large enough
-inline constexpr float slab_depth_raised = 111;       // depth-corrected mark, slab_h_bound
-inline constexpr float building_without_walls = 999;  // walls_none
+inline constexpr float strip_tables_wanted = 999;  // strip_print: list the strip tables
+inline constexpr float punching_code_yes = 111;    // punch_reinf_needed, punch_failed
+inline constexpr float no_bar_fits = 999;          // stirrup_ds: no listed bar is large enough
+inline constexpr float slab_depth_raised = 111;    // depth-corrected mark, slab_h_bound
 
 // design_point: the three bending designs of a slab, in this order.
 inline constexpr float design_point_span = 1;

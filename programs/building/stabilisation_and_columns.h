@@ -5,5 +5,7 @@
 
 #include "building_program.h"
 
-// Not built yet: writes nothing and leaves load_direction 0.
+// The vertical loads and the section "STATISCHES SYSTEM" are not built yet:
+// the storey loads stay 0 and load_direction 0. The horizontal loads, the
+// member runs and their price follow on them.
 void stabilisation_and_columns(building_program& program);

@@ -1,9 +1,11 @@
 #include "vertical_loads.h"
 
+#include <array>
 #include <string>
 
 #include "building_arithmetic.h"
 #include "building_listing.h"
+#include "load_table_block.h"
 #include "number_text.h"
 
 namespace {
@@ -59,18 +61,13 @@ void gather_member(building_values& v, const vertical_member& m) {
 
 const std::string ruler_66(66, '-');
 
-void write_load_row(const std::string& label, float edge, float inner, float wall) {
-  listing_line(label + using_text(" #######.##   ", edge) + using_text(" #######.##   ", inner) +
-               using_text(" #######.##  kN", wall));
-}
-
-void write_load_block(const std::string& heading, float edge_gk, float edge_qk, float inner_gk,
-                      float inner_qk, float wall_gk, float wall_qk) {
-  listing_line(heading);
-  write_load_row("      Staendige Lasten", edge_gk, inner_gk, wall_gk);
-  write_load_row("            Nutzlasten", edge_qk, inner_qk, wall_qk);
-  write_load_row("          Gesamtlasten", stored(wide(edge_gk) + edge_qk),
-                 stored(wide(inner_gk) + inner_qk), stored(wide(wall_gk) + wall_qk));
+// The three rows of the permanent, live and total normal forces.
+std::array<load_table_row, 3> normal_force_rows(float edge_gk, float edge_qk, float inner_gk,
+                                                float inner_qk, float wall_gk, float wall_qk) {
+  return {load_table_row{"      Staendige Lasten", edge_gk, inner_gk, wall_gk},
+          load_table_row{"            Nutzlasten", edge_qk, inner_qk, wall_qk},
+          load_table_row{"          Gesamtlasten", stored(wide(edge_gk) + edge_qk),
+                         stored(wide(inner_gk) + inner_qk), stored(wide(wall_gk) + wall_qk)}};
 }
 
 float length_axes(const building_values& v) {
@@ -156,14 +153,15 @@ void write_vertical_load_tables(const building_values& v) {
   listing_line("UEBERSICHT DER VERTIKALLLASTEN charakteristische Geschosslasten");
   listing_line(v.ruler_67);
   if (v.og_count > 0) {
-    write_load_block("1. Obergeschoss bis DG  Randstuetzen  Innenstuetzen  Wandscheiben",
-                     v.n_edge_gk_og, v.n_edge_qk_og, v.n_inner_gk_og, v.n_inner_qk_og,
-                     v.n_wall_gk_og, v.n_wall_qk_og);
-    listing_line(ruler_66);
+    write_load_table_block(load_block_upper_heading,
+                           normal_force_rows(v.n_edge_gk_og, v.n_edge_qk_og, v.n_inner_gk_og,
+                                             v.n_inner_qk_og, v.n_wall_gk_og, v.n_wall_qk_og),
+                           "kN", true);
   }
-  write_load_block("Im EG                   Randstuetzen  Innenstuetzen  Wandscheiben",
-                   v.n_edge_gk_eg, v.n_edge_qk_eg, v.n_inner_gk_eg, v.n_inner_qk_eg, v.n_wall_gk_eg,
-                   v.n_wall_qk_eg);
+  write_load_table_block(load_block_ground_heading,
+                         normal_force_rows(v.n_edge_gk_eg, v.n_edge_qk_eg, v.n_inner_gk_eg,
+                                           v.n_inner_qk_eg, v.n_wall_gk_eg, v.n_wall_qk_eg),
+                         "kN", false);
   if (v.og_count > 2) {
     listing_line("Ab dem 3.OG Nutzlastabminderung Alpha n bereits beruecksichtigt.");
   }

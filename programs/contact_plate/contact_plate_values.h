@@ -111,4 +111,33 @@ struct contact_plate_values {
   float allowable_stud_shear = 0;    // kN, "Zul T"
   float effective_bond_length = 0;   // mm, "ef l"
   float allowable_stud_tension = 0;  // kN, "Zul Z"
+
+  // --- Plate thickness ----------------------------------------------------------
+  float min_plate_thickness = 0;              // mm, 5
+  float handbook_thickness = 0;               // mm, by the table of typed connections
+  float thickness_from_tension = 0;           // mm, lower bound from the total tension
+  float thickness_from_height = 0;            // mm, elastic, over the plate height
+  float thickness_from_width = 0;             // mm, elastic, over the plate width
+  float elastic_thickness = 0;                // mm, by the elastic approximation
+  float required_thickness = 0;               // mm, the governing one (printed nowhere)
+  bool plate_thickness_insufficient = false;  // 80 mm chosen though more is required
+
+  // --- Fillet weld around each stud and weight ------------------------------------
+  float weld_step = 0;           // mm added to the start thickness
+  float weld_size_max = 0;       // mm, printed upper limit of a
+  float weld_size_min = 0;       // mm, printed lower limit of a
+  float weld_size = 0;           // a: cm inside a trial, mm after it
+  float weld_area = 0;           // cm2, Aw of all ring welds
+  float weld_inertia = 0;        // cm4, all rings about their own axes
+  float weld_modulus = 0;        // cm3, W of the weld group
+  float weld_stress_1 = 0;       // kN/cm2, M/W + N/Aw
+  float weld_stress_2 = 0;       // kN/cm2, Q/Aw
+  float weld_stress_3 = 0;       // kN/cm2, combined
+  bool weld_check_met = false;   // false: the last trial still failed
+  float stud_weight_length = 0;  // mm, stud length counted in the weight
+  float plate_weight = 0;        // kg, plate with its studs
+
+  // --- CAD hand-over file "kv_konta.aus" --------------------------------------------
+  float cad_file_weight = 0;  // kg, unrounded weight of the design the file holds; lasts the run
+  float stud_end_code = 0;    // 111 angled, 112 straight
 };

@@ -2,9 +2,13 @@
 
 #include <array>
 
+#include "cad_handover_file.h"
+#include "fillet_weld.h"
 #include "pass_listing.h"
 #include "pass_loads.h"
 #include "plate_input.h"
+#include "plate_thickness.h"
+#include "plate_weight.h"
 #include "stud_count_refusal.h"
 #include "stud_design_cycle.h"
 #include "wll_file.h"
@@ -30,13 +34,18 @@ constexpr float suspended_canopy_pass = 3;
 
 void run_pass_body(contact_plate_program& program) {
   // 1. The design of the plate: the stud group (forces, enlargement,
-  //    layout, anchorage, proofs); thickness, weld and weight to come.
+  //    layout, anchorage, proofs), then its thickness, weld and weight.
   design_stud_group(program.plate);
+  choose_plate_thickness(program.plate);
+  size_fillet_weld(program.plate);
+  compute_plate_weight(program.plate);
   // 2. The cover and listing files once the first design is done; the
   //    lines between the blocks after it.
   open_pass_listing(program);
-  // 3. The block of the pass (loads and studs with the CAD hand-over file,
-  //    anchorage, proofs, plate and weld, text sketch): to come.
+  // 3. The block of the pass: the CAD hand-over file; the listing of loads
+  //    and studs (which takes the CAD step after its head), anchorage,
+  //    proofs, plate and weld, and the text sketch to come.
+  write_cad_handover_file(program);
   // 4. The end of the block.
   end_pass_block();
 }

@@ -22,8 +22,6 @@ constexpr real min_stud_to_section_edge = 60;
 // Bending roller of an angled end: 4 d below 20 mm, 7 d from 20 mm on.
 constexpr float roller_change_diameter = 20;  // mm
 
-constexpr real pi_value = 3.1416;
-
 // Step 1: a standard diameter and at least 2 x 2 studs.
 void correct_studs(contact_plate_values& plate) {
   if (!is_standard_stud_diameter(plate.stud_diameter)) {

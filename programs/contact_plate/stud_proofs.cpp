@@ -28,8 +28,6 @@ constexpr real shear_base = 333;
 constexpr real short_stud_diameters = 12;
 constexpr real unbonded_length = 20;  // mm
 
-constexpr real pi_value = 3.1416;
-
 float edge_factor(const contact_plate_values& plate) {
   const float factor = stored(wide(plate.stud_to_section_edge) / full_edge_distance_diameters /
                               wide(plate.stud_diameter));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "beam_test_support.h"
+#include "program_data_files.h"
 #include "program_folder_fixture.h"
 
 namespace {
@@ -70,6 +71,9 @@ class beam_report_run : public ::testing::Test {
   void SetUp() override {
     folder_.add_program("beam");
     folder_.write_file("projekt.dat", crlf_lines(project_lines));
+    // The price comparison and the alternatives end every run.
+    folder_.write_file("preise.dat", price_file());
+    for (const char* name : {"hea.dat", "HEB.dat", "HEM.dat"}) folder_.add_sample_file(name);
   }
 
   // Runs the beam and gives the first `bytes` of the listing: the report of

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "beam_test_support.h"
+#include "cost_test_support.h"
 #include "number_text.h"
 #include "program_folder_fixture.h"
 
@@ -39,8 +40,8 @@ std::string expected_cover(const std::string& position, const std::string& title
                      title, ruler_66, project_line_6, " "});
 }
 
-// Pass 111's first line and its report, the empty price part, the footer of
-// the alternatives part: one footer, at the end.
+// Pass 111's first line and its report, the price part, the alternatives
+// part with the footer: one footer, at the end.
 const std::string listing_start =
     crlf_lines({" ", "", "", "D U R C H L A U F T R A E G E R      DIN 1045-88"});
 const std::string listing_end = crlf_lines({" ", ruler_66, project_line_7, " "});
@@ -51,6 +52,81 @@ void expect_report_and_footer(const std::string& listing) {
   EXPECT_EQ(listing.substr(listing.size() - listing_end.size()), listing_end);
   EXPECT_EQ(occurrences(listing, project_line_7), 1);
 }
+
+// The final listing cut into its parts: the report of pass 111, the price
+// part (12 lines from its first " "), the steel and timber parts of the
+// alternatives and the footer (4 lines).
+struct listing_parts {
+  std::vector<std::string> report, prices, steel, timber, footer;
+};
+
+listing_parts parts_of(const std::string& listing) {
+  const std::vector<std::string> lines = split_crlf_lines(listing);
+  listing_parts parts;
+  std::size_t price_start = lines.size();
+  std::size_t timber_start = lines.size();
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    if (lines[k].rfind("RICHTPREIS ORTBETON", 0) == 0 && price_start == lines.size()) {
+      price_start = k - 1;
+    }
+    if (lines[k] == "KALKULATIONSRICHTWERTE HOLZTRAEGER als Alternative" && k >= 3) {
+      timber_start = k - 3;
+    }
+  }
+  if (price_start + 12 > timber_start || timber_start + 4 > lines.size()) return parts;
+  auto slice = [&lines](std::size_t from, std::size_t to) {
+    return std::vector<std::string>(lines.begin() + static_cast<long>(from),
+                                    lines.begin() + static_cast<long>(to));
+  };
+  parts.report = slice(0, price_start);
+  parts.prices = slice(price_start, price_start + 12);
+  parts.steel = slice(price_start + 12, timber_start);
+  parts.timber = slice(timber_start, lines.size() - 4);
+  parts.footer = slice(lines.size() - 4, lines.size());
+  return parts;
+}
+
+// The heads of both alternatives with their basis lines (S 235, NH S13 C30,
+// load case H, L/300), and the footer: one footer, at the very end.
+void expect_alternatives_heads_and_footer(const listing_parts& parts) {
+  ASSERT_GE(parts.steel.size(), 7u);
+  EXPECT_EQ(std::vector<std::string>(parts.steel.begin(), parts.steel.begin() + 6),
+            (std::vector<std::string>{"", "", ruler_66,
+                                      "KALKULATIONSRICHTWERTE STAHLTRAEGER als Alternative",
+                                      ruler_66,
+                                      "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300"}));
+  ASSERT_GE(parts.timber.size(), 7u);
+  EXPECT_EQ(
+      std::vector<std::string>(parts.timber.begin(), parts.timber.begin() + 6),
+      (std::vector<std::string>{"", "", ruler_66, "KALKULATIONSRICHTWERTE HOLZTRAEGER als Alternative",
+                                ruler_66,
+                                "Lastfall H   Materialguete NH S13 C30   Durchbiegungsgrenze L/300"}));
+  EXPECT_EQ(parts.footer, (std::vector<std::string>{" ", ruler_66, project_line_7, " "}));
+}
+
+// The price part of the T-beam (web 0.30 m, spans 5 + 6 + 5 = 16 m, 3
+// pieces), DIN 1045-88 B25, with the test prices less the reinforcement
+// (formwork 30, concrete 100 per m3; precast piece 500, 50 per t, concrete
+// 250 per m3), so that it holds whatever steel the report designs:
+//   111: 30 x 24 = 720, 100 x 2.88 = 288; 1008, 63.00 per m
+//   222: 30 x 22.08 = 662.40, 259.20; 921.60, 91.4 % -> 91, 57.60 per m
+//   333: 30 x 25.92 = 777.60, 316.80; 1094.40, 108.6 % -> 109, 68.40 per m
+//   precast: 3 x 500 + 50 x 2.88 x 2.5 + 250 x 2.88 = 1500 + 360 + 720 =
+//   2580, 256.0 % -> 256, 161.25 per m.
+const std::vector<std::string> t_beam_prices = {
+    " ",
+    "RICHTPREIS ORTBETON Preisdatenbank Testpreise Balken",
+    ruler_66,
+    "Querschnitt     Schalung- Beton-   BSt-   Gesamtpreis  %  pro ldfm",
+    ruler_66,
+    "wie berechnet    720.00   288.00     0.00  1008.00   100    63.00",
+    "10% niedriger    662.40   259.20     0.00   921.60    91    57.60",
+    "10% hoeher       777.60   316.80     0.00  1094.40   109    68.40",
+    " ",
+    "RICHTPREIS FERTIGTEILE   3-teilig         Gesamtpreis  %  pro ldfm",
+    ruler_66,
+    "Fertigteile Material + Montage zusammen    2580.00   256   161.25",
+};
 
 const std::vector<std::string> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"};
 const std::vector<std::string> stale_work_files = {"tq-dlt.123", "TQ-DLT.222", "TQ-DLT.333",
@@ -63,6 +139,8 @@ class beam_run : public ::testing::Test {
     folder_.add_program("beam");
     write("material.dat", material_lines(false));
     write("projekt.dat", project_lines);
+    write("preise.dat", price_file_lines("Testpreise Balken", prices_without_reinforcement()));
+    for (const char* name : {"hea.dat", "HEB.dat", "HEM.dat"}) folder_.add_sample_file(name);
   }
 
   void write(const std::string& name, const std::vector<std::string>& lines) {
@@ -96,6 +174,9 @@ class beam_run : public ::testing::Test {
     EXPECT_EQ(folder_.read_file("ergebnis.001"),
               expected_cover("Pos. 4" + blanks(14), "Unterzug Achse B" + blanks(50)));
     expect_report_and_footer(folder_.read_file("ergebnis.003"));
+    const listing_parts parts = parts_of(folder_.read_file("ergebnis.003"));
+    EXPECT_EQ(parts.prices, t_beam_prices);
+    expect_alternatives_heads_and_footer(parts);
     EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{}) << "no work file left";
     // The sketch: the 620 x 200 area saved, then the one key pause of a run.
     EXPECT_EQ(folder_.read_file("ergebnis.bmp").size(), 125078u);
@@ -134,17 +215,74 @@ TEST_F(beam_run, files_of_an_aborted_run_change_nothing) {
 }
 
 TEST_F(beam_run, the_sample_program_folder_runs_to_its_end) {
-  for (const char* name : {"kv_dlt.inp", "material.dat", "projekt.dat"}) {
+  for (const char* name : {"kv_dlt.inp", "material.dat", "projekt.dat", "preise.dat"}) {
     folder_.add_sample_file(name);
   }
   const program_run_result run = folder_.run("beam");
   EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+  EXPECT_EQ(run.standard_output.find("ACHTUNG"), std::string::npos);
   const std::vector<std::string> listing = split_crlf_lines(folder_.read_file("ergebnis.003"));
   ASSERT_GE(listing.size(), 5u);
   EXPECT_EQ(listing[listing.size() - 3], ruler_66);
   EXPECT_NE(listing[listing.size() - 2].find("Musterweg 3"), std::string::npos);
   // The sample beam gets no minimum-depth hint in the listing of pass 111.
   EXPECT_EQ(folder_.read_file("ergebnis.003").find("Hinweis Feld"), std::string::npos);
+  EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{});
+}
+
+TEST_F(beam_run, a_missing_price_file_prices_everything_at_0) {
+  // 1 + 199 error screens (the opening and every read), an empty title,
+  // every cost 0.00, every share 0 but the fixed 100 of the beam as entered.
+  write_input(t_beam());
+  std::filesystem::remove(folder_.path() / "preise.dat");
+  const program_run_result run = folder_.run("beam");
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(occurrences(run.standard_output, "ACHTUNG ! Fehler"), 200);
+  const listing_parts parts = parts_of(folder_.read_file("ergebnis.003"));
+  EXPECT_EQ(parts.prices,
+            (std::vector<std::string>{
+                " ",
+                "RICHTPREIS ORTBETON Preisdatenbank ",
+                ruler_66,
+                "Querschnitt     Schalung- Beton-   BSt-   Gesamtpreis  %  pro ldfm",
+                ruler_66,
+                "wie berechnet      0.00     0.00     0.00     0.00   100     0.00",
+                "10% niedriger      0.00     0.00     0.00     0.00     0     0.00",
+                "10% hoeher         0.00     0.00     0.00     0.00     0     0.00",
+                " ",
+                "RICHTPREIS FERTIGTEILE   3-teilig         Gesamtpreis  %  pro ldfm",
+                ruler_66,
+                "Fertigteile Material + Montage zusammen       0.00     0     0.00",
+            }));
+  expect_alternatives_heads_and_footer(parts);
+  // The price rows of the alternatives, where they are printed.
+  for (const std::vector<std::string>* part : {&parts.steel, &parts.timber}) {
+    for (const std::string& line : *part) {
+      if (line.find("Material + Montage zusammen") == std::string::npos) continue;
+      EXPECT_EQ(line.substr(41), "     0.00     0     0.00") << line;
+    }
+  }
+  EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{});
+}
+
+TEST_F(beam_run, a_missing_hem_table_is_reported_once_and_the_steel_is_not_met) {
+  // "HEM.dat" is read once per run: 53 for the opening, 52 for each of its
+  // 24 records. No HEM proposal at any count: at 20 girders the steel part
+  // ends in its not-met line; the timber part and the footer follow.
+  write_input(t_beam());
+  std::filesystem::remove(folder_.path() / "HEM.dat");
+  const program_run_result run = folder_.run("beam");
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(occurrences(run.standard_output, "ACHTUNG ! Fehler"), 25);
+  EXPECT_EQ(occurrences(run.standard_output, "ACHTUNG ! Fehler  53"), 1);
+  EXPECT_EQ(occurrences(run.standard_output, "ACHTUNG ! Fehler  52"), 24);
+  const listing_parts parts = parts_of(folder_.read_file("ergebnis.003"));
+  EXPECT_EQ(parts.prices, t_beam_prices);
+  expect_alternatives_heads_and_footer(parts);
+  ASSERT_EQ(parts.steel.size(), 7u);
+  EXPECT_EQ(parts.steel[6],
+            "*** Stahltraeger-Alternative nicht erfuellt: kein ausreichendes Profil bis 20 "
+            "Traeger ***");
   EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{});
 }
 
@@ -170,7 +308,7 @@ TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
   EXPECT_EQ(listing_111.rfind(listing_start, 0), 0u);
   EXPECT_EQ(listing_111.find(project_line_7), std::string::npos) << "no footer in a pass listing";
   std::vector<std::string> bkb = split_crlf_lines(folder_.read_file("TQ-DLT.bkb"));
-  ASSERT_EQ(bkb.size(), 12u);
+  ASSERT_EQ(bkb.size(), 13u);
   const std::vector<std::pair<std::size_t, const char*>> steel = {
       {3, "ergebnis.003"}, {6, "TQ-DLT.222"}, {9, "TQ-DLT.333"}};
   for (const auto& [field, listing] : steel) {
@@ -182,7 +320,7 @@ TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
   }
   EXPECT_EQ(bkb,
             (std::vector<std::string>{" 3 ", " 16 ", " 2.88 ", "steel", " 24 ", " 2.592 ", "steel",
-                                      " 22.08 ", " 3.168 ", "steel", " 25.92 ", " 3 "}));
+                                      " 22.08 ", " 3.168 ", "steel", " 25.92 ", " 3 ", " 1008 "}));
   // "TQ-DLT.shw": the governing support moment and span moment of the
   // listing of pass 111 (its bem.MS and max.MF columns), the 6 m middle
   // span, which carries the point load and the largest span steel, and the
@@ -201,8 +339,9 @@ TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
               listing_111.find(using_text("######.##", -v_gov)) != std::string::npos);
   EXPECT_EQ(shw[4], " 16 ");
   EXPECT_EQ(folder_.read_file("tq-dlt.123"), " 333 \r\n");
-  EXPECT_EQ(folder_.read_file("TQ-DLT.she"), crlf_lines({" ", ruler_66, project_line_7, " "}));
-  EXPECT_EQ(folder_.read_file("TQ-DLT.bke"), "");
+  EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.bke")), t_beam_prices);
+  expect_alternatives_heads_and_footer(
+      parts_of(crlf_lines(t_beam_prices) + folder_.read_file("TQ-DLT.she")));
 }
 
 struct refusal_case {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "beam_test_support.h"
+#include "listing_test_support.h"
 #include "program_folder_fixture.h"
 
 namespace {
@@ -189,17 +190,137 @@ const std::vector<std::string> sample_report = {
     "entspricht  =    13 kg/lfdm   =   84 kg BSt / m3 Beton",
 };
 
-TEST(beam_sample_run, the_report_of_pass_111) {
-  temporary_program_folder folder;
+// The final sequence of the sample, from the values pass 111 hands on
+// ("TQ-DLT.shw": support 70.98098 kNm, span 59.35044 kNm, 6 m, 82.9694 kN,
+// 16 m) and the quantities of the three passes (2.40 / 2.16 / 2.64 m3,
+// 202.0154 / 221.2863 / 187.3921 kg, 20.8 / 19.2 / 22.4 m2; 3 pieces).
+// Sample prices, DIN 1045-1 C 30/37, BSt 500S(B), S 235, BS11 GL24:
+//   formwork 36.50, concrete 98 + C30 13 = 111 per m3, steel 1180 + 503's
+//   35 = 1215 per t; precast piece 185 + 240 = 425, 92 per t, C12-C30
+//   218 per m3, steel 1260 + 35 = 1295 per t; structural steel 2350 + 0
+//   per t and 38 per part; timber 540 + BS11 175 = 715 per m3, 14 per part.
+//   111: 759.20 + 266.40 + 245.45 = 1271.05, 79.44 per m
+//   222: 700.80 + 239.76 + 268.86 = 1209.42, 95.2 % -> 95, 75.59 per m
+//   333: 817.60 + 293.04 + 227.68 = 1338.32, 105.3 % -> 105, 83.645 per m
+//   precast: 3 x 425 + 92 x 2.4 x 2.5 + 218 x 2.4 + 1295 x 0.2020 x 1.3 =
+//   1275 + 552 + 523.20 + 340.09 = 2690.29, 211.7 % -> 212, 168.14 per m.
+// Pieces: mean span 5.33 m, floor(3 / 2) = 1 piece, no factor 1.4.
+// Steel, one girder: M = 70.98 x 100 x 0.9 = 6388.3 kNcm, V = 74.67 kN,
+// M span 5341.5 kNcm: W = 6388.3 / 16 x 1.001^6 = 401.7 cm3, A = 74.67 /
+// 9.2 x 1.15^6 = 18.8 cm2, Iy = 0.104 x 5341.5 x 600^2 / (21000 x 2) =
+// 4762 cm4: HEA 220 (Iy 5410; HEA 200 has 3692), HEB 200 (5696), HEM 160
+// (5098). kg/m 64.3, 78.1, 97.1 x 0.78652 = 50.57, 61.43, 76.37; (3 x
+// 50.57 + 2 x 61.43 + 76.37) / 6 = 58.49 kg/m, 935.9 kg = 0.9 t;
+// 38 + 2350 x 0.9359 = 2237.26, 176 %, 139.83 per m.
+// Timber BS11 GL24 (E 1160, f_m 1.1, tau 1.0), band 6 m (46 cm, 2.5 b):
+// one beam: A_v = 74.67 x 15 = 1120 cm2, b 20: 56 > 46; two beams: W =
+// 2903.7, A_v = 560.0, I = 43100; b 20: max(29.5, 28.0, 29.6) -> 30
+// (0.060 m2), b 16: max(33.0, 35.0, 31.9) -> 35 <= 40 (0.056 m2), b 14:
+// 40 > 35. 16 / 35: 33.6 kg/m; two beams 67.2 kg/m, 10.75 kN = 1.1 t,
+// 0.112 m3/m, 1.792 m3; 2 x 14 + 715 x 1.792 = 1309.28, 103 %, 81.83.
+const std::vector<std::string> sample_final_parts = {
+    " ",
+    "RICHTPREIS ORTBETON Preisdatenbank Musterpreise Rohbau 2024",
+    ruler_66,
+    "Querschnitt     Schalung- Beton-   BSt-   Gesamtpreis  %  pro ldfm",
+    ruler_66,
+    "wie berechnet    759.20   266.40   245.45  1271.05   100    79.44",
+    "10% niedriger    700.80   239.76   268.86  1209.42    95    75.59",
+    "10% hoeher       817.60   293.04   227.68  1338.32   105    83.65",
+    " ",
+    "RICHTPREIS FERTIGTEILE   3-teilig         Gesamtpreis  %  pro ldfm",
+    ruler_66,
+    "Fertigteile Material + Montage zusammen    2690.29   212   168.14",
+    "",
+    "",
+    ruler_66,
+    "KALKULATIONSRICHTWERTE STAHLTRAEGER als Alternative",
+    ruler_66,
+    "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300",
+    " 1 Traeger ueberschlaeglich erforderlich ",
+    "Vorschlag   HEA 220   B/H = 220 / 210 mm   ca. 50.5 kg/m",
+    "     oder   HEB 200   B/H = 200 / 200 mm   ca. 61.4 kg/m",
+    "     oder   HEM 160   B/H = 166 / 180 mm   ca. 76.3 kg/m",
+    "",
+    "Material Bedarf Profilstahl S 235 Gesamtmenge ca.   0.9 to",
+    "entspricht  =    58 kg/lfdm",
+    " ",
+    "RICHTPREIS STAHLTRAEGER   1-teilig        Gesamtpreis  %  pro ldfm",
+    ruler_66,
+    "Stahlprofile Material + Montage zusammen   2237.26   176   139.83",
+    "",
+    "",
+    ruler_66,
+    "KALKULATIONSRICHTWERTE HOLZTRAEGER als Alternative",
+    ruler_66,
+    "Lastfall H   Materialguete BS11 GL24   Durchbiegungsgrenze L/300",
+    " 2 Traeger ueberschlaeglich erforderlich ",
+    "Vorschlag Querschnitt B/H = 16 / 35  Flaeche  .056 m2  33.6 kg/m",
+    "",
+    "Material Bedarf Holz BS11 GL24 Gesamtmenge ca.   1.1 to =  1.8 m3",
+    "entspricht  =    67 kg/lfdm =  0.11 m3/lfdm",
+    " ",
+    "RICHTPREIS HOLZTRAEGER   2-teilig         Gesamtpreis  %  pro ldfm",
+    ruler_66,
+    "Holzbalken Material + Montage zusammen     1309.28   103    81.83",
+    // The footer: the sample project's footer line centred in 65 columns.
+    " ",
+    ruler_66,
+    blanks(5) + "Ingenieurb\x81ro Beispiel - Musterweg 3 - 34567 Musterstadt" + blanks(4),
+    " ",
+};
+
+// The cover of the sample project: centred values 33 - INT(L / 2) blanks
+// in, the client and the title padded to 66, the order to 20, the position
+// to 20 columns.
+std::string sample_cover() {
+  return crlf_lines({ruler_61,
+                     "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:",
+                     ruler_66,
+                     blanks(18) + "Neubau Lagerhalle mit B\x81roanbau" + blanks(16),
+                     blanks(17) + "Hauptstra\xE1" "e 12, 34567 Musterstadt" + blanks(15),
+                     blanks(23) + "Muster Logistik GmbH" + blanks(22),
+                     ruler_66,
+                     "Ingenieurb\x81ro Beispiel, Tragwerksplanung" + blanks(26),
+                     "Auftrags Nr. 2024-017" + blanks(12) + "Position Nr. Pos. 4" + blanks(14),
+                     "Unterzug Achse B ueber dem Erdgeschoss" + blanks(28),
+                     ruler_66,
+                     blanks(23) + "Dipl.-Ing. A. Schmidt" + blanks(21),
+                     " "});
+}
+
+// The sample program folder's beam with every data file it reads.
+program_run_result run_sample(temporary_program_folder& folder) {
   folder.add_program("beam");
-  for (const char* name : {"kv_dlt.inp", "material.dat", "projekt.dat"}) {
+  for (const char* name : {"kv_dlt.inp", "material.dat", "projekt.dat", "preise.dat", "hea.dat",
+                           "HEB.dat", "HEM.dat"}) {
     folder.add_sample_file(name);
   }
-  const program_run_result run = folder.run("beam");
+  return folder.run("beam");
+}
+
+TEST(beam_sample_run, the_report_of_pass_111) {
+  temporary_program_folder folder;
+  const program_run_result run = run_sample(folder);
   EXPECT_EQ(run.exit_status, 0) << run.standard_output;
   const std::string expected = crlf_lines(sample_report);
   EXPECT_EQ(folder.read_file("ergebnis.003").substr(0, expected.size()), expected);
   EXPECT_EQ(folder.read_file("ergebnis.bmp").size(), 125078u);
+}
+
+TEST(beam_sample_run, both_result_files_of_the_whole_run) {
+  temporary_program_folder folder;
+  const program_run_result run = run_sample(folder);
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  EXPECT_EQ(folder.read_file("ergebnis.001"), sample_cover());
+  std::vector<std::string> listing = sample_report;
+  listing.insert(listing.end(), sample_final_parts.begin(), sample_final_parts.end());
+  EXPECT_EQ(folder.read_file("ergebnis.003"), crlf_lines(listing));
+  EXPECT_EQ(folder.read_file("ergebnis.bmp").size(), 125078u);
+  for (const char* work : {"tq-dlt.123", "TQ-DLT.222", "TQ-DLT.333", "TQ-DLT.shw", "TQ-DLT.bkb",
+                           "TQ-DLT.bke", "TQ-DLT.she", "TQ-DLT.erg", "TQ-DLT.neu"}) {
+    EXPECT_FALSE(folder.has_file(work)) << work;
+  }
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Whole runs of the built building program in a temporary program folder,
 // headless, with no keys (end of input answers every key wait): the sample
-// from "KV_Decke.inp" to the cover file, the listing (so far the input
-// block) and the section plot; and the refusals of input that cannot be
-// designed.
+// from "KV_Decke.inp" to the cover file, the listing (the input block, the
+// horizontal loads, the member blocks and their price) and the section
+// plot; and the refusals of input that cannot be designed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -102,19 +103,58 @@ TEST_F(building_run, sample_gives_cover_input_block_and_section) {
   EXPECT_EQ(run.exit_status, 0) << run.standard_output;
   EXPECT_EQ(folder_.read_file("ergebnis.001"), sample_cover());
 
-  // The listing opens with " " and the 58 lines of the input block and
-  // ends with the footer: the seventh project value (56 characters: 5
-  // blanks before).
-  const std::vector<std::string> lines = listing();
+  // The opening " " and the input block byte for byte.
+  std::vector<std::string> expected = {" "};
   const std::vector<std::string> block = sample_input_block();
   ASSERT_EQ(block.size(), 58u);
-  ASSERT_GT(lines.size(), 1u + 58u + 4u);
-  EXPECT_EQ(lines[0], " ");
-  for (std::size_t i = 0; i < block.size(); ++i) EXPECT_EQ(lines[i + 1], block[i]) << i;
+  expected.insert(expected.end(), block.begin(), block.end());
+  const std::vector<std::string> lines = listing();
+  ASSERT_GT(lines.size(), expected.size() + 4);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 59), expected);
+  // The footer: the seventh project value (56 characters: 5 blanks before).
   const std::vector<std::string> footer = {
       " ", std::string(66, '-'),
       centred("Ingenieurb\x81ro Beispiel - Musterweg 3 - 34567 Musterstadt"), " "};
   EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()), footer);
+
+  // Step 10 after the slabs and the vertical loads: the earthquake section
+  // of zone 1, the horizontal loads and moments, the member blocks and
+  // their price. The extra load of
+  // 10 kN at EG goes to the five walls over four storeys of 12.5 / 4 =
+  // 3.125 m: 0.5 kN a wall and storey, 2.00 kN at the foot and 1.50 kN
+  // above EG; moments 0.5 x 3.125 x (4 + 3 + 2 + 1) = 15.63 kNm and
+  // 0.5 x 3.125 x 9 = 14.06 kNm.
+  const auto at = [&](const std::string& line, long from = 0) {
+    return std::find(lines.begin() + from, lines.end(), line) - lines.begin();
+  };
+  const long vertical = at("UEBERSICHT DER VERTIKALLLASTEN charakteristische Geschosslasten");
+  const long quake = at("ERDBEBEN horizontale Ersatzlasten - vereinfachtes Verfahren");
+  const long loads = at("UEBERSICHT DER HORIZONTALLASTEN charakteristische Gebaeudelasten");
+  const long moments = at("UEBERSICHT DER MOMENTENBELASTUNG charakteristische Gebaeudelasten");
+  const long price = at("RICHTPREIS ORTBETON Preisdatenbank Musterpreise Rohbau 2024", moments);
+  EXPECT_EQ(quake, vertical + 13);  // after the tables and two lines of three blanks
+  EXPECT_LT(quake, loads);
+  EXPECT_LT(loads, moments);
+  EXPECT_LT(moments, price);
+  EXPECT_LT(price, static_cast<long>(lines.size()));
+  EXPECT_EQ(lines[quake + 6], "Sd max fuer Bedeutungs-Kat. II           1.00 ");
+  EXPECT_EQ(lines[loads + 5], "   Zusaetzliche Lasten       0.00          0.00          1.50  kN");
+  EXPECT_EQ(lines[loads + 10], "   Zusaetzliche Lasten       0.00          0.00          2.00  kN");
+  EXPECT_EQ(lines[moments + 5],
+            "   Zusaetzliche Lasten       0.00          0.00         14.06  kNm");
+  EXPECT_EQ(lines[moments + 10],
+            "   Zusaetzliche Lasten       0.00          0.00         15.63  kNm");
+  // Inner columns, edge columns and walls, EG and OG.
+  std::vector<std::string> titles;
+  for (const std::string& line : lines) {
+    if (line.rfind("SYMMETRISCH BEWEHRTE ", 0) == 0) titles.push_back(line);
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"SYMMETRISCH BEWEHRTE INNEN STUETZE EG BIS 1.OG",
+                                              "SYMMETRISCH BEWEHRTE INNEN STUETZE 1.OG BIS DG",
+                                              "SYMMETRISCH BEWEHRTE RAND STUETZE EG BIS 1.OG",
+                                              "SYMMETRISCH BEWEHRTE RAND STUETZE 1.OG BIS DG",
+                                              "SYMMETRISCH BEWEHRTE WAENDE EG BIS 1.OG",
+                                              "SYMMETRISCH BEWEHRTE WAENDE 1.OG BIS DG"}));
 
   // The section across the width (the loads on the length govern), 19.50 m
   // wide and 12.50 m high, saved before the prompt.
@@ -146,6 +186,9 @@ TEST_F(building_run, zone_minus_1_and_a_negative_partition_load_run) {
   EXPECT_EQ(lines[59], "DECKE UEBER EG: PUNKTGESTUETZE PILZ- / FLACHDECKE ");
   EXPECT_EQ(lines[60], std::string(67, '='));
   EXPECT_EQ(lines[62], "DURCHLAUFTRAEGER STREIFEN IN Y RICHTUNG");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "ERDBEBEN horizontale Ersatzlasten - vereinfachtes Verfahren"),
+            0);
 }
 
 struct refusal_case {

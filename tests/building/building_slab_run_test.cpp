@@ -29,7 +29,12 @@ TEST_F(building_run, sample_listing_through_the_vertical_loads) {
   folder_.add_sample_file("KV_Decke.inp");
   const program_run_result run = folder_.run("building");
   EXPECT_EQ(run.exit_status, 0) << run.standard_output;
-  EXPECT_EQ(folder_.read_file("ergebnis.003"), golden_listing());
+  // Byte for byte up to the vertical-load tables; the horizontal loads
+  // and the members follow.
+  const std::string golden = golden_listing();
+  ASSERT_FALSE(golden.empty());
+  const std::string bytes = folder_.read_file("ergebnis.003");
+  EXPECT_EQ(bytes.substr(0, golden.size()), golden);
 
   const std::vector<std::string> lines = listing();
   const std::string eg_heading = "DECKE UEBER EG: PUNKTGESTUETZE PILZ- / FLACHDECKE ";
@@ -170,7 +175,7 @@ TEST_F(building_run, a_ground_floor_building_has_one_slab_and_one_load_block) {
       line_index(lines, "UEBERSICHT DER VERTIKALLLASTEN charakteristische Geschosslasten", og);
   ASSERT_LT(loads + 6, lines.size());
   EXPECT_EQ(lines[loads + 2], "Im EG                   Randstuetzen  Innenstuetzen  Wandscheiben");
-  EXPECT_EQ(lines[loads + 6], " ");  // the footer follows
+  EXPECT_EQ(lines[loads + 6], "   ");  // the earthquake section follows
 }
 
 }  // namespace

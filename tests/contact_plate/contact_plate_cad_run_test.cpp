@@ -1,0 +1,159 @@
+// Whole runs of the built program and the CAD hand-over file they leave:
+// the sample design worked by hand, the heaviest plate of the hand-over
+// passes kept when "KP1max.wll" is missing, and a file that cannot be
+// created.
+//
+// The sample's final design (C 30/37, S 235): plate 200 x 150 mm, 2 x 2
+// studs of 16 mm, 425 mm long, angled; section 300 x 500 mm; M 5 kNm,
+// V 10 kN, H 5 kN at 50 mm.
+//   Forces: lever (200 - 50) / 1 = 150 mm; 5 / 150 x 1000 = 33.333 kN;
+//     10 x 50 / 1000 = 0.5 kNm, 0.5 / 150 x 1000 = 3.333 kN; Z = 5 + 33.333
+//     + 3.333 = 41.667 kN; M = 5.5 kNm; sigma = 41.667 / 200 / 150 x 100 =
+//     0.13889 kN/cm2.
+//   Layout: edge 2 x 16 = 32 mm (margin 75 mm); axis 4 x 16 = 64 = D br;
+//     As = 1.6^2 x 3.1416 / 4 x 4 = 8.0425 cm2. L1 = 40 x 16 = 640 > 500 -
+//     60: angled ("abgewinkelt", 111), D br 4 x 16 = 64 mm.
+//   Thickness: handbook d = 16; elastic min(200, 150) x 0.865 x SQR(0.13889
+//     / 16) = 129.75 x 0.093170 = 12.09 (tension SQR(41.667) x 1.443 = 9.31);
+//     required 16; INT 16 > 1.1 x 12 = 13.2: 16, table 0.9 x 16 < 15: 15 mm.
+//   Weld: max 15 / 2 = 7.5, min SQR(16) - 0.5 = 3.5, start 4 mm:
+//     Aw 8.0425 cm2, W = (2.4^4 - 1.6^4) x 0.049 x 4 / 6.8 = 0.76740 cm3;
+//     Sigma 1 = 5.5 / 0.7674 + 5 / 8.0425 = 7.789, Sigma 2 = 10 / 8.0425 =
+//     1.243, Sigma 3 = 7.887, all below 13.5: a = 4 mm.
+//   Weight: (8.0425 x (425 + 64 / 2) / 10 + 1.5 x 20 x 15) x 0.00785 =
+//     (367.54 + 450) x 0.00785 = 6.418 kg; line 11 floor(64.68) / 10 = 6.4.
+//   Line 23 floor(32.4) = 32; line 25 (200 - 64) / 1 = 136; line 27
+//     (150 - 64) / 1 = 86; line 31: 15 < 20, 112.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "contact_plate_test_support.h"
+#include "listing_test_support.h"
+#include "program_folder_fixture.h"
+
+namespace {
+
+std::vector<std::string> sample_cad_lines() {
+  return {
+      "Ergebnisdatei KV-Kontaktplatte Weiterverarbeitung in CAD zu Pos.:",
+      "Pos. 7              ",
+      "DIN 1045-1 / DIN EN 1992 -> Beton -> Betonstahl -> Profilstahl ",
+      " 30 ",
+      " 500 ",
+      " 235 ",
+      "Platten - Hoehe - Breite - Dicke (mm) - Gewicht (kg)",
+      " 200 ",
+      " 150 ",
+      " 15 ",
+      " 6.4 ",
+      "Bolzen - Durchmesser (mm)               ",
+      " 16 ",
+      "Bolzen - Reihen untereinander           (Stueck) ",
+      " 2 ",
+      "Bolzen - Anzahl pro Reihe nebeneinander (Stueck) ",
+      " 2 ",
+      "Bolzen - Laenge (mm)  ",
+      " 425 ",
+      "Bolzen - Ende ist abgewinkelt  111 = Schlaufe  112 = gerades Ende",
+      " 111 ",
+      "Randabstand der Bolzen zur Kontaktplatte        (mm)",
+      " 32 ",
+      "Achsabstand der Bolzen vertikal untereinander   (mm)",
+      " 136 ",
+      "Achsabstand der Bolzen horizontal nebeneinander (mm)",
+      " 86 ",
+      "Kehlnaehte (mm)",
+      " 4 ",
+      "Bolzen durchbohren beidseitig schweissen  111 = ja  112 = nein",
+      " 112 ",
+  };
+}
+
+// A load hand-over file with the sample's final design and the given plate
+// thickness.
+std::vector<std::string> sample_handover_lines(int system_type, const std::string& thickness) {
+  return {handover_title,
+          " " + std::to_string(system_type) + " ",
+          " 300 ",  // section width
+          " 500 ",  // section depth
+          " 5 ",    // moment
+          " 10 ",   // shear
+          " 5 ",    // horizontal force
+          " 0 ",    // eccentricity
+          " 50 ",   // load distance
+          " 200 ",  // plate height
+          " 150 ",  // plate width
+          " 16 ",   // stud diameter
+          " 2 ",    // studs per row
+          " 2 ",    // stud rows
+          " 425 ",  // stud length
+          " 0 ",    // projection
+          " " + thickness + " ",
+          "w",
+          " 1 "};
+}
+
+class contact_plate_cad_run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.add_program("contact_plate");
+    folder_.add_sample_file("projekt.dat");
+    folder_.add_sample_file("material.dat");  // DIN 1045-1, C 30/37, BSt 500S(B), S 235
+  }
+
+  program_run_result run() { return folder_.run("contact_plate"); }
+
+  temporary_program_folder folder_;
+};
+
+TEST_F(contact_plate_cad_run, the_sample_hands_its_plate_over) {
+  folder_.add_sample_file("kv_konta.inp");
+  folder_.write_file("kv_konta.aus", crlf_lines(std::vector<std::string>(40, "stale line")));
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(folder_.read_file("kv_konta.aus"), crlf_lines(sample_cad_lines()));
+}
+
+TEST_F(contact_plate_cad_run, a_missing_kp1max_keeps_the_governing_kp2_plate) {
+  // Guards pass 3 of a suspended canopy replacing the KP2 plate without a
+  // comparison when its file is missing (type 0 read).
+  // Pass 1 the sample plate (6.418 kg); pass 2 given 30 mm: INT 16 is not
+  // > 33, so 30 stays, 0.9 x 30 < 30: 30 mm, heavier: (367.54 + 3 x 20 x
+  // 15) x 0.00785 = 9.950 kg, line 11 floor(100.002) / 10 = 10; weld min
+  // SQR(30) - 0.5 = 4.977, start INT(5.487) = 5 mm, max 16 / 2 = 8; 30 >= 20:
+  // 111. Pass 3 from zeros: a 12 mm group on a plate of at most 160 mm,
+  // far lighter.
+  std::array<std::string, 18> mode_1 = {"1",   "300", "500", "5", "10", "5",   "0", "50", "200",
+                                        "150", "12",  "14",  "2", "2",  "200", "0", "g",  "1"};
+  folder_.write_file("kv_konta.inp", crlf_lines(input_file_lines(mode_1, "Kontaktplatte")));
+  folder_.write_file("KP2max.wll", crlf_lines(sample_handover_lines(5, "12")));
+  folder_.write_file("KP2min.wll", crlf_lines(sample_handover_lines(5, "30")));
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 20);
+  std::vector<std::string> expected = sample_cad_lines();
+  expected[9] = " 30 ";
+  expected[10] = " 10 ";
+  expected[28] = " 5 ";
+  expected[30] = " 111 ";
+  EXPECT_EQ(folder_.read_file("kv_konta.aus"), crlf_lines(expected));
+}
+
+TEST_F(contact_plate_cad_run, a_folder_in_the_way_gives_32_screens_and_the_run_ends_normally) {
+  folder_.add_sample_file("kv_konta.inp");
+  std::filesystem::create_directory(folder_.path() / "kv_konta.aus");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 32);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  52 "), 31);
+  // The listing goes on to its footer.
+  const std::vector<std::string> listing = split_crlf_lines(folder_.read_file("ergebnis.003"));
+  ASSERT_GE(listing.size(), 4u);
+  EXPECT_EQ(listing[listing.size() - 3], ruler_66);
+}
+
+}  // namespace
