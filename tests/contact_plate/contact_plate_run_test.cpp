@@ -1,10 +1,10 @@
 // Whole runs of the built contact-plate program in a temporary program
 // folder, headless, with no keys (end of input answers every error screen).
 //
-// The design and listing steps of a pass are still empty, so a pass shows
-// in the listing only as the lines around its (empty) block: what these runs
-// check is the frame, the passes over the load hand-over files and the
-// error screens of missing files.
+// What these runs check is the frame: the cover, the lines around the
+// blocks of the passes (each block is reduced to one mark here; its lines
+// are checked by hand-worked runs elsewhere), the passes over the load
+// hand-over files and the error screens of missing files.
 //
 // Cover values worked out by hand: a project value of L characters is
 // centred in 65 columns with 33 - INT(L / 2) blanks before it (the 65
@@ -51,6 +51,7 @@ const std::string project_line_6 = blanks(27) + "Fertigteilbau" + blanks(25);
 const std::string project_line_7 = blanks(23) + "Tragwerksplanung Nord" + blanks(21);
 
 const std::string choose_kp2 = "Bitte massgebende Berechnung fuer Kontaktplatte KP2 auswaehlen!";
+const std::string block_mark = "<block of a pass>";
 
 class contact_plate_run : public ::testing::Test {
  protected:
@@ -91,16 +92,41 @@ class contact_plate_run : public ::testing::Test {
     return "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:";
   }
 
-  // The listing of `passes` blocks: " " of the opening, each block (empty
-  // for now) ended by its empty line, the lines between the passes, the
-  // footer. A run from the input file is one block.
-  static std::string expected_listing(int passes) {
-    std::vector<std::string> lines = {" ", ""};
+  // The frame of a listing of `passes` blocks: " " of the opening, each
+  // block, the lines between the passes, the footer. A run from the input
+  // file is one block.
+  static std::vector<std::string> expected_frame(int passes) {
+    std::vector<std::string> lines = {" ", block_mark};
     if (passes >= 2)
-      lines.insert(lines.end(), {" ", " ", choose_kp2, std::string(63, '='), " ", " ", ""});
-    if (passes >= 3) lines.insert(lines.end(), {" ", " ", ""});
+      lines.insert(lines.end(), {" ", " ", choose_kp2, std::string(63, '='), " ", " ", block_mark});
+    if (passes >= 3) lines.insert(lines.end(), {" ", " ", block_mark});
     lines.insert(lines.end(), {" ", ruler_66, project_line_7, " "});
-    return crlf_lines(lines);
+    return lines;
+  }
+
+  // The listing file with each block, from its title line " ",
+  // "KONTAKTPLATTEN" to the end of its sketch and the pass's empty print,
+  // replaced by one mark. The sketch ends with a line of 22 blanks that the
+  // empty print closes, or (a plate of 20 mm or more) 22 blanks and the
+  // weld label, followed by the empty line of the print.
+  std::vector<std::string> listing_frame() const {
+    const std::vector<std::string> lines = split_crlf_lines(folder_.read_file("ergebnis.003"));
+    std::vector<std::string> frame;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (!(lines[i] == " " && i + 1 < lines.size() && lines[i + 1] == "KONTAKTPLATTEN")) {
+        frame.push_back(lines[i]);
+        continue;
+      }
+      std::size_t end = i + 1;
+      while (end < lines.size() && lines[end].rfind(blanks(22) + " a=", 0) != 0 &&
+             lines[end] != blanks(22)) {
+        ++end;
+      }
+      if (end < lines.size() && lines[end] != blanks(22)) ++end;  // the empty print's line
+      frame.push_back(block_mark);
+      i = end;
+    }
+    return frame;
   }
 
   program_run_result run() { return folder_.run("contact_plate"); }
@@ -124,11 +150,11 @@ TEST_F(contact_plate_run, the_sample_folder_runs_to_its_end) {
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 0);
   EXPECT_EQ(split_crlf_lines(folder_.read_file("ergebnis.001")).size(), 13u);
-  const std::vector<std::string> listing = split_crlf_lines(folder_.read_file("ergebnis.003"));
-  ASSERT_EQ(listing.size(), 6u);
-  EXPECT_EQ(listing[0], " ");
-  EXPECT_EQ(listing[1], "");  // the block of the one design ends here
-  EXPECT_EQ(listing[3], ruler_66);
+  const std::vector<std::string> frame = listing_frame();
+  ASSERT_EQ(frame.size(), 6u);
+  EXPECT_EQ(frame[0], " ");
+  EXPECT_EQ(frame[1], block_mark);
+  EXPECT_EQ(frame[3], ruler_66);
 }
 
 TEST_F(contact_plate_run, any_mode_but_1_designs_once_and_opens_no_handover_file) {
@@ -142,7 +168,7 @@ TEST_F(contact_plate_run, any_mode_but_1_designs_once_and_opens_no_handover_file
       EXPECT_EQ(result.exit_status, 0) << result.standard_output;
       EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 0);
       EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover(position_7, title_b));
-      EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(1));
+      EXPECT_EQ(listing_frame(), expected_frame(1));
     }
   }
 }
@@ -165,7 +191,7 @@ TEST_F(contact_plate_run, the_system_type_of_kp2min_decides_the_third_pass) {
     EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 0);
     // Position and title stay those of "kv_konta.inp".
     EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover(position_7, title_b));
-    EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(c.passes));
+    EXPECT_EQ(listing_frame(), expected_frame(c.passes));
   }
 }
 
@@ -194,7 +220,7 @@ TEST_F(contact_plate_run, a_missing_handover_file_shows_20_screens_and_the_run_g
     EXPECT_EQ(screens(result, 53), 1);
     EXPECT_EQ(screens(result, 52), 19);
     EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 20);
-    EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(c.passes));
+    EXPECT_EQ(listing_frame(), expected_frame(c.passes));
   }
 }
 
@@ -210,7 +236,7 @@ TEST_F(contact_plate_run, a_missing_input_file_shows_42_screens_and_designs_from
   EXPECT_EQ(folder_.read_file("ergebnis.001"),
             expected_cover("Tragwerksplanung Nor", "Tragwerksplanung Nord" + blanks(45)));
   // Input mode 0: one design, no hand-over file.
-  EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(1));
+  EXPECT_EQ(listing_frame(), expected_frame(1));
 }
 
 }  // namespace

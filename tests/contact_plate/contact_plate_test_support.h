@@ -69,3 +69,32 @@ inline std::vector<std::string> handover_lines(int system_type) {
       " 1 ",                                    // 19 automatic dimensioning
   };
 }
+
+// A load hand-over file as the canopy writes it for a precast section of
+// 300 x 400 mm: the loads given, no eccentricity or load distance, the
+// start plate 200 x 150 x 12 mm (width 300 - 100 limited to 150, height
+// 1.5 x 150 limited to 200), 2 x 2 angled studs of 12 mm, 400 - 100 =
+// 300 mm long, automatic dimensioning on.
+inline std::vector<std::string> canopy_handover_lines(int system_type, const std::string& moment,
+                                                      const std::string& shear,
+                                                      const std::string& horizontal) {
+  return {handover_title,
+          " " + std::to_string(system_type) + " ",
+          " 300 ",
+          " 400 ",
+          " " + moment + " ",
+          " " + shear + " ",
+          " " + horizontal + " ",
+          " 0 ",
+          " 0 ",
+          " 200 ",
+          " 150 ",
+          " 12 ",
+          " 2 ",
+          " 2 ",
+          " 300 ",
+          " 0 ",
+          " 12 ",
+          "w",
+          " 1 "};
+}
