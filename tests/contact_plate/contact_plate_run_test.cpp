@@ -14,6 +14,7 @@
 // and 66.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -237,6 +238,68 @@ TEST_F(contact_plate_run, a_missing_input_file_shows_42_screens_and_designs_from
             expected_cover("Tragwerksplanung Nor", "Tragwerksplanung Nord" + blanks(45)));
   // Input mode 0: one design, no hand-over file.
   EXPECT_EQ(listing_frame(), expected_frame(1));
+  // The design of the replaced values (all 0, the stud end type empty):
+  //   Section raised to 100 x 100, loads 1, 1, 1. Restart: plate 100 x
+  //   100, lever (100 - 50) / 2 (0 rows) = 25 mm, Z from M 1 / 25 x 1000 =
+  //   40 kN, Z = 41 kN, sigma = 41 / 100 / 100 x 100 = 0.410 kN/cm2.
+  //   Layout: 12 mm, 2 x 2; edge 24, margin 0 < 12: 36, 0 + 36 < 60: 60;
+  //   axis 48; no stud fits, so both sides become INT((120 + 48) / 10) x
+  //   10 = 160 mm. Max T = 1 / 4 = 0.25 (0.3), Max Z = 41 / 2 = 20.5 kN.
+  //   L1 = 40 x 12 = 480 > 100 - 60: angled; length 0 -> 5 x 12 = 60.
+  //   Zul T = 4.013 x (36 / 72)^2 = 1.0; Zul Z = 0.9 / 0.7 x 3.1416 x 12
+  //   x (60 - 20) / 1000 = 1.9 < 20.5: failed, automatic off.
+  //   Thickness: table 12; elastic 160 x 0.865 x SQR(0.41 / 16) = 22.2;
+  //   0 -> 5, 22 > 5.5: 22, 0.9 x 22 < 20: 20 mm.
+  //   Weld: a >= SQR(20) - 0.5 = 3.97 (4), a <= 6; 4 mm: Aw 6.0319, W =
+  //   2.7296 / ((16 - 12) / 2) = 1.3648, Sigma 1 = 1 / 1.3648 + 1 / 6.0319
+  //   = 0.9, Sigma 2 = 0.2, Sigma 3 = 0.9.
+  //   Weight: (4.5239 x (60 + 24) / 10 + 2.0 x 16 x 16) x 0.00785 = 4.3 kg.
+  const std::vector<std::string> numbered_lines = {
+      "Breite (mm)            =  100 ",
+      "Tiefe (mm)             =  100 ",
+      "Moment             =    1.00 kNm           1.40 kNm",
+      "Querkraft          =    1.00 kN            1.40 kN",
+      "Horizontalkraft    =    1.00 kN            1.40 kN",
+      "Aussermitte zur Symmetrieachse (mm)     =  0 ",
+      "Abstand Lastangriff, aussen (mm)        =  0 ",
+      "Platten - Hoehe (mm)                =  160 ",
+      "Platten - Breite (mm)               =  160 ",
+      "max. Beton-Spannung =  0.410 < zul. =  1.034 kN/cm2",
+      "Gewaehlt wurden  4  Bolzen  d= 12  mm  =   4.5 cm2",
+      "Erf. Randabstand der Bolzen zur Kontaktplatte =  60  mm",
+      "Erf. Achsabstand der Bolzen, untereinander    =  48  mm",
+      "Max T , Abscheren    =    0.3 kN",
+      "Max Z , Zug          =   20.5 kN",
+      "Erf. Verankerungstiefe L1, gerade       =  480 mm   oder",
+      "     > Fertigteiltiefe, muss abgewinkelt werden !",
+      "Vorgabe Verankerungstiefe = Bolzenlaenge (mm) =  60 ",
+      "Bolzen gerade/Winkel - Ende (g/w)             = abgewinkelt",
+      "Zul T =    1.0 kN > vorh. Max T=    0.3 kN",
+      "Zul Z =    1.9 kN < vorh. Max Z=   20.5 kN",
+      "Bolzen - Anzahl oder Durchmesser und ggf. Plattengroesse NEU waehlen !",
+      "erf. Platten - Dicke          =   12 mm",
+      "erf. Platten - Dicke          =   22 mm",
+      "Vorgabe der Platten - Dicke (mm)        =  20 ",
+      "a Kehl    >=   4 mm         a Kehl    <=   6 mm",
+      "Vorschlag :  a Kehl =  4  mm",
+      "Sigma 1 = M/W + N/Aw   =   0.9 KN/cm2",
+      "Sigma 2 = Q/Aw         =   0.2 KN/cm2",
+      "Sigma 3 = Sigma V      =   0.9 KN/cm2",
+      "Spannungen alle < zul. =  13.5 KN/cm2",
+      "       System - Skizze   Kontakt - Platte  ca    4.3 kg",
+      "            160 mm",
+      // 20 mm: the weld label under the plate, then the pass's empty line.
+      "     #####################  20 mm",
+      blanks(22) + " a= 4 mm",
+  };
+  const std::vector<std::string> lines = split_crlf_lines(folder_.read_file("ergebnis.003"));
+  auto at = lines.begin();
+  for (const std::string& expected : numbered_lines) {
+    at = std::find(at, lines.end(), expected);
+    ASSERT_NE(at, lines.end()) << expected;
+  }
+  EXPECT_EQ(std::vector<std::string>(at + 1, lines.end()),
+            std::vector<std::string>({"", " ", ruler_66, project_line_7, " "}));
 }
 
 }  // namespace
