@@ -10,6 +10,7 @@
 // L1 = 40 d (class below 35); S 235: plate 16, weld 13.5 kN/cm2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -553,6 +554,62 @@ TEST_F(contact_plate_listing_run, three_passes_take_the_heavier_third_plate) {
   append(expected, footer());
   EXPECT_EQ(folder_.read_file("ergebnis.003"), crlf_lines(expected));
   EXPECT_EQ(folder_.read_file("kv_konta.aus"), crlf_lines(heavy_cad_lines()));
+}
+
+TEST(contact_plate_after_canopy, the_passes_take_the_loads_the_canopy_handed_over) {
+  // The sample canopy (type 6, a suspended canopy) writes all three files;
+  // its loads, worked by hand in the canopy's own run test: KP2 Max M
+  // 12.15586 kNm, V 19.44938 kN; KP2 Min M 23.11125, V 10.06; both H
+  // 2.03125 kN; KP1 Max M 19.74406, V 39.48812, H 85.8756. Design values
+  // 1.4 x: 17.02, 27.23, 2.84 (2.84375); 32.36, 14.08; 27.64, 55.28, 120.23.
+  temporary_program_folder folder;
+  folder.add_program("canopy");
+  folder.add_program("contact_plate");
+  for (const char* name : {"material.dat", "projekt.dat", "preise.dat", "I.dat", "U.dat",
+                           "hea.dat", "HEB.dat", "HEM.dat", "IPE.dat", "kv_vorda.inp",
+                           "kv-vord1.jpg", "kv-vord2.jpg", "kv-vord3.jpg", "kv-vord4.jpg",
+                           "kv-vord5.jpg", "kv-vord6.jpg"}) {
+    folder.add_sample_file(name);
+  }
+  // A folder in use: the picture of an earlier canopy run, which the canopy
+  // deletes before it copies its own.
+  folder.write_file("kv-vorda.jpg", "Bild eines frueheren Laufs");
+  std::array<std::string, 18> values = {"1",   "300", "500", "5", "10", "5",   "0", "50", "200",
+                                        "150", "12",  "14",  "2", "2",  "200", "0", "g",  "1"};
+  folder.write_file("kv_konta.inp", crlf_lines(input_file_lines(values, "Kontaktplatte")));
+  const program_run_result canopy = folder.run("canopy");
+  ASSERT_EQ(canopy.exit_status, 0) << canopy.standard_output;
+  const program_run_result plate = folder.run("contact_plate");
+  EXPECT_EQ(plate.exit_status, 0) << plate.standard_output;
+  EXPECT_EQ(occurrences(plate.standard_output, "ACHTUNG"), 0);
+
+  const std::vector<std::string> lines = split_crlf_lines(folder.read_file("ergebnis.003"));
+  const std::vector<std::string> in_order = {
+      "Weiterleitungslasten Vordachberechnung zu Pos: Pos. 8       ",
+      kp2_max,
+      "Moment             =   12.16 kNm          17.02 kNm",
+      "Querkraft          =   19.45 kN           27.23 kN",
+      "Horizontalkraft    =    2.03 kN            2.84 kN",
+      "Bitte massgebende Berechnung fuer Kontaktplatte KP2 auswaehlen!",
+      "Weiterleitungslasten Vordachberechnung zu Pos: Pos. 8       ",
+      kp2_min,
+      "Moment             =   23.11 kNm          32.36 kNm",
+      "Querkraft          =   10.06 kN           14.08 kN",
+      "Horizontalkraft    =    2.03 kN            2.84 kN",
+      "Weiterleitungslasten Vordachberechnung zu Pos: Pos. 8       ",
+      kp1_max,
+      "Moment             =   19.74 kNm          27.64 kNm",
+      "Querkraft          =   39.49 kN           55.28 kN",
+      "Horizontalkraft    =   85.88 kN          120.23 kN",
+      ruler_66,
+  };
+  auto at = lines.begin();
+  for (const std::string& expected : in_order) {
+    at = std::find(at, lines.end(), expected);
+    ASSERT_NE(at, lines.end()) << expected;
+  }
+  EXPECT_EQ(occurrences(folder.read_file("ergebnis.003"), "KONTAKTPLATTEN"), 3);
+  EXPECT_EQ(split_crlf_lines(folder.read_file("kv_konta.aus")).size(), 31u);
 }
 
 }  // namespace
