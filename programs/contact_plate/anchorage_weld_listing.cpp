@@ -7,11 +7,14 @@
 
 namespace {
 
-// One proof line: allowable force, "<" or ">", acting force.
-std::string proof_line(const char* label, float allowable, float acting, const char* held,
-                       const char* failed) {
-  return std::string(label) + using_text("#####.#", allowable) + " kN" +
-         (allowable > acting ? held : failed) + using_text("#####.#", acting) + " kN";
+// One proof: allowable force, ">" while it is strictly greater than the
+// acting force, else "<" and the advice line.
+void add_proof(block_lines& lines, char force, float allowable, float acting) {
+  const bool holds = allowable > acting;
+  lines.push_back(std::string("Zul ") + force + " =" + using_text("#####.#", allowable) + " kN" +
+                  (holds ? " > " : " < ") + "vorh. Max " + force + "=" +
+                  using_text("#####.#", acting) + " kN");
+  if (!holds) lines.push_back(stud_proof_advice);
 }
 
 void add(block_lines& lines, const block_lines& more) {
@@ -43,17 +46,10 @@ block_lines anchorage_lines(const contact_plate_values& plate) {
 block_lines stud_proof_lines(const contact_plate_values& plate) {
   block_lines lines = {"Nachweise der Bolzen :", std::string(22, '='),
                        "nach Literaturangabe, aus BW+FT-Technik 5/83", "Nachweis auf Abscheren :",
-                       "Zul T = beta r / 3 * ((d ^ 2.1)/(333 + f * 12.2))*alpha*alpha",
-                       proof_line("Zul T =", plate.allowable_stud_shear, plate.stud_shear_force,
-                                  " > vorh. Max T=", " < vorh. Max T=")};
-  if (!(plate.allowable_stud_shear > plate.stud_shear_force)) lines.push_back(stud_proof_advice);
-  lines.insert(lines.end(),
-               {"Nachweis auf Zug :", "Zul Z = tau 1 / alpha 1 * 3.1416 * d * ef l",
-                proof_line("Zul Z =", plate.allowable_stud_tension, plate.stud_tension_force,
-                           " > vorh. Max Z=", " < vorh. Max Z=")});
-  if (!(plate.allowable_stud_tension > plate.stud_tension_force)) {
-    lines.push_back(stud_proof_advice);
-  }
+                       "Zul T = beta r / 3 * ((d ^ 2.1)/(333 + f * 12.2))*alpha*alpha"};
+  add_proof(lines, 'T', plate.allowable_stud_shear, plate.stud_shear_force);
+  lines.insert(lines.end(), {"Nachweis auf Zug :", "Zul Z = tau 1 / alpha 1 * 3.1416 * d * ef l"});
+  add_proof(lines, 'Z', plate.allowable_stud_tension, plate.stud_tension_force);
   if (plate.stud_stop != stud_design_stop::none) lines.push_back(stud_stop_line(plate.stud_stop));
   return lines;
 }
@@ -77,8 +73,8 @@ block_lines fillet_weld_lines(const contact_plate_values& plate) {
       "Schweiss - Naht  Staerke :",
       std::string(25, '='),
       "Zur Ausfuehrung kommen Kehlnaehte.",
-      "a Kehl    >=" + using_text("####", plate.weld_size_min) + " mm" + "         a Kehl    <=" +
-          using_text("####", plate.weld_size_max) + " mm",
+      "a Kehl    >=" + using_text("####", plate.weld_size_min) + " mm" +
+          "         a Kehl    <=" + using_text("####", plate.weld_size_max) + " mm",
       "Vorschlag :  a Kehl = " + number_item(plate.weld_size) + " mm",
       std::string(13, ' ') + std::string(16, '='),
       "Sigma 1 = M/W + N/Aw   =" + using_text("####.#", plate.weld_stress_1) + " KN/cm2",

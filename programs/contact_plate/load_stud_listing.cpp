@@ -70,33 +70,37 @@ block_lines concrete_stress_lines(const contact_plate_values& plate) {
 }
 
 std::string stud_choice_line(const contact_plate_values& plate) {
-  return "Gewaehlt wurden " + number_item(plate.stud_count) + " Bolzen  d=" +
-         number_item(plate.stud_diameter) + " mm  =" + using_text("####.#", plate.stud_area_total) +
-         " cm2";
+  return "Gewaehlt wurden " + number_item(plate.stud_count) +
+         " Bolzen  d=" + number_item(plate.stud_diameter) +
+         " mm  =" + using_text("####.#", plate.stud_area_total) + " cm2";
 }
 
 block_lines section_to_stud_force_lines(const contact_plate_values& plate,
                                         const material_selection& materials) {
   const bool handover = is_handover_run(plate);
-  block_lines lines = {" ", "Fertigteil - Querschnitt :", std::string(26, '-'),
+  block_lines lines = {" ",
+                       "Fertigteil - Querschnitt :",
+                       std::string(26, '-'),
                        "Breite (mm)            = " + number_item(plate.section_width),
-                       "Tiefe (mm)             = " + number_item(plate.section_depth), ""};
+                       "Tiefe (mm)             = " + number_item(plate.section_depth),
+                       ""};
   if (!handover) lines.push_back("");
-  lines.insert(lines.end(), {"Material - Gueten :", std::string(19, '-'),
-                             material_grade_line(materials), ""});
-  lines.insert(lines.end(), {"Aeussere Lasten :      1-fache Lasten     design Lasten",
-                             std::string(55, '-'), load_line(moment_row, plate.load_moment),
-                             load_line(shear_row, plate.load_shear),
-                             load_line(horizontal_row, plate.load_horizontal), ""});
   lines.insert(lines.end(),
-               {"Last - Exzentrizitaeten :", std::string(25, '-'),
-                "Aussermitte zur Symmetrieachse (mm)     = " + number_item(plate.load_eccentricity),
-                "Abstand Lastangriff, aussen (mm)        = " + number_item(plate.load_distance),
-                ""});
+               {"Material - Gueten :", std::string(19, '-'), material_grade_line(materials), ""});
+  lines.insert(lines.end(),
+               {"Aeussere Lasten :      1-fache Lasten     design Lasten", std::string(55, '-'),
+                load_line(moment_row, plate.load_moment), load_line(shear_row, plate.load_shear),
+                load_line(horizontal_row, plate.load_horizontal), ""});
+  lines.insert(
+      lines.end(),
+      {"Last - Exzentrizitaeten :", std::string(25, '-'),
+       "Aussermitte zur Symmetrieachse (mm)     = " + number_item(plate.load_eccentricity),
+       "Abstand Lastangriff, aussen (mm)        = " + number_item(plate.load_distance), ""});
   if (!handover) lines.push_back("");
-  lines.insert(lines.end(), {"Kontaktplatten - Geometrie", std::string(26, '='),
-                             "Platten - Hoehe (mm)                = " + number_item(plate.plate_height),
-                             "Platten - Breite (mm)               = " + number_item(plate.plate_width)});
+  lines.insert(lines.end(),
+               {"Kontaktplatten - Geometrie", std::string(26, '='),
+                "Platten - Hoehe (mm)                = " + number_item(plate.plate_height),
+                "Platten - Breite (mm)               = " + number_item(plate.plate_width)});
   const block_lines stress = concrete_stress_lines(plate);
   lines.insert(lines.end(), stress.begin(), stress.end());
   lines.push_back("");
@@ -112,11 +116,11 @@ block_lines section_to_stud_force_lines(const contact_plate_values& plate,
        "Erf. Achsabstand der Bolzen, untereinander    = " + number_item(plate.stud_axis_distance) +
            " mm",
        ""});
-  lines.insert(lines.end(),
-               {"Beanspruchung der Bolzen :", std::string(26, '-'),
-                "Max T , Abscheren    =" + using_text("#####.#", plate.stud_shear_force) + " kN",
-                "Max Z , Zug          =" + using_text("#####.#", plate.stud_tension_force) + " kN",
-                ""});
+  lines.insert(
+      lines.end(),
+      {"Beanspruchung der Bolzen :", std::string(26, '-'),
+       "Max T , Abscheren    =" + using_text("#####.#", plate.stud_shear_force) + " kN",
+       "Max Z , Zug          =" + using_text("#####.#", plate.stud_tension_force) + " kN", ""});
   return lines;
 }
 

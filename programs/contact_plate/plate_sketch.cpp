@@ -75,19 +75,16 @@ void add_side_view(block_lines& lines, const contact_plate_values& plate) {
 
 }  // namespace
 
-float sketch_middle_row(float stud_rows) {
-  return stored(integer_part(wide(stud_rows) / 2 + 0.5));
-}
+float sketch_middle_row(float stud_rows) { return stored(integer_part(wide(stud_rows) / 2 + 0.5)); }
 
 block_lines plate_sketch_lines(const contact_plate_values& plate) {
-  block_lines lines = {
-      "",
-      "       System - Skizze   Kontakt - Platte  " + using_text("ca ####.#", plate.plate_weight) +
-          " kg",
-      std::string(7, ' ') + std::string(34, '='),
-      "",
-      std::string(11, ' ') + number_item(plate.plate_width) + "mm",
-      plate_edge};
+  block_lines lines = {"",
+                       "       System - Skizze   Kontakt - Platte  " +
+                           using_text("ca ####.#", plate.plate_weight) + " kg",
+                       std::string(7, ' ') + std::string(34, '='),
+                       "",
+                       std::string(11, ' ') + number_item(plate.plate_width) + "mm",
+                       plate_edge};
   add_front_view(lines, plate);
   lines.insert(lines.end(), {plate_edge, "", "", ""});
   add_loop_note(lines, plate);

@@ -143,10 +143,10 @@ TEST_F(contact_plate_design_run, absurd_loads_end_normally_with_the_verdicts_of_
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_GT(proofs(result), 0);
     EXPECT_TRUE(listing_holds({"Beton-Spannung zu gross, Plattengroesse NEU waehlen !", ""}));
-    EXPECT_TRUE(listing_holds({"Vorgabe der Platten - Dicke (mm)        =  80 ",
-                               "            =================================",
-                               "Platten - Dicke nicht ausreichend, Plattengroesse NEU waehlen !",
-                               ""}));
+    EXPECT_TRUE(
+        listing_holds({"Vorgabe der Platten - Dicke (mm)        =  80 ",
+                       "            =================================",
+                       "Platten - Dicke nicht ausreichend, Plattengroesse NEU waehlen !", ""}));
     EXPECT_TRUE(
         listing_holds({"Spannungen z.T. > zul. =  13.5  KN/cm2",
                        "*** Kehlnahtnachweis nicht erfuellt: 100 Nahtdicken versucht ***", ""}));

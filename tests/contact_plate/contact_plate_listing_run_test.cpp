@@ -214,10 +214,10 @@ std::vector<std::string> sample_listing() {
 struct block_figures {
   const char* file_loads[3];  // M, V, H as the hand-over file gives them
   const char* loads[3];       // E3 to E5
-  const char* stress;    // G5, ##.###
-  int rows;              // 2 or 3 rows of 2 studs
-  const char* area;      // H6, ####.#
-  const char* max_t;     // #####.#
+  const char* stress;         // G5, ##.###
+  int rows;                   // 2 or 3 rows of 2 studs
+  const char* area;           // H6, ####.#
+  const char* max_t;          // #####.#
   const char* max_z;
   const char* handbook;  // #####
   const char* elastic;
@@ -348,8 +348,8 @@ std::vector<std::string> handover_block(const std::string& case_line, const bloc
       "            150 mm",
       "     #####################",
   };
-  const std::vector<std::string> stud_row = {"     #                   #", "     #   o           o   #",
-                                             "     #                   #"};
+  const std::vector<std::string> stud_row = {
+      "     #                   #", "     #   o           o   #", "     #                   #"};
   const std::vector<std::string> height = {"     #                   #",
                                            "     #                   #  200 mm",
                                            "     #                   #"};
@@ -450,37 +450,16 @@ const block_figures heavy = {{"3", "20", "2"},
 // 10 = 5.3; edge floor(24 + 0.4) = 24; axes (200 - 48) / 2 = 76 and
 // (150 - 48) / 1 = 102; 15 < 20: not bored through (112).
 std::vector<std::string> heavy_cad_lines() {
-  return {"Ergebnisdatei KV-Kontaktplatte Weiterverarbeitung in CAD zu Pos.:",
-          "Pos. 7              ",
-          "DIN 1045-1 / DIN EN 1992 -> Beton -> Betonstahl -> Profilstahl ",
-          " 30 ",
-          " 500 ",
-          " 235 ",
-          "Platten - Hoehe - Breite - Dicke (mm) - Gewicht (kg)",
-          " 200 ",
-          " 150 ",
-          " 15 ",
-          " 5.3 ",
-          "Bolzen - Durchmesser (mm)               ",
-          " 12 ",
-          "Bolzen - Reihen untereinander           (Stueck) ",
-          " 3 ",
-          "Bolzen - Anzahl pro Reihe nebeneinander (Stueck) ",
-          " 2 ",
-          "Bolzen - Laenge (mm)  ",
-          " 300 ",
-          "Bolzen - Ende ist abgewinkelt  111 = Schlaufe  112 = gerades Ende",
-          " 111 ",
-          "Randabstand der Bolzen zur Kontaktplatte        (mm)",
-          " 24 ",
-          "Achsabstand der Bolzen vertikal untereinander   (mm)",
-          " 76 ",
-          "Achsabstand der Bolzen horizontal nebeneinander (mm)",
-          " 102 ",
-          "Kehlnaehte (mm)",
-          " 3 ",
-          "Bolzen durchbohren beidseitig schweissen  111 = ja  112 = nein",
-          " 112 "};
+  std::vector<std::string> lines = sample_cad_lines();
+  lines[10] = " 5.3 ";  // weight
+  lines[12] = " 12 ";   // diameter
+  lines[14] = " 3 ";    // rows
+  lines[18] = " 300 ";  // length
+  lines[22] = " 24 ";   // edge distance
+  lines[24] = " 76 ";   // axis distance down the height
+  lines[26] = " 102 ";  // across the width
+  lines[28] = " 3 ";    // weld
+  return lines;
 }
 
 class contact_plate_listing_run : public ::testing::Test {
@@ -565,10 +544,10 @@ TEST(contact_plate_after_canopy, the_passes_take_the_loads_the_canopy_handed_ove
   temporary_program_folder folder;
   folder.add_program("canopy");
   folder.add_program("contact_plate");
-  for (const char* name : {"material.dat", "projekt.dat", "preise.dat", "I.dat", "U.dat",
-                           "hea.dat", "HEB.dat", "HEM.dat", "IPE.dat", "kv_vorda.inp",
-                           "kv-vord1.jpg", "kv-vord2.jpg", "kv-vord3.jpg", "kv-vord4.jpg",
-                           "kv-vord5.jpg", "kv-vord6.jpg"}) {
+  for (const char* name :
+       {"material.dat", "projekt.dat", "preise.dat", "I.dat", "U.dat", "hea.dat", "HEB.dat",
+        "HEM.dat", "IPE.dat", "kv_vorda.inp", "kv-vord1.jpg", "kv-vord2.jpg", "kv-vord3.jpg",
+        "kv-vord4.jpg", "kv-vord5.jpg", "kv-vord6.jpg"}) {
     folder.add_sample_file(name);
   }
   // A folder in use: the picture of an earlier canopy run, which the canopy

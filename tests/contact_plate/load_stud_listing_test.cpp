@@ -41,12 +41,10 @@ TEST(load_stud_listing, load_lines_hold_the_1_fold_and_the_design_value_in_their
   // 14.00, 0.5 -> 0.70, 0.125 -> 0.13 and 0.175 (stored 0.17499999) ->
   // 0.17; 123455 -> 172837 needs six integer places: "%" and the line grows.
   const load_case cases[] = {
-      {10, 0.5f, 0,
-       "Moment             =   10.00 kNm          14.00 kNm",
+      {10, 0.5f, 0, "Moment             =   10.00 kNm          14.00 kNm",
        "Querkraft          =    0.50 kN            0.70 kN",
        "Horizontalkraft    =    0.00 kN            0.00 kN"},
-      {0.125f, 99999.99f, 123455,
-       "Moment             =    0.13 kNm           0.17 kNm",
+      {0.125f, 99999.99f, 123455, "Moment             =    0.13 kNm           0.17 kNm",
        "Querkraft          =99999.99 kN        %139999.98 kN",
        "Horizontalkraft    =%123455.00 kN        %172837.00 kN"},
   };
@@ -88,10 +86,8 @@ TEST(load_stud_listing, the_concrete_stress_line_shows_a_stress_not_below_the_al
   // Guards the fixed " < zul. = " of a stress that reaches the allowable.
   const stress_case cases[] = {
       {0.5f, {"max. Beton-Spannung =  0.500 < zul. =  1.034 kN/cm2"}},
-      {1.034f,
-       {"max. Beton-Spannung =  1.034 > zul. =  1.034 kN/cm2", concrete_stress_advice}},
-      {123.4f,
-       {"max. Beton-Spannung = %123.400 > zul. =  1.034 kN/cm2", concrete_stress_advice}},
+      {1.034f, {"max. Beton-Spannung =  1.034 > zul. =  1.034 kN/cm2", concrete_stress_advice}},
+      {123.4f, {"max. Beton-Spannung = %123.400 > zul. =  1.034 kN/cm2", concrete_stress_advice}},
   };
   for (const stress_case& c : cases) {
     contact_plate_values plate = four_12_mm_studs();
@@ -110,13 +106,13 @@ TEST(load_stud_listing, number_items_and_the_stud_choice) {
   // A number item below 1 has no 0 before the point.
   EXPECT_EQ(line_starting(lines, "Aussermitte"), "Aussermitte zur Symmetrieachse (mm)     =  .5 ");
   EXPECT_EQ(line_starting(lines, "Breite"), "Breite (mm)            =  300 ");
-  EXPECT_EQ(line_starting(lines, std::string(16, ' ')), std::string(16, ' ') + std::string(22, '='));
+  EXPECT_EQ(line_starting(lines, std::string(16, ' ')),
+            std::string(16, ' ') + std::string(22, '='));
 }
 
 TEST(load_stud_listing, the_pass_head_and_the_spacing_follow_the_input_mode) {
   contact_plate_values plate = four_12_mm_studs();
-  const std::string title =
-      "Weiterleitungslasten Vordachberechnung zu Pos: Pos. 12345678901234567";
+  const std::string title = "Weiterleitungslasten Vordachberechnung zu Pos: Pos. 12345678901234567";
   plate.wll_title = title;
   struct mode_case {
     float input_mode;

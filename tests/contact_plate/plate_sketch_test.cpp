@@ -110,13 +110,16 @@ TEST(plate_sketch, angled_studs_get_the_loop_note_by_studs_per_row) {
     std::string description;  // the side view's stud line
   };
   const loop_case cases[] = {
-      {2, {loop_note, "         #############"},
+      {2,
+       {loop_note, "         #############"},
        "         #           #    4 Bolzen o 12  L= 300 mm abgewinkelt"},
       {3, {loop_note}, "         #     #     #    4 Bolzen o 12  L= 300 mm abgewinkelt"},
-      {4, {loop_note, "         #####   #####"},
+      {4,
+       {loop_note, "         #####   #####"},
        "         #   #   #   #    4 Bolzen o 12  L= 300 mm abgewinkelt"},
       // Six per row are drawn as four.
-      {6, {loop_note, "         #####   #####"},
+      {6,
+       {loop_note, "         #####   #####"},
        "         #   #   #   #    4 Bolzen o 12  L= 300 mm abgewinkelt"},
   };
   for (const loop_case& c : cases) {
@@ -133,7 +136,8 @@ TEST(plate_sketch, angled_studs_get_the_loop_note_by_studs_per_row) {
   plate.studs_per_row = 6;
   plate.stud_count = 12;
   EXPECT_EQ(front_view(plate_sketch_lines(plate))[1], four);
-  EXPECT_EQ(plate_sketch_lines(plate)[25], "         #   #   #   #    12 Bolzen o 12  L= 300 mm gerade");
+  EXPECT_EQ(plate_sketch_lines(plate)[25],
+            "         #   #   #   #    12 Bolzen o 12  L= 300 mm gerade");
 }
 
 TEST(plate_sketch, a_count_between_patterns_draws_no_studs) {
