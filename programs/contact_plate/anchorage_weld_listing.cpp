@@ -17,10 +17,6 @@ void add_proof(block_lines& lines, char force, float allowable, float acting) {
   if (!holds) lines.push_back(stud_proof_advice);
 }
 
-void add(block_lines& lines, const block_lines& more) {
-  lines.insert(lines.end(), more.begin(), more.end());
-}
-
 }  // namespace
 
 block_lines anchorage_lines(const contact_plate_values& plate) {
@@ -93,14 +89,14 @@ block_lines anchorage_and_weld_lines(const contact_plate_values& plate) {
   const bool handover = is_handover_run(plate);
   block_lines lines;
   if (!handover) lines.push_back("");
-  add(lines, anchorage_lines(plate));
+  append_lines(lines, anchorage_lines(plate));
   add_one_blank_lines(lines, handover ? 1 : 6);
   add_one_blank_lines(lines, 2);
-  add(lines, stud_proof_lines(plate));
+  append_lines(lines, stud_proof_lines(plate));
   lines.push_back("");
-  add(lines, plate_thickness_lines(plate));
+  append_lines(lines, plate_thickness_lines(plate));
   lines.push_back("");
-  add(lines, fillet_weld_lines(plate));
+  append_lines(lines, fillet_weld_lines(plate));
   lines.push_back("");
   if (!handover) add_one_blank_lines(lines, 25);
   return lines;

@@ -2,6 +2,10 @@
 
 #include "text_files.h"
 
+void append_lines(block_lines& lines, const block_lines& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+}
+
 void add_one_blank_lines(block_lines& lines, int count) {
   lines.insert(lines.end(), static_cast<std::size_t>(count), " ");
 }

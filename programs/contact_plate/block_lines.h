@@ -8,6 +8,8 @@
 
 using block_lines = std::vector<std::string>;
 
+void append_lines(block_lines& lines, const block_lines& more);
+
 // `count` lines holding one blank each (as against empty lines).
 void add_one_blank_lines(block_lines& lines, int count);
 

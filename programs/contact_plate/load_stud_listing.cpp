@@ -101,8 +101,7 @@ block_lines section_to_stud_force_lines(const contact_plate_values& plate,
                {"Kontaktplatten - Geometrie", std::string(26, '='),
                 "Platten - Hoehe (mm)                = " + number_item(plate.plate_height),
                 "Platten - Breite (mm)               = " + number_item(plate.plate_width)});
-  const block_lines stress = concrete_stress_lines(plate);
-  lines.insert(lines.end(), stress.begin(), stress.end());
+  append_lines(lines, concrete_stress_lines(plate));
   lines.push_back("");
   lines.insert(
       lines.end(),
