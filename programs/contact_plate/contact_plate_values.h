@@ -141,3 +141,8 @@ struct contact_plate_values {
   float cad_file_weight = 0;  // kg, unrounded weight of the design the file holds; lasts the run
   float stud_end_code = 0;    // 111 angled, 112 straight
 };
+
+// Input mode exactly 1: the passes over the load hand-over files.
+inline bool is_handover_run(const contact_plate_values& plate) {
+  return plate.input_mode == handover_input_mode;
+}

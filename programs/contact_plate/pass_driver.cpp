@@ -2,11 +2,13 @@
 
 #include <array>
 
-#include "cad_handover_file.h"
+#include "anchorage_weld_listing.h"
 #include "fillet_weld.h"
+#include "load_stud_listing.h"
 #include "pass_listing.h"
 #include "pass_loads.h"
 #include "plate_input.h"
+#include "plate_sketch.h"
 #include "plate_thickness.h"
 #include "plate_weight.h"
 #include "stud_count_refusal.h"
@@ -42,10 +44,11 @@ void run_pass_body(contact_plate_program& program) {
   // 2. The cover and listing files once the first design is done; the
   //    lines between the blocks after it.
   open_pass_listing(program);
-  // 3. The block of the pass: the CAD hand-over file; the listing of loads
-  //    and studs (which takes the CAD step after its head), anchorage,
-  //    proofs, plate and weld, and the text sketch to come.
-  write_cad_handover_file(program);
+  // 3. The block of the pass: loads and studs (with the CAD hand-over file
+  //    after the pass head), anchorage, proofs, plate and weld, the sketch.
+  write_load_and_stud_listing(program);
+  write_anchorage_and_weld_listing(program.plate);
+  write_plate_sketch(program.plate);
   // 4. The end of the block.
   end_pass_block();
 }
@@ -65,7 +68,7 @@ void pass_driver(contact_plate_program& program) {
 }
 
 void run_design_passes(contact_plate_program& program) {
-  if (program.plate.input_mode == handover_input_mode) {
+  if (is_handover_run(program.plate)) {
     pass_driver(program);
   } else {
     refuse_excess_stud_counts(program.plate, contact_plate_input_name);

@@ -50,6 +50,10 @@ void lengthen_stud(contact_plate_values& plate) {
 
 bool is_angled_end(const std::string& end_type) { return end_type == "w" || end_type == "W"; }
 
+bool straight_stud_too_deep(const contact_plate_values& plate) {
+  return wide(plate.anchorage_depth_straight) > wide(plate.section_depth) - straight_end_cover;
+}
+
 float anchorage_factor_of_class(float concrete_class) {
   float factor = anchorage_rows.front().factor;
   for (const anchorage_row& row : anchorage_rows) {
@@ -66,9 +70,7 @@ void anchor_studs(contact_plate_values& plate) {
   plate.bending_roller_diameter = bending_roller_of(plate.stud_diameter);
   lengthen_stud(plate);
   if (!is_angled_end(plate.stud_end_type)) {
-    const bool too_deep =
-        wide(plate.anchorage_depth_straight) > wide(plate.section_depth) - straight_end_cover;
-    plate.stud_end_type = too_deep ? "w" : "g";
+    plate.stud_end_type = straight_stud_too_deep(plate) ? "w" : "g";
   }
   plate.decided_end_type = plate.stud_end_type;
   plate.stud_length = std::fabs(plate.stud_length);

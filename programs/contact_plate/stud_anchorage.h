@@ -12,6 +12,10 @@
 // "g", "G" or empty, a straight one.
 bool is_angled_end(const std::string& end_type);
 
+// True when L1 of a straight stud reaches deeper than section_depth - 60
+// (unrounded): such a stud must be angled.
+bool straight_stud_too_deep(const contact_plate_values& plate);
+
 // Factor k of the required anchorage depth L1 = k x d by the class number:
 // 40 below 35, 32 below 45, 27 below 55, else 24.
 float anchorage_factor_of_class(float concrete_class);

@@ -37,42 +37,6 @@
 
 namespace {
 
-std::vector<std::string> sample_cad_lines() {
-  return {
-      "Ergebnisdatei KV-Kontaktplatte Weiterverarbeitung in CAD zu Pos.:",
-      "Pos. 7              ",
-      "DIN 1045-1 / DIN EN 1992 -> Beton -> Betonstahl -> Profilstahl ",
-      " 30 ",
-      " 500 ",
-      " 235 ",
-      "Platten - Hoehe - Breite - Dicke (mm) - Gewicht (kg)",
-      " 200 ",
-      " 150 ",
-      " 15 ",
-      " 6.4 ",
-      "Bolzen - Durchmesser (mm)               ",
-      " 16 ",
-      "Bolzen - Reihen untereinander           (Stueck) ",
-      " 2 ",
-      "Bolzen - Anzahl pro Reihe nebeneinander (Stueck) ",
-      " 2 ",
-      "Bolzen - Laenge (mm)  ",
-      " 425 ",
-      "Bolzen - Ende ist abgewinkelt  111 = Schlaufe  112 = gerades Ende",
-      " 111 ",
-      "Randabstand der Bolzen zur Kontaktplatte        (mm)",
-      " 32 ",
-      "Achsabstand der Bolzen vertikal untereinander   (mm)",
-      " 136 ",
-      "Achsabstand der Bolzen horizontal nebeneinander (mm)",
-      " 86 ",
-      "Kehlnaehte (mm)",
-      " 4 ",
-      "Bolzen durchbohren beidseitig schweissen  111 = ja  112 = nein",
-      " 112 ",
-  };
-}
-
 // A load hand-over file with the sample's final design and the given plate
 // thickness.
 std::vector<std::string> sample_handover_lines(int system_type, const std::string& thickness) {

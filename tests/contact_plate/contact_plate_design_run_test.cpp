@@ -1,10 +1,11 @@
 // Whole runs of the built program through the stud design of their passes:
 // each cycle of the design prints one empty line on the text screen, so
-// the headless output counts the stud proofs of a run. The listing block
-// of a pass comes later; these runs check how the design ends and the exit
-// status, and the refusal of stud counts no plate carries.
+// the headless output counts the stud proofs of a run. These runs check how
+// the design ends, the verdict lines the listing gives it, the exit status,
+// and the refusal of stud counts no plate carries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,24 @@ class contact_plate_design_run : public ::testing::Test {
 
   program_run_result run() { return folder_.run("contact_plate"); }
 
+  // The listing's lines from the shear proof's result to the empty line
+  // before the plate thickness.
+  std::vector<std::string> proof_verdicts() const {
+    const std::vector<std::string> lines = split_crlf_lines(folder_.read_file("ergebnis.003"));
+    const auto from = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.rfind("Zul T =", 0) == 0 && line.find("vorh.") != std::string::npos;
+    });
+    const auto to = std::find(from, lines.end(), "Platten - Dicke :");
+    if (to == lines.end() || to - from < 2) return {};
+    return {from, to - 1};
+  }
+
+  bool listing_holds(const std::vector<std::string>& run_of_lines) const {
+    const std::vector<std::string> lines = split_crlf_lines(folder_.read_file("ergebnis.003"));
+    return std::search(lines.begin(), lines.end(), run_of_lines.begin(), run_of_lines.end()) !=
+           lines.end();
+  }
+
   // Empty lines of the design on the headless screen: one per stud proof.
   static int proofs(const program_run_result& result) {
     return result.standard_output == std::string(result.standard_output.size(), '\n')
@@ -55,31 +74,48 @@ TEST_F(contact_plate_design_run, the_sample_proves_14_then_16_mm_studs) {
   EXPECT_EQ(proofs(result), 2) << result.standard_output;
 }
 
+const std::string advice = "Bolzen - Anzahl oder Durchmesser und ggf. Plattengroesse NEU waehlen !";
+const std::string shear_formula = "Zul Z = tau 1 / alpha 1 * 3.1416 * d * ef l";
+
 TEST_F(contact_plate_design_run, passes_end_on_every_input) {
   struct run_case {
     const char* name;
     std::array<std::string, 17> values;  // section, loads, plate, studs, auto
     int proofs;
+    std::vector<std::string> verdict_end;  // the last lines of the proofs
   };
   const run_case cases[] = {
-      // Automatic off: the failed proof of 14 mm stays, one proof.
+      // Automatic off: the failed proof of 14 mm stays, one proof, and no
+      // bound line. 14 mm: Zul T = 21.714 / 3 x 14^2.1 / 333 = 7.238 x 255.2
+      // / 333 = 5.5 kN (alpha 1); Max T = 10 / 4 = 2.5; Zul Z = 0.9 / 0.7 x
+      // 3.1416 x 14 x 200 / 1000 = 11.3 kN (200 > 12 x 14); Max Z = 38.333 /
+      // 2 + 5 x 50 / (200 - 56) = 20.9 kN.
       {"automatic off",
        {"300", "500", "5", "10", "5", "0", "50", "200", "150", "12", "14", "2", "2", "200", "0",
         "g", "0"},
-       1},
+       1,
+       {"Zul T =    5.5 kN > vorh. Max T=    2.5 kN", "Nachweis auf Zug :", shear_formula,
+        "Zul Z =   11.3 kN < vorh. Max Z=   20.9 kN", advice}},
       // An entered 28 mm stud, 27 kNm: fails on plates 300 to 330 high,
-      // holds on 340 (Max Z 46.55 < Zul Z 48.07): five proofs, where the
-      // plate formerly grew without end.
+      // holds on 340 (Max Z 27 / 290 x 1000 / 2 = 46.6 < Zul Z 0.9 / 0.7 x
+      // 3.1416 x 28 x 425 / 1000 = 48.1): five proofs, where the plate
+      // formerly grew without end.
       {"28 mm",
        {"400", "500", "27", "0", "0", "0", "0", "300", "300", "12", "28", "2", "2", "425", "0", "w",
         "1"},
-       5},
+       5,
+       {shear_formula, "Zul Z =   48.1 kN > vorh. Max Z=   46.6 kN"}},
       // 10^9 kN shear on a plate 1,000,000 mm high: the rows grow by one per
-      // proof until the bound of 10,000 proofs.
+      // proof until the bound of 10,000 proofs, which the listing names
+      // after the failed shear proof and the pull-out proof that holds
+      // (straight, L1 480 < 2000 - 60: Zul Z = 0.9 / 1.0 x 3.1416 x 12 x 300
+      // / 1000 = 10.2 kN; 1 kNm over a lever of about 500 m: Max Z 0.0).
       {"proof bound",
        {"300", "2000", "1", "1e9", "0", "0", "0", "1000000", "230", "12", "12", "2", "2", "300",
         "0", "g", "1"},
-       10000},
+       10000,
+       {"Zul Z =   10.2 kN > vorh. Max Z=    0.0 kN",
+        "*** Bolzennachweis nicht erfuellt: 10000 Nachweise erreicht ***"}},
   };
   for (const run_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,11 +123,18 @@ TEST_F(contact_plate_design_run, passes_end_on_every_input) {
     const program_run_result result = run();
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(proofs(result), c.proofs);
-    EXPECT_TRUE(folder_.has_file("ergebnis.003"));
+    const std::vector<std::string> verdicts = proof_verdicts();
+    ASSERT_GE(verdicts.size(), c.verdict_end.size());
+    EXPECT_EQ(std::vector<std::string>(verdicts.end() - static_cast<long>(c.verdict_end.size()),
+                                       verdicts.end()),
+              c.verdict_end);
   }
 }
 
-TEST_F(contact_plate_design_run, absurd_loads_end_normally) {
+TEST_F(contact_plate_design_run, absurd_loads_end_normally_with_the_verdicts_of_their_bounds) {
+  // 10^30 kN: the concrete stress, the 80 mm plate and the 100 weld sizes
+  // all fall short, and the listing says so; with automatic dimensioning
+  // the enlargement also stops at a bound.
   for (const char* automatic : {"0", "1"}) {
     SCOPED_TRACE(automatic);
     write_input({"300", "500", "1e30", "1e30", "1e30", "0", "50", "200", "150", "12", "14", "2",
@@ -99,7 +142,19 @@ TEST_F(contact_plate_design_run, absurd_loads_end_normally) {
     const program_run_result result = run();
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_GT(proofs(result), 0);
-    EXPECT_TRUE(folder_.has_file("ergebnis.003"));
+    EXPECT_TRUE(listing_holds({"Beton-Spannung zu gross, Plattengroesse NEU waehlen !", ""}));
+    EXPECT_TRUE(
+        listing_holds({"Vorgabe der Platten - Dicke (mm)        =  80 ",
+                       "            =================================",
+                       "Platten - Dicke nicht ausreichend, Plattengroesse NEU waehlen !", ""}));
+    EXPECT_TRUE(
+        listing_holds({"Spannungen z.T. > zul. =  13.5  KN/cm2",
+                       "*** Kehlnahtnachweis nicht erfuellt: 100 Nahtdicken versucht ***", ""}));
+    const std::vector<std::string> verdicts = proof_verdicts();
+    ASSERT_FALSE(verdicts.empty());
+    EXPECT_EQ(verdicts.back().rfind("*** Bolzennachweis nicht erfuellt: ", 0) == 0,
+              std::string(automatic) == "1")
+        << verdicts.back();
   }
 }
 

@@ -1,10 +1,10 @@
 // Whole runs of the built contact-plate program in a temporary program
 // folder, headless, with no keys (end of input answers every error screen).
 //
-// The design and listing steps of a pass are still empty, so a pass shows
-// in the listing only as the lines around its (empty) block: what these runs
-// check is the frame, the passes over the load hand-over files and the
-// error screens of missing files.
+// What these runs check is the frame: the cover, the lines around the
+// blocks of the passes (each block is reduced to one mark here; its lines
+// are checked by hand-worked runs elsewhere), the passes over the load
+// hand-over files and the error screens of missing files.
 //
 // Cover values worked out by hand: a project value of L characters is
 // centred in 65 columns with 33 - INT(L / 2) blanks before it (the 65
@@ -14,6 +14,7 @@
 // and 66.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -51,6 +52,7 @@ const std::string project_line_6 = blanks(27) + "Fertigteilbau" + blanks(25);
 const std::string project_line_7 = blanks(23) + "Tragwerksplanung Nord" + blanks(21);
 
 const std::string choose_kp2 = "Bitte massgebende Berechnung fuer Kontaktplatte KP2 auswaehlen!";
+const std::string block_mark = "<block of a pass>";
 
 class contact_plate_run : public ::testing::Test {
  protected:
@@ -91,16 +93,41 @@ class contact_plate_run : public ::testing::Test {
     return "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:";
   }
 
-  // The listing of `passes` blocks: " " of the opening, each block (empty
-  // for now) ended by its empty line, the lines between the passes, the
-  // footer. A run from the input file is one block.
-  static std::string expected_listing(int passes) {
-    std::vector<std::string> lines = {" ", ""};
+  // The frame of a listing of `passes` blocks: " " of the opening, each
+  // block, the lines between the passes, the footer. A run from the input
+  // file is one block.
+  static std::vector<std::string> expected_frame(int passes) {
+    std::vector<std::string> lines = {" ", block_mark};
     if (passes >= 2)
-      lines.insert(lines.end(), {" ", " ", choose_kp2, std::string(63, '='), " ", " ", ""});
-    if (passes >= 3) lines.insert(lines.end(), {" ", " ", ""});
+      lines.insert(lines.end(), {" ", " ", choose_kp2, std::string(63, '='), " ", " ", block_mark});
+    if (passes >= 3) lines.insert(lines.end(), {" ", " ", block_mark});
     lines.insert(lines.end(), {" ", ruler_66, project_line_7, " "});
-    return crlf_lines(lines);
+    return lines;
+  }
+
+  // The listing file with each block, from its title line " ",
+  // "KONTAKTPLATTEN" to the end of its sketch and the pass's empty print,
+  // replaced by one mark. The sketch ends with a line of 22 blanks that the
+  // empty print closes, or (a plate of 20 mm or more) 22 blanks and the
+  // weld label, followed by the empty line of the print.
+  std::vector<std::string> listing_frame() const {
+    const std::vector<std::string> lines = split_crlf_lines(folder_.read_file("ergebnis.003"));
+    std::vector<std::string> frame;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (!(lines[i] == " " && i + 1 < lines.size() && lines[i + 1] == "KONTAKTPLATTEN")) {
+        frame.push_back(lines[i]);
+        continue;
+      }
+      std::size_t end = i + 1;
+      while (end < lines.size() && lines[end].rfind(blanks(22) + " a=", 0) != 0 &&
+             lines[end] != blanks(22)) {
+        ++end;
+      }
+      if (end < lines.size() && lines[end] != blanks(22)) ++end;  // the empty print's line
+      frame.push_back(block_mark);
+      i = end;
+    }
+    return frame;
   }
 
   program_run_result run() { return folder_.run("contact_plate"); }
@@ -124,11 +151,11 @@ TEST_F(contact_plate_run, the_sample_folder_runs_to_its_end) {
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 0);
   EXPECT_EQ(split_crlf_lines(folder_.read_file("ergebnis.001")).size(), 13u);
-  const std::vector<std::string> listing = split_crlf_lines(folder_.read_file("ergebnis.003"));
-  ASSERT_EQ(listing.size(), 6u);
-  EXPECT_EQ(listing[0], " ");
-  EXPECT_EQ(listing[1], "");  // the block of the one design ends here
-  EXPECT_EQ(listing[3], ruler_66);
+  const std::vector<std::string> frame = listing_frame();
+  ASSERT_EQ(frame.size(), 6u);
+  EXPECT_EQ(frame[0], " ");
+  EXPECT_EQ(frame[1], block_mark);
+  EXPECT_EQ(frame[3], ruler_66);
 }
 
 TEST_F(contact_plate_run, any_mode_but_1_designs_once_and_opens_no_handover_file) {
@@ -142,7 +169,7 @@ TEST_F(contact_plate_run, any_mode_but_1_designs_once_and_opens_no_handover_file
       EXPECT_EQ(result.exit_status, 0) << result.standard_output;
       EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 0);
       EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover(position_7, title_b));
-      EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(1));
+      EXPECT_EQ(listing_frame(), expected_frame(1));
     }
   }
 }
@@ -165,7 +192,7 @@ TEST_F(contact_plate_run, the_system_type_of_kp2min_decides_the_third_pass) {
     EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 0);
     // Position and title stay those of "kv_konta.inp".
     EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover(position_7, title_b));
-    EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(c.passes));
+    EXPECT_EQ(listing_frame(), expected_frame(c.passes));
   }
 }
 
@@ -194,7 +221,7 @@ TEST_F(contact_plate_run, a_missing_handover_file_shows_20_screens_and_the_run_g
     EXPECT_EQ(screens(result, 53), 1);
     EXPECT_EQ(screens(result, 52), 19);
     EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 20);
-    EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(c.passes));
+    EXPECT_EQ(listing_frame(), expected_frame(c.passes));
   }
 }
 
@@ -210,7 +237,69 @@ TEST_F(contact_plate_run, a_missing_input_file_shows_42_screens_and_designs_from
   EXPECT_EQ(folder_.read_file("ergebnis.001"),
             expected_cover("Tragwerksplanung Nor", "Tragwerksplanung Nord" + blanks(45)));
   // Input mode 0: one design, no hand-over file.
-  EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(1));
+  EXPECT_EQ(listing_frame(), expected_frame(1));
+  // The design of the replaced values (all 0, the stud end type empty):
+  //   Section raised to 100 x 100, loads 1, 1, 1. Restart: plate 100 x
+  //   100, lever (100 - 50) / 2 (0 rows) = 25 mm, Z from M 1 / 25 x 1000 =
+  //   40 kN, Z = 41 kN, sigma = 41 / 100 / 100 x 100 = 0.410 kN/cm2.
+  //   Layout: 12 mm, 2 x 2; edge 24, margin 0 < 12: 36, 0 + 36 < 60: 60;
+  //   axis 48; no stud fits, so both sides become INT((120 + 48) / 10) x
+  //   10 = 160 mm. Max T = 1 / 4 = 0.25 (0.3), Max Z = 41 / 2 = 20.5 kN.
+  //   L1 = 40 x 12 = 480 > 100 - 60: angled; length 0 -> 5 x 12 = 60.
+  //   Zul T = 4.013 x (36 / 72)^2 = 1.0; Zul Z = 0.9 / 0.7 x 3.1416 x 12
+  //   x (60 - 20) / 1000 = 1.9 < 20.5: failed, automatic off.
+  //   Thickness: table 12; elastic 160 x 0.865 x SQR(0.41 / 16) = 22.2;
+  //   0 -> 5, 22 > 5.5: 22, 0.9 x 22 < 20: 20 mm.
+  //   Weld: a >= SQR(20) - 0.5 = 3.97 (4), a <= 6; 4 mm: Aw 6.0319, W =
+  //   2.7296 / ((16 - 12) / 2) = 1.3648, Sigma 1 = 1 / 1.3648 + 1 / 6.0319
+  //   = 0.9, Sigma 2 = 0.2, Sigma 3 = 0.9.
+  //   Weight: (4.5239 x (60 + 24) / 10 + 2.0 x 16 x 16) x 0.00785 = 4.3 kg.
+  const std::vector<std::string> numbered_lines = {
+      "Breite (mm)            =  100 ",
+      "Tiefe (mm)             =  100 ",
+      "Moment             =    1.00 kNm           1.40 kNm",
+      "Querkraft          =    1.00 kN            1.40 kN",
+      "Horizontalkraft    =    1.00 kN            1.40 kN",
+      "Aussermitte zur Symmetrieachse (mm)     =  0 ",
+      "Abstand Lastangriff, aussen (mm)        =  0 ",
+      "Platten - Hoehe (mm)                =  160 ",
+      "Platten - Breite (mm)               =  160 ",
+      "max. Beton-Spannung =  0.410 < zul. =  1.034 kN/cm2",
+      "Gewaehlt wurden  4  Bolzen  d= 12  mm  =   4.5 cm2",
+      "Erf. Randabstand der Bolzen zur Kontaktplatte =  60  mm",
+      "Erf. Achsabstand der Bolzen, untereinander    =  48  mm",
+      "Max T , Abscheren    =    0.3 kN",
+      "Max Z , Zug          =   20.5 kN",
+      "Erf. Verankerungstiefe L1, gerade       =  480 mm   oder",
+      "     > Fertigteiltiefe, muss abgewinkelt werden !",
+      "Vorgabe Verankerungstiefe = Bolzenlaenge (mm) =  60 ",
+      "Bolzen gerade/Winkel - Ende (g/w)             = abgewinkelt",
+      "Zul T =    1.0 kN > vorh. Max T=    0.3 kN",
+      "Zul Z =    1.9 kN < vorh. Max Z=   20.5 kN",
+      "Bolzen - Anzahl oder Durchmesser und ggf. Plattengroesse NEU waehlen !",
+      "erf. Platten - Dicke          =   12 mm",
+      "erf. Platten - Dicke          =   22 mm",
+      "Vorgabe der Platten - Dicke (mm)        =  20 ",
+      "a Kehl    >=   4 mm         a Kehl    <=   6 mm",
+      "Vorschlag :  a Kehl =  4  mm",
+      "Sigma 1 = M/W + N/Aw   =   0.9 KN/cm2",
+      "Sigma 2 = Q/Aw         =   0.2 KN/cm2",
+      "Sigma 3 = Sigma V      =   0.9 KN/cm2",
+      "Spannungen alle < zul. =  13.5 KN/cm2",
+      "       System - Skizze   Kontakt - Platte  ca    4.3 kg",
+      "            160 mm",
+      // 20 mm: the weld label under the plate, then the pass's empty line.
+      "     #####################  20 mm",
+      blanks(22) + " a= 4 mm",
+  };
+  const std::vector<std::string> lines = split_crlf_lines(folder_.read_file("ergebnis.003"));
+  auto at = lines.begin();
+  for (const std::string& expected : numbered_lines) {
+    at = std::find(at, lines.end(), expected);
+    ASSERT_NE(at, lines.end()) << expected;
+  }
+  EXPECT_EQ(std::vector<std::string>(at + 1, lines.end()),
+            std::vector<std::string>({"", " ", ruler_66, project_line_7, " "}));
 }
 
 }  // namespace

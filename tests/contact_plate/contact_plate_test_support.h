@@ -69,3 +69,70 @@ inline std::vector<std::string> handover_lines(int system_type) {
       " 1 ",                                    // 19 automatic dimensioning
   };
 }
+
+// A load hand-over file as the canopy writes it for a precast section of
+// 300 x 400 mm: the loads given, no eccentricity or load distance, the
+// start plate 200 x 150 x 12 mm (width 300 - 100 limited to 150, height
+// 1.5 x 150 limited to 200), 2 x 2 angled studs of 12 mm, 400 - 100 =
+// 300 mm long, automatic dimensioning on.
+inline std::vector<std::string> canopy_handover_lines(int system_type, const std::string& moment,
+                                                      const std::string& shear,
+                                                      const std::string& horizontal) {
+  return {handover_title,
+          " " + std::to_string(system_type) + " ",
+          " 300 ",
+          " 400 ",
+          " " + moment + " ",
+          " " + shear + " ",
+          " " + horizontal + " ",
+          " 0 ",
+          " 0 ",
+          " 200 ",
+          " 150 ",
+          " 12 ",
+          " 2 ",
+          " 2 ",
+          " 300 ",
+          " 0 ",
+          " 12 ",
+          "w",
+          " 1 "};
+}
+
+// "kv_konta.aus" of the sample's design (worked by hand in the CAD run
+// test): plate 200 x 150 x 15, 6.4 kg, 2 x 2 angled studs of 16 mm, 425 mm.
+inline std::vector<std::string> sample_cad_lines() {
+  return {
+      "Ergebnisdatei KV-Kontaktplatte Weiterverarbeitung in CAD zu Pos.:",
+      "Pos. 7              ",
+      "DIN 1045-1 / DIN EN 1992 -> Beton -> Betonstahl -> Profilstahl ",
+      " 30 ",
+      " 500 ",
+      " 235 ",
+      "Platten - Hoehe - Breite - Dicke (mm) - Gewicht (kg)",
+      " 200 ",
+      " 150 ",
+      " 15 ",
+      " 6.4 ",
+      "Bolzen - Durchmesser (mm)               ",
+      " 16 ",
+      "Bolzen - Reihen untereinander           (Stueck) ",
+      " 2 ",
+      "Bolzen - Anzahl pro Reihe nebeneinander (Stueck) ",
+      " 2 ",
+      "Bolzen - Laenge (mm)  ",
+      " 425 ",
+      "Bolzen - Ende ist abgewinkelt  111 = Schlaufe  112 = gerades Ende",
+      " 111 ",
+      "Randabstand der Bolzen zur Kontaktplatte        (mm)",
+      " 32 ",
+      "Achsabstand der Bolzen vertikal untereinander   (mm)",
+      " 136 ",
+      "Achsabstand der Bolzen horizontal nebeneinander (mm)",
+      " 86 ",
+      "Kehlnaehte (mm)",
+      " 4 ",
+      "Bolzen durchbohren beidseitig schweissen  111 = ja  112 = nein",
+      " 112 ",
+  };
+}
