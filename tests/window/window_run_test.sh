@@ -13,16 +13,6 @@ for tool in Xvfb xdotool import; do
   fi
 done
 
-# A free display number.
-display=""
-for n in $(seq 91 160); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-    display=":$n"
-    break
-  fi
-done
-[ -n "$display" ] || { echo "SKIP: no free display"; exit 77; }
-
 xvfb_pid=""
 program_pid=""
 cleanup() {
@@ -32,9 +22,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number itself and writes it to the given file
+# descriptor, so that test runs side by side never share a server.
+display_file="$work/window_display.txt"
+rm -f "$display_file"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
+display=""
+for _ in $(seq 1 100); do
+  display=$(head -n 1 "$display_file" 2>/dev/null)
+  [ -n "$display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$display" ] || { echo "SKIP: Xvfb did not start"; exit 77; }
+export DISPLAY=":$display"
 ready=""
 for _ in $(seq 1 100); do
   if xdotool getdisplaygeometry >/dev/null 2>&1; then ready=1; break; fi
