@@ -222,4 +222,44 @@ struct building_values {
   float footing_outer_h = 0;    // m, their height
   float footing_inner_max = 0;  // m, plan width of the footings under inner axes
   float footing_inner_h = 0;    // m, their height
+
+  // --- Slab results per floor, read by the summary -----------------------
+  float slab_h_result_eg = 0;     // m, final depth of the slab over EG
+  float slab_h_result_og = 0;     // m
+  float slab_h_result_dg = 0;     // m
+  float head_bv_eg = 0;           // m, width of the thickening over EG
+  float head_bv_og = 0;           // m
+  float head_bv_dg = 0;           // m
+  float slab_price_m2_eg = 0;     // price of 1 m2 of the slab over EG
+  float slab_price_m2_og = 0;     //
+  float slab_price_m2_dg = 0;     //
+  float slab_steel_kg_m2_eg = 0;  // kg/m2, reinforcement of the slab over EG
+  float slab_steel_kg_m2_og = 0;  // kg/m2
+  float slab_steel_kg_m2_dg = 0;  // kg/m2
+
+  // --- Single footings (step 11) ------------------------------------------
+  float soil_pressure_entered = 0;  // kN/m2, soil_pressure_allow as entered
+  float soil_pressure_raised = 0;   // kN/m2, x 1.2 in earthquake zone 1, x 1.5 from zone 2
+  float quake_moment_factor = 0;    // 1, or 0.833333 when the columns stabilise
+  float footing_add_a = 0;          // m, widening of a column footing along side a
+  float footing_add_b = 0;          // m, along side b
+  // Side a, side b and thickness of one footing of each kind (m), 0 when
+  // none is designed; side a runs in X unless load_direction is 222.
+  float footing_inner_x = 0, footing_inner_y = 0;  // footing_inner_h above
+  float footing_outer_x = 0, footing_outer_y = 0;  // footing_outer_h above
+  float footing_wall_x = 0, footing_wall_y = 0, footing_wall_h = 0;
+  float footing_steel_inner = 0;  // kg, steel of one footing
+  float footing_steel_outer = 0;  // kg
+  float footing_steel_wall = 0;   // kg
+  float footings_steel_kg = 0;    // kg, all footings with laps and waste
+  float footings_price = 0;       // price of all footings
+
+  // --- Results summary and cost estimate (step 13) ------------------------
+  float floor_area_total = 0;      // m2, building area x (og_count + 1), without DG
+  float slab_price_total = 0;      // all slabs
+  float slab_steel_total = 0;      // kg
+  float members_price_total = 0;   // all columns and walls over the building height
+  float members_steel_total = 0;   // kg
+  float building_price_total = 0;  // slabs, members and footings
+  float building_steel_total = 0;  // kg
 };

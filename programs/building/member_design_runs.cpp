@@ -76,12 +76,6 @@ bool upper_floors(const member_run& run) { return run.kept == nullptr; }
 
 bool has_walls(const building_values& b) { return b.walls_none != building_without_walls; }
 
-// A grid of one row of fields or of at most three fields has no inner columns.
-bool has_inner_columns(const strip_values& s) {
-  return !(wide(s.strip_spans_y) * s.strip_spans_x <= 3 || s.strip_spans_y == 1 ||
-           s.strip_spans_x == 1);
-}
-
 bool runs(const member_run& run, const building_values& b, const strip_values& s) {
   if (upper_floors(run) && !(b.og_count > 0)) return false;
   if (run.group == member_group::inner) return has_inner_columns(s);
@@ -143,6 +137,11 @@ void run_member(building_program& p, const member_run& run) {
 }
 
 }  // namespace
+
+bool has_inner_columns(const strip_values& s) {
+  return !(wide(s.strip_spans_y) * s.strip_spans_x <= 3 || s.strip_spans_y == 1 ||
+           s.strip_spans_x == 1);
+}
 
 void run_member_designs(building_program& p) {
   building_values& b = p.building;

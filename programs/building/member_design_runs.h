@@ -7,6 +7,10 @@
 
 #include "building_program.h"
 
+// A grid of one row of fields or of at most three fields has no inner
+// columns: no inner-column runs and no inner-column footing.
+bool has_inner_columns(const strip_values& strips);
+
 // Runs design_vertical_member for each member group the building has.
 void run_member_designs(building_program& program);
 
