@@ -5,6 +5,7 @@
 
 #include "building_arithmetic.h"
 #include "number_text.h"
+#include "price_block.h"
 #include "text_files.h"
 
 namespace {
@@ -148,20 +149,8 @@ void write_footing_block(const building_program& p, const single_footing_values&
 
 void write_footing_price(const building_program& p) {
   const building_values& b = p.building;
-  const price_work_values& w = p.price_work;
-  // Every number is the mean of one member position.
-  const auto per_member = [&](float value) { return stored(wide(value) / b.column_count); };
-  line(" ");
-  line("RICHTPREIS ORTBETON Preisdatenbank " + p.prices.price_db_title.substr(0, 29));
-  line(std::string(66, '-'));
-  line("Querschnitt     Schalung-  Beton-  BSt- Gesamtpreis je 1 Fundament");
-  line(std::string(66, '-'));
-  line("     Material" + using_text("######.## m2", per_member(w.price_qty_formwork)) +
-       using_text("######.## m3", per_member(w.price_qty_concrete)) +
-       using_text("######.## kg", per_member(b.footings_steel_kg)));
-  line("je Funda i.M." + using_text("######.##   ", per_member(w.price_part_formwork)) +
-       using_text("######.##   ", per_member(w.price_part_concrete)) +
-       using_text("######.##   ", per_member(w.price_part_steel)) +
-       using_text("#######.## Euro", per_member(b.footings_price)));
-  line(" ");
+  write_price_block(p.prices.price_db_title,
+                    {"Querschnitt     Schalung-  Beton-  BSt- Gesamtpreis je 1 Fundament",
+                     "     Material", "je Funda i.M."},
+                    p.price_work, b.footings_steel_kg, b.footings_price, b.column_count);
 }

@@ -4,6 +4,7 @@
 
 #include "building_arithmetic.h"
 #include "number_text.h"
+#include "overview_rows.h"
 #include "text_files.h"
 
 namespace {
@@ -21,12 +22,7 @@ void write_axes(building_values& b) {
   line("GEBAEUDEMODELL  MIT  FLACHDECKEN   E R G E B N I S S E");
   line(b.ruler_67);
   line(filler);
-  line("Eingabedaten ACHSEN");
-  line(using_text("Allgemeiner Achsabstand   A1####.## m", b.axis_a1) + "  Anzahl Achsen       " +
-       number_item(b.axis_count));
-  line(using_text("Achsabstand Aussen Achsen A2####.## m", b.axis_a2));
-  line(using_text("Achsabstand Mittel Achsen A3####.## m", b.axis_a3) + "  Anzahl Mittel Achsen" +
-       number_item(b.mid_axis_count));
+  write_axis_rows(b);
   b.building_length = stored(wide(b.axis_a1) * b.axis_count);
   b.building_width = stored(wide(b.axis_a2) + b.axis_a2 + wide(b.axis_a3) * b.mid_axis_count);
   b.building_area = stored(wide(b.building_length) * b.building_width);
@@ -35,19 +31,12 @@ void write_axes(building_values& b) {
 
 void write_member_sections(building_values& b) {
   line("Ergebnissdaten STUETZEN Querschnitte");
-  b.col_outer_area = stored(wide(b.col_outer_sx_final) * b.col_outer_sy_final);
-  line(using_text("Aussen Stuetzen Sx 1###.## m", b.col_outer_sx_final) +
-       using_text("  Sy 1###.## m", b.col_outer_sy_final) +
-       using_text("  Flaeche 1###.### m2", b.col_outer_area));
-  b.col_inner_area = stored(wide(b.col_inner_sx_final) * b.col_inner_sy_final);
-  line(using_text("Innen Stuetzen  Sx 2###.## m", b.col_inner_sx_final) +
-       using_text("  Sy 2###.## m", b.col_inner_sy_final) +
-       using_text("  Flaeche 2###.### m2", b.col_inner_area));
+  write_section_row("Aussen Stuetzen ", '1', b.col_outer_sx_final, b.col_outer_sy_final,
+                    b.col_outer_area);
+  write_section_row("Innen Stuetzen  ", '2', b.col_inner_sx_final, b.col_inner_sy_final,
+                    b.col_inner_area);
   if (has_walls(b)) {
-    b.wall_area = stored(wide(b.wall_sx_final) * b.wall_sy_final);
-    line(using_text("Innen Waende    Sx 3###.## m", b.wall_sx_final) +
-         using_text("  Sy 3###.## m", b.wall_sy_final) +
-         using_text("  Flaeche 3###.### m2", b.wall_area));
+    write_section_row("Innen Waende    ", '3', b.wall_sx_final, b.wall_sy_final, b.wall_area);
   }
   line(std::string(66, '-'));
   if (has_walls(b)) {
@@ -61,23 +50,14 @@ void write_member_sections(building_values& b) {
 }
 
 void write_heights(building_values& b) {
-  line("Eingabedaten HOEHEN");
-  line(using_text("Geschosshoehe im  EG H1#####.## m", b.storey_h_eg));
-  line(using_text("Geschosshoehe der OG H2#####.## m", b.storey_h_og) +
-       "  Anzahl der Obergeschosse" + number_item(b.og_count));
-  line(using_text("Geschosshoehe im  DG H3#####.## m", b.storey_h_dg));
+  write_height_rows(b);
   b.building_height =
       stored(wide(b.storey_h_eg) + wide(b.storey_h_og) * b.og_count + b.storey_h_dg);
   b.building_volume = stored(wide(b.building_area) * b.building_height);
   line(filler);
   // The floor area counts the slabs over EG and OG, not the one over DG.
   b.floor_area_total = stored(wide(b.building_area) * (wide(b.og_count) + 1));
-  line("Gebaeudeabmessungen");
-  line(using_text("Laenge#####.## m", b.building_length) +
-       using_text("   Breite#####.## m", b.building_width) +
-       using_text("   Flaeche#######.## m2", b.building_area));
-  line(using_text("Hoehe #####.## m", b.building_height) +
-       using_text("   Volumen#######.## m3", b.building_volume));
+  write_dimension_rows(b);
   line(filler);
 }
 
