@@ -56,8 +56,8 @@ footing_bending_result footing_bending_design(float m, float d_m, float w, float
     }
     z = stored(185.2 * wide(beta_r) * w * zone.x * zone.x / (wide(d) - zone.x));
   } else if (m_n_cm <= 27.5 * wide(k)) {
-    const float x = stored(
-        wide(d) - checked_sqrt(0.7727 * wide(d) * d - 0.015453 * wide(m_n_cm) / beta_r / w));
+    const float x =
+        stored(wide(d) - checked_sqrt(0.7727 * wide(d) * d - 0.015453 * wide(m_n_cm) / beta_r / w));
     z = stored((wide(x) - 0.135 * (wide(d) - x)) * 100 * beta_r * w);
   } else {
     // Above 33.8 K the section fails; its area would not be used.
@@ -65,8 +65,8 @@ footing_bending_result footing_bending_design(float m, float d_m, float w, float
       result.failed = true;
       return result;
     }
-    const float x = stored(1.2158 * wide(d) -
-                           checked_sqrt(1.4782 * wide(d) * d - 0.030126 * wide(m_n_cm) / beta_r / w));
+    const float x = stored(1.2158 * wide(d) - checked_sqrt(1.4782 * wide(d) * d -
+                                                           0.030126 * wide(m_n_cm) / beta_r / w));
     z = stored(80.71 * wide(x) * w * beta_r);
   }
   result.as = stored(wide(z) / beta_s / 100);

@@ -13,8 +13,7 @@ namespace {
 float footing_steel(const single_footing_values& f, double allowance) {
   const long double a = f.footing_a;
   const long double b = f.footing_b;
-  return stored(a * b * (wide(f.footing_as_a) / a + wide(f.footing_as_b) / b) * 0.785 *
-                allowance);
+  return stored(a * b * (wide(f.footing_as_a) / a + wide(f.footing_as_b) / b) * 0.785 * allowance);
 }
 
 void set_live_loads(single_footing_values& f, float ng, float nq, float hq, float mq,
@@ -117,11 +116,12 @@ void price_footings(building_program& p) {
   const long double formwork =
       2 * (ao + bo) / 3 * n * ho + 2 * (ai + bi) * 2 / 3 * n * hi + 2 * (aw + bw) * walls * hw;
   w.price_qty_formwork = stored(formwork * 1.05);
-  const long double concrete = ao * bo / 3 * n * ho + ai * bi * 2 / 3 * n * hi + aw * bw * walls * hw;
+  const long double concrete =
+      ao * bo / 3 * n * ho + ai * bi * 2 / 3 * n * hi + aw * bw * walls * hw;
   w.price_qty_concrete = stored(concrete * 1.05);
-  w.price_qty_steel = stored(wide(b.footing_steel_outer) / 3 * n +
-                             wide(b.footing_steel_inner) * 2 / 3 * n +
-                             wide(b.footing_steel_wall) * walls);
+  w.price_qty_steel =
+      stored(wide(b.footing_steel_outer) / 3 * n + wide(b.footing_steel_inner) * 2 / 3 * n +
+             wide(b.footing_steel_wall) * walls);
   // Laps and waste.
   b.footings_steel_kg = stored(wide(w.price_qty_steel) * 1.1 * 1.15);
   w.price_part_formwork = stored(wide(p.prices.price_formwork_m2) * w.price_qty_formwork);

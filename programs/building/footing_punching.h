@@ -7,9 +7,9 @@
 #include "single_footing_values.h"
 
 enum class footing_punching_verdict {
-  no_steel,       // below the first limit
+  no_steel,        // below the first limit
   punching_steel,  // between the limits: footing_punch_as set
-  too_thin,       // at or above the second limit: the thickness is raised
+  too_thin,        // at or above the second limit: the thickness is raised
 };
 
 // The materials the check reads.

@@ -126,8 +126,8 @@ void write_slabs(building_values& b) {
 }
 
 void write_loads(building_values& b, float quake_zone) {
-  if (b.hload_eg != 0 || b.mload_eg != 0 || b.hload_og != 0 || b.mload_og != 0 ||
-      b.hload_dg != 0 || b.mload_dg != 0) {
+  if (b.hload_eg != 0 || b.mload_eg != 0 || b.hload_og != 0 || b.mload_og != 0 || b.hload_dg != 0 ||
+      b.mload_dg != 0) {
     line("Eingabedaten zusaetzliche Gebaeude Lasten");
     line(using_text("Decke ueber EG horizontale Last######.## kN", b.hload_eg) +
          using_text("   Moment######.## kNm", b.mload_eg));

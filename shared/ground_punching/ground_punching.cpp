@@ -55,9 +55,9 @@ edge_relief_parts edge_ground_relief(float p_near, float p_far, float r, float c
   const long double psi = 2 * std::atan2(w, end);
   const long double chi = pi - psi / 2;
   const long double segment = radius * radius * (psi - std::sin(psi)) / 2;
-  return {p_far * (pi * radius * radius - segment),
-          (static_cast<long double>(p_near) - p_far) * chord_pressure_integral(chi) * radius *
-              radius * radius / (end + radius)};
+  return {p_far * (pi * radius * radius - segment), (static_cast<long double>(p_near) - p_far) *
+                                                        chord_pressure_integral(chi) * radius *
+                                                        radius * radius / (end + radius)};
 }
 
 const punching_steel_factor_row punching_steel_factor_table[3] = {

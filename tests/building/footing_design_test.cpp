@@ -2,6 +2,8 @@
 // byte for byte, the raised pressures and widenings of the footing design,
 // the wall footing, the bounds of both loops, the silent punching stretch,
 // the block's variants and the price block.
+#include "footing_design.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "footing_design.h"
 #include "footing_listing.h"
 #include "footing_test_support.h"
 #include "runtime_error.h"
@@ -27,8 +28,8 @@ class footings : public building_in_temporary_folder {
     return listing_of([&] { design_single_footing(p_, f); });
   }
   // The first line of a listing that starts with `start`.
-  static std::string line_starting(const std::vector<std::string>& lines,
-                                   const std::string& start, std::size_t from = 0) {
+  static std::string line_starting(const std::vector<std::string>& lines, const std::string& start,
+                                   std::size_t from = 0) {
     for (std::size_t i = from; i < lines.size(); ++i) {
       if (lines[i].rfind(start, 0) == 0) return lines[i];
     }
@@ -161,8 +162,9 @@ TEST_F(footings, a_silent_punching_error_raises_the_thickness_up_to_its_bound) {
   EXPECT_TRUE(f.thickness_bound_reached);
   EXPECT_EQ(f.footing_corrected, footing_raised_code);
   EXPECT_NEAR(f.footing_h, 10.6, 0.001);
-  EXPECT_EQ(lines[8],
-            "*** Biege- oder Durchstanznachweis nicht erfuellt: Fundamentdicke um 10 m erhoeht ***");
+  EXPECT_EQ(
+      lines[8],
+      "*** Biege- oder Durchstanznachweis nicht erfuellt: Fundamentdicke um 10 m erhoeht ***");
   EXPECT_EQ(runtime_errors().reported_count, reported_before);
   EXPECT_TRUE(recorded_errors().empty());
   EXPECT_EQ(runtime_errors().handler, &recording_handler);
@@ -194,8 +196,10 @@ TEST_F(footings, block_variants) {
   EXPECT_EQ(line_starting(lines, "Max. S k"),
             "Max. S k       =   -270.00 kN/m2  >  zul. =   260.00 kN/m2");
   EXPECT_EQ(line_starting(lines, "M-"), "M-Y  =             0.00 kNm            0.00 kNm");
-  EXPECT_EQ(line_starting(lines, "AS-"), "AS-Y =   0.00 cm2  Vorschlag : AS-Y =  0 o 12 / 15 =   0.00 cm2");
-  EXPECT_EQ(lines[lines.size() - 2], "Querbewehrung als Schubbuegel ausfuehren und oben Eisen zulegen.");
+  EXPECT_EQ(line_starting(lines, "AS-"),
+            "AS-Y =   0.00 cm2  Vorschlag : AS-Y =  0 o 12 / 15 =   0.00 cm2");
+  EXPECT_EQ(lines[lines.size() - 2],
+            "Querbewehrung als Schubbuegel ausfuehren und oben Eisen zulegen.");
   EXPECT_EQ(count_starting(lines, "Durchstanznachweis"), 0);
 
   // Rows 48 and 49 are chosen on the characteristic values: tau 0.5 against
@@ -206,9 +210,12 @@ TEST_F(footings, block_variants) {
   f.footing_punch_as = 3.25F;
   f.footing_punch_mu = 0.5F;
   const std::vector<std::string> punching = listing_of([&] { write_footing_block(p_, f); });
-  EXPECT_EQ(line_starting(punching, "Bewehrungsgehalt"), "Bewehrungsgehalt im Gurtstreifen =     50 %");
-  EXPECT_EQ(line_starting(punching, "Erf. Schub"), "Erf. Schubbewehrung              =      3.25 cm2");
-  EXPECT_EQ(line_starting(punching, "Rechenwert"), "Rechenwert der Schubspannung     =      0.7100 MN/m2");
+  EXPECT_EQ(line_starting(punching, "Bewehrungsgehalt"),
+            "Bewehrungsgehalt im Gurtstreifen =     50 %");
+  EXPECT_EQ(line_starting(punching, "Erf. Schub"),
+            "Erf. Schubbewehrung              =      3.25 cm2");
+  EXPECT_EQ(line_starting(punching, "Rechenwert"),
+            "Rechenwert der Schubspannung     =      0.7100 MN/m2");
 }
 
 // A building set for the whole footing design: sample grid, member sizes
@@ -323,7 +330,8 @@ TEST_F(footings, without_soil_pressure_only_the_price_block_of_zeros) {
                        "Querschnitt     Schalung-  Beton-  BSt- Gesamtpreis je 1 Fundament",
                        std::string(66, '-'), "     Material     0.00 m2     0.00 m3     0.00 kg",
                        "je Funda i.M.     0.00        0.00        0.00         0.00 Euro", " "}));
-  EXPECT_EQ(p_.working.beta_r, stored(100 * wide(stored(38 / 1.75))));  // untouched: set by the test
+  EXPECT_EQ(p_.working.beta_r,
+            stored(100 * wide(stored(38 / 1.75))));  // untouched: set by the test
 }
 
 TEST_F(footings, quantities_and_price) {

@@ -96,8 +96,8 @@ TEST(footing_plan, stops_at_its_bound) {
 }
 
 struct bending_case {
-  float m;         // kNm
-  double as;       // cm2
+  float m;    // kNm
+  double as;  // cm2
   bool failed;
   const char* source;
 };
@@ -117,21 +117,20 @@ TEST_P(footing_bending, by_its_range) {
 
 INSTANTIATE_TEST_SUITE_P(
     cases, footing_bending,
-    ::testing::Values(
-        bending_case{0, 0, false, "M' = 0: no steel, no search"},
-        // 5.628 x 175000 = 984900 < 9.85 K: search; x = 2.12233 cm, Z = 185.2 x
-        // 1000 x 2.12233^2 / 7.87767 = 105894 N, As = 105894 / 500 / 100.
-        bending_case{5.628F, 2.1179, false, "just below 9.85 K: the search"},
-        // 985250: x = 10 - sqrt(77.27 - 0.015453 x 985.25) = 2.12314,
-        // Z = (2.12314 - 0.135 x 7.87686) x 100000 = 105976, As = 2.11953.
-        bending_case{5.63F, 2.1195, false, "above 9.85 K: the second range"},
-        // 2751000: x = 12.158 - sqrt(147.82 - 0.030126 x 2751) = 4.09925,
-        // Z = 80.71 x 4.09925 x 1000 = 330851, As = 6.61702.
-        bending_case{15.72F, 6.6170, false, "above 27.5 K: the third range"},
-        // M' = 3379999.5 <= 33.8 K: still the third range; x = 12.158 -
-        // sqrt(147.82 - 101.826) = 5.3761, Z = 80.71 x 5.3761 x 1000 = 433905.
-        bending_case{19.3142843F, 8.6781, false, "just below 33.8 K"},
-        bending_case{19.32F, 0, true, "above 33.8 K: failure"}));
+    ::testing::Values(bending_case{0, 0, false, "M' = 0: no steel, no search"},
+                      // 5.628 x 175000 = 984900 < 9.85 K: search; x = 2.12233 cm, Z = 185.2 x
+                      // 1000 x 2.12233^2 / 7.87767 = 105894 N, As = 105894 / 500 / 100.
+                      bending_case{5.628F, 2.1179, false, "just below 9.85 K: the search"},
+                      // 985250: x = 10 - sqrt(77.27 - 0.015453 x 985.25) = 2.12314,
+                      // Z = (2.12314 - 0.135 x 7.87686) x 100000 = 105976, As = 2.11953.
+                      bending_case{5.63F, 2.1195, false, "above 9.85 K: the second range"},
+                      // 2751000: x = 12.158 - sqrt(147.82 - 0.030126 x 2751) = 4.09925,
+                      // Z = 80.71 x 4.09925 x 1000 = 330851, As = 6.61702.
+                      bending_case{15.72F, 6.6170, false, "above 27.5 K: the third range"},
+                      // M' = 3379999.5 <= 33.8 K: still the third range; x = 12.158 -
+                      // sqrt(147.82 - 101.826) = 5.3761, Z = 80.71 x 5.3761 x 1000 = 433905.
+                      bending_case{19.3142843F, 8.6781, false, "just below 33.8 K"},
+                      bending_case{19.32F, 0, true, "above 33.8 K: failure"}));
 
 TEST(footing_bending, the_two_closed_ranges_meet_at_27_5_k) {
   // Both formulas give x = 0.4103 d there: the areas agree to 0.1 %.
@@ -172,7 +171,7 @@ TEST(footing_bars, proposals) {
 
 TEST(footing_punching, loaded_diameter) {
   EXPECT_NEAR(footing_loaded_diameter(0.4F, 0.3F), 1.13 * std::sqrt(0.12), 1e-6);  // 0.391
-  EXPECT_NEAR(footing_loaded_diameter(0.6F, 0.3F), 0.4152, 1e-6);  // 1.384 x 0.3
+  EXPECT_NEAR(footing_loaded_diameter(0.6F, 0.3F), 0.4152, 1e-6);                  // 1.384 x 0.3
   EXPECT_NEAR(footing_loaded_diameter(0.3F, 0.6F), 0.4152, 1e-6);
 }
 

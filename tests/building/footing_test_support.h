@@ -36,8 +36,8 @@ inline void set_footing_materials(building_program& p) {
 
 // A column footing of a x b, column ca x cb, thickness h; permanent load
 // ng, live load nq with its shear hq and moment mq.
-inline single_footing_values column_footing(float a, float b, float ca, float cb, float h,
-                                            float ng, float nq, float hq, float mq) {
+inline single_footing_values column_footing(float a, float b, float ca, float cb, float h, float ng,
+                                            float nq, float hq, float mq) {
   single_footing_values f;
   f.footing_title = "INNEN STUETZEN";
   f.footing_a = a;

@@ -3,6 +3,8 @@
 // its variants: no soil pressure, no upper or top floor, no walls, no
 // additional loads, no earthquake zone, the footing header of direction
 // 222, the digit grouping and the key figures.
+#include "results_summary.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 
 #include "building_arithmetic.h"
 #include "building_test_support.h"
-#include "results_summary.h"
 
 namespace {
 
