@@ -265,4 +265,30 @@ struct building_values {
   float width_per_axis = 0;      // m, loaded width of the building width per axis
   float length_per_axis = 0;     // m, loaded width of the building length per axis
   float height_width_ratio = 0;  // building_height over the loaded face
+
+  // --- Single footings (step 11) ------------------------------------------
+  float soil_pressure_entered = 0;  // kN/m2, soil_pressure_allow as entered
+  float soil_pressure_raised = 0;   // kN/m2, x 1.2 in earthquake zone 1, x 1.5 from zone 2
+  float quake_moment_factor = 0;    // 1, or 0.833333 when the columns stabilise
+  float footing_add_a = 0;          // m, widening of a column footing along side a
+  float footing_add_b = 0;          // m, along side b
+  // Side a, side b and thickness of one footing of each kind (m), 0 when
+  // none is designed; side a runs in X unless load_direction is 222.
+  float footing_inner_x = 0, footing_inner_y = 0;  // footing_inner_h above
+  float footing_outer_x = 0, footing_outer_y = 0;  // footing_outer_h above
+  float footing_wall_x = 0, footing_wall_y = 0, footing_wall_h = 0;
+  float footing_steel_inner = 0;  // kg, steel of one footing
+  float footing_steel_outer = 0;  // kg
+  float footing_steel_wall = 0;   // kg
+  float footings_steel_kg = 0;    // kg, all footings with laps and waste
+  float footings_price = 0;       // price of all footings
+
+  // --- Results summary and cost estimate (step 13) ------------------------
+  float floor_area_total = 0;      // m2, building area x (og_count + 1), without DG
+  float slab_price_total = 0;      // all slabs
+  float slab_steel_total = 0;      // kg
+  float members_price_total = 0;   // all columns and walls over the building height
+  float members_steel_total = 0;   // kg
+  float building_price_total = 0;  // slabs, members and footings
+  float building_steel_total = 0;  // kg
 };

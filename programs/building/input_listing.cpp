@@ -5,6 +5,7 @@
 #include "building_arithmetic.h"
 #include "building_dimensions.h"
 #include "number_text.h"
+#include "overview_rows.h"
 #include "result_files.h"
 #include "text_files.h"
 
@@ -21,48 +22,11 @@ void add_padding(building_values& b, int groups) {
   b.listing_pad_count = stored(wide(b.listing_pad_count) + groups);
 }
 
-void write_axes(const building_values& b) {
-  line("Eingabedaten ACHSEN");
-  line_with_number(
-      using_text("Allgemeiner Achsabstand   A1####.## m", b.axis_a1) + "  Anzahl Achsen       ",
-      b.axis_count);
-  line(using_text("Achsabstand Aussen Achsen A2####.## m", b.axis_a2));
-  line_with_number(
-      using_text("Achsabstand Mittel Achsen A3####.## m", b.axis_a3) + "  Anzahl Mittel Achsen",
-      b.mid_axis_count);
-}
-
 void write_member_sections(building_values& b) {
   line("Eingabedaten STUETZEN Querschnitte *");
-  b.col_outer_area = stored(wide(b.col_outer_sx) * b.col_outer_sy);
-  line(using_text("Aussen Stuetzen Sx 1###.## m", b.col_outer_sx) +
-       using_text("  Sy 1###.## m", b.col_outer_sy) +
-       using_text("  Flaeche 1###.### m2", b.col_outer_area));
-  b.col_inner_area = stored(wide(b.col_inner_sx) * b.col_inner_sy);
-  line(using_text("Innen Stuetzen  Sx 2###.## m", b.col_inner_sx) +
-       using_text("  Sy 2###.## m", b.col_inner_sy) +
-       using_text("  Flaeche 2###.### m2", b.col_inner_area));
-  b.wall_area = stored(wide(b.wall_sx) * b.wall_sy);
-  line(using_text("Innen Waende    Sx 3###.## m", b.wall_sx) +
-       using_text("  Sy 3###.## m", b.wall_sy) + using_text("  Flaeche 3###.### m2", b.wall_area));
-}
-
-void write_heights(const building_values& b) {
-  line("Eingabedaten HOEHEN");
-  line(using_text("Geschosshoehe im  EG H1#####.## m", b.storey_h_eg));
-  line_with_number(
-      using_text("Geschosshoehe der OG H2#####.## m", b.storey_h_og) + "  Anzahl der Obergeschosse",
-      b.og_count);
-  line(using_text("Geschosshoehe im  DG H3#####.## m", b.storey_h_dg));
-}
-
-void write_dimensions(const building_values& b) {
-  line("Gebaeudeabmessungen");
-  line(using_text("Laenge#####.## m", b.building_length) +
-       using_text("   Breite#####.## m", b.building_width) +
-       using_text("   Flaeche#######.## m2", b.building_area));
-  line(using_text("Hoehe #####.## m", b.building_height) +
-       using_text("   Volumen#######.## m3", b.building_volume));
+  write_section_row("Aussen Stuetzen ", '1', b.col_outer_sx, b.col_outer_sy, b.col_outer_area);
+  write_section_row("Innen Stuetzen  ", '2', b.col_inner_sx, b.col_inner_sy, b.col_inner_area);
+  write_section_row("Innen Waende    ", '3', b.wall_sx, b.wall_sy, b.wall_area);
 }
 
 void write_foundations(const building_values& b) {
@@ -202,7 +166,7 @@ void write_input_listing(building_program& program) {
   line("GEBAEUDEMODELL  MIT  FLACHDECKEN   E I N G A B E N");
   line(b.ruler_67);
   line(filler);
-  write_axes(b);
+  write_axis_rows(b);
   b.building_length = stored(wide(b.axis_a1) * b.axis_count);
   b.building_width = stored(wide(b.axis_a2) + b.axis_a2 + wide(b.axis_a3) * b.mid_axis_count);
   b.building_area = stored(wide(b.building_length) * b.building_width);
@@ -210,13 +174,13 @@ void write_input_listing(building_program& program) {
   write_member_sections(b);
   line(filler);
   if (b.og_count == 0) b.storey_h_og = 0;
-  write_heights(b);
+  write_height_rows(b);
   b.building_height =
       stored(wide(b.storey_h_eg) + wide(b.storey_h_og) * b.og_count + b.storey_h_dg);
   b.building_volume = stored(wide(b.building_area) * b.building_height);
   derive_member_counts(b, quake_zone);
   line(filler);
-  write_dimensions(b);
+  write_dimension_rows(b);
   line(filler);
   write_foundations(b);
   line(filler);

@@ -6,6 +6,7 @@
 
 #include "building_arithmetic.h"
 #include "number_text.h"
+#include "slab_check_points.h"
 #include "text_files.h"
 #include "vertical_member_design.h"
 
@@ -75,12 +76,6 @@ const std::array<member_run, 6> member_runs = {{
 bool upper_floors(const member_run& run) { return run.kept == nullptr; }
 
 bool has_walls(const building_values& b) { return b.walls_none != building_without_walls; }
-
-// A grid of one row of fields or of at most three fields has no inner columns.
-bool has_inner_columns(const strip_values& s) {
-  return !(wide(s.strip_spans_y) * s.strip_spans_x <= 3 || s.strip_spans_y == 1 ||
-           s.strip_spans_x == 1);
-}
 
 bool runs(const member_run& run, const building_values& b, const strip_values& s) {
   if (upper_floors(run) && !(b.og_count > 0)) return false;

@@ -4,20 +4,12 @@
 
 #include "building_arithmetic.h"
 #include "member_design_runs.h"
-#include "number_text.h"
-#include "text_files.h"
+#include "price_block.h"
 
 namespace {
 
 // Quantities (m2, m3, kg) and price parts of one metre of storey height.
-struct member_price_work {
-  float price_qty_formwork = 0;
-  float price_qty_concrete = 0;
-  float price_qty_steel = 0;
-  float price_part_formwork = 0;
-  float price_part_concrete = 0;
-  float price_part_steel = 0;
-};
+using member_price_work = price_work_values;
 
 // The other columns count as one third edge columns and two thirds inner
 // columns.
@@ -50,29 +42,13 @@ member_price_work member_quantities(building_values& b, const unit_prices& price
   return w;
 }
 
-void write_price_block(const building_values& b, const member_price_work& w,
-                       const unit_prices& prices) {
-  // Every number is the mean of one member position.
-  const auto per_member = [&](float value) { return stored(wide(value) / b.column_count); };
-  const auto line = [](const std::string& text) { write_line(result_channel, text); };
-  line(" ");
-  line("RICHTPREIS ORTBETON Preisdatenbank " + prices.price_db_title.substr(0, 29));
-  line(std::string(66, '-'));
-  line("Querschnitt     Schalung-  Beton-  BSt-  Gesamtpreis je 1m Stuetze");
-  line(std::string(66, '-'));
-  line("    Material" + using_text("######.## m2", per_member(w.price_qty_formwork)) +
-       using_text("######.## m3", per_member(w.price_qty_concrete)) +
-       using_text("######.## kg", per_member(b.members_steel_kg)));
-  line("1.00 m Hoehe" + using_text("######.##   ", per_member(w.price_part_formwork)) +
-       using_text("######.##   ", per_member(w.price_part_concrete)) +
-       using_text("######.##   ", per_member(w.price_part_steel)) +
-       using_text("#######.## Euro", per_member(b.members_price)));
-  line(" ");
-}
-
 }  // namespace
 
 void price_members(building_program& p) {
   const member_price_work work = member_quantities(p.building, p.prices);
-  write_price_block(p.building, work, p.prices);
+  write_price_block(p.prices.price_db_title,
+                    {"Querschnitt     Schalung-  Beton-  BSt-  Gesamtpreis je 1m Stuetze",
+                     "    Material", "1.00 m Hoehe"},
+                    work, p.building.members_steel_kg, p.building.members_price,
+                    p.building.column_count);
 }

@@ -12,6 +12,7 @@
 // pressures kN/m2, stresses MN/m2.
 #pragma once
 
+#include "ground_punching.h"
 #include "ground_slab_values.h"
 #include "thickness_iteration.h"
 #include "working_material_set.h"
@@ -52,29 +53,6 @@ struct wall_punching_figures {
   float kappa1 = 0;
   float kappa2 = 0;
 };
-
-// Steel factors of the punching check by the steel strength.
-struct punching_steel_factor_row {
-  float beta_s;  // MN/m2
-  double k1;
-  double k2;
-};
-
-// DIN 1045-88, 22.5.2: kappa1 = 1.3 alpha_s sqrt(mu), kappa2 = 0.45 alpha_s
-// sqrt(mu') with alpha_s = 1.0 / 1.3 / 1.4 for BSt 220/340, 420/500 and
-// 500/550, so k1 / k2 = 1.3 / 0.45, 1.69 / 0.585 and 1.82 / 0.63.
-extern const punching_steel_factor_row punching_steel_factor_table[3];
-
-// k1 and k2 of a steel strength: the rows of the table, the first row below
-// it, the last above it, and linear between two rows (BSt 450S(E) lies
-// between 420 and 500).
-punching_steel_factor_row punching_steel_factors(float beta_s);
-
-// Ground pressure inside the punching circle (radius r, near edge at x1)
-// under a triangular pressure that falls from p1 at x1 to 0 at the end of
-// the contact length l3, for a circle that reaches to or beyond l3, kN. 0 for
-// a circle wholly beyond the contact length.
-long double triangle_ground_relief(float p1, float r, float x1, float l3, long double pi);
 
 // Geometry, ground pressure, punching force, stress and limits of one check
 // (steps 1 to 8), without the verdict.

@@ -191,6 +191,59 @@ TEST_F(building_run, zone_minus_1_and_a_negative_partition_load_run) {
             0);
 }
 
+TEST_F(building_run, footings_price_and_summary_close_the_listing) {
+  // The sample: footing blocks of the inner columns (4 x 3 fields), edge
+  // columns and walls, the footing
+  // price, then the summary repeating the input: 24 x 19.5 = 468 m2,
+  // 12.5 m high, 5850 m3, 250 kN/m2 as entered; the cost estimate closes
+  // with its key figures before the footer.
+  folder_.add_sample_file("KV_Decke.inp");
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  const std::vector<std::string> lines = listing();
+  const auto at = [&](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) - lines.begin();
+  };
+  const long edge = at("EINZELFUNDAMENT UNTER RAND STUETZEN");
+  const long wall = at("EINZELFUNDAMENT UNTER WAENDE");
+  const long price = at("Querschnitt     Schalung-  Beton-  BSt- Gesamtpreis je 1 Fundament");
+  const long summary = at("GEBAEUDEMODELL  MIT  FLACHDECKEN   E R G E B N I S S E");
+  const long cost = at("RICHWERT KALKULATION ROHBAU TRAGWERK");
+  const long inner = at("EINZELFUNDAMENT UNTER INNEN STUETZEN");
+  EXPECT_LT(at("Querschnitt     Schalung-  Beton-  BSt-  Gesamtpreis je 1m Stuetze"), inner);
+  EXPECT_LT(inner, edge);
+  EXPECT_LT(edge, wall);
+  EXPECT_LT(wall, price);
+  EXPECT_EQ(summary, price + 6);  // the price block's last lines, then "   "
+  EXPECT_LT(summary, cost);
+  ASSERT_LT(cost, static_cast<long>(lines.size()));
+  EXPECT_EQ(lines[summary + 22], "Laenge   24.00 m   Breite   19.50 m   Flaeche    468.00 m2");
+  EXPECT_EQ(lines[summary + 23], "Hoehe    12.50 m   Volumen   5850.00 m3");
+  EXPECT_EQ(lines[summary + 26], "Zul. Bodenpressung DIN 1054 / DIN EN 1997  250.00 kN/m2");
+  EXPECT_EQ(lines[lines.size() - 6].rfind("Kenndaten BSt   ", 0), 0u);
+  EXPECT_EQ(lines[lines.size() - 5], filler);
+  const std::string sample_image = folder_.read_file("ergebnis.bmp");
+
+  // Soil pressure 0: no footing block, a price block of zeros, the summary
+  // without footings and the closing line; no footing in the picture.
+  building_input_texts texts = sample_input_texts();
+  set_input(texts, at_soil_pressure, "0");
+  write_input(texts);
+  const program_run_result bare = folder_.run("building");
+  EXPECT_EQ(bare.exit_status, 0) << bare.standard_output;
+  const std::vector<std::string> bare_lines = listing();
+  EXPECT_EQ(std::count_if(bare_lines.begin(), bare_lines.end(),
+                          [](const std::string& l) { return l.rfind("EINZELFUNDAMENT", 0) == 0; }),
+            0);
+  EXPECT_NE(std::find(bare_lines.begin(), bare_lines.end(),
+                      "je Funda i.M.     0.00        0.00        0.00         0.00 Euro"),
+            bare_lines.end());
+  EXPECT_EQ(bare_lines[bare_lines.size() - 5], "Richtpreis OHNE Fundamentierung!");
+  const std::string bare_image = folder_.read_file("ergebnis.bmp");
+  EXPECT_EQ(bare_image.size(), 286278u);
+  EXPECT_NE(bare_image, sample_image) << "the footings are drawn";
+}
+
 struct refusal_case {
   const char* name;
   input_position at;  // 0: no input file at all

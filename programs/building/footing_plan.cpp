@@ -1,0 +1,64 @@
+#include "footing_plan.h"
+
+#include <cmath>
+
+#include "building_arithmetic.h"
+
+void compute_footing_pressures(single_footing_values& f) {
+  const long double a = f.footing_a;
+  const long double b = f.footing_b;
+  const long double n = f.footing_nsum;
+  f.footing_weight = stored(a * b * f.footing_h * 25);
+  const float n_total = stored(n + f.footing_weight);
+  const float c = stored(a / 2 - wide(f.footing_col_a) / 2);  // column face to edge
+  const long double moment_g = wide(f.footing_mg) + wide(f.footing_hg) * f.footing_h;
+  f.footing_e_g = stored(std::fabs(moment_g) / (wide(f.footing_ng) + f.footing_weight));
+  const long double moment = std::fabs(wide(f.footing_msum) + wide(f.footing_hsum) * f.footing_h);
+  f.footing_e_t = stored(moment / n_total);
+  f.footing_e_c = n == 0 ? 0 : stored(moment / n);
+  const long double ec = f.footing_e_c;
+  f.footing_sigma = stored(wide(n_total) / b / (a - 2 * wide(f.footing_e_t)));
+  if (ec < a / 6) {  // trapezoid
+    f.footing_contact = 0;
+    f.footing_sigma_max = stored((1 + 6 * ec / a) * n / a / b);
+    f.footing_sigma_min = stored((1 - 6 * ec / a) * n / a / b);
+    f.footing_sigma_face = stored(wide(f.footing_sigma_max) -
+                                  (wide(f.footing_sigma_max) - f.footing_sigma_min) * c / a);
+  } else {  // triangle over the contact length of a gaping joint
+    f.footing_contact = stored(3 * (a / 2 - ec));
+    f.footing_sigma_max = stored(2 * n / 3 / (a / 2 - ec) / b);
+    f.footing_sigma_min = 0;
+    f.footing_sigma_face = stored(wide(f.footing_sigma_max) * (1 - wide(c) / f.footing_contact));
+  }
+  const long double s1 = f.footing_sigma_max;
+  const long double sf = f.footing_sigma_face;
+  f.footing_m_a = stored(b * (sf / 2 + (s1 - sf) / 3) * c * c);
+  f.footing_m_b = stored(n * (b - f.footing_col_b) / 8);
+}
+
+bool footing_plan_fails(const single_footing_values& f) {
+  const long double allow = f.footing_allow;
+  const long double edge_limit = 1.3 * allow;
+  const long double a = f.footing_a;
+  return std::fabs(f.footing_sigma) > allow || std::fabs(f.footing_sigma_max) > edge_limit ||
+         std::fabs(f.footing_sigma_min) > edge_limit || std::fabs(f.footing_e_g) > a / 6 ||
+         std::fabs(f.footing_e_t) > a / 3;
+}
+
+void size_footing_plan(single_footing_values& f) {
+  float q = stored(wide(f.footing_a) / f.footing_b);
+  if (f.footing_slender == footing_slender_code) {
+    q = stored(wide(q) / 2);
+    if (q < 5) q = 5;
+  }
+  for (int enlargements = 0;; ++enlargements) {
+    compute_footing_pressures(f);
+    if (!footing_plan_fails(f)) return;
+    if (enlargements == footing_plan_bound) {
+      f.plan_bound_reached = true;
+      return;
+    }
+    f.footing_a = stored(wide(f.footing_a) + 0.05);
+    f.footing_b = stored(wide(f.footing_a) / q);
+  }
+}

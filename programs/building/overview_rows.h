@@ -1,0 +1,18 @@
+// Rows that the input listing and the results summary share: the axes, one
+// member section with its area, the storey heights and the building's
+// dimensions, each written to result_channel.
+#pragma once
+
+#include <string>
+
+#include "building_values.h"
+
+void write_axis_rows(const building_values& b);
+
+// "Aussen Stuetzen Sx 1  0.30 m  Sy 1  0.30 m  Flaeche 1  0.090 m2": the
+// label with its index, the sizes (m) and their product, stored in `area`.
+void write_section_row(const std::string& label, char index, float sx, float sy, float& area);
+
+void write_height_rows(const building_values& b);
+
+void write_dimension_rows(const building_values& b);

@@ -1,0 +1,18 @@
+// The guide-price block of in-situ concrete work that the member runs and
+// the footings write: quantities, price parts and price, each divided by
+// the number of member positions.
+#pragma once
+
+#include <string>
+
+#include "flat_slab_values.h"
+
+struct price_block_texts {
+  const char* heading;         // the column heading after "Querschnitt ..."
+  const char* quantity_label;  // before the quantities
+  const char* price_label;     // before the price parts
+};
+
+void write_price_block(const std::string& price_db_title, const price_block_texts& texts,
+                       const price_work_values& work, float steel_kg, float price,
+                       float position_count);
