@@ -58,7 +58,10 @@ bool at_largest_size(const bearing_values& bearing) {
 
 // 5 mm more width, 5 mm x L / W more length, each while below its largest
 // size; then the size rounding. An enlargement lost in 32 bits (or a ratio
-// of 0) would repeat for ever: the trial fails then as at the largest size.
+// of 0) would repeat for ever, and so would a side that is no number (a
+// support so long that L overflows 32 bits makes the start length
+// inf - inf): only a side that grew is progress, else the trial fails as at
+// the largest size.
 force_check enlarge_or_fail(bearing_values& bearing) {
   if (at_largest_size(bearing)) return force_check::failed;
   const float width_before = bearing.bearing_width;
@@ -70,7 +73,7 @@ force_check enlarge_or_fail(bearing_values& bearing) {
     bearing.bearing_length = stored(bearing.bearing_length + static_cast<long double>(size_step) *
                                                                  bearing.length_width_ratio);
   }
-  if (bearing.bearing_width == width_before && bearing.bearing_length == length_before) {
+  if (!(bearing.bearing_width > width_before) && !(bearing.bearing_length > length_before)) {
     return force_check::failed;
   }
   round_bearing_size(bearing);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "allowable_stress.h"
 #include "bearing_test_support.h"
 
@@ -77,6 +79,17 @@ TEST(check_bearing_force, an_enlargement_that_changes_nothing_fails) {
   EXPECT_EQ(check_bearing_force(b), force_check::failed);
   EXPECT_EQ(b.bearing_width, 2e8F - 192);
   EXPECT_EQ(b.bearing_length, 139);
+}
+
+// Guards against a trial enlarging for ever on a length that is no number.
+TEST(check_bearing_force, an_enlargement_of_a_side_that_is_no_number_fails) {
+  // A support of 3e38 cm: L = (3e38 - 6) x 10 overflows to inf, L / W is inf
+  // and the start length inf - inf x 200 is NaN; NaN + 5 x inf stays NaN.
+  const float infinite = std::numeric_limits<float>::infinity();
+  bearing_values b = trial_bearing(31, 10, 250, std::numeric_limits<float>::quiet_NaN(), 250,
+                                   infinite, 250);
+  compute_allowable_stress(b);
+  EXPECT_EQ(check_bearing_force(b), force_check::failed);
 }
 
 TEST(capped_dowel_hole, hole_kept_inside_the_bearing_and_around_the_dowel) {

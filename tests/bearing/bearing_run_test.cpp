@@ -113,6 +113,15 @@ TEST_F(bearing_run, a_support_2e7_cm_wide_under_a_load_no_bearing_carries_ends) 
   EXPECT_TRUE(folder_.has_file("ergebnis.003"));
 }
 
+// Guards against a run that never ends: a support of 3e38 cm, whose largest
+// bearing length overflows 32 bits and leaves the trial's length no number.
+TEST_F(bearing_run, a_support_3e38_cm_long_ends) {
+  write_input("30", "3e38", "30", "250");
+  const program_run_result result = run();
+  EXPECT_LE(result.exit_status, 1) << result.standard_output;
+  EXPECT_TRUE(folder_.has_file("ergebnis.003"));
+}
+
 struct refused_support {
   const char* name;
   const char* length;
