@@ -41,7 +41,7 @@ TEST_F(building_run, sample_listing_byte_for_byte) {
   // The whole listing and the cover byte for byte against the reviewed
   // ones; the key values of the slabs and vertical loads are worked by hand
   // below, those of the horizontal loads, members, footings and the
-  // summary in building_members_run_test.cpp.
+  // summary in building_whole_run_test.cpp.
   const std::string golden = golden_file("sample_listing.003");
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(folder_.read_file("ergebnis.003"), golden);

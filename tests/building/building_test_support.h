@@ -42,6 +42,8 @@ enum input_position {
   at_axis_a2 = 3,
   at_axis_a3 = 4,
   at_mid_axis_count = 5,
+  at_wall_sx = 10,
+  at_wall_sy = 11,
   at_storey_h_og = 13,
   at_og_count = 14,
   at_storey_h_dg = 15,
