@@ -26,14 +26,6 @@ std::string golden_cover() {
   return cover;
 }
 
-// The line `offset` lines after the first line equal to `anchor` (from
-// `from` on); empty when the anchor is missing.
-std::string line_after(const std::vector<std::string>& lines, const std::string& anchor,
-                       std::size_t offset, std::size_t from = 0) {
-  const std::size_t at = line_index(lines, anchor, from);
-  return at + offset < lines.size() ? lines[at + offset] : std::string();
-}
-
 TEST_F(building_run, sample_listing_byte_for_byte) {
   folder_.add_sample_file("KV_Decke.inp");
   const program_run_result run = folder_.run("building");

@@ -155,6 +155,14 @@ inline std::size_t line_index(const std::vector<std::string>& lines, const std::
   return lines.size();
 }
 
+// The line `offset` lines after the first line equal to `anchor` (from
+// `from` on); empty when the anchor is missing.
+inline std::string line_after(const std::vector<std::string>& lines, const std::string& anchor,
+                              std::size_t offset, std::size_t from = 0) {
+  const std::size_t at = line_index(lines, anchor, from);
+  return at + offset < lines.size() ? lines[at + offset] : std::string();
+}
+
 // Whole runs of the built program in a temporary program folder with the
 // sample's material, project and price files.
 class building_run : public ::testing::Test {

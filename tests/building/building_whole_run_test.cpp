@@ -12,14 +12,6 @@
 
 namespace {
 
-// The line `offset` lines after the first line equal to `anchor`; empty
-// when the anchor is missing.
-std::string line_after(const std::vector<std::string>& lines, const std::string& anchor,
-                       std::size_t offset) {
-  const std::size_t at = line_index(lines, anchor);
-  return at + offset < lines.size() ? lines[at + offset] : std::string();
-}
-
 bool has_line(const std::vector<std::string>& lines, const std::string& line) {
   return line_index(lines, line) < lines.size();
 }
