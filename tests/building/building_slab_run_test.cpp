@@ -1,6 +1,6 @@
-// Whole runs of the building program through the slabs and the vertical
-// loads: the sample against its reviewed listing with its key values worked
-// by hand, a slab that no depth carries, and a building of one storey.
+// Whole runs of the building program: the sample against its reviewed
+// listing and cover byte for byte, with the key values of the slabs and the
+// vertical loads worked by hand, a slab that no depth carries, and a building of one storey.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,29 +12,32 @@
 
 namespace {
 
-std::string golden_listing() {
-  std::ifstream in(std::string(KV_BUILDING_GOLDEN) + "/sample_listing.003", std::ios::binary);
+std::string golden_file(const std::string& name) {
+  std::ifstream in(std::string(KV_BUILDING_GOLDEN) + "/" + name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The line `offset` lines after the first line equal to `anchor` (from
-// `from` on); empty when the anchor is missing.
-std::string line_after(const std::vector<std::string>& lines, const std::string& anchor,
-                       std::size_t offset, std::size_t from = 0) {
-  const std::size_t at = line_index(lines, anchor, from);
-  return at + offset < lines.size() ? lines[at + offset] : std::string();
+// The reviewed cover of the sample run with the date of today in place of
+// its "TT.MM.JJJJ".
+std::string golden_cover() {
+  std::string cover = golden_file("sample_cover.001");
+  const std::size_t date = cover.find("TT.MM.JJJJ");
+  if (date != std::string::npos) cover.replace(date, 10, today());
+  return cover;
 }
 
-TEST_F(building_run, sample_listing_through_the_vertical_loads) {
+TEST_F(building_run, sample_listing_byte_for_byte) {
   folder_.add_sample_file("KV_Decke.inp");
   const program_run_result run = folder_.run("building");
   EXPECT_EQ(run.exit_status, 0) << run.standard_output;
-  // Byte for byte up to the vertical-load tables; the horizontal loads
-  // and the members follow.
-  const std::string golden = golden_listing();
+  // The whole listing and the cover byte for byte against the reviewed
+  // ones; the key values of the slabs and vertical loads are worked by hand
+  // below, those of the horizontal loads, members, footings and the
+  // summary in building_whole_run_test.cpp.
+  const std::string golden = golden_file("sample_listing.003");
   ASSERT_FALSE(golden.empty());
-  const std::string bytes = folder_.read_file("ergebnis.003");
-  EXPECT_EQ(bytes.substr(0, golden.size()), golden);
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), golden);
+  EXPECT_EQ(folder_.read_file("ergebnis.001"), golden_cover());
 
   const std::vector<std::string> lines = listing();
   const std::string eg_heading = "DECKE UEBER EG: PUNKTGESTUETZE PILZ- / FLACHDECKE ";

@@ -42,6 +42,8 @@ enum input_position {
   at_axis_a2 = 3,
   at_axis_a3 = 4,
   at_mid_axis_count = 5,
+  at_wall_sx = 10,
+  at_wall_sy = 11,
   at_storey_h_og = 13,
   at_og_count = 14,
   at_storey_h_dg = 15,
@@ -151,6 +153,14 @@ inline std::size_t line_index(const std::vector<std::string>& lines, const std::
     if (lines[i] == text) return i;
   }
   return lines.size();
+}
+
+// The line `offset` lines after the first line equal to `anchor` (from
+// `from` on); empty when the anchor is missing.
+inline std::string line_after(const std::vector<std::string>& lines, const std::string& anchor,
+                              std::size_t offset, std::size_t from = 0) {
+  const std::size_t at = line_index(lines, anchor, from);
+  return at + offset < lines.size() ? lines[at + offset] : std::string();
 }
 
 // Whole runs of the built program in a temporary program folder with the

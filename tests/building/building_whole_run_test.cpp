@@ -1,0 +1,326 @@
+// Whole runs of the building program, the part of the listing after the
+// vertical loads worked by hand: the sample's earthquake, wind and extra
+// loads, an inner column and a wall, the member price, two footings and the
+// summary with its key figures; and the variants without walls, without
+// upper and top floors, and with the loads on the width (two axis fields).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "building_test_support.h"
+
+namespace {
+
+bool has_line(const std::vector<std::string>& lines, const std::string& line) {
+  return line_index(lines, line) < lines.size();
+}
+
+const std::string quake_heading = "ERDBEBEN horizontale Ersatzlasten - vereinfachtes Verfahren";
+const std::string loads_heading =
+    "UEBERSICHT DER HORIZONTALLASTEN charakteristische Gebaeudelasten";
+const std::string moments_heading =
+    "UEBERSICHT DER MOMENTENBELASTUNG charakteristische Gebaeudelasten";
+
+TEST_F(building_run, sample_loads_members_footings_and_summary_by_hand) {
+  folder_.add_sample_file("KV_Decke.inp");
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  const std::vector<std::string> lines = listing();
+
+  // Earthquake mass: slabs EG 1.5 + 7.25 / 6.25, OG 1.5 + 5.5 / 3.25, DG
+  // (22 cm) 1.5 + 5.5 / 2.0 kN/m2; means (8.75 + 2 x 7 + 7) / 4 = 7.4375
+  // and (6.25 + 2 x 3.25 + 2) / 4 = 3.6875; four slabs of 468 m2: 13923.0
+  // kN and x 0.25 (two OG) 1725.7 kN; members over 12.5 m (0.09 + 0.16 +
+  // 0.75) x 25 x 12.5 / 3 = 104.167 kN x 20 positions = 2083.33 kN; sum
+  // 17732.04 kN; zone 1: 1 x 1773.204 x 0.85 (two OG) = 1507.22 kN.
+  EXPECT_EQ(line_after(lines, quake_heading, 2), "Stuetzen und Waende Eigengewicht       208.33 t");
+  EXPECT_EQ(line_after(lines, quake_heading, 3), "Geschossdecken Eigengewicht           1392.30 t");
+  EXPECT_EQ(line_after(lines, quake_heading, 4),
+            "Geschossdecken Anteil Nutzlasten       172.57 t nach EC 8");
+  EXPECT_EQ(line_after(lines, quake_heading, 5), "Summe aller Massen                    1773.21 t");
+  EXPECT_EQ(line_after(lines, quake_heading, 7),
+            "Gesamterdbeben Ersatzkraft            1507.23 kN in jeder Richtung");
+  // Wind on the length (loads across the width): 24 x 1.15 x 0.80 x 1.3
+  // (12.5 / 19.5 > 0.25) = 28.704 kN/m, five walls x 1.2: 6.889 kN/m;
+  // storeys of 3.125 m: EG 12.5 x 6.889 = 86.11, OG 9.375 x 6.889 = 64.58
+  // kN; moments 6.889 x 3.125^2 x (4 + 3 + 2 + 1) = 672.75, x 9 = 605.47.
+  // Earthquake: 1507.22 x 1.15 x 1.2 / 1.75 = 1188.56 kN over the storey
+  // sum 10 and five walls: u = 23.771 kN; EG 10 u = 237.71, OG 9 u =
+  // 213.94 kN; moments u x 3.125 x (16 + 9 + 4 + 1) = 2228.54, x 29 =
+  // 2154.26 kNm.
+  EXPECT_EQ(line_after(lines, loads_heading, 3),
+            "           Wind Lasten       0.00          0.00         64.58  kN");
+  EXPECT_EQ(line_after(lines, loads_heading, 4),
+            " Ersatzlasten Erdbeben       0.00          0.00        213.94  kN");
+  EXPECT_EQ(line_after(lines, loads_heading, 8),
+            "           Wind Lasten       0.00          0.00         86.11  kN");
+  EXPECT_EQ(line_after(lines, loads_heading, 9),
+            " Ersatzlasten Erdbeben       0.00          0.00        237.71  kN");
+  EXPECT_EQ(line_after(lines, moments_heading, 3),
+            "           Wind Lasten       0.00          0.00        605.47  kNm");
+  EXPECT_EQ(line_after(lines, moments_heading, 4),
+            " Ersatzlasten Erdbeben       0.00          0.00       2154.26  kNm");
+  EXPECT_EQ(line_after(lines, moments_heading, 8),
+            "           Wind Lasten       0.00          0.00        672.75  kNm");
+  EXPECT_EQ(line_after(lines, moments_heading, 9),
+            " Ersatzlasten Erdbeben       0.00          0.00       2228.54  kNm");
+
+  // Inner column EG, 40 x 40 cm, walls stabilise: sk = 0.85 x 3.5 = 2.975
+  // m, lambda = 2.975 / 0.4 x sqrt(12) = 25.76; N = 2352.88 kN, M = N / 200
+  // x 3.5 = 41.18 kNm, V = N / 200 = 11.76 kN; e = 0.0175 m, e/d = 0.04375,
+  // f = 0.4 x 5.764 x sqrt(0.14375) / 100 = 0.0087 m; e/d = 0.06560; h = 35,
+  // r1 = 0.1429, nu_lim = 0.225; betaR = 38 / 1.75 = 21.714, nu = 2352.88 /
+  // 0.16 / 21714 = 0.6772; k = 3.2 x 0.0656 + 1.68 = 1.890; omega = (2.1 x
+  // 0.6772 x (2.914 x 0.0656 + 1) - 1) / (1.890 + 0.7 x 0.6772 x 0.0656) =
+  // 0.3613 (above 0.3, no refinement); rho1 = 0.3613 x 21.714 / 500 =
+  // 0.015691, As = 0.015691 x 1600 = 25.105 cm2 a face, 50.21 in all,
+  // 3.14 % (limit 9 / 1.5 = 6, x 0.7 = 4.2: no widening). Bars: 4 x 12.55
+  // cm2 -> INT(39.98 + 0.9) = 40; 8 x 6.28 -> 29 -> o32; 12 x 4.18 -> 23 ->
+  // o25.
+  const std::string inner = "SYMMETRISCH BEWEHRTE INNEN STUETZE EG BIS 1.OG";
+  EXPECT_EQ(line_after(lines, inner, 4),
+            "Statische Nutzhoehe   0.350 m   Knicklaenge      2.975 m ");
+  EXPECT_EQ(line_after(lines, inner, 5), "Schlankheit lambda   26");
+  EXPECT_EQ(line_after(lines, inner, 9), "   Normalkraft    Nk   2352.88 kN     Nd   3341.08 kN ");
+  EXPECT_EQ(line_after(lines, inner, 10), "   Biegemoment    Mk     41.18 kNm    Md     58.47 kNm");
+  EXPECT_EQ(line_after(lines, inner, 12), "Lastausmitte  0.018 m  Zusatzausmitte  0.009 m");
+  EXPECT_EQ(line_after(lines, inner, 16),
+            "erf. AS =   50.21 cm2     Gesamter Bewehrungsgehalt :   3.14 %");
+  EXPECT_EQ(line_after(lines, inner, 17),
+            "Vorschlaege Gesamtlaengsbewehrung: 4o40mm | 8o32mm | 12o25mm |");
+
+  // Wall EG 25 x 300 cm: h = INT(0.8 x 300) = 240, r1 = 0.25, nu_lim =
+  // 0.20625; M = 2228.54 + 15.63 = 2244.17, V = 237.71 + 2 = 239.71; sk =
+  // 3.25 x 3.5 = 11.375, lambda 13.1 (no f); e = 0.8845, e/d = 0.2948; nu =
+  // 2537.25 / 0.75 / 21714 = 0.1558 <= nu_lim: omega < 0, the minimum path:
+  // wm = 0.0921, k = 2, nu_r = (2 x 0.0921 + 1) / 2.1 / ((3.95 - 0.3224 -
+  // 0.0297) x 0.2948 + 1) = 0.2736, Ac = 0.25 x 0.1558 / 0.2736 x 3 =
+  // 0.4270 m2, As = 0.004 x 4270 = 17.08 cm2 (17.08 x 2.4 / 2.4 per m),
+  // 2 x 17.08 / 25 / 300 x 200 = 0.91 %; bars 8.54 cm2/m a face: /4 ->
+  // 16.5 mm -> o20, /6.67 -> 12.8 -> o14, /10 -> 10.4 -> o12.
+  const std::string wall = "SYMMETRISCH BEWEHRTE WAENDE EG BIS 1.OG";
+  EXPECT_EQ(line_after(lines, wall, 4),
+            "Statische Nutzhoehe   2.400 m   Knicklaenge     11.375 m ");
+  EXPECT_EQ(line_after(lines, wall, 10), "   Biegemoment    Mk   2244.17 kNm    Md   3186.72 kNm");
+  EXPECT_EQ(line_after(lines, wall, 11), "   Querkraft      Vk    239.71 kN     Vd    340.39 kN ");
+  EXPECT_EQ(line_after(lines, wall, 16),
+            "erf. as =   17.08 cm2/m     Gesamter Bewehrungsgehalt :   0.91 %");
+  EXPECT_EQ(line_after(lines, wall, 17),
+            "Vorschlaege Laengsbewehrung: beidseitig o20/25 | o14/15 | o12/10 cm");
+
+  // Member price per position (/ 20): formwork ((0.3 + 0.3) x 2 / 3 x 15 +
+  // (0.4 + 0.4) x 2 x 2 / 3 x 15 + (0.25 + 3) x 2 x 5) x 1.05 = 57.225 m2
+  // -> 2.86 m2 at 36.50 = 104.44; concrete (0.09 / 3 x 15 + 0.16 x 2 / 3 x
+  // 15 + 0.75 x 5) x 1.05 = 6.09 m3 -> 0.30 m3 at 111 = 33.80.
+  const std::string member_price =
+      "Querschnitt     Schalung-  Beton-  BSt-  Gesamtpreis je 1m Stuetze";
+  EXPECT_EQ(line_after(lines, member_price, 2).substr(0, 36),
+            "    Material     2.86 m2     0.30 m3");
+  EXPECT_EQ(line_after(lines, member_price, 3).substr(0, 36),
+            "1.00 m Hoehe   104.44       33.80   ");
+
+  // Inner footing: 0.4 + 0.1 grown by 0.05 to 3.25 m square, h 0.8; G =
+  // 3.25^2 x 0.8 x 25 = 211.25 kN; Nt = 2564.13, M + H h = 41.176 + 11.76 x
+  // 0.8 = 50.584, et = 0.01973; sigma = 2564.13 / 3.25 / 3.2105 = 245.74
+  // (3.20 m gives 252.9 > 250); ec = 0.0215, N / a^2 = 222.76: sigma1,2 =
+  // (1 +- 0.0397) x 222.76 = 231.60 / 213.92; c = 1.425, sigma f = 223.85:
+  // Ma = 3.25 x (111.92 + 2.58) x 1.425^2 = 755.69, Mb = 2352.88 x 2.85 / 8
+  // = 838.21 kNm; bars along a: 23 at INT(3.25 / 0.15 + 1.55), o16 (sqrt(
+  // 37.86 / 23 x 1.273) = 1.45 cm) -> 23 x 2.01 = 46.24 cm2. Punching: dc =
+  // 0.452, hm = 0.73, D = 1.912, r = 0.956; pn = 227.96, pf = 217.56; Q =
+  // 2352.88 - 445.52 x pi x 0.956^2 / 2 = 1713.29 kN (x 1.42 = 2432.87);
+  // tau = 1713.29 / (pi x 1.182) / 0.73 x 1.4 = 0.8849 (x 1.42 = 1.2565);
+  // mu = (1.2 / 3.25 x 2) / 2 = 37 %.
+  const std::string inner_footing = "EINZELFUNDAMENT UNTER INNEN STUETZEN";
+  EXPECT_EQ(line_after(lines, inner_footing, 5),
+            "Fundamentlaenge         3.25 m               3.25 m");
+  EXPECT_EQ(line_after(lines, inner_footing, 13), "Fundament EG       211.25 kN");
+  EXPECT_EQ(line_after(lines, inner_footing, 22),
+            "Sohlpressung k =    245.74 kN/m2  <  zul. =   250.00 kN/m2");
+  EXPECT_EQ(line_after(lines, inner_footing, 23),
+            "Max. S k       =    231.60 kN/m2  <  zul. =   325.00 kN/m2");
+  EXPECT_EQ(line_after(lines, inner_footing, 24), "Min. S k       =    213.92 kN/m2");
+  EXPECT_EQ(line_after(lines, inner_footing, 28),
+            "M-Y  =           755.69 kNm         1073.09 kNm");
+  EXPECT_EQ(line_after(lines, inner_footing, 29),
+            "M-X  =           838.21 kNm         1190.26 kNm");
+  EXPECT_EQ(line_after(lines, inner_footing, 36),
+            "AS-Y =  37.86 cm2  Vorschlag : AS-Y = 23 o 16 / 15 =  46.24 cm2");
+  EXPECT_EQ(line_after(lines, inner_footing, 41),
+            "Querkraft im Rundschnitt red. Vd =   2432.87   kN");
+  EXPECT_EQ(line_after(lines, inner_footing, 42),
+            "Rechenwert der Schubspannung     =      1.2565 MN/m2");
+  EXPECT_EQ(line_after(lines, inner_footing, 43), "Bewehrungsgehalt im Gurtstreifen =     37 %");
+
+  // Wall footing: 3.0 > 5 x 0.25 is slender, q = 5; zone 1 raises the
+  // pressure to 300 (edge 390); k = INT((12 + 7) / 10) = 1, start 3.1 x
+  // 0.85, grown to 7.75 x 1.55; G = 240.25; M + H h = 2244.17 + 239.71 x
+  // 0.8 = 2435.94, Nt = 2777.50, et = 0.8770: sigma = 2777.5 / 1.55 /
+  // 5.9959 = 298.86 (7.70 gives 303.1); ec = 0.9601 < 7.75 / 6: sigma1,2 =
+  // (1 +- 0.7433) x 211.22 = 368.21 / 54.22.
+  const std::string wall_footing = "EINZELFUNDAMENT UNTER WAENDE";
+  EXPECT_EQ(line_after(lines, wall_footing, 5),
+            "Fundamentlaenge         7.75 m               1.55 m");
+  EXPECT_EQ(line_after(lines, wall_footing, 22),
+            "Sohlpressung k =    298.86 kN/m2  <  zul. =   300.00 kN/m2");
+  EXPECT_EQ(line_after(lines, wall_footing, 23),
+            "Max. S k       =    368.21 kN/m2  <  zul. =   390.00 kN/m2");
+  EXPECT_EQ(line_after(lines, wall_footing, 24), "Min. S k       =     54.22 kN/m2");
+
+  // Footing price per position: formwork (2 x 3.6 / 3 x 15 x 0.6 + 2 x 6.5
+  // x 2 / 3 x 15 x 0.8 + 2 x 9.3 x 5 x 0.8) x 1.05 = 210 m2 -> 10.50;
+  // concrete (3.24 / 3 x 15 x 0.6 + 10.5625 x 10 x 0.8 + 12.0125 x 5 x
+  // 0.8) x 1.05 = 149.38 m3 -> 7.47.
+  EXPECT_TRUE(has_line(lines, "     Material    10.50 m2     7.47 m3   342.96 kg"));
+
+  // Totals: slabs 70,164 + 121,971 + 66,433 = 258,569 (each rounded);
+  // members 190.7164 x 20 x 12.5 = 47,679; footings 1629.03 x 20 =
+  // 32,581; together 338,829 Euro over 468 x 3 = 1404 m2 (241.3) and 5850
+  // m3 (57.9).
+  EXPECT_TRUE(has_line(lines, "Komplettpreis aller Stuetzungen          47,679 Euro"));
+  EXPECT_TRUE(has_line(lines, "Komplettpreis aller Fundamente           32,581 Euro"));
+  EXPECT_TRUE(has_line(lines, "Komplettpreis Rohbau                    338,829 Euro"));
+  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    241.30 Euro je m2    57.90 Euro je m3"));
+}
+
+TEST_F(building_run, without_walls_the_columns_take_the_loads_and_grow) {
+  // Walls entered as the inner columns (0.40 x 0.40): no walls.
+  building_input_texts texts = sample_input_texts();
+  set_input(texts, at_wall_sx, "0.40");
+  set_input(texts, at_wall_sy, "0.40");
+  write_input(texts);
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  const std::vector<std::string> lines = listing();
+
+  // All slabs at 22 cm (no wall punching): gk mean 7.0, 4 x 468 x 7 =
+  // 13104 kN; members (0.09 + 0.16 + 0.16) x 25 x 12.5 / 3 x 20 = 854.17
+  // kN; sum 15683.9; x 0.85 = 1333.13 kN.
+  EXPECT_EQ(line_after(lines, quake_heading, 2), "Stuetzen und Waende Eigengewicht        85.42 t");
+  EXPECT_EQ(line_after(lines, quake_heading, 7),
+            "Gesamterdbeben Ersatzkraft            1333.13 kN in jeder Richtung");
+  // Every column a stabiliser: wind 28.704 / 20 x 1.2 = 1.7222 kN/m, EG
+  // 12.5 x 1.7222 = 21.53 kN; earthquake 1333.13 x 0.78857 / 20 = 52.56
+  // kN; extra 10 / 20 / 4 = 0.125 a storey, EG 0.50 kN; the wall field
+  // repeats the column value.
+  EXPECT_EQ(line_after(lines, loads_heading, 8),
+            "           Wind Lasten      21.53         21.53         21.53  kN");
+  EXPECT_EQ(line_after(lines, loads_heading, 9),
+            " Ersatzlasten Erdbeben      52.56         52.56         52.56  kN");
+  EXPECT_EQ(line_after(lines, loads_heading, 10),
+            "   Zusaetzliche Lasten       0.50          0.50          0.50  kN");
+  EXPECT_FALSE(has_line(lines, "SYMMETRISCH BEWEHRTE WAENDE EG BIS 1.OG"));
+
+  // Inner column EG: sk = 2 x 3.5 = 7.0 m; M = 492.78 + 3.91 = 496.69 kNm,
+  // V = 52.56 + 0.50 = 53.06 kN; the section grows (rho >= 6 %: b + 1,
+  // d + 2) to 46 x 52 cm: lambda 46.6, e/d = (0.2195 + 0.0866) / 0.52 =
+  // 0.5887, nu = 2262.31 / 0.2392 / 21714 = 0.4356 > nu_lim 0.2314,
+  // omega = 0.6358, As = 0.6358 x 21.714 / 500 x 2392 x 2 = 132.09 cm2,
+  // 5.52 % (the first section below 6 %).
+  const std::string inner = "SYMMETRISCH BEWEHRTE INNEN STUETZE EG BIS 1.OG";
+  EXPECT_EQ(line_after(lines, inner, 3),
+            "Stuetzenbreite        0.460 m   Stuetzendicke    0.520 m ");
+  EXPECT_EQ(line_after(lines, inner, 4), "        --> Beachte korrigierte Eingabewerte!");
+  EXPECT_EQ(line_after(lines, inner, 5),
+            "Statische Nutzhoehe   0.470 m   Knicklaenge      7.000 m ");
+  EXPECT_EQ(line_after(lines, inner, 11), "   Biegemoment    Mk    496.69 kNm    Md    705.30 kNm");
+  EXPECT_EQ(line_after(lines, inner, 17),
+            "erf. AS =  132.09 cm2     Gesamter Bewehrungsgehalt :   5.52 %");
+
+  // Inner footing: the pressure raised to 300 (zone 1), widenings 0.5 and
+  // 1.0: start 1.52 x 0.96, q = 1.5833, grown to 3.87 x 2.444; G = 189.18;
+  // M + H h = 496.69 + 53.06 x 0.8 = 539.14, Nt = 2451.49, et = 0.2199:
+  // sigma = 2451.49 / 2.4442 / 3.4302 = 292.40 (3.82 gives 300.1); ec =
+  // 0.2383: sigma1 = 1.3695 x 239.17 = 327.54.
+  const std::string inner_footing = "EINZELFUNDAMENT UNTER INNEN STUETZEN";
+  EXPECT_EQ(line_after(lines, inner_footing, 4),
+            "Stuetzenbreite          0.52 m               0.46 m");
+  EXPECT_EQ(line_after(lines, inner_footing, 5),
+            "Fundamentlaenge         3.87 m               2.44 m");
+  EXPECT_EQ(line_after(lines, inner_footing, 22),
+            "Sohlpressung k =    292.40 kN/m2  <  zul. =   300.00 kN/m2");
+  EXPECT_EQ(line_after(lines, inner_footing, 23),
+            "Max. S k       =    327.54 kN/m2  <  zul. =   390.00 kN/m2");
+  EXPECT_FALSE(has_line(lines, "EINZELFUNDAMENT UNTER WAENDE"));
+  EXPECT_TRUE(has_line(lines, "Richtwert Kalkulationsdaten STUETZEN"));
+}
+
+TEST_F(building_run, a_ground_floor_alone_carries_one_storey_of_loads) {
+  building_input_texts texts = sample_input_texts();
+  set_input(texts, at_og_count, "0");
+  set_input(texts, at_storey_h_dg, "0");
+  write_input(texts);
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  const std::vector<std::string> lines = listing();
+
+  // One slab (29 cm over EG): 468 x 8.75 = 4095 kN, live share 0.3: 468 x
+  // 0.3 x 6.25 = 877.5 kN; members (0.09 + 0.16 + 0.75) x 25 x 3.5 / 3 x
+  // 20 = 583.33 kN; 5555.83 kN, not reduced (no OG): 555.58 kN.
+  EXPECT_EQ(line_after(lines, quake_heading, 4),
+            "Geschossdecken Anteil Nutzlasten        87.75 t nach EC 8");
+  EXPECT_EQ(line_after(lines, quake_heading, 7),
+            "Gesamterdbeben Ersatzkraft             555.58 kN in jeder Richtung");
+  // One storey of 3.5 m, the ground-floor block alone: wind 0.65 kN/m2
+  // (below 10 m) x 24 x 1.15 x 1 (3.5 / 24 <= 0.25) / 5 x 1.2 = 4.3056
+  // kN/m, x 3.5 = 15.07 kN, x 3.5 = 52.74 kNm; earthquake 555.58 x 0.78857
+  // / 5 = 87.62 kN, x 3.5 = 306.68 kNm; extra 10 / 5 = 2.00 kN, 7.00 kNm.
+  EXPECT_EQ(line_after(lines, loads_heading, 2),
+            "Im EG                   Randstuetzen  Innenstuetzen  Wandscheiben");
+  EXPECT_EQ(line_after(lines, loads_heading, 3),
+            "           Wind Lasten       0.00          0.00         15.07  kN");
+  EXPECT_EQ(line_after(lines, moments_heading, 4),
+            " Ersatzlasten Erdbeben       0.00          0.00        306.68  kNm");
+  EXPECT_EQ(line_after(lines, moments_heading, 5),
+            "   Zusaetzliche Lasten       0.00          0.00          7.00  kNm");
+  // No upper-floor runs; the inner column EG: (1.5 + 7.25) x 51.75 + 0.16 x
+  // 25 x 3.5 + 6.25 x 51.75 = 790.25 kN, M = 790.25 / 200 x 3.5 = 13.83.
+  EXPECT_FALSE(has_line(lines, "SYMMETRISCH BEWEHRTE INNEN STUETZE 1.OG BIS DG"));
+  const std::string inner = "SYMMETRISCH BEWEHRTE INNEN STUETZE EG BIS 1.OG";
+  EXPECT_EQ(line_after(lines, inner, 9), "   Normalkraft    Nk    790.25 kN     Nd   1122.15 kN ");
+  EXPECT_EQ(line_after(lines, inner, 10), "   Biegemoment    Mk     13.83 kNm    Md     19.64 kNm");
+  // Key figures over 468 m2 (one floor) and 468 x 3.5 = 1638 m3: 91,153 /
+  // 468 = 194.8, / 1638 = 55.6.
+  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    194.80 Euro je m2    55.60 Euro je m3"));
+}
+
+TEST_F(building_run, two_length_fields_turn_the_loads_onto_the_width) {
+  // Two fields of 6 m: 12 m long, 19.5 / 3 = 6.5 >= 12 / 3 = 4 m a field,
+  // so the loads run along the length (direction 111).
+  building_input_texts texts = sample_input_texts();
+  set_input(texts, at_axis_count, "2");
+  write_input(texts);
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  const std::vector<std::string> lines = listing();
+
+  // Wind on the width: 19.5 x 1.15 x 0.80 x 1.3 = 23.322 kN/m over three
+  // walls x 1.2 = 9.3288 kN/m; EG 12.5 x 9.3288 = 116.61 kN, 9.3288 x
+  // 3.125^2 x 10 = 911.02 kNm; extra 10 / 3 / 4 = 0.8333 a storey: 3.33
+  // kN, 0.8333 x 3.125 x 10 = 26.04 kNm. Members 104.167 x 12 = 1250 kN.
+  EXPECT_EQ(line_after(lines, quake_heading, 2), "Stuetzen und Waende Eigengewicht       125.00 t");
+  EXPECT_EQ(line_after(lines, loads_heading, 8),
+            "           Wind Lasten       0.00          0.00        116.61  kN");
+  EXPECT_EQ(line_after(lines, loads_heading, 10),
+            "   Zusaetzliche Lasten       0.00          0.00          3.33  kN");
+  EXPECT_EQ(line_after(lines, moments_heading, 8),
+            "           Wind Lasten       0.00          0.00        911.02  kNm");
+  EXPECT_EQ(line_after(lines, moments_heading, 10),
+            "   Zusaetzliche Lasten       0.00          0.00         26.04  kNm");
+
+  // The wall's long side now lies in X (turned against the input 0.25 /
+  // 3.00), the labels name X first, and the wall footing runs along X.
+  const std::string wall_footing = "EINZELFUNDAMENT UNTER WAENDE";
+  EXPECT_EQ(line_after(lines, wall_footing, 2),
+            "Systemabmessungen     in X - Richtung      in Y - Richtung");
+  EXPECT_EQ(line_after(lines, wall_footing, 4),
+            "Stuetzenbreite          3.00 m               0.25 m");
+  EXPECT_TRUE(has_line(lines, "Innen Waende    Sx 3  3.00 m  Sy 3  0.25 m  Flaeche 3  0.750 m2"));
+  EXPECT_TRUE(has_line(lines, "Stabilisierung des Gebaeudes erfolgt ueber      3 WAENDE"));
+  // Key figures over 234 x 3 = 702 m2 and 2925 m3: 178,516 / 702 = 254.3,
+  // / 2925 = 61.0.
+  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    254.30 Euro je m2    61.00 Euro je m3"));
+}
+
+}  // namespace
