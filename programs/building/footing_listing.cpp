@@ -44,6 +44,9 @@ void write_dimensions(const building_values& b, const single_footing_values& f) 
   if (f.thickness_bound_reached) {
     line("*** Biege- oder Durchstanznachweis nicht erfuellt: Fundamentdicke um 10 m erhoeht ***");
   }
+  if (f.bars_bound_reached) {
+    line("*** Bewehrungsvorschlag nicht erfuellt: mehr als 10000 Staebe zugefuegt ***");
+  }
   line("");
 }
 

@@ -42,6 +42,7 @@ pass_result design_reinforcement(const building_program& p, single_footing_value
   f.footing_bar_n_b = bars_b.count;
   f.footing_bar_d_b = bars_b.diameter;
   f.footing_as_prov_b = bars_b.area;
+  f.bars_bound_reached = bars_a.bound_reached || bars_b.bound_reached;
   return pass_result::passed;
 }
 

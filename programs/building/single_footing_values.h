@@ -55,4 +55,5 @@ struct single_footing_values {
   // The loops stopped at their bounds without passing their checks.
   bool plan_bound_reached = false;       // soil pressure or eccentricity
   bool thickness_bound_reached = false;  // bending or punching
+  bool bars_bound_reached = false;       // bar proposal, either direction
 };

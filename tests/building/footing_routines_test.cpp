@@ -167,6 +167,15 @@ TEST(footing_bars, proposals) {
   p = propose_footing_bars(0, 1.0F);
   EXPECT_EQ(p.count, 8);
   EXPECT_FLOAT_EQ(p.diameter, 0.8F);
+  EXPECT_FALSE(p.bound_reached);
+}
+
+// Guards the hang of the bar search for a wall footing of 1e6 m (the float
+// count stalled at 2^24 bars): it stops at its bound with the 2.8 cm bar.
+TEST(footing_bars, absurd_area_stops_at_bound) {
+  const footing_bar_proposal p = propose_footing_bars(1.8e9F, 1.0e6F);
+  EXPECT_TRUE(p.bound_reached);
+  EXPECT_FLOAT_EQ(p.diameter, 2.8F);
 }
 
 TEST(footing_punching, loaded_diameter) {
