@@ -2,9 +2,9 @@
 
 #include <limits>
 
-namespace {
+#include "bearing_arithmetic.h"
 
-constexpr float stored(long double value) { return static_cast<float>(value); }
+namespace {
 
 constexpr double unbounded = std::numeric_limits<double>::infinity();
 

@@ -1,11 +1,10 @@
 #include "bearing_force_check.h"
 
+#include "bearing_arithmetic.h"
 #include "dowel_design.h"
 #include "trial_geometry.h"
 
 namespace {
-
-float stored(long double value) { return static_cast<float>(value); }
 
 constexpr float side_stress_cap = 25;  // N/mm2
 constexpr float least_stress = 1;      // N/mm2

@@ -2,13 +2,12 @@
 // design with dowels and sleeves, beam-end reinforcement with its text
 // sketch and bar proposal, material, and the heading of the proposals.
 #include "bar_proposals.h"
+#include "bearing_arithmetic.h"
 #include "bearing_listing.h"
 #include "listing_output.h"
 #include "number_text.h"
 
 namespace {
-
-float stored(long double value) { return static_cast<float>(value); }
 
 constexpr float no_loop_row_leg_length = 999;  // cm: loops chosen by hand
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bearing_arithmetic.h"
 #include "input_file_head.h"
 #include "input_refusal.h"
 #include "number_text.h"
@@ -11,8 +12,6 @@
 namespace {
 
 constexpr int input_file_number = data_file_number;
-
-float stored(long double value) { return static_cast<float>(value); }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 

@@ -1,14 +1,13 @@
 // The output of a trial: the proposal of an accepted bearing, and the block
 // that says no bearing can be designed.
 #include "bearing_listing.h"
+#include "bearing_arithmetic.h"
 #include "en1337_check.h"
 #include "fire_resistance.h"
 #include "listing_output.h"
 #include "number_text.h"
 
 namespace {
-
-float stored(long double value) { return static_cast<float>(value); }
 
 // Design level: the characteristic value times 1.4, stored before printing.
 float design_value(float characteristic) {

@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "arithmetic.h"
+#include "bearing_arithmetic.h"
 
 namespace {
-
-float stored(long double value) { return static_cast<float>(value); }
 
 // Catalogue diameters (mm), largest first: the last one not below the
 // required diameter wins.

@@ -1,11 +1,10 @@
 #include "en1337_check.h"
 
+#include "bearing_arithmetic.h"
 #include "listing_output.h"
 #include "number_text.h"
 
 namespace {
-
-constexpr float stored(long double value) { return static_cast<float>(value); }
 
 constexpr float sliding_failed_code = 999;
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-namespace {
+#include "bearing_arithmetic.h"
 
-float stored(long double value) { return static_cast<float>(value); }
+namespace {
 
 // Every bound is compared as a 32-bit value: a rotation clamped to the
 // largest bound then equals it and is not clamped again.

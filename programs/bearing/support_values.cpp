@@ -1,12 +1,11 @@
 #include "support_values.h"
 
+#include "bearing_arithmetic.h"
 #include "dowel_design.h"
 #include "rotation_class.h"
 #include "runtime_error.h"
 
 namespace {
-
-float stored(long double value) { return static_cast<float>(value); }
 
 // kN/cm2: beta_s from MN/m2, divided by the global safety factor 1.75.
 // Evaluated anew in every formula, never stored.

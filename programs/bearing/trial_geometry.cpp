@@ -2,11 +2,10 @@
 
 #include <limits>
 
+#include "bearing_arithmetic.h"
 #include "bearing_catalogue.h"
 
 namespace {
-
-float stored(long double value) { return static_cast<float>(value); }
 
 // Thicknesses (mm) in which each type is made.
 struct thickness_limit {

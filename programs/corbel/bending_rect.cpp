@@ -4,12 +4,9 @@
 
 #include "arithmetic.h"
 #include "bending_regimes.h"
+#include "corbel_arithmetic.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 // Compression-steel regime (moment above the third limit): the excess
 // moment dM goes to a steel couple over h - d1; the compression steel works

@@ -1,14 +1,11 @@
 #include "bending_rect_block.h"
 
+#include "corbel_arithmetic.h"
 #include "number_text.h"
 #include "section_block_head.h"
 #include "text_files.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 // The line "erf. AS k =" with the bars of ds that cover it and the area
 // they provide.

@@ -3,14 +3,11 @@
 #include <array>
 
 #include "arithmetic.h"
+#include "corbel_arithmetic.h"
 #include "number_text.h"
 #include "text_files.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 // The five element types (Halfen HBT catalogue): the height that selects
 // each, the line load one row carries at tau02 = 1.8 MN/m2 and the limits

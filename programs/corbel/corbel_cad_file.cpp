@@ -2,15 +2,12 @@
 
 #include "arithmetic.h"
 #include "connection_element.h"
+#include "corbel_arithmetic.h"
 #include "corbel_picture.h"
 #include "number_text.h"
 #include "text_files.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 constexpr int cad_file_number = 2;
 

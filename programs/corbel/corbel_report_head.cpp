@@ -1,15 +1,12 @@
 #include "corbel_report_head.h"
 
+#include "corbel_arithmetic.h"
 #include "corbel_picture.h"
 #include "number_text.h"
 #include "result_files.h"
 #include "text_files.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 struct fire_class_row {
   float minimum_dimension;  // cm, width and depth

@@ -3,13 +3,10 @@
 #include <cmath>
 
 #include "bending_rect.h"
+#include "corbel_arithmetic.h"
 #include "shear_beam.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 // Edge distance of the tie steel by the depth h: 4 cm below 20 cm, 6 cm above
 // 40 cm, else 5 cm; the bending block is handed 0.5 cm more.

@@ -4,15 +4,12 @@
 
 #include "arithmetic.h"
 #include "connection_element.h"
+#include "corbel_arithmetic.h"
 #include "number_text.h"
 #include "text_files.h"
 #include "tie_loop_search.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 // Stirrup mats of a wall corbel per metre, by the raised loop steel. A rule
 // without corner bars keeps those of the rules before it. The area in each

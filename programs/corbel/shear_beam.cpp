@@ -2,11 +2,9 @@
 
 #include <limits>
 
+#include "corbel_arithmetic.h"
+
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 struct spacing_rule {
   float zone;

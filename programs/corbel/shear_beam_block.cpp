@@ -1,13 +1,12 @@
 #include "shear_beam_block.h"
 
+#include "corbel_arithmetic.h"
 #include "corbel_program.h"
 #include "number_text.h"
 #include "section_block_head.h"
 #include "text_files.h"
 
 namespace {
-
-using real = long double;
 
 // Stirrups Pos.2 and the stirrup lock of a column corbel.
 void write_stirrup_proposal(corbel_shear_values& shear, const corbel_input& input,

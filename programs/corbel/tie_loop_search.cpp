@@ -2,14 +2,11 @@
 
 #include <array>
 
+#include "corbel_arithmetic.h"
 #include "number_text.h"
 #include "runtime_error.h"
 
 namespace {
-
-using real = long double;
-
-float stored(real value) { return static_cast<float>(value); }
 
 // Bar diameters tried, in this order (mm); 18, 22, 24 and 27 are not used.
 constexpr std::array<float, 9> loop_diameters = {6, 8, 10, 12, 14, 16, 20, 25, 28};

@@ -1,11 +1,10 @@
 #include "mesh_proposal.h"
 
 #include "number_text.h"
+#include "slab_arithmetic.h"
 #include "text_files.h"
 
 namespace {
-
-float stored(long double value) { return static_cast<float>(value); }
 
 // Steel of one face per square metre, kg/m2: area (cm2/m) x 0.785 kg per
 // cm2 and metre, both directions of the mesh (x 2), laps and anchorage

@@ -7,6 +7,7 @@
 #include "program_run.h"
 #include "runtime_error.h"
 #include "section_geometry.h"
+#include "slab_arithmetic.h"
 #include "system_picture.h"
 #include "text_files.h"
 #include "wall_cases.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr int input_file_number = 2;
-
-float stored(long double value) { return static_cast<float>(value); }
 
 }  // namespace
 

@@ -1,11 +1,10 @@
 #include "slab_listing.h"
 
 #include "number_text.h"
+#include "slab_arithmetic.h"
 #include "text_files.h"
 
 namespace {
-
-float stored(long double value) { return static_cast<float>(value); }
 
 void empty_lines(int count) {
   for (int i = 0; i < count; ++i) write_line(result_channel, "");

@@ -1,13 +1,8 @@
 #include "slab_price.h"
 
 #include "number_text.h"
+#include "slab_arithmetic.h"
 #include "text_files.h"
-
-namespace {
-
-float stored(long double value) { return static_cast<float>(value); }
-
-}  // namespace
 
 void compute_slab_price(const ground_slab_values& slab, const slab_mesh_proposal& proposal,
                         const section_design_data& section, const unit_prices& prices,

@@ -3,14 +3,9 @@
 #include <cmath>
 
 #include "arithmetic.h"
+#include "slab_arithmetic.h"
 #include "thickness_iteration.h"
 #include "wall_cases.h"
-
-namespace {
-
-float stored(long double value) { return static_cast<float>(value); }
-
-}  // namespace
 
 wall_punching_figures compute_wall_punching_figures(const ground_slab_values& slab,
                                                     const working_material_set& working,
