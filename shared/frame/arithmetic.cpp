@@ -29,6 +29,16 @@ std::int32_t to_whole(long double value) {
 
 long double integer_part(long double value) { return std::floor(value); }
 
+long double decimal_integer_part(long double value) {
+  const long double whole = std::nearbyint(value);
+  // The noise of a double constant is relative to the magnitude: a few
+  // units of the double's last place, never the float noise of an input.
+  const long double magnitude = std::fabs(whole) < 1 ? 1 : std::fabs(whole);
+  const long double tolerance = 16 * std::numeric_limits<double>::epsilon() * magnitude;
+  if (whole > value && whole - value <= tolerance) return whole;
+  return std::floor(value);
+}
+
 long double checked_sqrt(long double value) {
   if (value < 0) {
     raise_runtime_error(illegal_function_call);

@@ -15,6 +15,14 @@ bool whole_argument(long double value, long& whole);
 // Integer part: rounds down (2.7 -> 2, -0.5 -> -1).
 long double integer_part(long double value);
 
+// Integer part of a count or size whose exact decimal value can be whole.
+// A decimal constant such as 1.2 or 1.4 is held as a binary fraction just
+// below its decimal value, so 37.5 x 1.2 comes out a few units of the last
+// double place below 45. A value that close below a whole number counts as
+// that whole number (45, not 44); every other value rounds down as
+// `integer_part` does.
+long double decimal_integer_part(long double value);
+
 // Square root; a negative argument is run-time error 5 and gives 0.
 long double checked_sqrt(long double value);
 

@@ -57,6 +57,23 @@ TEST_F(Arithmetic, IntegerPartRoundsDown) {
   EXPECT_EQ(integer_part(3.0L), 3.0L);
 }
 
+// The binary 1.2 and 1.4 lie just below their decimal values; the exact
+// decimal product or sum decides the whole number.
+TEST_F(Arithmetic, DecimalIntegerPartTakesTheExactDecimalWhole) {
+  const long double camber = 37.5L * 1.2;             // 37.5 x 1.2 = 45 exactly
+  ASSERT_LT(camber, 45.0L);                           // the binary product lies below
+  EXPECT_EQ(decimal_integer_part(camber), 45.0L);
+  EXPECT_EQ(decimal_integer_part(65.0L / 25.0L + 1.4), 4.0L);  // 2.6 + 1.4 = 4
+  EXPECT_EQ(decimal_integer_part(42.5L * 1.2), 51.0L);
+  // Float noise of an input is no decimal constant's noise: it still cuts.
+  EXPECT_EQ(decimal_integer_part(static_cast<long double>(0.35f) * 100), 34.0L);
+  EXPECT_EQ(decimal_integer_part(44.99L), 44.0L);
+  EXPECT_EQ(decimal_integer_part(45.0L), 45.0L);
+  EXPECT_EQ(decimal_integer_part(2.7L), 2.0L);
+  EXPECT_EQ(decimal_integer_part(-0.5L), -1.0L);
+  EXPECT_EQ(decimal_integer_part(-1e-19L), 0.0L);
+}
+
 TEST_F(Arithmetic, SquareRootOfNegativeIsError5AndZero) {
   EXPECT_EQ(checked_sqrt(6.25L), 2.5L);
   EXPECT_EQ(checked_sqrt(-0.0L), 0.0L);  // -0 is not below 0
