@@ -997,6 +997,58 @@ TEST_F(girder_run, first_run_in_a_fresh_folder_shows_one_error_screen) {
   EXPECT_EQ(occurrences(again.standard_output, "ACHTUNG"), 0);
 }
 
+// Guards a top flange too narrow for its own design: a flange no wider than
+// the 3 cm edge distance of its steel has no effective depth, and the block
+// must say so instead of listing 0.00 cm2 with a bar proposal. Hand
+// calculation (B25, BSt 500): Bo x 15, B 20, H 100, L 12, Mk 500, Vk 200;
+// b erf = (0.24^3 x 1.0)^(1/4) = 34.289 cm, transient (0.171429^3)^(1/4) =
+// 26.642 cm, mean 30.466 cm; fork factor (30.466 / Bo - 1) / 2 + 1, T = 200
+// x 12 / 300 x factor; lever 1.0 - 0.1 = 0.9, q = 2 T / 0.9 / 12, q L2 / 8
+// = 3.3333 T above Mk / 20 x factor = 25 x factor. The member is Ho = 15
+// wide and Bo deep, d1 3:
+//  - Bo 3: factor 5.5776, T 44.62, M 148.74; h = 3 - 3 = 0: not met.
+//  - Bo 3.5 (the neighbour, still designed): factor 4.85222, T 38.82, M
+//    129.39; h 0.5, Msd = 22 643 671 above 0.338 x 15 x 0.25 x 1750 = 2218
+//    (regime 4): F = (Msd - 2218) / (0.5 - 3) = -9 056 581 N, strain 3.5 x
+//    (1 - 1.859 x 3 / 0.5) = -35.539 per mille, sigma -746 319: as1 =
+//    12.135, above the negative tension side: 12.14 cm2, below 18: 3o28.
+TEST_F(girder_run, top_flange_without_effective_depth_is_not_designed) {
+  struct narrow_case {
+    const char* Bo;
+    std::string torsion_line;
+    std::vector<std::string> block;
+  };
+  const narrow_case cases[] = {
+      {"3",
+       "Torsionsmoment T fuer Bemessung der Gabellagerung =  44.62 kNm",
+       {"Obergurtbewehrung", std::string(17, '-'),
+        "Das Ersatzmoment M Obergurt   148.74 kNm ergibt:",
+        "*** Obergurtbemessung nicht erfuellt: Breite 3 cm zu schmal ***", ""}},
+      {"3.5", "Torsionsmoment T fuer Bemessung der Gabellagerung =  38.82 kNm",
+       top_flange_block("Das Ersatzmoment M Obergurt   129.39 kNm ergibt:", "  12.14",
+                        "Vorschlag Obergurtbewehrung gew. re. & li. je 3o28.")},
+  };
+  for (const narrow_case& c : cases) {
+    use_standard(standard::din_1045_88);
+    write_input({c.Bo, "15", "0", "20", "0", "0", "0", "100", "12", "500", "200"});
+    leave_stale_picture();
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    const std::string listing = folder_.read_file("ergebnis.003");
+    // The block stands between the fork bearing and the verdict.
+    const std::size_t from = listing.find(c.torsion_line);
+    ASSERT_NE(from, std::string::npos) << listing;
+    const std::size_t block_at = listing.find("\r\n \r\nObergurtbewehrung\r\n", from);
+    ASSERT_NE(block_at, std::string::npos) << listing;
+    const std::size_t verdict_at = listing.find("Ergebnis und Beurteilung\r\n", block_at);
+    ASSERT_NE(verdict_at, std::string::npos) << listing;
+    EXPECT_EQ(listing.substr(block_at + 5, verdict_at - block_at - 5), crlf_lines(c.block)) << c.Bo;
+    EXPECT_NE(listing.find("Ergebnis und Beurteilung\r\n" + std::string(24, '-') +
+                           "\r\nKippsicherheit ist NICHT gewaehrleistet !\r\n"),
+              std::string::npos);
+  }
+}
+
 TEST_F(girder_run, missing_variant_picture_is_named_and_the_run_goes_on) {
   use_standard(standard::din_1045_88);
   write_input(sample_i_section);
