@@ -619,6 +619,40 @@ TEST_F(corbel_run, wall_corbel_with_haunch_under_din_1045_1) {
                             {"190", "8", "15", "280", "150", "190", "0", "1"}});
 }
 
+// Guards the Pos.2 count of the CAD file cut one too low where its exact
+// decimal value is whole. F 60 static, KB 30, H1 40, H2 0, SB 30; B25, BSt
+// 500/550. Hand calculation: h 40, h' 35, a / h' = 1.0 (a 35) or 0.986 (a
+// 34.5), both met, factor 0.8: Q = 48; tau0 = 480 / 30 / 29.75 = 0.538
+// (zone 1), as = 0.215 x 30 / 500 x 175 = 2.259 cm2/m; maximum spacing
+// min(0.8 x 40, 25) = 25; 6 mm stirrups at 0.5 pi 36 / 2.259 = 25.03, limited
+// to 25. Length 2a - 2:
+//  - a 35: 68, INT(65 / 25 + 1.4) = INT(4) = 4 (3 with the binary 1.4 cut);
+//  - a 34.5: 67, INT(64 / 25 + 1.4) = INT(3.96) = 3 (the neighbour below).
+TEST_F(corbel_run, pos2_count_whose_exact_value_is_whole_is_not_cut_lower) {
+  struct count_case {
+    const char* a;
+    const char* length;
+    const char* count;
+  };
+  const count_case cases[] = {{"35", " 68 ", " 4 "}, {"34.5", " 67 ", " 3 "}};
+  for (const count_case& c : cases) {
+    use_material(b25_bst500);
+    write_input({"0", "60", "30", c.a, "40", "0", "30"});
+    leave_stale_results();
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    EXPECT_NE(folder_.read_file("ergebnis.003")
+                  .find("    Vertikale Buegel  o 6 mm, n=2,  alle  25 cm. (Pos.2)\r\n"),
+              std::string::npos);
+    const std::vector<std::string> cad = read_lines("kv_konso.aus");
+    ASSERT_EQ(cad.size(), 48u);
+    EXPECT_EQ(cad[11], c.length);
+    EXPECT_EQ(cad[23], "Vertikale Schubbuegel        (2)      D -> Anzahl");
+    EXPECT_EQ(cad[24], " 6 ");
+    EXPECT_EQ(cad[25], c.count) << "a " << c.a;
+  }
+}
+
 TEST_F(corbel_run, first_run_in_the_sample_folder_shows_one_error_screen) {
   // The sample folder as shipped: no "kv-konso.jpg" yet, so deleting it is
   // error 53 once; the run goes on to its end.
