@@ -94,7 +94,7 @@ struct corbel_shear_values {
   float shear_zone_nr = 0;           // 1, 2 or 3
   float shear_as = 0;                // cm2/m, erf. as
   float shear_stirrup_diameter = 0;  // mm, 16 down to 6
-  float shear_stirrup_spacing = 0;   // cm; the block limits it to shear_spacing_max
+  float shear_stirrup_spacing = 0;   // cm; the block limits it and cuts it to whole cm
   float shear_spacing_max = 0;       // cm
   // Stirrups Pos.2 of a column corbel, set by the result block.
   float pos2_stirrup_diameter = 0;  // mm

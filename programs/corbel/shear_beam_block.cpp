@@ -4,6 +4,7 @@
 #include "corbel_program.h"
 #include "number_text.h"
 #include "section_block_head.h"
+#include "shear_beam.h"
 #include "text_files.h"
 
 namespace {
@@ -32,9 +33,8 @@ void write_stirrup_proposal(corbel_shear_values& shear, const corbel_input& inpu
 
 void write_shear_beam(corbel_shear_values& shear, const rect_section& s, const corbel_input& input,
                       const corbel_statics_values& statics, const material_selection& materials) {
-  if (shear.shear_stirrup_spacing > shear.shear_spacing_max) {
-    shear.shear_stirrup_spacing = shear.shear_spacing_max;
-  }
+  shear.shear_stirrup_spacing =
+      listed_stirrup_spacing(shear.shear_stirrup_spacing, shear.shear_spacing_max);
   const bool old_standard = materials.norm_code == norm_din_1045_88;
   write_section_block_head(
       "    S C H U B B E M E S S U N G  ", materials,

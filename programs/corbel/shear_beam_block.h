@@ -5,7 +5,8 @@
 #include "corbel_values.h"
 #include "material_selection.h"
 
-// Limits the stirrup spacing to the zone's maximum, then appends the block
+// Limits the stirrup spacing to the zone's maximum and cuts it to whole
+// centimetres (listed_stirrup_spacing), then appends the block
 // to result_channel. For a column corbel it proposes the stirrups Pos.2,
 // advises the stirrup lock (the torsion lock for a dynamic load or a strut
 // stressed above half its allowed stress) and keeps both for the

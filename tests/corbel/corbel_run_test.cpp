@@ -309,17 +309,18 @@ TEST_F(corbel_run, dynamic_corbel_with_haunch) {
   // - 0.27 x 19.542 / 2) 69 000 = 539 566 N, AS 2 = 12.85; erf. As = 188.24
   // / 24 x 1.15 = 9.02.
   // Shear Q = 0.8 x 160 = 128: tau0 = 1280 / 765 = 1.67 (zone 2), as = 14.58;
-  // 10 mm at 10.77 -> 11; dynamic: torsion lock.
+  // 10 mm at 10.77, listed as the whole 10 cm below it; dynamic: torsion
+  // lock.
   // Loops: top 12.85 (AS 2 above the tie's 9.02), window [12.85, 25.70],
   // h 35 allows 13 loops, KB 30 no 20 mm from the third candidate on: 1 x 28
   // (12.32) is too little; 2 x 25 (19.63), 2 x 28 (24.63), 3 x 20 out (36 >
   // 30), 4 x 16 (16.08), 5 x 14 (15.39); kept 2 x 28. Bottom 0.25 x 12.85 =
   // 3.21, window [3.21, 16.06]: 1 x 16 (4.02), 1 x 20 (6.28), 1 x 25 out
   // (43), 2 x 10 (3.14) too little, 2 x 12 (4.52), 2 x 14 (6.15); kept 1 x 20.
-  // Pos.3: INT(35 / 10.77) + 1 = 4; ds 10 (6 < 10 <= 10, KB 30): o 8 and two
+  // Pos.3: INT(35 / 10) + 1 = 4; ds 10 (6 < 10 <= 10, KB 30): o 8 and two
   // corbel stirrups o 10; torsion advice. No element (KB 30).
-  // CAD: length 2 x 30 - 2 = 58; Pos.2 count INT(55 / 10.77 + 1.4) =
-  // INT(6.51) = 6.
+  // CAD: length 2 x 30 - 2 = 58; Pos.2 count INT(55 / 10 + 1.4) =
+  // INT(6.9) = 6.
   use_material(b35_bst420);
   write_input({"111", "80", "30", "30", "30", "10", "40"});
   leave_stale_results();
@@ -382,7 +383,7 @@ TEST_F(corbel_run, dynamic_corbel_with_haunch) {
                      " ",
                      "    BEWEHRUNGS-VORSCHLAG",
                      "    ====================",
-                     "    Vertikale Buegel  o 10 mm, n=2,  alle  11 cm. (Pos.2)",
+                     "    Vertikale Buegel  o 10 mm, n=2,  alle  10 cm. (Pos.2)",
                      "    Torsions - Buegelschloss unten in Druckzone verlegen",
                  },
                  {
@@ -423,7 +424,7 @@ TEST_F(corbel_run, long_corbel_designed_in_bending) {
   // block is handed h' + 5.5 = 25.5 and prints D 25, h' 20.
   // Shear Q = 0.8 x 100 = 80: tau0 = 800 / 30 / 17 = 1.57 (zone 2), tau =
   // 1.5686^2 / 1.8 = 1.367, as = 14.35; maximum min(0.6 x 25, 20) = 15:
-  // 16: 28.0, 14: 21.4, 12: 15.8, 10: 10.94 -> 11; Sb = 10 903 above half of
+  // 16: 28.0, 14: 21.4, 12: 15.8, 10: 10.94 -> 10; Sb = 10 903 above half of
   // 8333: torsion lock.
   // Loops: top AS 2 = 8.0448 (above the tie's 129.41 / 28.571 x 1.15 =
   // 5.21), window [8.04, 16.09], h 25 allows 8 loops: 1 x 25 (9.82), 1 x 28
@@ -431,8 +432,8 @@ TEST_F(corbel_run, long_corbel_designed_in_bending) {
   // (9.24), 3 x 16 (12.06); kept 1 x 28. Bottom 0.25 x 8.0448 = 2.0112,
   // window [2.01, 10.06]: 1 x 12 (2.26), 1 x 14 (3.08), 1 x 16 (4.02), 1 x
   // 20 out, 2 x 8 (2.0106) just too little, 2 x 10 (3.14); kept 1 x 14.
-  // Pos.3: INT(25 / 10.94) + 1 = 3; ds 10: o 8, two corbel stirrups o 10.
-  // CAD: length 42; Pos.2 count INT(39 / 10.94 + 1.4) = INT(4.97) = 4.
+  // Pos.3: INT(25 / 10) + 1 = 3; ds 10: o 8, two corbel stirrups o 10.
+  // CAD: length 42; Pos.2 count INT(39 / 10 + 1.4) = INT(5.3) = 5.
   use_material(b25_bst500);
   write_input({"0", "100", "30", "22", "25", "0", "30"});
   leave_stale_results();
@@ -486,7 +487,7 @@ TEST_F(corbel_run, long_corbel_designed_in_bending) {
                      " ",
                      "    BEWEHRUNGS-VORSCHLAG",
                      "    ====================",
-                     "    Vertikale Buegel  o 10 mm, n=2,  alle  11 cm. (Pos.2)",
+                     "    Vertikale Buegel  o 10 mm, n=2,  alle  10 cm. (Pos.2)",
                      "    Torsions - Buegelschloss unten in Druckzone verlegen",
                  },
                  {
@@ -511,7 +512,7 @@ TEST_F(corbel_run, long_corbel_designed_in_bending) {
                             {"100", "22"},
                             {"42", "30", "25", "0", "30", "2"},
                             {"28", "1", "14", "1"},
-                            {"10", "4", "8", "3", "10", "2"},
+                            {"10", "5", "8", "3", "10", "2"},
                             no_wall_mat,
                             no_element});
 }
