@@ -62,6 +62,10 @@ void write_shear_beam(corbel_shear_values& shear, const rect_section& s, const c
     write_line(result_channel, "                    Tau o            = " +
                                    using_text("######.##", shear.shear_tau0) + "  MN/m2");
   }
+  if (shear.shear_above_tau_03 == tau_03_exceeded) {
+    write_line(result_channel,
+               "*** Schubnachweis nicht erfuellt: Konsole zu klein fuer Tau o3 ***");
+  }
   write_line(result_channel, "                    erf. as          = " +
                                  using_text("######.##", shear.shear_as) + "  cm2/m");
   write_line(result_channel, " ");

@@ -654,6 +654,57 @@ TEST_F(corbel_run, pos2_count_whose_exact_value_is_whole_is_not_cut_lower) {
   }
 }
 
+// Guards a shear stress above tau03 designed without a verdict: the block
+// keeps its values and says the section must grow. Static, KB 25, a 30, H1
+// 30, H2 0, SB 50; B25 (tau02 1.8, tau03 3.0), BSt 500/550. Hand
+// calculation: h 30, h' 25, a / h' = 1.2 > 1.05 (bending governs, factor
+// 0.8), z = 0.85 x 25 = 21.25; maximum spacing 0.3 x 30 = 9 (zone 3);
+// strut stress far above half of 8333 kN/m2: torsion lock.
+//  - F 250: Q = 200, tau0 = 2000 / 25 / 21.25 = 3.765 > 3.0 (zone 3), as =
+//    3.765 x 25 / 500 x 175 = 32.94; 16 mm 12.21 and 14 mm 9.35 above 9, 12
+//    mm 6.87: listed 6 cm; not met.
+//  - F 199.21875 (the neighbour): Q = 159.375, tau0 = 1593.75 / 25 / 21.25 =
+//    3.0 exactly, not above tau03; as = 26.25; 16 mm 15.32, 14 mm 11.73, 12
+//    mm 8.62: listed 8 cm; no verdict line.
+TEST_F(corbel_run, shear_stress_above_tau03_is_marked_not_met) {
+  struct tau_case {
+    const char* load_f;
+    std::vector<std::string> shear_lines;  // from "vorh. Q" to the Pos.2 line
+  };
+  const tau_case cases[] = {
+      {"250",
+       {"    Belastung   :    vorh. Q    =   200.00  KN", "", "    Schubbereich   3 ",
+        "    -----------------", "    Erf. Stahlquerschnitte", "    ----------------------",
+        "                    Tau o            =      3.76  MN/m2",
+        "*** Schubnachweis nicht erfuellt: Konsole zu klein fuer Tau o3 ***",
+        "                    erf. as          =     32.94  cm2/m", " ", "    BEWEHRUNGS-VORSCHLAG",
+        "    ====================", "    Vertikale Buegel  o 12 mm, n=2,  alle   6 cm. (Pos.2)",
+        "    Torsions - Buegelschloss unten in Druckzone verlegen"}},
+      {"199.21875",
+       {"    Belastung   :    vorh. Q    =   159.38  KN", "", "    Schubbereich   3 ",
+        "    -----------------", "    Erf. Stahlquerschnitte", "    ----------------------",
+        "                    Tau o            =      3.00  MN/m2",
+        "                    erf. as          =     26.25  cm2/m", " ", "    BEWEHRUNGS-VORSCHLAG",
+        "    ====================", "    Vertikale Buegel  o 12 mm, n=2,  alle   8 cm. (Pos.2)",
+        "    Torsions - Buegelschloss unten in Druckzone verlegen"}},
+  };
+  for (const tau_case& c : cases) {
+    use_material(b25_bst500);
+    write_input({"0", c.load_f, "25", "30", "30", "0", "50"});
+    leave_stale_results();
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    const std::string listing = folder_.read_file("ergebnis.003");
+    const std::string head = "    Querschnitt : Bo/Do/Bu/D/h' = 0 / 0 / 25 / 30 / 25  cm\r\n";
+    EXPECT_NE(listing.find("    S C H U B B E M E S S U N G  DIN 1045-88\r\n" +
+                           std::string("    ===========================\r\n") +
+                           "    Material    :   Beton  B25   Stahl  BSt 500/550\r\n" + head +
+                           crlf_lines(c.shear_lines)),
+              std::string::npos)
+        << listing;
+  }
+}
+
 TEST_F(corbel_run, first_run_in_the_sample_folder_shows_one_error_screen) {
   // The sample folder as shipped: no "kv-konso.jpg" yet, so deleting it is
   // error 53 once; the run goes on to its end.
