@@ -19,7 +19,8 @@ void millimetre_line(float cm) { number_line(in_millimetres(cm)); }
 
 float pos2_stirrup_count(float corbel_length, float pos2_stirrup_spacing) {
   if (pos2_stirrup_spacing == 0) return 0;
-  return stored(integer_part(
+  // 65 / 25 + 1.4 is 4 in decimals: the binary 1.4 must not make it 3.
+  return stored(decimal_integer_part(
       (static_cast<real>(corbel_length) - 3) / static_cast<real>(pos2_stirrup_spacing) + 1.4));
 }
 

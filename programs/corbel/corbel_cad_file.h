@@ -6,8 +6,9 @@
 
 #include "corbel_program.h"
 
-// Stirrups Pos.2 along the corbel: INT((length - 3) / spacing + 1.4); 0
-// for a spacing of 0, which would have no count.
+// Stirrups Pos.2 along the corbel: INT((length - 3) / spacing + 1.4), the
+// exact decimal sum deciding where it is whole; 0 for a spacing of 0, which
+// would have no count.
 float pos2_stirrup_count(float corbel_length, float pos2_stirrup_spacing);
 
 // Step 16: writes the file on file number 2, replacing an earlier one. The

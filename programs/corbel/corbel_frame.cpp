@@ -24,4 +24,5 @@ void select_corbel_material(const material_selection& materials, corbel_material
   values.beta_r = working.beta_r;
   values.tau_012 = working.tau_012;
   values.tau_02 = working.tau_02;
+  values.tau_03 = working.tau_03;
 }

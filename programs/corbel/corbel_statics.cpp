@@ -101,4 +101,5 @@ void corbel_statics(corbel_program& p) {
   st.shear_force_q = stored(static_cast<real>(in.load_f) * st.shear_force_factor);
   compute_shear_beam(st.shear_force_q, p.section, m.tau_012, m.tau_02, m.corbel_steel_strength,
                      p.shear);
+  check_shear_stress_limit(m.tau_03, p.shear);
 }

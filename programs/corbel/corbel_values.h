@@ -32,7 +32,8 @@ struct corbel_input {
 
 // --- Material values of the active standard --------------------------------
 // beta_r and corbel_steel_strength are the values the bending design scales
-// by 100 in place; tau_012 and tau_02 are the shear design's limits.
+// by 100 in place; tau_012 and tau_02 are the shear design's limits, and
+// above tau_03 no stirrups can carry the shear.
 struct corbel_material_values {
   float corbel_concrete_class = 0;  // class number of the active standard
   float corbel_steel_strength = 0;  // MN/m2, betaS: rebar_key_b or f_yk
@@ -41,6 +42,7 @@ struct corbel_material_values {
   float beta_r = 0;                 // MN/m2, betaR as the bending design reads it
   float tau_012 = 0;                // MN/m2
   float tau_02 = 0;                 // MN/m2
+  float tau_03 = 0;                 // MN/m2
 };
 
 // --- Statics and strut-and-tie model ------------------------------------------
@@ -89,13 +91,16 @@ struct rect_section {
 };
 
 // --- Shear design --------------------------------------------------------------
+inline constexpr float tau_03_exceeded = 111;  // shear_above_tau_03
+
 struct corbel_shear_values {
   float shear_tau0 = 0;              // MN/m2, Tau o
   float shear_zone_nr = 0;           // 1, 2 or 3
   float shear_as = 0;                // cm2/m, erf. as
   float shear_stirrup_diameter = 0;  // mm, 16 down to 6
-  float shear_stirrup_spacing = 0;   // cm; the block limits it to shear_spacing_max
+  float shear_stirrup_spacing = 0;   // cm; the block limits it and cuts it to whole cm
   float shear_spacing_max = 0;       // cm
+  float shear_above_tau_03 = 0;      // 111: tau0 above tau_03, the section must grow
   // Stirrups Pos.2 of a column corbel, set by the result block.
   float pos2_stirrup_diameter = 0;  // mm
   float pos2_stirrup_spacing = 0;   // cm

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "arithmetic.h"
 #include "corbel_arithmetic.h"
 
 namespace {
@@ -23,6 +24,16 @@ float two_leg_spacing(float ds, float area) {
 }
 
 }  // namespace
+
+void check_shear_stress_limit(float tau_03, corbel_shear_values& shear) {
+  shear.shear_above_tau_03 = shear.shear_tau0 > tau_03 ? tau_03_exceeded : 0;
+}
+
+float listed_stirrup_spacing(float required_spacing, float spacing_max) {
+  const float spacing = required_spacing > spacing_max ? spacing_max : required_spacing;
+  const float whole = stored(integer_part(spacing));  // cm
+  return whole < 1 ? 1 : whole;
+}
 
 float stirrup_spacing_max(float shear_zone_nr, float total_depth) {
   for (const spacing_rule& rule : spacing_rules) {

@@ -12,6 +12,17 @@
 void compute_shear_beam(float shear_force_q, const rect_section& section, float tau_012,
                         float tau_02, float steel_strength, corbel_shear_values& shear);
 
+// Above tau_03 (MN/m2, DIN 1045-88, Tab. 13) the concrete struts of the
+// web fail whatever the stirrups: marks the shear stress so that the result
+// block says the section must grow. The design itself is kept.
+void check_shear_stress_limit(float tau_03, corbel_shear_values& shear);
+
+// The spacing the proposal lists and every later count uses (cm): the
+// required spacing, at most the zone's maximum, cut to the whole centimetre
+// not above it, so that the listed stirrups carry the required area; at
+// least 1 cm.
+float listed_stirrup_spacing(float required_spacing, float spacing_max);
+
 // Maximum stirrup spacing of a shear zone for the total depth D (cm):
 // 0.8 D up to 25 cm, 0.6 D up to 20 cm, 0.3 D up to 15 cm (DIN 1045-88,
 // Tab. 26).

@@ -4,6 +4,7 @@
 #include "corbel_program.h"
 #include "number_text.h"
 #include "section_block_head.h"
+#include "shear_beam.h"
 #include "text_files.h"
 
 namespace {
@@ -32,9 +33,8 @@ void write_stirrup_proposal(corbel_shear_values& shear, const corbel_input& inpu
 
 void write_shear_beam(corbel_shear_values& shear, const rect_section& s, const corbel_input& input,
                       const corbel_statics_values& statics, const material_selection& materials) {
-  if (shear.shear_stirrup_spacing > shear.shear_spacing_max) {
-    shear.shear_stirrup_spacing = shear.shear_spacing_max;
-  }
+  shear.shear_stirrup_spacing =
+      listed_stirrup_spacing(shear.shear_stirrup_spacing, shear.shear_spacing_max);
   const bool old_standard = materials.norm_code == norm_din_1045_88;
   write_section_block_head(
       "    S C H U B B E M E S S U N G  ", materials,
@@ -61,6 +61,10 @@ void write_shear_beam(corbel_shear_values& shear, const rect_section& s, const c
   if (old_standard) {
     write_line(result_channel, "                    Tau o            = " +
                                    using_text("######.##", shear.shear_tau0) + "  MN/m2");
+  }
+  if (shear.shear_above_tau_03 == tau_03_exceeded) {
+    write_line(result_channel,
+               "*** Schubnachweis nicht erfuellt: Konsole zu klein fuer Tau o3 ***");
   }
   write_line(result_channel, "                    erf. as          = " +
                                  using_text("######.##", shear.shear_as) + "  cm2/m");

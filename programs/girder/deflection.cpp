@@ -53,13 +53,15 @@ void compute_deflection_and_camber(const girder_values& g, float as2_required, f
   d.deflection_state_2_final = stored(static_cast<real>(d.cracked_deflection_base) * 0.37 +
                                       0.000037 * ((span * 100) * (span * 100)) / depth);
   d.deflection_state_2_max = stored(integer_part(static_cast<real>(d.deflection_state_2_max) * 10));
+  // The factors 0.9 and 1.2 are decimal: where the exact product is whole,
+  // their binary noise must not cut it one millimetre too low.
   d.deflection_state_2_final =
-      stored(integer_part(static_cast<real>(d.deflection_state_2_final) * 10 * 0.9));
+      stored(decimal_integer_part(static_cast<real>(d.deflection_state_2_final) * 10 * 0.9));
   // Mean of the three deflections weighted 3 : 2 : 1, increased by a fifth.
-  d.camber_recommended = stored(
-      integer_part((3 * static_cast<real>(d.deflection_state_1) +
-                    2 * static_cast<real>(d.deflection_state_2_max) + d.deflection_state_2_final) /
-                   6 * 1.2));
+  d.camber_recommended = stored(decimal_integer_part(
+      (3 * static_cast<real>(d.deflection_state_1) +
+       2 * static_cast<real>(d.deflection_state_2_max) + d.deflection_state_2_final) /
+      6 * 1.2));
 }
 
 bool camber_block_needed(const deflection_values& d) {

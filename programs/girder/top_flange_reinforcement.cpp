@@ -58,7 +58,14 @@ void substitute_moment(girder_program& program) {
   }
 }
 
-void write_top_flange_block(const girder_program& program) {
+// A flange no wider than the edge distance of its steel leaves the member
+// lying on its side no effective depth: nothing can be designed for it.
+std::string top_flange_too_narrow_line(float top_width) {
+  return "*** Obergurtbemessung nicht erfuellt: Breite" + number_item(top_width) +
+         "cm zu schmal ***";
+}
+
+void write_top_flange_block(const girder_program& program, bool designed) {
   const top_flange_values& t = program.top_flange;
   const float moment = program.section.m_design;
   write_line(result_channel, "Obergurtbewehrung");
@@ -73,9 +80,13 @@ void write_top_flange_block(const girder_program& program) {
                using_text("Das Ersatzmoment Md Obergurt#####.## kNm ergibt:",
                           stored(moment_design_factor * static_cast<real>(moment))));
   }
-  write_line(result_channel, using_text("die erf. Obergurtbewehrung   ####.## cm2 je Seite.",
-                                        t.top_flange_as_required));
-  write_line(result_channel, t.top_flange_bar_text);
+  if (designed) {
+    write_line(result_channel, using_text("die erf. Obergurtbewehrung   ####.## cm2 je Seite.",
+                                          t.top_flange_as_required));
+    write_line(result_channel, t.top_flange_bar_text);
+  } else {
+    write_line(result_channel, top_flange_too_narrow_line(program.girder.top_width));
+  }
   write_line(result_channel, "");
 }
 
@@ -109,8 +120,9 @@ void top_flange_reinforcement_proposal(girder_program& program) {
   section.n_design = g.axial_force;
   compute_bending_reinforcement(section, program.working);
   t.top_flange_as_required = section.as2_required;
-  t.top_flange_bar_text = top_flange_bar_proposal(t.top_flange_as_required, g.L);
-  write_top_flange_block(program);
+  const bool designed = section.h_effective > 0;
+  t.top_flange_bar_text = designed ? top_flange_bar_proposal(t.top_flange_as_required, g.L) : "";
+  write_top_flange_block(program, designed);
   section.sec_b_override = bottom_flange_width;
   section.sec_bu = web_width;
   section.sec_d = total_depth;

@@ -19,5 +19,7 @@ std::string top_flange_bar_proposal(float as_required, float span);
 // as its depth; Bo, Ho, HVo and the gross area stay the girder's. The
 // substitute moment is Mk / 20 x fork_factor, or the lateral moment of the
 // fork torsion load when that is strictly greater. Writes the six lines of
-// the block and gives Bu, B and H back as they were.
+// the block and gives Bu, B and H back as they were. A flange too narrow to
+// leave an effective depth gets a "not met" line naming its width instead
+// of the area and the bars, and no bar text.
 void top_flange_reinforcement_proposal(girder_program& program);

@@ -13,6 +13,11 @@ TEST(pos2_stirrup_count, along_the_corbel_length) {
   EXPECT_EQ(pos2_stirrup_count(38, 10), 4);        // INT(35 / 10 + 1.4) = INT(4.9)
   EXPECT_EQ(pos2_stirrup_count(38, 7), 6);         // INT(5 + 1.4)
   EXPECT_EQ(pos2_stirrup_count(28, 24.0331f), 2);  // INT(1.04 + 1.4)
+  // Guards the binary 1.4 cutting an exact whole one too low: 65 / 25 +
+  // 1.4 = 4, 65 / 26 + 1.4 = 3.9, 64 / 25 + 1.4 = 3.96.
+  EXPECT_EQ(pos2_stirrup_count(68, 25), 4);
+  EXPECT_EQ(pos2_stirrup_count(68, 26), 3);
+  EXPECT_EQ(pos2_stirrup_count(67, 25), 3);
   // Guards a division by zero: a spacing of 0 has no count.
   EXPECT_EQ(pos2_stirrup_count(38, 0), 0);
 }

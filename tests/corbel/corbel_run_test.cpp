@@ -309,17 +309,18 @@ TEST_F(corbel_run, dynamic_corbel_with_haunch) {
   // - 0.27 x 19.542 / 2) 69 000 = 539 566 N, AS 2 = 12.85; erf. As = 188.24
   // / 24 x 1.15 = 9.02.
   // Shear Q = 0.8 x 160 = 128: tau0 = 1280 / 765 = 1.67 (zone 2), as = 14.58;
-  // 10 mm at 10.77 -> 11; dynamic: torsion lock.
+  // 10 mm at 10.77, listed as the whole 10 cm below it; dynamic: torsion
+  // lock.
   // Loops: top 12.85 (AS 2 above the tie's 9.02), window [12.85, 25.70],
   // h 35 allows 13 loops, KB 30 no 20 mm from the third candidate on: 1 x 28
   // (12.32) is too little; 2 x 25 (19.63), 2 x 28 (24.63), 3 x 20 out (36 >
   // 30), 4 x 16 (16.08), 5 x 14 (15.39); kept 2 x 28. Bottom 0.25 x 12.85 =
   // 3.21, window [3.21, 16.06]: 1 x 16 (4.02), 1 x 20 (6.28), 1 x 25 out
   // (43), 2 x 10 (3.14) too little, 2 x 12 (4.52), 2 x 14 (6.15); kept 1 x 20.
-  // Pos.3: INT(35 / 10.77) + 1 = 4; ds 10 (6 < 10 <= 10, KB 30): o 8 and two
+  // Pos.3: INT(35 / 10) + 1 = 4; ds 10 (6 < 10 <= 10, KB 30): o 8 and two
   // corbel stirrups o 10; torsion advice. No element (KB 30).
-  // CAD: length 2 x 30 - 2 = 58; Pos.2 count INT(55 / 10.77 + 1.4) =
-  // INT(6.51) = 6.
+  // CAD: length 2 x 30 - 2 = 58; Pos.2 count INT(55 / 10 + 1.4) =
+  // INT(6.9) = 6.
   use_material(b35_bst420);
   write_input({"111", "80", "30", "30", "30", "10", "40"});
   leave_stale_results();
@@ -382,7 +383,7 @@ TEST_F(corbel_run, dynamic_corbel_with_haunch) {
                      " ",
                      "    BEWEHRUNGS-VORSCHLAG",
                      "    ====================",
-                     "    Vertikale Buegel  o 10 mm, n=2,  alle  11 cm. (Pos.2)",
+                     "    Vertikale Buegel  o 10 mm, n=2,  alle  10 cm. (Pos.2)",
                      "    Torsions - Buegelschloss unten in Druckzone verlegen",
                  },
                  {
@@ -423,7 +424,7 @@ TEST_F(corbel_run, long_corbel_designed_in_bending) {
   // block is handed h' + 5.5 = 25.5 and prints D 25, h' 20.
   // Shear Q = 0.8 x 100 = 80: tau0 = 800 / 30 / 17 = 1.57 (zone 2), tau =
   // 1.5686^2 / 1.8 = 1.367, as = 14.35; maximum min(0.6 x 25, 20) = 15:
-  // 16: 28.0, 14: 21.4, 12: 15.8, 10: 10.94 -> 11; Sb = 10 903 above half of
+  // 16: 28.0, 14: 21.4, 12: 15.8, 10: 10.94 -> 10; Sb = 10 903 above half of
   // 8333: torsion lock.
   // Loops: top AS 2 = 8.0448 (above the tie's 129.41 / 28.571 x 1.15 =
   // 5.21), window [8.04, 16.09], h 25 allows 8 loops: 1 x 25 (9.82), 1 x 28
@@ -431,8 +432,8 @@ TEST_F(corbel_run, long_corbel_designed_in_bending) {
   // (9.24), 3 x 16 (12.06); kept 1 x 28. Bottom 0.25 x 8.0448 = 2.0112,
   // window [2.01, 10.06]: 1 x 12 (2.26), 1 x 14 (3.08), 1 x 16 (4.02), 1 x
   // 20 out, 2 x 8 (2.0106) just too little, 2 x 10 (3.14); kept 1 x 14.
-  // Pos.3: INT(25 / 10.94) + 1 = 3; ds 10: o 8, two corbel stirrups o 10.
-  // CAD: length 42; Pos.2 count INT(39 / 10.94 + 1.4) = INT(4.97) = 4.
+  // Pos.3: INT(25 / 10) + 1 = 3; ds 10: o 8, two corbel stirrups o 10.
+  // CAD: length 42; Pos.2 count INT(39 / 10 + 1.4) = INT(5.3) = 5.
   use_material(b25_bst500);
   write_input({"0", "100", "30", "22", "25", "0", "30"});
   leave_stale_results();
@@ -486,7 +487,7 @@ TEST_F(corbel_run, long_corbel_designed_in_bending) {
                      " ",
                      "    BEWEHRUNGS-VORSCHLAG",
                      "    ====================",
-                     "    Vertikale Buegel  o 10 mm, n=2,  alle  11 cm. (Pos.2)",
+                     "    Vertikale Buegel  o 10 mm, n=2,  alle  10 cm. (Pos.2)",
                      "    Torsions - Buegelschloss unten in Druckzone verlegen",
                  },
                  {
@@ -511,7 +512,7 @@ TEST_F(corbel_run, long_corbel_designed_in_bending) {
                             {"100", "22"},
                             {"42", "30", "25", "0", "30", "2"},
                             {"28", "1", "14", "1"},
-                            {"10", "4", "8", "3", "10", "2"},
+                            {"10", "5", "8", "3", "10", "2"},
                             no_wall_mat,
                             no_element});
 }
@@ -617,6 +618,91 @@ TEST_F(corbel_run, wall_corbel_with_haunch_under_din_1045_1) {
                             {"0", "0", "0", "0", "0", "0"},
                             {"6", "10", "8"},
                             {"190", "8", "15", "280", "150", "190", "0", "1"}});
+}
+
+// Guards the Pos.2 count of the CAD file cut one too low where its exact
+// decimal value is whole. F 60 static, KB 30, H1 40, H2 0, SB 30; B25, BSt
+// 500/550. Hand calculation: h 40, h' 35, a / h' = 1.0 (a 35) or 0.986 (a
+// 34.5), both met, factor 0.8: Q = 48; tau0 = 480 / 30 / 29.75 = 0.538
+// (zone 1), as = 0.215 x 30 / 500 x 175 = 2.259 cm2/m; maximum spacing
+// min(0.8 x 40, 25) = 25; 6 mm stirrups at 0.5 pi 36 / 2.259 = 25.03, limited
+// to 25. Length 2a - 2:
+//  - a 35: 68, INT(65 / 25 + 1.4) = INT(4) = 4 (3 with the binary 1.4 cut);
+//  - a 34.5: 67, INT(64 / 25 + 1.4) = INT(3.96) = 3 (the neighbour below).
+TEST_F(corbel_run, pos2_count_whose_exact_value_is_whole_is_not_cut_lower) {
+  struct count_case {
+    const char* a;
+    const char* length;
+    const char* count;
+  };
+  const count_case cases[] = {{"35", " 68 ", " 4 "}, {"34.5", " 67 ", " 3 "}};
+  for (const count_case& c : cases) {
+    use_material(b25_bst500);
+    write_input({"0", "60", "30", c.a, "40", "0", "30"});
+    leave_stale_results();
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    EXPECT_NE(folder_.read_file("ergebnis.003")
+                  .find("    Vertikale Buegel  o 6 mm, n=2,  alle  25 cm. (Pos.2)\r\n"),
+              std::string::npos);
+    const std::vector<std::string> cad = read_lines("kv_konso.aus");
+    ASSERT_EQ(cad.size(), 48u);
+    EXPECT_EQ(cad[11], c.length);
+    EXPECT_EQ(cad[23], "Vertikale Schubbuegel        (2)      D -> Anzahl");
+    EXPECT_EQ(cad[24], " 6 ");
+    EXPECT_EQ(cad[25], c.count) << "a " << c.a;
+  }
+}
+
+// Guards a shear stress above tau03 designed without a verdict: the block
+// keeps its values and says the section must grow. Static, KB 25, a 30, H1
+// 30, H2 0, SB 50; B25 (tau02 1.8, tau03 3.0), BSt 500/550. Hand
+// calculation: h 30, h' 25, a / h' = 1.2 > 1.05 (bending governs, factor
+// 0.8), z = 0.85 x 25 = 21.25; maximum spacing 0.3 x 30 = 9 (zone 3);
+// strut stress far above half of 8333 kN/m2: torsion lock.
+//  - F 250: Q = 200, tau0 = 2000 / 25 / 21.25 = 3.765 > 3.0 (zone 3), as =
+//    3.765 x 25 / 500 x 175 = 32.94; 16 mm 12.21 and 14 mm 9.35 above 9, 12
+//    mm 6.87: listed 6 cm; not met.
+//  - F 199.21875 (the neighbour): Q = 159.375, tau0 = 1593.75 / 25 / 21.25 =
+//    3.0 exactly, not above tau03; as = 26.25; 16 mm 15.32, 14 mm 11.73, 12
+//    mm 8.62: listed 8 cm; no verdict line.
+TEST_F(corbel_run, shear_stress_above_tau03_is_marked_not_met) {
+  struct tau_case {
+    const char* load_f;
+    std::vector<std::string> shear_lines;  // from "vorh. Q" to the Pos.2 line
+  };
+  const tau_case cases[] = {
+      {"250",
+       {"    Belastung   :    vorh. Q    =   200.00  KN", "", "    Schubbereich   3 ",
+        "    -----------------", "    Erf. Stahlquerschnitte", "    ----------------------",
+        "                    Tau o            =      3.76  MN/m2",
+        "*** Schubnachweis nicht erfuellt: Konsole zu klein fuer Tau o3 ***",
+        "                    erf. as          =     32.94  cm2/m", " ", "    BEWEHRUNGS-VORSCHLAG",
+        "    ====================", "    Vertikale Buegel  o 12 mm, n=2,  alle   6 cm. (Pos.2)",
+        "    Torsions - Buegelschloss unten in Druckzone verlegen"}},
+      {"199.21875",
+       {"    Belastung   :    vorh. Q    =   159.38  KN", "", "    Schubbereich   3 ",
+        "    -----------------", "    Erf. Stahlquerschnitte", "    ----------------------",
+        "                    Tau o            =      3.00  MN/m2",
+        "                    erf. as          =     26.25  cm2/m", " ", "    BEWEHRUNGS-VORSCHLAG",
+        "    ====================", "    Vertikale Buegel  o 12 mm, n=2,  alle   8 cm. (Pos.2)",
+        "    Torsions - Buegelschloss unten in Druckzone verlegen"}},
+  };
+  for (const tau_case& c : cases) {
+    use_material(b25_bst500);
+    write_input({"0", c.load_f, "25", "30", "30", "0", "50"});
+    leave_stale_results();
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    const std::string listing = folder_.read_file("ergebnis.003");
+    const std::string head = "    Querschnitt : Bo/Do/Bu/D/h' = 0 / 0 / 25 / 30 / 25  cm\r\n";
+    EXPECT_NE(listing.find("    S C H U B B E M E S S U N G  DIN 1045-88\r\n" +
+                           std::string("    ===========================\r\n") +
+                           "    Material    :   Beton  B25   Stahl  BSt 500/550\r\n" + head +
+                           crlf_lines(c.shear_lines)),
+              std::string::npos)
+        << listing;
+  }
 }
 
 TEST_F(corbel_run, first_run_in_the_sample_folder_shows_one_error_screen) {

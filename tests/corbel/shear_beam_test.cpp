@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 
 #include "corbel_test_support.h"
@@ -136,7 +137,7 @@ TEST_F(shear_beam_block, column_corbel_under_din_1045_88_byte_for_byte) {
   };
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(b.shear.pos2_stirrup_diameter, 6);
-  EXPECT_NEAR(b.shear.pos2_stirrup_spacing, 24.0331, 1e-3);
+  EXPECT_EQ(b.shear.pos2_stirrup_spacing, 24);  // 24.03 listed as the whole 24 below it
   EXPECT_EQ(b.shear.stirrup_lock_torsion, 0);
 }
 
@@ -199,6 +200,31 @@ TEST_F(shear_beam_block, advises_the_torsion_lock_for_dynamic_loads_and_stressed
     });
     EXPECT_EQ(lines.back(), c.line) << c.strut_stress;
     EXPECT_EQ(b.shear.stirrup_lock_torsion, c.code) << c.strut_stress;
+  }
+}
+
+struct listed_spacing_case {
+  float required;  // cm
+  float maximum;   // cm
+  float listed;    // cm
+};
+
+// Guards a spacing rounded up past the required one (10.77 listed as 11
+// leaves 2 % of the area missing): the whole centimetre not above the
+// required spacing, or not above the zone's maximum, and at least 1.
+TEST(listed_stirrup_spacing, whole_centimetre_not_above_the_required_spacing) {
+  const listed_spacing_case cases[] = {
+      {10.77269f, 20, 10},  // the worked 10 mm stirrups of zone 2
+      {24.0331f, 25, 24},
+      {3.54f, 7.5f, 3},                                  // rounding up would be 11.6 % short
+      {12, 20, 12},                                      // a whole spacing stays
+      {25.03f, 25, 25},                                  // the maximum limits first
+      {16, 10.5f, 10},                                   // zone 3 of a 35 cm depth: 0.3 x 35
+      {std::numeric_limits<float>::infinity(), 25, 25},  // no shear force
+      {0.6f, 7.5f, 1},                                   // at least 1 cm
+  };
+  for (const listed_spacing_case& c : cases) {
+    EXPECT_EQ(listed_stirrup_spacing(c.required, c.maximum), c.listed) << c.required;
   }
 }
 

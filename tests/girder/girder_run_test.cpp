@@ -438,9 +438,9 @@ TEST_F(girder_run, sample_i_section_under_both_standards) {
       // (29.1748 - 0.27 x 80.8252 / 2) x 1600 x 60 = 1 753 284 N, as2 =
       // 35.066; rho = 0.014711, base = 24.221; max 4.602 -> 46, End 8.962 +
       // 1.2333 = 10.195 -> 91.76 -> 91; camber (72 + 92 + 91) / 6 x 1.2 =
-      // 42.5 x 1.2, which is 51 in decimals but lands just below it with
-      // 1.2 as a double (1.19999999999999996): INT gives 50; cambers p(i) x
-      // 0.625. Md = 1.4 x 1000, Vd = 1.4 x 200.
+      // 42.5 x 1.2 = 51 exactly (the double 1.2 lies just below 1.2 and must
+      // not make it 50); cambers p(i) x 0.6375, as under B25. Md = 1.4 x
+      // 1000, Vd = 1.4 x 200.
       {standard::din_1045_1,
        {"Material und Belastung  DIN 1045-1 / DIN EN 1992", std::string(22, '-'),
         "Beton  C 20/25     Stahl  BSt 500S(B)", "Traegerlaenge     L       20.00 m",
@@ -448,8 +448,8 @@ TEST_F(girder_run, sample_i_section_under_both_standards) {
         "Max. Auflagerlast Vk     200.00 kN    Vd     280.00 kN"},
        {"Zustand : I / max.II / End.II = 24  / 46  / 91 mm",
         "Auflager Verdrehung           =  0.024rad  =  1.375 \xF8"},
-       "50",
-       "  0.7  1.4  2.1  2.7  3.3  3.8  4.2  4.5  4.8  4.9",
+       "51",
+       "  0.7  1.5  2.2  2.8  3.4  3.9  4.3  4.6  4.9  5.0",
        // G It = 7.1e6 x 0.0025348 = 17 997.1; qk Kipp = 184.30; safety
        // 9.22; Td = 1.42 x 13.333 = 18.93, the proposal still by T.
        // Summary: 2 / 9.2150 = 21.7 %, the rest as under B25. Lebelle: E Iz
@@ -995,6 +995,95 @@ TEST_F(girder_run, first_run_in_a_fresh_folder_shows_one_error_screen) {
   const program_run_result again = run();
   EXPECT_EQ(again.exit_status, 0) << again.standard_output;
   EXPECT_EQ(occurrences(again.standard_output, "ACHTUNG"), 0);
+}
+
+// Guards the camber cut one millimetre too low where its exact decimal
+// value is whole. B25; Bo 40, Ho 12, HVo 6, B 16, no bottom flange, H 110,
+// L 16, Mk 600, Vk 150 (q = 18.75, m = 600 = Mk; Eg 5.3 < q). Hand
+// calculation: web 16 x 92 (z 46), haunch 16 -> 40 over 6 (168 cm2 at z 92
+// + 6 x 96 / 168 = 95.429), flange 40 x 12 (z 104): A = 2120 cm2, z,s =
+// 63.049, Ix = 0.0245344 m4. Bending: b 16 widened to 40 (do 15 > 11, 0.375
+// > 0.11, 0.136 > 0.1, 600 / 110 below 10: the full flange), d1 9, h 101,
+// Msd = 1.05e8 (0.147: regime 2): x = 101 - sqrt(7882.37 - 1.5453 x 1.05e8
+// / 1750 / 40) = 26.405, Dc = (26.405 - 0.27 x 74.595 / 2) x 70 000 = 1 143
+// 455 N, as2 = 22.869. w = 256 x 600 / (3e7 x 0.0245344) x 5/48 = 0.021738
+// -> 21; TAN(21 / 100 / 8) = 0.026256 rad, 1.504 degrees; mean width
+// 19.273, rho = 28.586 / (19.273 x 105) = 0.014126, base = 2.1738 /
+// 0.098884 = 21.984; max 41.77 -> 41; End 9 x (8.134 + 37e-6 x 2 560 000 /
+// 110) = 80.96 -> 80; camber (63 + 82 + 80) / 6 x 1.2 = 37.5 x 1.2 = 45
+// exactly (44 with the binary 1.2 cut); stations 16 / 22 = 0.727 m steps,
+// cambers p(i) x 4.5 / 8: 0.653, 1.291, 1.899, 2.464, 2.975, 3.422, 3.796,
+// 4.089, 4.295, 4.410. The camber 51.2 of the sample under B25 above is the
+// neighbour that still cuts to 51.
+TEST_F(girder_run, camber_whose_exact_value_is_whole_is_not_cut_lower) {
+  use_standard(standard::din_1045_88);
+  write_input({"40", "12", "6", "16", "0", "0", "0", "110", "16", "600", "150"});
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  std::vector<std::string> block = {"BINDER DURCHBIEGUNG", std::string(19, '='),
+                                    "Zustand : I / max.II / End.II = 21  / 41  / 80 mm",
+                                    "Auflager Verdrehung           =  0.026rad  =  1.504 \xF8"};
+  const std::vector<std::string> camber =
+      camber_block("45", "  0.7  1.5  2.2  2.9  3.6  4.4  5.1  5.8  6.5  7.3",
+                   "  0.7  1.3  1.9  2.5  3.0  3.4  3.8  4.1  4.3  4.4", " 0.013 rad  =  0.752");
+  block.insert(block.end(), camber.begin(), camber.end());
+  const std::string listing = folder_.read_file("ergebnis.003");
+  EXPECT_NE(listing.find(crlf_lines(block) + " \r\n     \r\nK I P P S I C H E R H E I T\r\n"),
+            std::string::npos)
+      << listing;
+}
+
+// Guards a top flange too narrow for its own design: a flange no wider than
+// the 3 cm edge distance of its steel has no effective depth, and the block
+// must say so instead of listing 0.00 cm2 with a bar proposal. Hand
+// calculation (B25, BSt 500): Bo x 15, B 20, H 100, L 12, Mk 500, Vk 200;
+// b erf = (0.24^3 x 1.0)^(1/4) = 34.289 cm, transient (0.171429^3)^(1/4) =
+// 26.642 cm, mean 30.466 cm; fork factor (30.466 / Bo - 1) / 2 + 1, T = 200
+// x 12 / 300 x factor; lever 1.0 - 0.1 = 0.9, q = 2 T / 0.9 / 12, q L2 / 8
+// = 3.3333 T above Mk / 20 x factor = 25 x factor. The member is Ho = 15
+// wide and Bo deep, d1 3:
+//  - Bo 3: factor 5.5776, T 44.62, M 148.74; h = 3 - 3 = 0: not met.
+//  - Bo 3.5 (the neighbour, still designed): factor 4.85222, T 38.82, M
+//    129.39; h 0.5, Msd = 22 643 671 above 0.338 x 15 x 0.25 x 1750 = 2218
+//    (regime 4): F = (Msd - 2218) / (0.5 - 3) = -9 056 581 N, strain 3.5 x
+//    (1 - 1.859 x 3 / 0.5) = -35.539 per mille, sigma -746 319: as1 =
+//    12.135, above the negative tension side: 12.14 cm2, below 18: 3o28.
+TEST_F(girder_run, top_flange_without_effective_depth_is_not_designed) {
+  struct narrow_case {
+    const char* Bo;
+    std::string torsion_line;
+    std::vector<std::string> block;
+  };
+  const narrow_case cases[] = {
+      {"3",
+       "Torsionsmoment T fuer Bemessung der Gabellagerung =  44.62 kNm",
+       {"Obergurtbewehrung", std::string(17, '-'),
+        "Das Ersatzmoment M Obergurt   148.74 kNm ergibt:",
+        "*** Obergurtbemessung nicht erfuellt: Breite 3 cm zu schmal ***", ""}},
+      {"3.5", "Torsionsmoment T fuer Bemessung der Gabellagerung =  38.82 kNm",
+       top_flange_block("Das Ersatzmoment M Obergurt   129.39 kNm ergibt:", "  12.14",
+                        "Vorschlag Obergurtbewehrung gew. re. & li. je 3o28.")},
+  };
+  for (const narrow_case& c : cases) {
+    use_standard(standard::din_1045_88);
+    write_input({c.Bo, "15", "0", "20", "0", "0", "0", "100", "12", "500", "200"});
+    leave_stale_picture();
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    const std::string listing = folder_.read_file("ergebnis.003");
+    // The block stands between the fork bearing and the verdict.
+    const std::size_t from = listing.find(c.torsion_line);
+    ASSERT_NE(from, std::string::npos) << listing;
+    const std::size_t block_at = listing.find("\r\n \r\nObergurtbewehrung\r\n", from);
+    ASSERT_NE(block_at, std::string::npos) << listing;
+    const std::size_t verdict_at = listing.find("Ergebnis und Beurteilung\r\n", block_at);
+    ASSERT_NE(verdict_at, std::string::npos) << listing;
+    EXPECT_EQ(listing.substr(block_at + 5, verdict_at - block_at - 5), crlf_lines(c.block)) << c.Bo;
+    EXPECT_NE(listing.find("Ergebnis und Beurteilung\r\n" + std::string(24, '-') +
+                           "\r\nKippsicherheit ist NICHT gewaehrleistet !\r\n"),
+              std::string::npos);
+  }
 }
 
 TEST_F(girder_run, missing_variant_picture_is_named_and_the_run_goes_on) {
