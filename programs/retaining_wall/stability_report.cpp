@@ -85,7 +85,7 @@ void write_sliding(wall_values& w, const statics_failures& failures) {
     line(w.sliding_case_names[s] + using_text("          ###.## ", safety) +
          (safety >= 1.5 ? "  >  1.5" : "  <  1.5  !"));
   }
-  if (failures.sliding) line(pass_bound_line("Gleitsicherheit"));
+  if (failures.sliding) line(not_met_line("Gleitsicherheit", failures));
   empty_lines(3);
 }
 
@@ -114,7 +114,7 @@ void write_load_cases(wall_values& w, const statics_failures& failures) {
                       w.compressed_length[n]));
     }
     if (failures.eccentricity[n]) {
-      line(pass_bound_line("Lastausmitte LF " + std::to_string(n)));
+      line(not_met_line("Lastausmitte LF " + std::to_string(n), failures));
     }
     line("");
     raise_governing_pressure(w, w.ground_pressure_max[n]);
@@ -145,9 +145,12 @@ void write_soil_values(wall_values& w) {
 
 }  // namespace
 
-std::string pass_bound_line(const std::string& check) {
-  return "*** " + check + " nicht erfuellt: Abbruch nach " + std::to_string(statics_pass_bound) +
-         " Durchlaeufen ***";
+std::string not_met_line(const std::string& check, const statics_failures& failures) {
+  const std::string reason =
+      failures.stop == statics_stop::wall_height
+          ? "H1 wuerde Wandhoehe erreichen"
+          : "Abbruch nach " + std::to_string(statics_pass_bound) + " Durchlaeufen";
+  return "*** " + check + " nicht erfuellt: " + reason + " ***";
 }
 
 void write_stability_body(wall_values& wall, const statics_failures& failures) {

@@ -166,6 +166,20 @@ const char d_label[] = "Dicke der Wand               D    :";
 const char l2_label[] = "Spornlaenge hinten           L2   :";
 const char l_label[] = "Gesamtlaenge der Wand        L    :";
 
+// A low wall under a heavy line load: H 0.30, H1 = D = 0.10, H2 0.10,
+// L1 = L2 = 1.00 m, the worked soil, Vg as given. Edge distance 0.04 m.
+wall_input low_wall(const char* permanent_vertical_load) {
+  wall_input in;
+  in.h = "0.30";
+  in.h1 = "0.10";
+  in.h2 = "0.10";
+  in.l1 = "1.00";
+  in.d = "0.10";
+  in.l2 = "1.00";
+  in.line_loads[0] = permanent_vertical_load;
+  return in;
+}
+
 class retaining_wall_run : public program_run_test {
  protected:
   retaining_wall_run() : program_run_test("retaining_wall", courtyard_project) {}
@@ -246,6 +260,15 @@ class retaining_wall_run : public program_run_test {
     EXPECT_EQ(folder_.read_file("kv-wst.jpg"), folder_.read_file(picture));
     EXPECT_EQ(folder_.read_file("ergebnis.bmp").size(), 249078u);
     return result;
+  }
+
+  // The low wall under DIN 1045-88 run to a normal end; its listing lines.
+  std::vector<std::string> low_wall_listing(const char* permanent_vertical_load) {
+    use_standard(standard::din_1045_88);
+    write_input(low_wall(permanent_vertical_load));
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    return read_lines("ergebnis.003");
   }
 
   static std::string expected_cover() {
@@ -566,6 +589,149 @@ TEST_F(retaining_wall_run, a_load_no_wall_can_hold_stops_after_1000_passes) {
   expected.governing = "     63.38";
   expected.required = "     50";
   run_and_compare(expected);
+}
+
+// Listing lines from the first one that equals `first`, `count` of them.
+std::vector<std::string> lines_from(const std::vector<std::string>& lines, const std::string& first,
+                                    std::size_t count) {
+  const auto at = std::find(lines.begin(), lines.end(), first);
+  if (lines.end() - at < static_cast<std::ptrdiff_t>(count)) return {};
+  return {at, at + static_cast<std::ptrdiff_t>(count)};
+}
+
+bool has_line(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+const std::string slab_reaches_height = " nicht erfuellt: H1 wuerde Wandhoehe erreichen ***";
+
+TEST_F(retaining_wall_run, a_base_slab_that_would_reach_the_wall_height_ends_the_statics) {
+  // Guards against thickening the base slab up to or past the wall height
+  // (the listing then showed a stem of no height, negative steel and
+  // pressures and a price per m2 divided by H - H1 <= 0). Hand calculation
+  // with 32-bit values where stored:
+  // Each pass the toe fails range 3 and H1, D grow by 0.01: 19 times to
+  // 0.29000002; the next sum 0.30000001 is the 32-bit 0.3 = H: not made,
+  // the last pass runs on H1 = D = 0.29 (marked), Hw = 0.01, L = 2.29.
+  // V1 = 1.8, V2 = 0.29 x 0.01 x 25 = 0.0725, V3 = 2.29 x 0.29 x 25 =
+  //   16.6025, V4 = 0.18, V5 = V6 = 5; a1 = a4 = 0.645, a2 = 0.
+  // E1 = 0.013969, E2 = 0.000251, E3 = 0.014584, E4 = 18 x 0.279384 x
+  //   0.29^2 / 2 = 0.211466, E5 = 0.405106 (sum 0.645376).
+  // Sliding: 1216.855 x 0.57735 / 0.226301 = 3104.50; (1216.855 + 11.8) x
+  //   0.57735 / 0.645376 = 1099.15: both too wide for "###.##".
+  // LC 1: N = 1218.655, M = 0.1161 - 0.0204 - 0.0021 - 0.0001 - 1.161 =
+  //   -1.06749, e = 0.000876: 532.164 (1 +- 0.002295) = 533.39 / 530.94.
+  // LC 2: N = 1223.655, M = 0.1161 - 1.161 - 3.225 - 0.0855 = -4.35536,
+  //   e = 0.003559: 534.347 (1 +- 0.009326) = 539.33 / 529.36.
+  // LC 3: N = 23.655, M = 3.225 + 0.1161 - 1.161 - 0.0855 = 2.09461,
+  //   e = 0.088548: 10.3297 (1 +- 0.23200) = 12.73 / 7.93.
+  // LC 4: N = 1228.655, M = 3.225 + 0.1161 - 4.4715 = -1.13036, e =
+  //   0.000920: 536.531 (1 +- 0.002410) = 537.82 / 535.24.
+  //   539.33 / 1.3 = 414.9 -> 410 + 10 = 420.
+  // Toe (LC 2): 529.364 + 9.966 x 1.29 / 2.29 = 534.978 under the stem
+  //   face; M = (2 x 539.330 + 534.978) / 6 - (5 + 1.8 + 7.25) / 2 =
+  //   261.91, h = 25 cm: Mu = 45.835e6 > 625 x 33.8 x 1750 = 36.969e6.
+  // Heel (LC 4): 535.237 + 2.587 / 2.29 = 536.367; (2 x 535.237 +
+  //   536.367) / 6 - (5 + 0.18 + 7.25) / 2 = 261.59; N = 0.645376 / 2.29 =
+  //   0.28; design M 261.62: beyond range 3 as well. Both sections get the
+  //   not-met line in place of their steel (0, and 0.28 x 0.035 = 0.01).
+  // Stem: M = 0.000251 x 0.01 / 3 + 0.013969 x 0.005 = 0.00007, N = -0.0725
+  //   - 1200 = -1200.07; design |M| = 1200.07 x (0.25 - 0.145) = 126.01,
+  //   range 2: x = 25 - sqrt(482.94 - 194.71) = 8.023 cm, Z = (8.023 -
+  //   16.977 x 0.135) x 175 000 = 1 002 950 N: 20.06 - 1200.07 x 0.035 =
+  //   -21.94.
+  // Proposals: stem 21.94 > 20: o20/10; spurs max(0, 0.01) -> foot minimum
+  //   0.29 x 7 = 2.03: o8/15; diagonals 10.97: o12/10; corner bars 21.94 /
+  //   4 = 5.485 x 1.05 = 5.760: o10/10.
+  // Price: formwork (1 + 0.29 + 1 + 0.6) x 1.05 = 3.0345; concrete (0.29 x
+  //   2 + 0.29 x 0.3) x 1.05 = 0.70035; steel 21.94 x 0.79 x 1.57 = 27.21 +
+  //   2.03 x 2.78 x 1.57 = 8.86 + 5.760 x 3.57 x 1.57 = 32.28 + 10.97 x
+  //   1.412 x 0.785 = 12.16: 80.52 x 1.375 = 110.72 kg. 60.69 + 70.04 +
+  //   110.72 = 241.44; per m2 / (0.3 - 0.29000002 = 0.0099999905) =
+  //   24144.51.
+  use_standard(standard::din_1045_88);
+  write_input(low_wall("1200"));
+  wall_listing expected;
+  expected.geometry = {
+      geometry_line(h_label, "   0.30"),       geometry_line(h1_label, "   0.29", true),
+      geometry_line(h2_label, "   0.10"),      geometry_line(l1_label, "   1.00"),
+      geometry_line(d_label, "   0.29", true), geometry_line(l2_label, "   1.00"),
+      geometry_line(l_label, "   2.29")};
+  expected.loads = loads_with_toe;
+  expected.line_load_rows[0] = "Vertikal       1200.00           0.00";
+  expected.sliding = {"Staendige Last :            %3104.50   >  1.5",
+                      "Voll - Last    :            %1099.15   >  1.5"};
+  expected.load_cases = {load_case_block(lc_1, "  0.001", "  0.382", "  -533.39", "  -530.94"),
+                         load_case_block(lc_2, "  0.004", "  0.763", "  -539.33", "  -529.36"),
+                         load_case_block(lc_3, "  0.089", "  0.763", "   -12.73", "    -7.93"),
+                         load_case_block(lc_4, "  0.001", "  0.763", "  -537.82", "  -535.24")};
+  expected.governing = "    539.33";
+  expected.required = "    420";
+  expected.reinforcement_and_price = reinforcement_and_price(
+      din_1045_88_material,
+      {"Aufgehende Wand       :         M =      0.00 kNm/m",
+       " 1 - 1                          N =  -1200.07 kN/m",
+       "                          erf. as =    -21.94 cm2/m", "",
+       "Vorderer Sporn        :         M =    261.91 kNm/m",
+       "*** Biegebemessung Schnitt 2-2" + slab_reaches_height, "",
+       "Hinterer Sporn        :         M =    261.59 kNm/m",
+       " 3 - 3                          N =      0.28 kN/m",
+       "*** Biegebemessung Schnitt 3-3" + slab_reaches_height, "",
+       "Vorschlag  vertikale  Bewehrung o20/10 = 31.4 cm2/m fuer die Wand",
+       "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
+       "        Empfehlung Schraegeisen o12/10 = 11.3 cm2/m in der Ecke",
+       "Eckeisen + Verteiler  Bewehrung o10/10 = 7.85 cm2/m umlaufend", rissesicherung},
+      "    3.03 m2  0.70 m3  110.72 kg", "    60.69    70.04   110.72   241.44   24144.51");
+  run_and_compare(expected);
+}
+
+TEST_F(retaining_wall_run, a_base_slab_one_step_below_the_wall_height_stops_there_too) {
+  // Guards the equality of the limit: with 1000 kN/m the 20th thickening
+  // would make H1 the same 32-bit value as H (it was made, and the price
+  // per m2 divided by 0). Same geometry as with 1200 kN/m, pressures
+  // smaller: toe M = 218.25 kNm/m (Mu = 38.19e6 > 36.97e6), heel 217.92.
+  // Stem: design |M| = 1000.07 x 0.105 = 105.01, x = 25 - sqrt(482.94 -
+  // 162.27) = 7.093 cm, Z = (7.093 - 17.907 x 0.135) x 175 000 = 818 170
+  // N: 16.36 - 35.00 = -18.64;
+  // proposals o16/10, o8/15, 9.32: o12/10, 4.66 x 1.05 = 4.89: o8/10.
+  // Steel 18.64 x 1.2403 = 23.12 + 8.86 + 4.893 x 5.6049 = 27.42 + 9.32 x
+  // 1.1084 = 10.33: 69.73 x 1.375 = 95.88 kg; 60.69 + 70.04 + 95.88 =
+  // 226.61; per m2 / 0.0099999905 = 22660.61.
+  const std::vector<std::string> lines = low_wall_listing("1000");
+  EXPECT_EQ(lines_from(lines, geometry_line(h_label, "   0.30"), 2),
+            (std::vector<std::string>{geometry_line(h_label, "   0.30"),
+                                      geometry_line(h1_label, "   0.29", true)}));
+  EXPECT_EQ(lines_from(lines, "Vorderer Sporn        :         M =    218.25 kNm/m", 2),
+            (std::vector<std::string>{"Vorderer Sporn        :         M =    218.25 kNm/m",
+                                      "*** Biegebemessung Schnitt 2-2" + slab_reaches_height}));
+  EXPECT_EQ(lines_from(lines, "Hinterer Sporn        :         M =    217.92 kNm/m", 3).back(),
+            "*** Biegebemessung Schnitt 3-3" + slab_reaches_height);
+  EXPECT_TRUE(has_line(lines, "                          erf. as =    -18.64 cm2/m"));
+  EXPECT_TRUE(has_line(lines, "1.00 m Laenge     60.69    70.04    95.88   226.61   22660.61"));
+}
+
+TEST_F(retaining_wall_run, the_last_thickening_below_the_wall_height_is_still_made) {
+  // The sound side of the limit: with 900 kN/m the toe fails at H1 = 0.28
+  // (M = 197.29 kNm/m, h = 24: Mu = 34.53e6 > 576 x 33.8 x 1750 =
+  // 34.07e6); 0.28 + 0.01 = 0.29 lies below H, so the wall thickens and
+  // holds there. Toe (LC 2: 408.326 / 398.360 kN/m2): M = 196.41, range
+  // 3: x = 30.395 - sqrt(923.88 - 591.71) = 12.170 cm, Z = 12.170 x 80.71
+  // x 1750 = 1 718 880 N: 34.38. Heel M = 196.09, N = 0.28, design 196.12:
+  // x = 12.145, 34.30 + 0.01 = 34.32. No not-met line. Price: stem 16.92,
+  // spurs 34.38 (Manuell waehlen), diagonals 8.46, corner bars 34.38 / 4 x
+  // 1.05 = 9.02: 16.92 x 1.2403 = 20.98 + 34.38 x 4.3646 = 150.05 + 9.02 x
+  // 5.6049 = 50.58 + 8.46 x 1.1084 = 9.38: 230.98 x 1.375 = 317.60 kg;
+  // 60.69 + 70.04 + 317.60 = 448.32; / 0.0099999905 = 44832.32.
+  const std::vector<std::string> lines = low_wall_listing("900");
+  EXPECT_TRUE(has_line(lines, geometry_line(h1_label, "   0.29", true)));
+  EXPECT_EQ(lines_from(lines, "Vorderer Sporn        :         M =    196.41 kNm/m", 7),
+            (std::vector<std::string>{"Vorderer Sporn        :         M =    196.41 kNm/m",
+                                      " 2 - 2                    erf. as =     34.38 cm2/m", "",
+                                      "Hinterer Sporn        :         M =    196.09 kNm/m",
+                                      " 3 - 3                          N =      0.28 kN/m",
+                                      "                          erf. as =     34.32 cm2/m", ""}));
+  EXPECT_TRUE(has_line(lines, "1.00 m Laenge     60.69    70.04   317.60   448.32   44832.32"));
+  EXPECT_EQ(occurrences(folder_.read_file("ergebnis.003"), "nicht erfuellt"), 0);
 }
 
 TEST_F(retaining_wall_run, a_zero_heel_is_replaced_by_the_stem_thickness) {
