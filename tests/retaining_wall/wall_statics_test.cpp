@@ -39,9 +39,10 @@ TEST(wall_statics, a_short_heel_grows_until_load_case_1_keeps_its_middle_third) 
 
 TEST(wall_statics, a_thin_stem_thickens_slab_and_stem_and_keeps_the_edge_distance) {
   // D = 0.10: edge distance 0.04 (entered thinner part 0.10). Stem h = 6 cm:
-  // Mu = 19.45 x 175 000 = 3.40e6 > limit 3 = 36 x 33.8 x 1750 = 2.13e6;
-  // D = 0.11, h = 7: limit 3 = 2.90e6, still too small; D = 0.12, h = 8:
-  // limit 3 = 3.79e6 >= Mu (19.04 kNm/m with the lighter stem): 3 passes.
+  // Mu = (19.45 + 6.5 x 0.01) x 175 000 = 3.42e6 > limit 3 = 36 x 33.8 x
+  // 1750 = 2.13e6; D = 0.11, h = 7: limit 3 = 2.90e6, still too small; D =
+  // 0.12, h = 8: limit 3 = 3.79e6 >= Mu (19.04 + 7.74 x 0.02 = 19.20 kNm/m
+  // with the lighter stem): 3 passes.
   wall_values w = worked_wall();
   w.wall_thickness_d = entered(0.10);
   set_rebar_edge_distance(w);
