@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "arithmetic.h"
 #include "number_text.h"
 #include "result_files.h"
 #include "text_files.h"
@@ -134,9 +135,11 @@ void write_soil_values(wall_values& w) {
   line("max. vorh. Bodenpressung          :" +
        using_text("#######.## kN/m2", w.governing_ground_pressure));
   // DIN 1054: the pressure divided by 1.3, down to a multiple of 10, plus
-  // 10; in double precision, as the listing has always shown it.
-  const double required =
-      std::floor(static_cast<double>(w.governing_ground_pressure) / 1.3 / 10) * 10 + 10;
+  // 10; in double precision, as the listing has always shown it. A quotient
+  // that is whole in decimals (130 / 1.3 / 10 = 10) stays whole, wherever
+  // the binary 1.3 leaves it.
+  const double tens = static_cast<double>(w.governing_ground_pressure) / 1.3 / 10;
+  const double required = static_cast<double>(decimal_integer_part(tens)) * 10 + 10;
   w.required_allowable_pressure = static_cast<float>(required);
   line("erf. zul. Sohlpressung DIN 1054   :" +
        using_text("#######    kN/m2", w.required_allowable_pressure));
