@@ -14,23 +14,23 @@ long double line_load(const wall_values& w, int kind, int component) {
   return w.line_loads[kind][component];
 }
 
-// Records a not-met check of the last pass; true when the pass restarts.
-bool restarts(check_outcome outcome, bool& failure) {
+// Records a not-met check of the last pass; true when the pass ends here
+// (a restart, or a base slab that cannot grow).
+bool ends_pass(check_outcome outcome, bool& failure) {
   if (outcome == check_outcome::not_met) failure = true;
-  return outcome == check_outcome::restart;
+  return outcome == check_outcome::restart || outcome == check_outcome::wall_height_reached;
 }
 
-// Designs one section for `moment` + N (h - thickness / 2) with the
-// effective depth thickness - edge distance, and stores its steel plus
-// N x 17.5 / betaS.
+// Designs one section with the effective depth h = thickness - edge
+// distance for its moment shifted to the tension steel, M + `shift_force`
+// x (h - thickness / 2), and stores its steel plus N x 17.5 / betaS.
 check_outcome design_section(wall_values& w, pass_kind pass, int section, float thickness,
-                             float axial_force) {
+                             float axial_force, long double shift_force) {
   w.strip_effective_depth = stored(wide(thickness) - w.rebar_edge_distance);
-  w.design_moment =
-      stored(wide(w.section_moment[section]) +
-             wide(axial_force) * (wide(w.strip_effective_depth) - wide(thickness) / 2));
+  w.design_moment = stored(wide(w.section_moment[section]) +
+                           shift_force * (wide(w.strip_effective_depth) - wide(thickness) / 2));
   const check_outcome outcome = design_strip_bending(w, pass);
-  if (outcome != check_outcome::restart) {
+  if (outcome == check_outcome::go_on || outcome == check_outcome::not_met) {
     w.section_steel[section] =
         stored(wide(w.strip_steel_area) + wide(axial_force) * axial_steel_factor / w.beta_s);
   }
@@ -157,30 +157,29 @@ check_outcome compute_load_cases_and_sections(wall_values& w, pass_kind pass,
                                               statics_failures& failures) {
   for (int n = 1; n <= 2; ++n) {
     form_load_case(w, n);
-    if (restarts(compute_ground_pressure(w, pass), failures.eccentricity[n])) {
-      return check_outcome::restart;
-    }
+    const check_outcome outcome = compute_ground_pressure(w, pass);
+    if (ends_pass(outcome, failures.eccentricity[n])) return outcome;
   }
   compute_toe_moment(w);
-  if (restarts(design_section(w, pass, toe_section, w.foot_height_h1, 0),
-               failures.bending[toe_section])) {
-    return check_outcome::restart;
-  }
+  const check_outcome toe = design_section(w, pass, toe_section, w.foot_height_h1, 0, 0);
+  if (ends_pass(toe, failures.bending[toe_section])) return toe;
   for (int n = 3; n <= 4; ++n) {
     form_load_case(w, n);
-    if (restarts(compute_ground_pressure(w, pass), failures.eccentricity[n])) {
-      return check_outcome::restart;
-    }
+    const check_outcome outcome = compute_ground_pressure(w, pass);
+    if (ends_pass(outcome, failures.eccentricity[n])) return outcome;
   }
   compute_heel_forces(w);
-  if (restarts(design_section(w, pass, heel_section, w.foot_height_h1, w.heel_axial_force),
-               failures.bending[heel_section])) {
-    return check_outcome::restart;
-  }
+  // The heel's moment is negative (tension on top) and its axial force a
+  // tension: M + N zs lowers the moment's size about the top steel.
+  const check_outcome heel = design_section(w, pass, heel_section, w.foot_height_h1,
+                                            w.heel_axial_force, w.heel_axial_force);
+  if (ends_pass(heel, failures.bending[heel_section])) return heel;
   compute_stem_forces(w);
-  if (restarts(design_section(w, pass, stem_section, w.wall_thickness_d, w.wall_axial_force),
-               failures.bending[stem_section])) {
-    return check_outcome::restart;
-  }
+  // The stem's moment is positive (tension on the earth side) and its
+  // axial force a compression (negative): M + |N| zs raises the moment
+  // about the tension steel.
+  const check_outcome stem = design_section(w, pass, stem_section, w.wall_thickness_d,
+                                            w.wall_axial_force, -wide(w.wall_axial_force));
+  if (ends_pass(stem, failures.bending[stem_section])) return stem;
   return check_outcome::go_on;
 }

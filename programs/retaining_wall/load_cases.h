@@ -36,7 +36,8 @@ void compute_heel_forces(wall_values& wall);
 void compute_stem_forces(wall_values& wall);
 
 // Steps 1 to 15 in order: LC 1, LC 2, toe, LC 3, LC 4, heel, stem. A
-// check that enlarges the wall returns restart at once; in the last pass
-// every check that fails is recorded in `failures` and the steps go on.
+// check that enlarges the wall returns restart at once, a section whose
+// base slab cannot grow wall_height_reached; in the last pass every check
+// that fails is recorded in `failures` and the steps go on.
 check_outcome compute_load_cases_and_sections(wall_values& wall, pass_kind pass,
                                               statics_failures& failures);

@@ -39,14 +39,15 @@ constexpr listed_section toe_rows = {toe_section, "Vorderer Sporn        :", " 2
 constexpr listed_section heel_rows = {heel_section, "Hinterer Sporn        :", " 3 - 3", "3-3",
                                       &wall_values::heel_axial_force};
 
-std::string not_met_line(const listed_section& rows) {
-  return pass_bound_line(std::string("Biegebemessung Schnitt ") + rows.check);
+std::string section_not_met_line(const listed_section& rows, const statics_failures& failures) {
+  return not_met_line(std::string("Biegebemessung Schnitt ") + rows.check, failures);
 }
 
 // Moment (and axial force) as computed under DIN 1045-88, as design values
 // under DIN 1045-1; then the required steel, or the not-met line of a
 // section whose bending failed in the last statics pass; then an empty line.
-void write_section(const listed_section& rows, float norm_code, const wall_values& w, bool failed) {
+void write_section(const listed_section& rows, float norm_code, const wall_values& w,
+                   const statics_failures& failures) {
   const bool din_88 = norm_code == norm_din_1045_88;
   const bool din_1 = norm_code == norm_din_1045_1;
   const float moment = w.section_moment[rows.section];
@@ -64,8 +65,8 @@ void write_section(const listed_section& rows, float norm_code, const wall_value
   const std::string steel_label = rows.axial_force != nullptr
                                       ? std::string(26, ' ') + "erf. as = "
                                       : rows.cut + std::string(20, ' ') + "erf. as = ";
-  if (failed) {
-    line(not_met_line(rows));
+  if (failures.bending[rows.section]) {
+    line(section_not_met_line(rows, failures));
   } else {
     line(steel_label + using_text(steel_template, w.section_steel[rows.section]));
   }
@@ -89,15 +90,15 @@ void write_material(const material_selection& m) {
 void write_section_forces(float norm_code, const wall_values& w, const statics_failures& f) {
   line("Schnittgroessen und Bewehrung");
   line(std::string(29, '-'));
-  write_section(stem_rows, norm_code, w, f.bending[stem_section]);
+  write_section(stem_rows, norm_code, w, f);
   if (w.toe_length_l1 > 0) {
-    write_section(toe_rows, norm_code, w, f.bending[toe_section]);
+    write_section(toe_rows, norm_code, w, f);
   } else if (f.bending[toe_section]) {
     // A wall listed without toe still reports a toe section that failed.
-    line(not_met_line(toe_rows));
+    line(section_not_met_line(toe_rows, f));
     line("");
   }
-  write_section(heel_rows, norm_code, w, f.bending[heel_section]);
+  write_section(heel_rows, norm_code, w, f);
 }
 
 // Raises an area to the minimum; equal values keep the area.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "arithmetic.h"
 #include "number_text.h"
 #include "result_files.h"
 #include "text_files.h"
@@ -85,7 +86,7 @@ void write_sliding(wall_values& w, const statics_failures& failures) {
     line(w.sliding_case_names[s] + using_text("          ###.## ", safety) +
          (safety >= 1.5 ? "  >  1.5" : "  <  1.5  !"));
   }
-  if (failures.sliding) line(pass_bound_line("Gleitsicherheit"));
+  if (failures.sliding) line(not_met_line("Gleitsicherheit", failures));
   empty_lines(3);
 }
 
@@ -114,7 +115,7 @@ void write_load_cases(wall_values& w, const statics_failures& failures) {
                       w.compressed_length[n]));
     }
     if (failures.eccentricity[n]) {
-      line(pass_bound_line("Lastausmitte LF " + std::to_string(n)));
+      line(not_met_line("Lastausmitte LF " + std::to_string(n), failures));
     }
     line("");
     raise_governing_pressure(w, w.ground_pressure_max[n]);
@@ -134,9 +135,11 @@ void write_soil_values(wall_values& w) {
   line("max. vorh. Bodenpressung          :" +
        using_text("#######.## kN/m2", w.governing_ground_pressure));
   // DIN 1054: the pressure divided by 1.3, down to a multiple of 10, plus
-  // 10; in double precision, as the listing has always shown it.
-  const double required =
-      std::floor(static_cast<double>(w.governing_ground_pressure) / 1.3 / 10) * 10 + 10;
+  // 10; in double precision, as the listing has always shown it. A quotient
+  // that is whole in decimals (130 / 1.3 / 10 = 10) stays whole, wherever
+  // the binary 1.3 leaves it.
+  const double tens = static_cast<double>(w.governing_ground_pressure) / 1.3 / 10;
+  const double required = static_cast<double>(decimal_integer_part(tens)) * 10 + 10;
   w.required_allowable_pressure = static_cast<float>(required);
   line("erf. zul. Sohlpressung DIN 1054   :" +
        using_text("#######    kN/m2", w.required_allowable_pressure));
@@ -145,9 +148,12 @@ void write_soil_values(wall_values& w) {
 
 }  // namespace
 
-std::string pass_bound_line(const std::string& check) {
-  return "*** " + check + " nicht erfuellt: Abbruch nach " + std::to_string(statics_pass_bound) +
-         " Durchlaeufen ***";
+std::string not_met_line(const std::string& check, const statics_failures& failures) {
+  const std::string reason =
+      failures.stop == statics_stop::wall_height
+          ? "H1 wuerde Wandhoehe erreichen"
+          : "Abbruch nach " + std::to_string(statics_pass_bound) + " Durchlaeufen";
+  return "*** " + check + " nicht erfuellt: " + reason + " ***";
 }
 
 void write_stability_body(wall_values& wall, const statics_failures& failures) {

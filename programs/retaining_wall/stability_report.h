@@ -9,10 +9,11 @@
 
 #include "retaining_wall_program.h"
 
-// "*** <check> nicht erfuellt: Abbruch nach 1000 Durchlaeufen ***": the line
-// a check that failed in the last statics pass prints in place of its
-// result.
-std::string pass_bound_line(const std::string& check);
+// The line a check that failed in the last statics pass prints in place of
+// its result, with the reason the statics ended: "*** <check> nicht
+// erfuellt: Abbruch nach 1000 Durchlaeufen ***", or "... H1 wuerde
+// Wandhoehe erreichen ***" when the base slab could not grow.
+std::string not_met_line(const std::string& check, const statics_failures& failures);
 
 // The body on result_channel (open): sets listed_total_length,
 // governing_ground_pressure, required_allowable_pressure and leaves

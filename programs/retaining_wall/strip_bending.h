@@ -19,6 +19,7 @@ inline constexpr int zone_search_step_bound = 1000;
 // turned into cm in place unless the moment is 0), beta_r and beta_s; sets
 // strip_steel_area (cm2/m). A moment of 0 gives 0 at once. A moment beyond
 // range 3, one that is not finite, or an effective depth not above 0
-// thickens the wall (restart); in the last pass that is not_met with an
+// thickens the wall (restart), unless the base slab would reach the wall
+// height (wall_height_reached); in the last pass that is not_met with an
 // area of 0.
 check_outcome design_strip_bending(wall_values& wall, pass_kind pass);

@@ -55,9 +55,11 @@ void compute_wall_price(wall_values& w, const unit_prices& prices) {
 
 void write_wall_price(const wall_values& w, const unit_prices& prices) {
   const std::string ruler(66, '-');
-  // H > H1 holds: a wall without stem is refused before the statics.
-  const float price_per_m2 =
-      stored(wide(w.wall_price_per_m) / (wide(w.height_h) - wide(w.foot_height_h1)));
+  // A wall without stem is refused before the statics, and the statics
+  // never thicken the base slab up to the wall height; a stem height not
+  // above 0 would still list no price per m2 rather than divide by it.
+  const long double stem_height = wide(w.height_h) - wide(w.foot_height_h1);
+  const float price_per_m2 = stem_height > 0 ? stored(wide(w.wall_price_per_m) / stem_height) : 0;
   line(" ");
   line("RICHTPREIS ORTBETON Preisdatenbank " + prices.price_db_title.substr(0, 29));
   line(ruler);

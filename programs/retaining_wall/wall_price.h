@@ -10,7 +10,8 @@
 void compute_wall_price(wall_values& wall, const unit_prices& prices);
 
 // The seven lines of the price block on result_channel; the last column,
-// the price per m2 of wall face, divides by the stem height H - H1.
+// the price per m2 of wall face, divides by the stem height H - H1 (0 for
+// a stem height not above 0).
 void write_wall_price(const wall_values& wall, const unit_prices& prices);
 
 // Step 14: both, in this order.

@@ -18,6 +18,8 @@ check_outcome statics_pass(wall_values& wall, pass_kind pass, statics_failures& 
 
 // Runs passes until one runs to its end, at most statics_pass_bound. The
 // last pass enlarges nothing: it runs every step to its end with the
-// dimensions it has and records each failed check in `failures`. Returns
-// the number of passes run.
+// dimensions it has and records each failed check in `failures`. A section
+// whose base slab cannot grow any more (it would reach the wall height)
+// ends the statics the same way: the next pass is the last, and
+// `failures.stop` says why. Returns the number of passes run.
 int wall_statics(wall_values& wall, statics_failures& failures);

@@ -140,13 +140,19 @@ struct wall_values {
   float wall_price_per_m = 0;
 };
 
-// The checks that failed in the last statics pass when the pass bound was
-// reached: that pass enlarged nothing, so the listing says for each of them
-// that it is not met. All false after a pass that ran to its end.
+// Why the statics ended with a last pass that enlarges nothing: the pass
+// bound was reached, or a section needed a base slab as high as the wall.
+enum class statics_stop { pass_bound, wall_height };
+
+// The checks that failed in the last statics pass, when the pass bound was
+// reached or the base slab could not grow: that pass enlarged nothing, so
+// the listing says for each of them that it is not met, and why. All false
+// after a pass that ran to its end.
 struct statics_failures {
   bool sliding = false;
   std::array<bool, 5> eccentricity = {};  // by load case
   std::array<bool, 4> bending = {};       // by design section
+  statics_stop stop = statics_stop::pass_bound;
 };
 
 // At most this many statics passes; the last one enlarges nothing.

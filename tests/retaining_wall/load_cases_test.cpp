@@ -52,12 +52,15 @@ TEST(load_cases, worked_wall_in_one_pass) {
   EXPECT_NEAR(w.section_moment[heel_section], -17.323, 1e-3);
   EXPECT_NEAR(w.heel_axial_force, 17.492, 1e-3);
   EXPECT_NEAR(w.section_steel[heel_section], 2.120, 1e-3);
-  // Stem: 16.9977 x 2.6 / 3 + 3.6320 x 1.3 = 19.453 kNm/m; N = -19.5;
-  //   design M = 19.453 - 19.5 x (0.25 - 0.15) = 17.503: as = 2.552 -
-  //   19.5 x 17.5 / 500 = 1.870 cm2/m.
+  // Stem: 16.9977 x 2.6 / 3 + 3.6320 x 1.3 = 19.453 kNm/m; N = -19.5, a
+  //   compression: design M about the tension steel = 19.453 + 19.5 x
+  //   (0.25 - 0.15) = 21.403; h = 25 cm, Mu = 3 745 500 Ncm in range 1:
+  //   x = 3.2436 cm, Z = 3.2436^2 x 324 100 / 21.7564 = 156 730 N: as =
+  //   3.1346 - 19.5 x 17.5 / 500 = 2.452 cm2/m.
   EXPECT_NEAR(w.section_moment[stem_section], 19.453, 1e-3);
   EXPECT_EQ(w.wall_axial_force, -19.5f);
-  EXPECT_NEAR(w.section_steel[stem_section], 1.870, 1e-3);
+  EXPECT_NEAR(w.design_moment, 21.403, 1e-3);
+  EXPECT_NEAR(w.section_steel[stem_section], 2.452, 1e-3);
   EXPECT_FALSE(failures.sliding);
   EXPECT_EQ(w.heel_corrected, 0);
   EXPECT_EQ(w.thickness_corrected, 0);

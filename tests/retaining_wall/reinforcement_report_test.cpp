@@ -211,6 +211,18 @@ TEST_P(failed_bending, the_not_met_line_stands_for_the_erf_as_line) {
   EXPECT_EQ(lines.back(), "   ... zuzueglich evtl. erf. Rissesicherungs-Bewehrungen!");
 }
 
+TEST_F(reinforcement_report, a_base_slab_that_could_not_grow_is_named_as_the_reason) {
+  wall_values w = worked_sections();
+  statics_failures failures;
+  failures.bending[toe_section] = true;
+  failures.stop = statics_stop::wall_height;
+  const std::vector<std::string> lines = body(din_1045_88(), w, failures);
+  ASSERT_GT(lines.size(), 13u);
+  EXPECT_EQ(lines[12], "Vorderer Sporn        :         M =      5.55 kNm/m");
+  EXPECT_EQ(lines[13],
+            "*** Biegebemessung Schnitt 2-2 nicht erfuellt: H1 wuerde Wandhoehe erreichen ***");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     table, failed_bending,
     ::testing::Values(failed_section_case{"stem", stem_section, 0.5f, 10, "1-1"},

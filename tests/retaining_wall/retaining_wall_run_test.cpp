@@ -89,6 +89,7 @@ struct wall_listing {
   // Listing part 2 (material, section forces, proposals) and the price
   // block; empty: only part 1 and the footer are compared.
   std::vector<std::string> reinforcement_and_price;
+  std::string soil_weight = "     18.00";  // field of "Spezifisches Gewicht"
 };
 
 const std::vector<std::string> loads_with_toe = {
@@ -114,7 +115,7 @@ std::string expected_part_1(const wall_listing& l) {
   add({"", "", "", "Lastfaelle, Lastausmitten und Bodenpressungen", std::string(45, '-'), ""});
   for (const std::vector<std::string>& block : l.load_cases) add(block);
   add({"", "Bodenkennwerte und Bodenpressung  alles 1-fache Werte", std::string(32, '-'),
-       "Spezifisches Gewicht              :     18.00 kN/m3",
+       "Spezifisches Gewicht              :" + l.soil_weight + " kN/m3",
        "Innerer Reibungswinkel            :     30.00 Grad",
        "Wandreibungswinkel                :     20.00 Grad", "",
        "max. vorh. Bodenpressung          :" + l.governing + " kN/m2",
@@ -165,6 +166,20 @@ const char l1_label[] = "Spornlaenge vorn             L1   :";
 const char d_label[] = "Dicke der Wand               D    :";
 const char l2_label[] = "Spornlaenge hinten           L2   :";
 const char l_label[] = "Gesamtlaenge der Wand        L    :";
+
+// A low wall under a heavy line load: H 0.30, H1 = D = 0.10, H2 0.10,
+// L1 = L2 = 1.00 m, the worked soil, Vg as given. Edge distance 0.04 m.
+wall_input low_wall(const char* permanent_vertical_load) {
+  wall_input in;
+  in.h = "0.30";
+  in.h1 = "0.10";
+  in.h2 = "0.10";
+  in.l1 = "1.00";
+  in.d = "0.10";
+  in.l2 = "1.00";
+  in.line_loads[0] = permanent_vertical_load;
+  return in;
+}
 
 class retaining_wall_run : public program_run_test {
  protected:
@@ -248,6 +263,15 @@ class retaining_wall_run : public program_run_test {
     return result;
   }
 
+  // The low wall under DIN 1045-88 run to a normal end; its listing lines.
+  std::vector<std::string> low_wall_listing(const char* permanent_vertical_load) {
+    use_standard(standard::din_1045_88);
+    write_input(low_wall(permanent_vertical_load));
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    return read_lines("ergebnis.003");
+  }
+
   static std::string expected_cover() {
     return cover_file(courtyard_project, "Pos. 7" + blanks(14),
                       "Winkelstuetzwand an der Hofeinfahrt" + blanks(31));
@@ -277,24 +301,25 @@ const wall_listing worked_wall_listing = {
     {}};
 
 // Part 2 of the worked wall (sections of the load-case unit test):
-// stem M = 19.453, N = -19.5, as = 2.552 - 19.5 x 17.5 / 500 = 1.870;
-// toe M = 5.553, as = 0.564; heel M = -17.323, N = 17.492, as = 2.120.
-// Proposals: stem minimum 0.30 x 7 = 2.1 > 1.87: o8/15; spurs max(0.56,
-// 2.12) < foot minimum 0.40 x 7 = 2.8: o8/15; diagonals 2.1 / 2 -> 2.8:
-// o8/15; corner bars 2.8 / 4 -> 2.8 x 1.05 = 2.94: o8/15.
+// stem M = 19.453, N = -19.5 (compression), design M = 19.453 + 19.5 x
+// 0.10 = 21.403, as = 3.1346 - 19.5 x 17.5 / 500 = 2.452; toe M = 5.553,
+// as = 0.564; heel M = -17.323, N = 17.492, as = 2.120.
+// Proposals: stem 2.452 above its minimum 0.30 x 7 = 2.1: o8/15; spurs
+// max(0.56, 2.12) < foot minimum 0.40 x 7 = 2.8: o8/15; diagonals 2.452 /
+// 2 -> 2.8: o8/15; corner bars 2.8 / 4 -> 2.8 x 1.05 = 2.94: o8/15.
 // Price: formwork (0.5 + 0.3 + 1.5 + 6) x 1.05 = 8.715 (the 32-bit value
 // 8.7150002: 8.72); concrete (0.4 x 2.0 + 0.3 x 3) x 1.05 = 1.785
-// (1.7850001: 1.79); steel 2.1 x 3.5 x 1.57 = 11.540 + 2.8 x 2.9 x 1.57 =
-// 12.748 + 2.94 x 6.4 x 1.57 = 29.541 + 2.8 x 1.58 x 0.785 = 3.473:
-// 57.302 x 1.375 = 78.79 kg. 20 x 8.715 = 174.30, 100 x 1.785 = 178.50,
-// 78.79; 431.59 / 2.6 = 166.00.
+// (1.7850001: 1.79); steel 2.452 x 3.5 x 1.57 = 13.474 + 2.8 x 2.9 x 1.57
+// = 12.748 + 2.94 x 6.4 x 1.57 = 29.541 + 2.8 x 1.58 x 0.785 = 3.473:
+// 59.236 x 1.375 = 81.45 kg. 20 x 8.715 = 174.30, 100 x 1.785 = 178.50,
+// 81.45; 434.25 / 2.6 = 167.02.
 const std::vector<std::string> worked_wall_proposals = {
     "Vorschlag  vertikale  Bewehrung  o8/15 = 3.35 cm2/m fuer die Wand",
     "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
     "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
     "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend", rissesicherung};
-const std::string worked_wall_quantities = "    8.72 m2  1.79 m3   78.79 kg";
-const std::string worked_wall_prices = "   174.30   178.50    78.79   431.59     166.00";
+const std::string worked_wall_quantities = "    8.72 m2  1.79 m3   81.45 kg";
+const std::string worked_wall_prices = "   174.30   178.50    81.45   434.25     167.02";
 
 std::vector<std::string> with(std::vector<std::string> lines,
                               const std::vector<std::string>& more) {
@@ -310,7 +335,7 @@ TEST_F(retaining_wall_run, worked_wall) {
       reinforcement_and_price(din_1045_88_material,
                               with({"Aufgehende Wand       :         M =     19.45 kNm/m",
                                     " 1 - 1                          N =    -19.50 kN/m",
-                                    "                          erf. as =      1.87 cm2/m", "",
+                                    "                          erf. as =      2.45 cm2/m", "",
                                     "Vorderer Sporn        :         M =      5.55 kNm/m",
                                     " 2 - 2                    erf. as =      0.56 cm2/m", "",
                                     "Hinterer Sporn        :         M =    -17.32 kNm/m",
@@ -330,26 +355,29 @@ TEST_F(retaining_wall_run, worked_wall_under_din_1045_1_lists_the_same_statics) 
   // betaR 1600 instead of 1750 changes only the steel of part 2: no section
   // comes near its limit 3 (toe mu = 5.55 x 175 000 / (100 x 35^2 x 1600)
   // = 0.005), so the geometry stays. The steel moves in the third decimal:
-  // the range-1 search gives 2.554 for the stem (x = 3.074 cm, Z = 127 705
-  // N): 1.872; toe 0.564 (x = 1.779, Z = 28 215); heel 1.510 + 0.612 = 2.123.
+  // the range-1 search gives 3.1355 for the stem's 21.403 kNm/m (x = 3.3819
+  // cm, Z = 156 774 N): 2.453; toe 0.564 (x = 1.779, Z = 28 215); heel
+  // 1.510 + 0.612 = 2.123.
   // Design values x 1.42: 19.453 -> 27.62, -19.5 -> -27.69, 5.5525 ->
   // 7.8846 -> 7.88, -17.323 -> -24.60, 17.492 -> 24.84. C 20/25 and BSt
-  // 500S(B) carry no surcharge in the test prices: the price block stays.
+  // 500S(B) carry no surcharge in the test prices; the stem's 2.453 instead
+  // of 2.452 adds 0.00092 x 3.5 x 1.57 x 1.375 = 0.007 kg: 81.457 kg,
+  // 434.257, / 2.6 = 167.02.
   use_standard(standard::din_1045_1);
   write_input({});
   wall_listing expected = worked_wall_listing;
-  expected.reinforcement_and_price =
-      reinforcement_and_price({"DIN 1045-1 / DIN EN 1992", "Beton  C 20/25     Stahl  BSt 500S(B)"},
-                              with({"Aufgehende Wand       :        Md =     27.62 kNm/m",
-                                    " 1 - 1                         Nd =    -27.69 kN/m",
-                                    "                          erf. as =      1.87 cm2/m", "",
-                                    "Vorderer Sporn        :        Md =      7.88 kNm/m",
-                                    " 2 - 2                    erf. as =      0.56 cm2/m", "",
-                                    "Hinterer Sporn        :        Md =    -24.60 kNm/m",
-                                    " 3 - 3                         Nd =     24.84 kN/m",
-                                    "                          erf. as =      2.12 cm2/m", ""},
-                                   worked_wall_proposals),
-                              worked_wall_quantities, worked_wall_prices);
+  expected.reinforcement_and_price = reinforcement_and_price(
+      {"DIN 1045-1 / DIN EN 1992", "Beton  C 20/25     Stahl  BSt 500S(B)"},
+      with({"Aufgehende Wand       :        Md =     27.62 kNm/m",
+            " 1 - 1                         Nd =    -27.69 kN/m",
+            "                          erf. as =      2.45 cm2/m", "",
+            "Vorderer Sporn        :        Md =      7.88 kNm/m",
+            " 2 - 2                    erf. as =      0.56 cm2/m", "",
+            "Hinterer Sporn        :        Md =    -24.60 kNm/m",
+            " 3 - 3                         Nd =     24.84 kN/m",
+            "                          erf. as =      2.12 cm2/m", ""},
+           worked_wall_proposals),
+      "    8.72 m2  1.79 m3   81.46 kg", "   174.30   178.50    81.46   434.26     167.02");
   run_and_compare(expected);
 }
 
@@ -389,37 +417,39 @@ TEST_F(retaining_wall_run, worked_wall_without_toe) {
   //   92.7 x 0.75 = -27.049 kNm/m; N = 26.821 x 1.5 / 1.8 = 22.351;
   //   design M = -27.049 + 22.351 x 0.15 = -23.697: x = 3.452 cm, Z =
   //   122 403 N, as = 2.448 + 22.351 x 0.035 = 3.230 cm2/m.
-  // Proposals: stem 2.1, spurs max(0, 3.23) > 2.8: 3.23, not past 3.3:
+  // Stem as of the worked wall, 2.452.
+  // Proposals: stem 2.452, spurs max(0, 3.23) > 2.8: 3.23, not past 3.3:
   //   o8/15; diagonals 2.8; corner bars 3.23 / 4 -> 2.8 x 1.05: all o8/15.
   // Price: formwork (0.3 + 1.5 + 6) x 1.05 = 8.19; concrete (0.4 x 1.5 +
-  //   0.9) x 1.05 = 1.575 (1.5750000477: 1.58); steel 11.540 + 3.23 x 2.4 x
-  //   1.57 = 12.171 + 2.94 x 5.9 x 1.57 = 27.233 + 3.473 = 54.417 x 1.375 =
-  //   74.82 kg. 163.80 + 157.50 + 74.82 = 396.12; / 2.6 = 152.36.
+  //   0.9) x 1.05 = 1.575 (1.5750000477: 1.58); steel 13.474 + 3.23 x 2.4 x
+  //   1.57 = 12.171 + 2.94 x 5.9 x 1.57 = 27.233 + 3.473 = 56.351 x 1.375 =
+  //   77.48 kg. 163.80 + 157.50 + 77.48 = 398.78; / 2.6 = 153.38.
   expected.reinforcement_and_price = reinforcement_and_price(
       din_1045_88_material,
       with({"Aufgehende Wand       :         M =     19.45 kNm/m",
             " 1 - 1                          N =    -19.50 kN/m",
-            "                          erf. as =      1.87 cm2/m", "",
+            "                          erf. as =      2.45 cm2/m", "",
             "Hinterer Sporn        :         M =    -27.05 kNm/m",
             " 3 - 3                          N =     22.35 kN/m",
             "                          erf. as =      3.23 cm2/m", ""},
            worked_wall_proposals),
-      "    8.19 m2  1.58 m3   74.82 kg", "   163.80   157.50    74.82   396.12     152.36");
+      "    8.19 m2  1.58 m3   77.48 kg", "   163.80   157.50    77.48   398.78     153.38");
   run_and_compare(expected, "kv-wst2.jpg");
 }
 
 TEST_F(retaining_wall_run, a_thin_stem_thickens_wall_and_base_slab) {
   // D = 0.10: edge distance 0.04 (thinner part 0.10), stem h = 6 cm.
-  // Pass 1: design M = 19.453 - 6.5 x (0.06 - 0.05) = 19.388, Mu = 3 392 900
-  //   > limit 3 = 36 x 33.8 x 1750 = 2 129 400: H1 and D + 0.01.
-  // Pass 2 (D 0.11, H1 0.41, Hw 2.59): M = 19.247 - 7.1225 x 0.015 =
-  //   19.140, Mu = 3 349 500 > 49 x 33.8 x 1750 = 2 898 350: again.
+  // Pass 1: design M = 19.453 + 6.5 x (0.06 - 0.05) = 19.518 (the stem's
+  //   compression adds), Mu = 3 415 700 > limit 3 = 36 x 33.8 x 1750 =
+  //   2 129 400: H1 and D + 0.01.
+  // Pass 2 (D 0.11, H1 0.41, Hw 2.59): M = 19.247 + 7.1225 x 0.015 =
+  //   19.354, Mu = 3 387 000 > 49 x 33.8 x 1750 = 2 898 350: again.
   // Pass 3 (D 0.12, H1 0.42, Hw 2.58, L = 2.12): stem M = 16.788 x 2.58 /
   //   3 + 3.6041 x 1.29 = 19.043, N = -0.12 x 2.58 x 25 = -7.74; design M
-  //   = 19.043 - 7.74 x 0.02 = 18.888, Mu = 3 305 500 in range 3 (above
-  //   64 x 27.5 x 1750 = 3 080 000): x = 9.7264 - sqrt(94.605 - 56.903) =
-  //   3.586 cm, Z = 3.586 x 80.71 x 1750 = 506 530 N, as = 10.131 - 7.74 x
-  //   0.035 = 9.860 cm2/m.
+  //   = 19.043 + 7.74 x 0.02 = 19.198, Mu = 3 359 650 in range 3 (above
+  //   64 x 27.5 x 1750 = 3 080 000): x = 9.7264 - sqrt(94.605 - 57.836) =
+  //   3.6626 cm, Z = 3.6626 x 80.71 x 1750 = 517 320 N, as = 10.346 - 7.74
+  //   x 0.035 = 10.076 cm2/m.
   // Weights V1..V6 = 4.5, 7.74, 22.26, 69.66, 7.5, 2.5; ka = 0.279384.
   // Earth pressure as before (E2 + E3 + E4 = 18 x ka x 3^2 / 2 = 22.630,
   //   all five 22.630 + 5 x ka x 3 = 26.821), whatever H1.
@@ -433,14 +463,14 @@ TEST_F(retaining_wall_run, a_thin_stem_thickens_wall_and_base_slab) {
   // Toe (LC 2): M = 5.598, h = 38: x = 1.711, Z = 26 149: as = 0.523.
   // Heel (LC 4): M = -20.636, N = 26.821 x 1.5 / 2.12 = 18.977; design
   //   M = -20.636 + 18.977 x 0.17 = -17.410: as = 1.645 + 0.664 = 2.310.
-  // Proposals: stem 9.86 > 7.8: o12/10; spurs 2.31 < 0.42 x 7 = 2.94:
-  //   o8/15; diagonals 9.86 / 2 = 4.93 > 3.3: o8/10; corner bars 9.86 / 4
-  //   = 2.465 -> 2.94 x 1.05 = 3.087: o8/15.
+  // Proposals: stem 10.08 > 7.8: o12/10; spurs 2.31 < 0.42 x 7 = 2.94:
+  //   o8/15; diagonals 10.076 / 2 = 5.038 > 5: o10/10; corner bars 10.076
+  //   / 4 = 2.519 -> 2.94 x 1.05 = 3.087: o8/15.
   // Price: formwork (0.5 + 0.12 + 1.5 + 6) x 1.05 = 8.526; concrete (0.42 x
-  //   2.0 + 0.12 x 3) x 1.05 = 1.26; steel 9.86 x 3.32 x 1.57 = 51.39 +
-  //   2.94 x 2.74 x 1.57 = 12.65 + 3.087 x 6.36 x 1.57 = 30.82 + 4.93 x
-  //   1.348 x 0.785 = 5.22: 98.66 x 1.375 = 135.65 kg. 170.52 + 126.00 +
-  //   135.65 = 432.17; / 2.58 = 167.51.
+  //   2.0 + 0.12 x 3) x 1.05 = 1.26; steel 10.076 x 3.32 x 1.57 = 52.52 +
+  //   2.94 x 2.74 x 1.57 = 12.65 + 3.087 x 6.06 x 1.57 = 29.37 + 5.038 x
+  //   1.356 x 0.785 = 5.36: 99.90 x 1.375 = 137.36 kg. 170.52 + 126.00 +
+  //   137.36 = 433.88; / 2.58 = 168.17.
   use_standard(standard::din_1045_88);
   wall_input in;
   in.d = "0.10";
@@ -464,7 +494,7 @@ TEST_F(retaining_wall_run, a_thin_stem_thickens_wall_and_base_slab) {
       din_1045_88_material,
       {"Aufgehende Wand       :         M =     19.04 kNm/m",
        " 1 - 1                          N =     -7.74 kN/m",
-       "                          erf. as =      9.86 cm2/m", "",
+       "                          erf. as =     10.08 cm2/m", "",
        "Vorderer Sporn        :         M =      5.60 kNm/m",
        " 2 - 2                    erf. as =      0.52 cm2/m", "",
        "Hinterer Sporn        :         M =    -20.64 kNm/m",
@@ -472,10 +502,90 @@ TEST_F(retaining_wall_run, a_thin_stem_thickens_wall_and_base_slab) {
        "                          erf. as =      2.31 cm2/m", "",
        "Vorschlag  vertikale  Bewehrung o12/10 = 11.3 cm2/m fuer die Wand",
        "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
-       "        Empfehlung Schraegeisen  o8/10 = 5.03 cm2/m in der Ecke",
+       "        Empfehlung Schraegeisen o10/10 = 7.85 cm2/m in der Ecke",
        "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend", rissesicherung},
-      "    8.53 m2  1.26 m3  135.65 kg", "   170.52   126.00   135.65   432.17     167.51");
+      "    8.53 m2  1.26 m3  137.36 kg", "   170.52   126.00   137.36   433.88     168.17");
   run_and_compare(expected);
+}
+
+TEST_F(retaining_wall_run, the_stems_compression_raises_its_design_moment) {
+  // Guards the sign of the stem's axial force in its design moment: the
+  // compression raises the moment about the tension steel (M + |N| zs);
+  // the listing said "erf. as = 0.01". Hand calculation: H 4.0, H1 0.4, no
+  // toe, D 0.3, L2 2.0; soil 19 / 30 / 20, p 10 above; Vg 150. ka =
+  // 0.279384, Hw = 3.6, edge distance 0.05.
+  // E1 = 2.79384 x 3.6 = 10.058, E2 = 19 x ka x 3.6^2 / 2 = 34.398, E3 =
+  //   7.644, E4 = 0.4247, E5 = 1.1175.
+  // LC 1 keeps its middle third only from L2 = 4.25 on (225 lengthenings,
+  //   4.2500038; at 4.24 e = 0.7579 > 4.54 / 6 = 0.7567): L = 4.55, a2 =
+  //   2.125, a4 = 0.15; V2 = 27, V3 = 45.5, V4 = 4.25 x 3.6 x 19 = 290.70,
+  //   V5 = 42.5.
+  // Sliding: 513.20 x 0.57735 / 42.466 = 6.98; 555.70 x 0.57735 / 53.642 =
+  //   5.98.
+  // LC 1: N = 513.20, M = 43.605 - 0.0566 - 1.5288 - 1.6 x 34.398 - 2.125 x
+  //   177 = -389.14, e = 0.7583 <= 0.7583: 112.79 (1 +- 0.9999) = 225.57 /
+  //   0.01. LC 2: M = -389.14 - 2.2 x 10.058 - 0.2 x 1.1175 = -411.49, e =
+  //   0.8018: c = 2.275 - 0.8018 = 1.4732, 3c = 4.42, p = 1026.40 / 4.4196
+  //   = 232.24. LC 3: N = 405.70, M = 6.375 + 43.605 - 57.375 - 78.973 =
+  //   -86.368, e = 0.2129: 89.164 (1 +- 0.2807) = 114.20 / 64.13. LC 4: N =
+  //   555.70, M = 6.375 + 43.605 - 455.098 = -405.12, e = 0.7290: 122.13 (1
+  //   +- 0.9613) = 239.54 / 4.72. 239.54 / 1.3 = 184.3 -> 190.
+  // Stem: M = 34.398 x 1.2 + 10.058 x 1.8 = 59.38, N = -27 - 150 = -177;
+  //   design M = 59.38 + 177 x (0.25 - 0.15) = 77.08, Mu = 13.489e6 in range
+  //   2: x = 25 - sqrt(482.94 - 119.11) = 5.926 cm, Z = (5.926 - 19.074 x
+  //   0.135) x 175 000 = 586 400 N: 11.728 - 177 x 17.5 / 500 = 5.53.
+  // Heel, unchanged (LC 4): 4.7208 + 234.822 x 4.25 / 4.55 = 224.06; (2 x
+  //   4.7208 + 224.06) x 4.25^2 / 6 = 702.94 - 375.70 x 2.125 = -95.43; N =
+  //   53.642 x 4.25 / 4.55 = 50.10; design M = -95.43 + 50.10 x 0.15 =
+  //   -87.91 in range 1: x = 6.4257, Z = 468 330 N: 9.367 + 1.754 = 11.12.
+  // Proposals: 5.53 > 5: o10/10; 11.12 > 11: o14/10; 5.53 / 2 -> 2.8:
+  //   o8/15; 11.12 / 4 = 2.78 -> 2.8 x 1.05 = 2.94: o8/15.
+  // Price: formwork (0.3 + 4.25 + 8) x 1.05 = 13.1775; concrete (0.4 x 4.25
+  //   + 1.2) x 1.05 = 3.045; steel 5.533 x 4.5 x 1.57 = 39.09 + 11.12 x 5.15
+  //   x 1.57 = 89.91 + 2.94 x 9.65 x 1.57 = 44.54 + 2.8 x 1.58 x 0.785 =
+  //   3.47: 177.02 x 1.375 = 243.40 kg. 263.55 + 304.50 + 243.40 = 811.45;
+  //   / 3.6 = 225.40.
+  use_standard(standard::din_1045_88);
+  wall_input in;
+  in.h = "4.0";
+  in.h2 = "0";
+  in.l1 = "0";
+  in.l2 = "2.0";
+  in.gamma = "19";
+  in.p_top = "10";
+  in.p_bottom = "0";
+  in.line_loads[0] = "150";
+  write_input(in);
+  wall_listing expected;
+  expected.geometry = {geometry_line(h_label, "   4.00"), geometry_line(h1_label, "   0.40"),
+                       geometry_line(d_label, "   0.30"), geometry_line(l2_label, "   4.25", true),
+                       geometry_line(l_label, "   4.55")};
+  expected.loads = {"Nutzlast p oben                   :   10.00 kN/m2", "", "", ""};
+  expected.line_load_rows[0] = "Vertikal        150.00           0.00";
+  expected.sliding = {"Staendige Last :              6.98   >  1.5",
+                      "Voll - Last    :              5.98   >  1.5"};
+  expected.load_cases = {
+      load_case_block(lc_1, "  0.758", "  0.758", "  -225.57", "    -0.01"),
+      load_case_block(lc_2, "  0.802", "  1.517", "  -232.24", "     0.00", {gaping("  4.42")}),
+      load_case_block(lc_3, "  0.213", "  1.517", "  -114.20", "   -64.13"),
+      load_case_block(lc_4, "  0.729", "  1.517", "  -239.54", "    -4.72")};
+  expected.governing = "    239.54";
+  expected.required = "    190";
+  expected.soil_weight = "     19.00";
+  expected.reinforcement_and_price = reinforcement_and_price(
+      din_1045_88_material,
+      {"Aufgehende Wand       :         M =     59.38 kNm/m",
+       " 1 - 1                          N =   -177.00 kN/m",
+       "                          erf. as =      5.53 cm2/m", "",
+       "Hinterer Sporn        :         M =    -95.43 kNm/m",
+       " 3 - 3                          N =     50.10 kN/m",
+       "                          erf. as =     11.12 cm2/m", "",
+       "Vorschlag  vertikale  Bewehrung o10/10 = 7.85 cm2/m fuer die Wand",
+       "Vorschlag horizontale Bewehrung o14/10 = 15.4 cm2/m fuer den Sporn",
+       "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
+       "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend", rissesicherung},
+      "   13.18 m2  3.05 m3  243.40 kg", "   263.55   304.50   243.40   811.45     225.40");
+  run_and_compare(expected, "kv-wst2.jpg");
 }
 
 TEST_F(retaining_wall_run, a_short_heel_grows_to_keep_the_middle_third) {
@@ -566,6 +676,149 @@ TEST_F(retaining_wall_run, a_load_no_wall_can_hold_stops_after_1000_passes) {
   expected.governing = "     63.38";
   expected.required = "     50";
   run_and_compare(expected);
+}
+
+// Listing lines from the first one that equals `first`, `count` of them.
+std::vector<std::string> lines_from(const std::vector<std::string>& lines, const std::string& first,
+                                    std::size_t count) {
+  const auto at = std::find(lines.begin(), lines.end(), first);
+  if (lines.end() - at < static_cast<std::ptrdiff_t>(count)) return {};
+  return {at, at + static_cast<std::ptrdiff_t>(count)};
+}
+
+bool has_line(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+const std::string slab_reaches_height = " nicht erfuellt: H1 wuerde Wandhoehe erreichen ***";
+
+TEST_F(retaining_wall_run, a_base_slab_that_would_reach_the_wall_height_ends_the_statics) {
+  // Guards against thickening the base slab up to or past the wall height
+  // (the listing then showed a stem of no height, negative steel and
+  // pressures and a price per m2 divided by H - H1 <= 0). Hand calculation
+  // with 32-bit values where stored:
+  // Each pass the toe fails range 3 and H1, D grow by 0.01: 19 times to
+  // 0.29000002; the next sum 0.30000001 is the 32-bit 0.3 = H: not made,
+  // the last pass runs on H1 = D = 0.29 (marked), Hw = 0.01, L = 2.29.
+  // V1 = 1.8, V2 = 0.29 x 0.01 x 25 = 0.0725, V3 = 2.29 x 0.29 x 25 =
+  //   16.6025, V4 = 0.18, V5 = V6 = 5; a1 = a4 = 0.645, a2 = 0.
+  // E1 = 0.013969, E2 = 0.000251, E3 = 0.014584, E4 = 18 x 0.279384 x
+  //   0.29^2 / 2 = 0.211466, E5 = 0.405106 (sum 0.645376).
+  // Sliding: 1216.855 x 0.57735 / 0.226301 = 3104.50; (1216.855 + 11.8) x
+  //   0.57735 / 0.645376 = 1099.15: both too wide for "###.##".
+  // LC 1: N = 1218.655, M = 0.1161 - 0.0204 - 0.0021 - 0.0001 - 1.161 =
+  //   -1.06749, e = 0.000876: 532.164 (1 +- 0.002295) = 533.39 / 530.94.
+  // LC 2: N = 1223.655, M = 0.1161 - 1.161 - 3.225 - 0.0855 = -4.35536,
+  //   e = 0.003559: 534.347 (1 +- 0.009326) = 539.33 / 529.36.
+  // LC 3: N = 23.655, M = 3.225 + 0.1161 - 1.161 - 0.0855 = 2.09461,
+  //   e = 0.088548: 10.3297 (1 +- 0.23200) = 12.73 / 7.93.
+  // LC 4: N = 1228.655, M = 3.225 + 0.1161 - 4.4715 = -1.13036, e =
+  //   0.000920: 536.531 (1 +- 0.002410) = 537.82 / 535.24.
+  //   539.33 / 1.3 = 414.9 -> 410 + 10 = 420.
+  // Toe (LC 2): 529.364 + 9.966 x 1.29 / 2.29 = 534.978 under the stem
+  //   face; M = (2 x 539.330 + 534.978) / 6 - (5 + 1.8 + 7.25) / 2 =
+  //   261.91, h = 25 cm: Mu = 45.835e6 > 625 x 33.8 x 1750 = 36.969e6.
+  // Heel (LC 4): 535.237 + 2.587 / 2.29 = 536.367; (2 x 535.237 +
+  //   536.367) / 6 - (5 + 0.18 + 7.25) / 2 = 261.59; N = 0.645376 / 2.29 =
+  //   0.28; design M 261.62: beyond range 3 as well. Both sections get the
+  //   not-met line in place of their steel (0, and 0.28 x 0.035 = 0.01).
+  // Stem: M = 0.000251 x 0.01 / 3 + 0.013969 x 0.005 = 0.00007, N = -0.0725
+  //   - 1200 = -1200.07; design M = 0.00007 + 1200.07 x (0.25 - 0.145) =
+  //   126.0077, range 2: x = 25 - sqrt(482.94 - 194.71) = 8.023 cm, Z =
+  //   (8.023 - 16.977 x 0.135) x 175 000 = 1 002 950 N: 20.06 - 1200.07 x
+  //   0.035 = -21.94.
+  // Proposals: stem 21.94 > 20: o20/10; spurs max(0, 0.01) -> foot minimum
+  //   0.29 x 7 = 2.03: o8/15; diagonals 10.97: o12/10; corner bars 21.94 /
+  //   4 = 5.485 x 1.05 = 5.760: o10/10.
+  // Price: formwork (1 + 0.29 + 1 + 0.6) x 1.05 = 3.0345; concrete (0.29 x
+  //   2 + 0.29 x 0.3) x 1.05 = 0.70035; steel 21.94 x 0.79 x 1.57 = 27.21 +
+  //   2.03 x 2.78 x 1.57 = 8.86 + 5.760 x 3.57 x 1.57 = 32.28 + 10.97 x
+  //   1.412 x 0.785 = 12.16: 80.52 x 1.375 = 110.720 kg. 60.69 + 70.035 +
+  //   110.720 = 241.4447; per m2 / (0.3 - 0.29000002 = 0.0099999905) =
+  //   24144.50 (the third decimal of the price decides the per-m2 field).
+  use_standard(standard::din_1045_88);
+  write_input(low_wall("1200"));
+  wall_listing expected;
+  expected.geometry = {
+      geometry_line(h_label, "   0.30"),       geometry_line(h1_label, "   0.29", true),
+      geometry_line(h2_label, "   0.10"),      geometry_line(l1_label, "   1.00"),
+      geometry_line(d_label, "   0.29", true), geometry_line(l2_label, "   1.00"),
+      geometry_line(l_label, "   2.29")};
+  expected.loads = loads_with_toe;
+  expected.line_load_rows[0] = "Vertikal       1200.00           0.00";
+  expected.sliding = {"Staendige Last :            %3104.50   >  1.5",
+                      "Voll - Last    :            %1099.15   >  1.5"};
+  expected.load_cases = {load_case_block(lc_1, "  0.001", "  0.382", "  -533.39", "  -530.94"),
+                         load_case_block(lc_2, "  0.004", "  0.763", "  -539.33", "  -529.36"),
+                         load_case_block(lc_3, "  0.089", "  0.763", "   -12.73", "    -7.93"),
+                         load_case_block(lc_4, "  0.001", "  0.763", "  -537.82", "  -535.24")};
+  expected.governing = "    539.33";
+  expected.required = "    420";
+  expected.reinforcement_and_price = reinforcement_and_price(
+      din_1045_88_material,
+      {"Aufgehende Wand       :         M =      0.00 kNm/m",
+       " 1 - 1                          N =  -1200.07 kN/m",
+       "                          erf. as =    -21.94 cm2/m", "",
+       "Vorderer Sporn        :         M =    261.91 kNm/m",
+       "*** Biegebemessung Schnitt 2-2" + slab_reaches_height, "",
+       "Hinterer Sporn        :         M =    261.59 kNm/m",
+       " 3 - 3                          N =      0.28 kN/m",
+       "*** Biegebemessung Schnitt 3-3" + slab_reaches_height, "",
+       "Vorschlag  vertikale  Bewehrung o20/10 = 31.4 cm2/m fuer die Wand",
+       "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
+       "        Empfehlung Schraegeisen o12/10 = 11.3 cm2/m in der Ecke",
+       "Eckeisen + Verteiler  Bewehrung o10/10 = 7.85 cm2/m umlaufend", rissesicherung},
+      "    3.03 m2  0.70 m3  110.72 kg", "    60.69    70.04   110.72   241.44   24144.50");
+  run_and_compare(expected);
+}
+
+TEST_F(retaining_wall_run, a_base_slab_one_step_below_the_wall_height_stops_there_too) {
+  // Guards the equality of the limit: with 1000 kN/m the 20th thickening
+  // would make H1 the same 32-bit value as H (it was made, and the price
+  // per m2 divided by 0). Same geometry as with 1200 kN/m, pressures
+  // smaller: toe M = 218.25 kNm/m (Mu = 38.19e6 > 36.97e6), heel 217.92.
+  // Stem: design M = 0.00007 + 1000.07 x 0.105 = 105.01, x = 25 - sqrt(482.94 -
+  // 162.27) = 7.093 cm, Z = (7.093 - 17.907 x 0.135) x 175 000 = 818 170
+  // N: 16.36 - 35.00 = -18.64;
+  // proposals o16/10, o8/15, 9.32: o12/10, 4.66 x 1.05 = 4.89: o8/10.
+  // Steel 18.64 x 1.2403 = 23.12 + 8.86 + 4.893 x 5.6049 = 27.42 + 9.32 x
+  // 1.1084 = 10.33: 69.73 x 1.375 = 95.881 kg; 60.69 + 70.035 + 95.881 =
+  // 226.606; per m2 / 0.0099999905 = 22660.60.
+  const std::vector<std::string> lines = low_wall_listing("1000");
+  EXPECT_EQ(lines_from(lines, geometry_line(h_label, "   0.30"), 2),
+            (std::vector<std::string>{geometry_line(h_label, "   0.30"),
+                                      geometry_line(h1_label, "   0.29", true)}));
+  EXPECT_EQ(lines_from(lines, "Vorderer Sporn        :         M =    218.25 kNm/m", 2),
+            (std::vector<std::string>{"Vorderer Sporn        :         M =    218.25 kNm/m",
+                                      "*** Biegebemessung Schnitt 2-2" + slab_reaches_height}));
+  EXPECT_EQ(lines_from(lines, "Hinterer Sporn        :         M =    217.92 kNm/m", 3).back(),
+            "*** Biegebemessung Schnitt 3-3" + slab_reaches_height);
+  EXPECT_TRUE(has_line(lines, "                          erf. as =    -18.64 cm2/m"));
+  EXPECT_TRUE(has_line(lines, "1.00 m Laenge     60.69    70.04    95.88   226.61   22660.60"));
+}
+
+TEST_F(retaining_wall_run, the_last_thickening_below_the_wall_height_is_still_made) {
+  // The sound side of the limit: with 900 kN/m the toe fails at H1 = 0.28
+  // (M = 197.29 kNm/m, h = 24: Mu = 34.53e6 > 576 x 33.8 x 1750 =
+  // 34.07e6); 0.28 + 0.01 = 0.29 lies below H, so the wall thickens and
+  // holds there. Toe (LC 2: 408.326 / 398.360 kN/m2): M = 196.41, range
+  // 3: x = 30.395 - sqrt(923.88 - 591.71) = 12.170 cm, Z = 12.170 x 80.71
+  // x 1750 = 1 718 880 N: 34.38. Heel M = 196.09, N = 0.28, design 196.12:
+  // x = 12.145, 34.30 + 0.01 = 34.32. No not-met line. Price: stem 16.92,
+  // spurs 34.38 (Manuell waehlen), diagonals 8.46, corner bars 34.38 / 4 x
+  // 1.05 = 9.02: 16.92 x 1.2403 = 20.98 + 34.38 x 4.3646 = 150.05 + 9.02 x
+  // 5.6049 = 50.58 + 8.46 x 1.1084 = 9.38: 230.98 x 1.375 = 317.60 kg;
+  // 60.69 + 70.04 + 317.60 = 448.32; / 0.0099999905 = 44832.32.
+  const std::vector<std::string> lines = low_wall_listing("900");
+  EXPECT_TRUE(has_line(lines, geometry_line(h1_label, "   0.29", true)));
+  EXPECT_EQ(lines_from(lines, "Vorderer Sporn        :         M =    196.41 kNm/m", 7),
+            (std::vector<std::string>{"Vorderer Sporn        :         M =    196.41 kNm/m",
+                                      " 2 - 2                    erf. as =     34.38 cm2/m", "",
+                                      "Hinterer Sporn        :         M =    196.09 kNm/m",
+                                      " 3 - 3                          N =      0.28 kN/m",
+                                      "                          erf. as =     34.32 cm2/m", ""}));
+  EXPECT_TRUE(has_line(lines, "1.00 m Laenge     60.69    70.04   317.60   448.32   44832.32"));
+  EXPECT_EQ(occurrences(folder_.read_file("ergebnis.003"), "nicht erfuellt"), 0);
 }
 
 TEST_F(retaining_wall_run, a_zero_heel_is_replaced_by_the_stem_thickness) {

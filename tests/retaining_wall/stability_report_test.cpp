@@ -128,13 +128,17 @@ TEST_P(required_pressure, divided_by_1_3_down_to_tens_plus_ten) {
   EXPECT_EQ(tail, std::vector<std::string>(3, ""));
 }
 
-// 85.3 / 1.3 = 65.6 -> 60 + 10; 130 / 1.3 in double is just above 100 ->
-// 100 + 10 (long double would give 90 + 10); 0 -> 10; a negative edge
-// pressure counts by its size.
+// 85.3 / 1.3 = 65.6 -> 60 + 10; 130 / 1.3 = 100 exactly in decimals ->
+// 100 + 10 (the binary 1.3 lies above 1.3: a quotient in long double would
+// fall just below 100 and give 90 + 10); likewise 1443 / 1.3 = 1110 ->
+// 1120 and 9997 / 1.3 = 7690 -> 7700; 0 -> 10; a negative edge pressure
+// counts by its size.
 INSTANTIATE_TEST_SUITE_P(
     table, required_pressure,
     ::testing::Values(pressure_case{85.3f, 0, "     85.30 kN/m2", "     70    kN/m2"},
                       pressure_case{130, 0, "    130.00 kN/m2", "    110    kN/m2"},
+                      pressure_case{1443, 0, "   1443.00 kN/m2", "   1120    kN/m2"},
+                      pressure_case{9997, 0, "   9997.00 kN/m2", "   7700    kN/m2"},
                       pressure_case{0, 0, "      0.00 kN/m2", "     10    kN/m2"},
                       pressure_case{20, -140, "    140.00 kN/m2", "    110    kN/m2"}));
 

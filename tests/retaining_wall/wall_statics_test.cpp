@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "wall_test_support.h"
 
@@ -38,9 +39,10 @@ TEST(wall_statics, a_short_heel_grows_until_load_case_1_keeps_its_middle_third) 
 
 TEST(wall_statics, a_thin_stem_thickens_slab_and_stem_and_keeps_the_edge_distance) {
   // D = 0.10: edge distance 0.04 (entered thinner part 0.10). Stem h = 6 cm:
-  // Mu = 19.45 x 175 000 = 3.40e6 > limit 3 = 36 x 33.8 x 1750 = 2.13e6;
-  // D = 0.11, h = 7: limit 3 = 2.90e6, still too small; D = 0.12, h = 8:
-  // limit 3 = 3.79e6 >= Mu (19.04 kNm/m with the lighter stem): 3 passes.
+  // Mu = (19.45 + 6.5 x 0.01) x 175 000 = 3.42e6 > limit 3 = 36 x 33.8 x
+  // 1750 = 2.13e6; D = 0.11, h = 7: limit 3 = 2.90e6, still too small; D =
+  // 0.12, h = 8: limit 3 = 3.79e6 >= Mu (19.04 + 7.74 x 0.02 = 19.20 kNm/m
+  // with the lighter stem): 3 passes.
   wall_values w = worked_wall();
   w.wall_thickness_d = entered(0.10);
   set_rebar_edge_distance(w);
@@ -98,6 +100,86 @@ TEST(wall_statics, a_load_no_heel_can_hold_stops_at_the_bound_quickly) {
   EXPECT_GT(w.ground_pressure_max[3], 0);
   EXPECT_EQ(w.thickness_corrected, 0);
 }
+
+// A low wall: H 0.30, H1 = D = 0.10, H2 0.10, L1 = L2 = 1.00 m under a
+// permanent vertical line load.
+wall_values low_wall(float permanent_vertical_load) {
+  wall_values w = worked_wall();
+  w.height_h = entered(0.3);
+  w.foot_height_h1 = entered(0.1);
+  w.front_cover_h2 = entered(0.1);
+  w.toe_length_l1 = entered(1.0);
+  w.wall_thickness_d = entered(0.1);
+  w.heel_length_l2 = entered(1.0);
+  set_rebar_edge_distance(w);
+  w.line_loads[permanent_load][vertical_component] = permanent_vertical_load;
+  return w;
+}
+
+TEST(wall_statics, a_base_slab_that_would_reach_the_wall_height_ends_the_statics) {
+  // 1000 kN/m: the toe needs more than H1 = 0.29 gives (M = 218.25 kNm/m
+  // against 625 x 33.8 x 1750 / 175 000 = 211.25); 0.29 + 0.01 is the
+  // 32-bit 0.3 = H. 19 thickenings, the 20th pass stops, the 21st is the
+  // last: it records toe and heel and enlarges nothing.
+  wall_values w = low_wall(1000);
+  statics_failures failures;
+  EXPECT_EQ(wall_statics(w, failures), 21);
+  EXPECT_EQ(w.foot_height_h1, plus_hundredths(entered(0.1), 19));
+  EXPECT_EQ(w.wall_thickness_d, plus_hundredths(entered(0.1), 19));
+  EXPECT_LT(w.foot_height_h1, w.height_h);
+  EXPECT_EQ(plus_hundredths(w.foot_height_h1, 1), w.height_h);
+  EXPECT_EQ(failures.stop, statics_stop::wall_height);
+  EXPECT_TRUE(failures.bending[toe_section]);
+  EXPECT_TRUE(failures.bending[heel_section]);
+  EXPECT_FALSE(failures.bending[stem_section]);
+  EXPECT_FALSE(failures.sliding || failures.eccentricity[1] || failures.eccentricity[4]);
+  EXPECT_NEAR(w.section_moment[toe_section], 218.25, 0.01);
+  // 900 kN/m: the toe fails at 0.28 (197.29 > 194.69) and holds at 0.29.
+  wall_values holds = low_wall(900);
+  statics_failures none;
+  EXPECT_EQ(wall_statics(holds, none), 20);
+  EXPECT_EQ(holds.foot_height_h1, plus_hundredths(entered(0.1), 19));
+  EXPECT_EQ(none.stop, statics_stop::pass_bound);
+  EXPECT_FALSE(none.bending[toe_section] || none.bending[heel_section]);
+}
+
+struct thickening_case {
+  const char* name;
+  float height;
+  int steps_before;  // H1 = 0.10 + steps x 0.01
+  check_outcome outcome;
+};
+
+void PrintTo(const thickening_case& c, std::ostream* os) { *os << c.name; }
+
+class thickening : public ::testing::TestWithParam<thickening_case> {};
+
+TEST_P(thickening, stops_before_the_base_slab_reaches_the_wall_height) {
+  const thickening_case& c = GetParam();
+  wall_values w = worked_wall();
+  w.height_h = c.height;
+  w.foot_height_h1 = plus_hundredths(entered(0.1), c.steps_before);
+  w.wall_thickness_d = entered(0.3);
+  EXPECT_EQ(thicken_wall(w, pass_kind::may_enlarge), c.outcome);
+  const int steps = c.outcome == check_outcome::restart ? 1 : 0;
+  EXPECT_EQ(w.foot_height_h1, plus_hundredths(entered(0.1), c.steps_before + steps));
+  EXPECT_EQ(w.wall_thickness_d, plus_hundredths(entered(0.3), steps));
+  EXPECT_EQ(w.thickness_corrected, steps == 1 ? 111 : 0);
+  // The last pass enlarges nothing whatever the height.
+  EXPECT_EQ(thicken_wall(w, pass_kind::last_pass), check_outcome::not_met);
+}
+
+// H1 from 0.10 in 32-bit steps of 0.01: 0.28000003 + 0.01 = 0.29000002 <
+// 0.3; 0.29000002 + 0.01 = 0.30000001, the 32-bit 0.3 itself; 0.295 lies
+// below that sum too.
+INSTANTIATE_TEST_SUITE_P(
+    table, thickening,
+    ::testing::Values(
+        thickening_case{"one step below", entered(0.3), 18, check_outcome::restart},
+        thickening_case{"reaching H", entered(0.3), 19, check_outcome::wall_height_reached},
+        thickening_case{"passing H", entered(0.295), 19, check_outcome::wall_height_reached},
+        thickening_case{"just above the sum", std::nextafter(entered(0.3), 1.0f), 19,
+                        check_outcome::restart}));
 
 TEST(wall_statics, undefined_values_and_a_negative_depth_end) {
   // A wall friction angle that is not a number makes every value undefined.
