@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "canopy_run_support.h"
+#include "program_data_files.h"
 
 namespace {
 
@@ -49,6 +50,80 @@ TEST_F(canopy_suspension_run, a_rod_and_flat_bars_beyond_the_catalogue_are_liste
       "oben an Kontaktplatte KP1 unten auf Kragtraeger HE2 angeschweisst",
   };
   EXPECT_EQ(lines_from(expected.front(), expected.size()), expected);
+}
+
+// Guards: a flat rod taken at twice its secant, below what equilibrium at
+// its end needs, and that force handed to the contact plate of KP1.
+TEST_F(canopy_suspension_run, a_flat_rod_pulls_what_statics_need_through_to_the_upper_plate) {
+  // Type 5, L 3.38, h 0.92, a 6, 10 bays, live 0.75 x 1.75 (drift ratio
+  //   2.5) = 1.3125 kN/m2; DIN 1045-1 C 50/60, S 235.
+  // Sheet: 0.15 + 1.3125 = 1.4625 over 3.38 - 0.25 = 3.13 m (grid A):
+  //   band below 1.5, span below 4: "100-0.88", 0.11. Edge purlin q:
+  //   0.11 x 0.5 x 3.13 + 0.25 = 0.42215, 1.4225 x 0.5 x 3.13 + 0.4 =
+  //   2.6262125 kN/m; V = q x 6 x 1.1: 2.78619, 17.333003.
+  // av1 = 0.8 x 2 V: 4.457904, x 1.15: 31.89273 kN.
+  // Rod: run 3.38 x 2/3 - 0.4 = 1.853333, rise 0.52: tan 0.2805755,
+  //   15.67 deg, length 1.924901 m, sin 0.2701438, secant 1.038616.
+  //   Twice the secant: 2 x 1.038616 x 31.89273 = 66.25 kN, ah1 58.07 kN.
+  //   Statics: 31.89273 / 0.2701438 = 118.058 kN, 31.89273 / 0.2805755 =
+  //   113.669 kN; EG 4.457904 / 0.2701438 = 16.502, / 0.2805755 = 15.888.
+  // Rod 2.5 x 118.058 = 295.1 below 299: 36 mm. Flat bars for 113.669 kN,
+  //   not below 106: the largest row, not met.
+  // KP1max.wll: M = 0.5 x 31.89273 = 15.94636, V 31.89273, H 113.669.
+  folder_.write_file("material.dat", material_file({standard::din_1045_1, "25", "500", "50"}));
+  write_input({"3.38", "0.92", "6", "10", "1", "0", "0", "0.75", "0", "500", "500", "2.5"});
+  const program_run_result result = folder_.run("canopy");
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const std::vector<std::string> body = listing_body();
+  for (const char* expected : {
+           "Zugkraft Abstrebung EG  16.50 KN    MAX 118.06 KN",
+           "Zugstange    (Pos. DT1)   z.B. DEHA DETAN DT 36  mit ca.  1.92 m.",
+           "*** Flacheisen nicht erfuellt: Kraft  113.67 KN ueber groesster Katalogzeile ***",
+           "Vertikal        AV1 EG   4.46 KN    MAX  31.89 KN",
+           "Horizontal      AH1 EG  15.89 KN    MAX 113.67 KN",
+           "Horizontal      AH2 EG -15.89 KN    MAX-113.67 KN",
+       }) {
+    EXPECT_NE(std::find(body.begin(), body.end(), expected), body.end()) << expected;
+  }
+  const std::vector<std::string> kp1 = split_crlf_lines(folder_.read_file("KP1max.wll"));
+  ASSERT_EQ(kp1.size(), 19u);
+  EXPECT_EQ(kp1[4], " 15.94636 ");
+  EXPECT_EQ(kp1[5], " 31.89273 ");
+  EXPECT_EQ(kp1[6], " 113.669 ");
+
+  // The contact plate in the same folder, hand-over mode: pass 3 takes the
+  // KP1 loads, design loads 1.4 times: 22.32 kNm, 44.65 kN, 159.14 kN.
+  // Its automatic enlargement no longer stops at the 2 x 4 studs of 14 mm
+  // that carried the doubled-secant 58.07 kN: three rows, 12 studs,
+  // 12 x 1.4^2 x 3.1416 / 4 = 18.47 cm2, and the tension proof holds.
+  folder_.add_program("contact_plate");
+  std::vector<std::string> plate_input = {"KV-Statik Eingabe Kontaktplatte", "Position:",
+                                          "Pos. 7", "Titel:", "KP"};
+  for (const char* value : {"1", "300", "500", "5", "10", "5", "0", "50", "200", "150", "12",
+                            "14", "2", "2", "200", "0", "g", "1"}) {
+    plate_input.insert(plate_input.end(), {"Wert:", value});
+  }
+  folder_.write_file("kv_konta.inp", crlf_lines(plate_input));
+  const program_run_result plate_run = folder_.run("contact_plate");
+  EXPECT_EQ(plate_run.exit_status, 0) << plate_run.standard_output;
+  const std::vector<std::string> listing = split_crlf_lines(folder_.read_file("ergebnis.003"));
+  const auto kp1_pass =
+      std::find(listing.begin(), listing.end(), "Fuer die obere  Kontaktplatte  KP1  Lastfall Max");
+  ASSERT_NE(kp1_pass, listing.end()) << plate_run.standard_output;
+  const std::vector<std::string> pass3(kp1_pass, listing.end());
+  for (const char* expected : {
+           "Moment             =   15.95 kNm          22.32 kNm",
+           "Querkraft          =   31.89 kN           44.65 kN",
+           "Horizontalkraft    =  113.67 kN          159.14 kN",
+           "Gewaehlt wurden  12  Bolzen  d= 14  mm  =  18.5 cm2",
+       }) {
+    EXPECT_NE(std::find(pass3.begin(), pass3.end(), expected), pass3.end()) << expected;
+  }
+  const auto tension_proof =
+      std::find_if(pass3.begin(), pass3.end(),
+                   [](const std::string& line) { return line.find("vorh. Max Z=") != std::string::npos; });
+  ASSERT_NE(tension_proof, pass3.end());
+  EXPECT_EQ(tension_proof->substr(17, 3), " > ") << *tension_proof;
 }
 
 }  // namespace
