@@ -126,4 +126,44 @@ TEST_F(canopy_suspension_run, a_flat_rod_pulls_what_statics_need_through_to_the_
   EXPECT_EQ(tension_proof->substr(17, 3), " > ") << *tension_proof;
 }
 
+// Guards: a suspended canopy beam sized for bending alone although the
+// rod's horizontal force presses it against the wall.
+TEST_F(canopy_suspension_run, the_suspended_beam_carries_the_rod_force_as_compression) {
+  // Type 5, L 5.25, h 1.24, a 6, 10 bays, live 1.69 x 2.5 (drift ratio 4)
+  //   = 4.225 kN/m2, S 235, size factors 1 (size length 6 m).
+  // Sheet: 0.15 + 4.225 = 4.375, not below 3: "lt.Hersteller" 0.25 over
+  //   5.0 m, factor 0.5. Edge purlin q MAX 4.475 x 0.5 x 5 + 0.4 =
+  //   11.5875, MIN 0.225 x 2.5 + 0.1 = 0.6625 kN/m; V = 6.6 q: 76.4775,
+  //   4.3725.
+  // av1 = 2 x 76.4775 x 0.8 x 1.15 = 140.7186, av2 35.17965 kN; am2 MAX
+  //   35.17965 x 0.6 x 1.25 = 26.3847, MIN 4.3725 x 5.75 = 25.1419 kNm.
+  // Rod: run 3.1, rise 0.84 (15.16 deg): ah1 = 140.7186 x 3.1 / 0.84 =
+  //   519.32 kN (statics above twice the secant's 255.4).
+  // Search over 350 cm: W >= 2638.47 / 16 x 1.001^6 = 165.9 cm3, A >=
+  //   140.7186 / 9.2 x 1.15^6 = 35.38 cm2, I >= 2638.47 x 0.104 x 350 x
+  //   300 / 21000 = 1372.0 cm4: by bending and stiffness HEB 140 (43,
+  //   215.57, 1509). M / W + N / A <= 16: HEB 140 12.24 + 12.08 = 24.32,
+  //   HEB 160 (2492 / 8 = 311.5, 54.3) 8.47 + 9.56 = 18.03, HEB 180
+  //   (3831 / 9 = 425.67, 65.3) 6.20 + 7.95 = 14.15: HEB 180. HEA: 160
+  //   25.37, 180 20.45, 200 16.44, 220 (5410 / 10.5, 64.3) 13.20; HEM: 120
+  //   (2018 / 7, 66.4) 16.97, 140 (3291 / 8, 80.6) 12.86; IPE: 240 21.41,
+  //   270 17.45, 300 (8356 / 15, 53.81) 14.39.
+  write_input({"5.25", "1.24", "6", "10", "1", "0", "0", "1.69", "0", "300", "500", "4"});
+  const program_run_result result = folder_.run("canopy");
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const std::vector<std::string> expected = {
+      "Kragtraeger  (Pos.HE2)   gewaehltes Profil:  HEB 180",
+      std::string(58, '-'),
+      "Profil Vorschlaege   HEA 220   HEB 180   HEM 140   IPE 300",
+      "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300",
+  };
+  EXPECT_EQ(lines_from(expected.front(), expected.size()), expected);
+  const std::vector<std::string> body = listing_body();
+  EXPECT_NE(std::find(body.begin(), body.end(),
+                      "Einspann Moment AM2 EG   1.39 KNm   MAX  26.38 KNm   MIN  25.14"),
+            body.end());
+  EXPECT_NE(std::find(body.begin(), body.end(), "Horizontal      AH1 EG  34.10 KN    MAX 519.32 KN"),
+            body.end());
+}
+
 }  // namespace

@@ -368,6 +368,8 @@ TEST(member_forces, free_canopies_set_no_rod_and_search_in_their_order) {
   EXPECT_EQ(free.recorder.calls[0].search_purlin_code, 111);
   EXPECT_EQ(free.recorder.calls[1].search_purlin_code, 0);
   EXPECT_EQ(free.recorder.calls[1].search_deflection_class, 3);
+  // A free beam takes no axial force.
+  EXPECT_EQ(free.recorder.calls[1].search_normal_force, 0);
   const member_force_values& f = free.design.forces;
   EXPECT_EQ(f.av1_eg + f.av1_max + f.rod_force_eg + f.rod_force_max + f.ah1_eg + f.ah1_max, 0);
   EXPECT_EQ(f.rod_length + f.rod_angle_secant, 0);
@@ -381,6 +383,9 @@ TEST(member_forces, free_canopies_set_no_rod_and_search_in_their_order) {
   ASSERT_EQ(hung.recorder.calls.size(), 2u);
   EXPECT_EQ(hung.recorder.calls[0].search_purlin_code, 111);
   EXPECT_EQ(hung.recorder.calls[1].search_deflection_class, 1);
+  // The purlin takes no axial force; the hung beam the larger AH1.
+  EXPECT_EQ(hung.recorder.calls[0].search_normal_force, 0);
+  EXPECT_EQ(hung.recorder.calls[1].search_normal_force, hung.design.forces.ah1_max);
   // r 0.8, w 0.2 on P = 2 V_edge; MIN as type 2.
   const member_force_values& g = hung.design.forces;
   expect_close(g.av1_eg, 0.8 * 2 * g.edge_purlin_av_eg);
