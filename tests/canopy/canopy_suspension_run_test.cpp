@@ -166,4 +166,66 @@ TEST_F(canopy_suspension_run, the_suspended_beam_carries_the_rod_force_as_compre
             body.end());
 }
 
+// Guards: a fillet weld proposed above the upper limit the listing itself
+// prints, with the stresses called allowed.
+TEST_F(canopy_suspension_run, a_weld_above_its_upper_limit_is_listed_as_not_met) {
+  // Canopy type 5, L 2.12, h 0.98, a 6, 2 bays, 0.68 + 0.8 kN/m2, section
+  //   240 x 800; DIN 1045-88 B 55, S 235. Sheet 0.68 + 0.15 + 0.8 = 1.63
+  //   over 1.87 m: "106-0.88", 0.12. Edge purlin q MIN (0.8 x 0.9) x 0.5 x
+  //   1.87 + 0.1 = 0.7732, V = q x 6 x 1.25 = 5.799; KP2 MIN as type 2:
+  //   av2 11.598 kN, am2 5.799 x 2.62 = 15.19338 kNm; H = 6 x 0.5 x 1.25 x
+  //   0.65 = 2.4375 kN. Plate 140 x 200, 2 x 2 studs of 12, 700 long.
+  // Contact plate pass 2 (KP2 MIN): Z from M 15.19338 / 150 x 1000 =
+  //   101.289, total 103.727 kN, sigma 103.727 / 200 / 140 x 100 = 0.3705;
+  //   Max Z = 103.727 / 2 = 51.9. Thickness: 140 x 0.865 x (0.3705 /
+  //   16)^0.5 = 18.43; INT 18 > 1.1 x 12: 18, 0.9 x 18 < 20: 20 mm.
+  // Weld: a <= 12 / 2 = 6, a >= 20^0.5 - 0.5 = 3.97 (4). Trials with W =
+  //   ((1.2 + 2a)^4 - 1.2^4) x 0.049 x 4 / 7.6, Aw = a x 3.1416 x 1.2 x 4:
+  //   a 7 mm: Sigma 1 = 15.19338 / 1.12504 + 2.4375 / 10.5558 = 13.74,
+  //   not below 13.5; a 8 mm: W = 1.53169, Aw 12.0637: Sigma 1 = 9.919 +
+  //   0.202 = 10.12, Sigma 2 = 11.598 / 12.0637 = 0.96, Sigma 3 = 10.17.
+  folder_.write_file("material.dat", material_file({standard::din_1045_88, "55"}));
+  write_input({"2.12", "0.98", "6", "2", "1", "0", "0.68", "0.8", "0", "240", "800", "1"});
+  ASSERT_EQ(folder_.run("canopy").exit_status, 0);
+  const std::vector<std::string> kp2_min = split_crlf_lines(folder_.read_file("KP2min.wll"));
+  ASSERT_EQ(kp2_min.size(), 19u);
+  EXPECT_EQ(kp2_min[4], " 15.19338 ");
+  EXPECT_EQ(kp2_min[5], " 11.598 ");
+  EXPECT_EQ(kp2_min[6], " 2.4375 ");
+  folder_.add_program("contact_plate");
+  std::vector<std::string> plate_input = {"KV-Statik Eingabe Kontaktplatte", "Position:",
+                                          "Pos. 7", "Titel:", "KP"};
+  for (const char* value : {"1", "300", "500", "5", "10", "5", "0", "50", "200", "150", "12",
+                            "14", "2", "2", "200", "0", "g", "1"}) {
+    plate_input.insert(plate_input.end(), {"Wert:", value});
+  }
+  folder_.write_file("kv_konta.inp", crlf_lines(plate_input));
+  EXPECT_EQ(folder_.run("contact_plate").exit_status, 0);
+  const std::vector<std::string> listing = split_crlf_lines(folder_.read_file("ergebnis.003"));
+  const auto pass2 =
+      std::find(listing.begin(), listing.end(), "Fuer die untere Kontaktplatte  KP2  Lastfall Min");
+  ASSERT_NE(pass2, listing.end());
+  const auto max_z = std::find(pass2, listing.end(), "Max Z , Zug          =   51.9 kN");
+  ASSERT_NE(max_z, listing.end());
+  const std::vector<std::string> expected = {
+      "Vorgabe der Platten - Dicke (mm)        =  20 ",
+      std::string(12, ' ') + std::string(33, '='),
+      "",
+      "Schweiss - Naht  Staerke :",
+      std::string(25, '='),
+      "Zur Ausfuehrung kommen Kehlnaehte.",
+      "a Kehl    >=   4 mm         a Kehl    <=   6 mm",
+      "Vorschlag :  a Kehl =  8  mm",
+      std::string(13, ' ') + std::string(16, '='),
+      "*** Kehlnahtnachweis nicht erfuellt: a Kehl = 8 mm > max 6.0 mm ***",
+      "Sigma 1 = M/W + N/Aw   =  10.1 KN/cm2",
+      "Sigma 2 = Q/Aw         =   1.0 KN/cm2",
+      "Sigma 3 = Sigma V      =  10.2 KN/cm2",
+      "Spannungen alle < zul. =  13.5 KN/cm2",
+  };
+  const auto block = std::find(max_z, listing.end(), expected.front());
+  ASSERT_LE(expected.size(), static_cast<std::size_t>(listing.end() - block));
+  EXPECT_EQ(std::vector<std::string>(block, block + static_cast<long>(expected.size())), expected);
+}
+
 }  // namespace
