@@ -92,10 +92,9 @@ void write_member_profile(const char* heading, const member_profile& member,
 // does not.
 void write_rod_not_met(const rod_and_flat_bar_values& r, float rod_length) {
   if (!r.rod_beyond_catalogue) return;
-  const std::string cause =
-      r.rod_check_force < tension_rod_table.front().force_below
-          ? "Laenge " + using_text("##.##", rod_length) + " m"
-          : "2.5 x Z =" + using_text("#####.##", r.rod_check_force) + " KN";
+  const std::string cause = r.rod_check_force < tension_rod_table.front().force_below
+                                ? "Laenge " + using_text("##.##", rod_length) + " m"
+                                : "2.5 x Z =" + using_text("#####.##", r.rod_check_force) + " KN";
   line("*** Zugstange nicht erfuellt: " + cause + " ueber groesster Katalogzeile ***");
 }
 

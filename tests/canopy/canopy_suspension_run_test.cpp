@@ -97,10 +97,10 @@ TEST_F(canopy_suspension_run, a_flat_rod_pulls_what_statics_need_through_to_the_
   // that carried the doubled-secant 58.07 kN: three rows, 12 studs,
   // 12 x 1.4^2 x 3.1416 / 4 = 18.47 cm2, and the tension proof holds.
   folder_.add_program("contact_plate");
-  std::vector<std::string> plate_input = {"KV-Statik Eingabe Kontaktplatte", "Position:",
-                                          "Pos. 7", "Titel:", "KP"};
-  for (const char* value : {"1", "300", "500", "5", "10", "5", "0", "50", "200", "150", "12",
-                            "14", "2", "2", "200", "0", "g", "1"}) {
+  std::vector<std::string> plate_input = {"KV-Statik Eingabe Kontaktplatte", "Position:", "Pos. 7",
+                                          "Titel:", "KP"};
+  for (const char* value : {"1", "300", "500", "5", "10", "5", "0", "50", "200", "150", "12", "14",
+                            "2", "2", "200", "0", "g", "1"}) {
     plate_input.insert(plate_input.end(), {"Wert:", value});
   }
   folder_.write_file("kv_konta.inp", crlf_lines(plate_input));
@@ -119,9 +119,9 @@ TEST_F(canopy_suspension_run, a_flat_rod_pulls_what_statics_need_through_to_the_
        }) {
     EXPECT_NE(std::find(pass3.begin(), pass3.end(), expected), pass3.end()) << expected;
   }
-  const auto tension_proof =
-      std::find_if(pass3.begin(), pass3.end(),
-                   [](const std::string& line) { return line.find("vorh. Max Z=") != std::string::npos; });
+  const auto tension_proof = std::find_if(pass3.begin(), pass3.end(), [](const std::string& line) {
+    return line.find("vorh. Max Z=") != std::string::npos;
+  });
   ASSERT_NE(tension_proof, pass3.end());
   EXPECT_EQ(tension_proof->substr(17, 3), " > ") << *tension_proof;
 }
@@ -162,8 +162,9 @@ TEST_F(canopy_suspension_run, the_suspended_beam_carries_the_rod_force_as_compre
   EXPECT_NE(std::find(body.begin(), body.end(),
                       "Einspann Moment AM2 EG   1.39 KNm   MAX  26.38 KNm   MIN  25.14"),
             body.end());
-  EXPECT_NE(std::find(body.begin(), body.end(), "Horizontal      AH1 EG  34.10 KN    MAX 519.32 KN"),
-            body.end());
+  EXPECT_NE(
+      std::find(body.begin(), body.end(), "Horizontal      AH1 EG  34.10 KN    MAX 519.32 KN"),
+      body.end());
 }
 
 // Guards: a fillet weld proposed above the upper limit the listing itself
@@ -193,10 +194,10 @@ TEST_F(canopy_suspension_run, a_weld_above_its_upper_limit_is_listed_as_not_met)
   EXPECT_EQ(kp2_min[5], " 11.598 ");
   EXPECT_EQ(kp2_min[6], " 2.4375 ");
   folder_.add_program("contact_plate");
-  std::vector<std::string> plate_input = {"KV-Statik Eingabe Kontaktplatte", "Position:",
-                                          "Pos. 7", "Titel:", "KP"};
-  for (const char* value : {"1", "300", "500", "5", "10", "5", "0", "50", "200", "150", "12",
-                            "14", "2", "2", "200", "0", "g", "1"}) {
+  std::vector<std::string> plate_input = {"KV-Statik Eingabe Kontaktplatte", "Position:", "Pos. 7",
+                                          "Titel:", "KP"};
+  for (const char* value : {"1", "300", "500", "5", "10", "5", "0", "50", "200", "150", "12", "14",
+                            "2", "2", "200", "0", "g", "1"}) {
     plate_input.insert(plate_input.end(), {"Wert:", value});
   }
   folder_.write_file("kv_konta.inp", crlf_lines(plate_input));

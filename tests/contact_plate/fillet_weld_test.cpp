@@ -158,7 +158,7 @@ TEST(compute_plate_weight, studs_with_their_length_and_the_plate) {
 TEST(size_fillet_weld, a_proposal_outside_its_limits_gets_a_not_met_line) {
   struct limit_line_case {
     const char* what;
-    float d, t;  // mm: max half the thinner, min SQR(thicker) - 0.5
+    float d, t;          // mm: max half the thinner, min SQR(thicker) - 0.5
     float total_moment;  // kNm
     float weld_size;     // mm, the proposal
     const char* line;
