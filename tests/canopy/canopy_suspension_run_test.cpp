@@ -93,9 +93,14 @@ TEST_F(canopy_suspension_run, a_flat_rod_pulls_what_statics_need_through_to_the_
 
   // The contact plate in the same folder, hand-over mode: pass 3 takes the
   // KP1 loads, design loads 1.4 times: 22.32 kNm, 44.65 kN, 159.14 kN.
-  // Its automatic enlargement no longer stops at the 2 x 4 studs of 14 mm
-  // that carried the doubled-secant 58.07 kN: three rows, 12 studs,
-  // 12 x 1.4^2 x 3.1416 / 4 = 18.47 cm2, and the tension proof holds.
+  // Its automatic enlargement ends with 14 mm studs (tau 1 1.3 for C 50/60,
+  // angled, 500 - 75 = 425 mm: Zul Z = 1.3 / 0.7 x 3.1416 x 14 x 425 /
+  // 1000 = 34.71 kN) on the plate last enlarged to 320 mm high (the plate
+  // enlargements of the 28 mm studs are not traced here): Z from M
+  // 15.94636 / (320 - 50) x 1000 = 59.061 kN. Two rows of 4 would carry
+  // (113.669 + 59.061) / 4 = 43.18 > 34.71 kN (43.75 on the 310 mm plate
+  // that the doubled-secant 58.07 kN left), so a third row follows:
+  // 172.730 / 6 = 28.79 kN. 12 studs, 12 x 1.4^2 x 3.1416 / 4 = 18.47 cm2.
   folder_.add_program("contact_plate");
   std::vector<std::string> plate_input = {"KV-Statik Eingabe Kontaktplatte", "Position:", "Pos. 7",
                                           "Titel:", "KP"};
@@ -116,14 +121,12 @@ TEST_F(canopy_suspension_run, a_flat_rod_pulls_what_statics_need_through_to_the_
            "Querkraft          =   31.89 kN           44.65 kN",
            "Horizontalkraft    =  113.67 kN          159.14 kN",
            "Gewaehlt wurden  12  Bolzen  d= 14  mm  =  18.5 cm2",
+           "Platten - Hoehe (mm)                =  320 ",
+           "Max Z , Zug          =   28.8 kN",
+           "Zul Z =   34.7 kN > vorh. Max Z=   28.8 kN",
        }) {
     EXPECT_NE(std::find(pass3.begin(), pass3.end(), expected), pass3.end()) << expected;
   }
-  const auto tension_proof = std::find_if(pass3.begin(), pass3.end(), [](const std::string& line) {
-    return line.find("vorh. Max Z=") != std::string::npos;
-  });
-  ASSERT_NE(tension_proof, pass3.end());
-  EXPECT_EQ(tension_proof->substr(17, 3), " > ") << *tension_proof;
 }
 
 // Guards: a suspended canopy beam sized for bending alone although the
