@@ -98,6 +98,10 @@ struct rod_and_flat_bar_values {
   float flat_bar_force = 0;   // kN, largest support force at KP1
   std::string flat_bar_size;  // "350*25 mm, mit a=10 mm"
   float flat_bar_weight = 0;  // kg, the flat bars of one canopy beam
+  // No catalogue row holds: the largest is listed but does not carry the
+  // force (or, for the rod, is not made that long).
+  bool rod_beyond_catalogue = false;
+  bool flat_bar_beyond_catalogue = false;
 };
 
 struct canopy_design_values {

@@ -156,13 +156,23 @@ long double beam_load(const canopy_values& c, const canopy_design_values& d, con
   return edges + d.forces.*lc.middle_purlin_av;
 }
 
-// The rod pulls at twice the secant of its angle times its vertical share;
-// its horizontal component is the force at KP1.
-void rod_forces(float av1, float secant, float& rod_force, float& ah1) {
+// The rod is taken at twice the secant of its angle times its vertical
+// share, its horizontal component (the force at KP1) from that. A flat rod
+// must pull harder: equilibrium at the rod end needs AV1 / sin(alpha) along
+// the rod and AV1 / tan(alpha) across, and the larger value of each stands.
+// A rod that does not rise (alpha not above 0) has no such equilibrium and
+// keeps the doubled-secant values.
+void rod_forces(float av1, float secant, float angle, float& rod_force, float& ah1) {
   rod_force = stored(2 * static_cast<long double>(secant) * av1);
   const long double force = rod_force;
   const long double vertical = av1;
   ah1 = stored(checked_pow(force * force - vertical * vertical, 0.5));
+  const long double sine = std::sin(static_cast<long double>(angle));
+  if (!(sine > 0)) return;
+  const float static_force = stored(vertical / sine);
+  const float static_horizontal = stored(vertical / std::tan(static_cast<long double>(angle)));
+  if (static_force > rod_force) rod_force = static_force;
+  if (static_horizontal > ah1) ah1 = static_horizontal;
 }
 
 void suspended_beam_forces(const canopy_values& c, canopy_design_values& d) {
@@ -172,11 +182,11 @@ void suspended_beam_forces(const canopy_values& c, canopy_design_values& d) {
   const long double p_max = beam_load(c, d, max_case);
   f.av1_eg = stored(p_eg * share.rod_share);
   f.av2_eg = stored(p_eg * share.clamp_share);
-  rod_forces(f.av1_eg, f.rod_angle_secant, f.rod_force_eg, f.ah1_eg);
+  rod_forces(f.av1_eg, f.rod_angle_secant, c.rod_angle_radians, f.rod_force_eg, f.ah1_eg);
   f.am2_eg = stored(static_cast<long double>(f.av2_eg) * share.moment_lever);
   f.av1_max = stored(p_max * share.rod_share * f.suspended_force_factor);
   f.av2_max = stored(p_max * share.clamp_share * f.suspended_force_factor);
-  rod_forces(f.av1_max, f.rod_angle_secant, f.rod_force_max, f.ah1_max);
+  rod_forces(f.av1_max, f.rod_angle_secant, c.rod_angle_radians, f.rod_force_max, f.ah1_max);
   f.am2_max =
       stored(static_cast<long double>(f.av2_max) * share.moment_lever * f.suspended_moment_factor);
   // The uplift case takes no rod: the beam acts as a free cantilever.

@@ -99,6 +99,8 @@ void size_suspended_canopy_beam(const canopy_values& canopy, canopy_design_value
   search.search_moment = moment_in_kncm(f.am2_max, f.am2_min);
   search.search_deflection_moment = search.search_moment;
   search.search_deflection_class = deflection_l300;
+  // The rod's horizontal force presses the beam against the wall.
+  search.search_normal_force = stored(largest_magnitude({f.ah1_max, f.ah1_eg}));
   run_search(search);
   design.cantilever = profile_of(search, heb_series);
 }

@@ -27,7 +27,7 @@ void size_free_canopy_beam(const canopy_values& canopy, canopy_design_values& de
                            profile_search_values& search, const member_search& run_search);
 
 // Suspended canopy beam (types 4 to 6): span from the clamped end to the
-// rod, 2/3 L; the rod's share at KP1 joins the shear; stiffness for the
-// moment at L/300.
+// rod, 2/3 L; the rod's share at KP1 joins the shear, its horizontal force
+// acts as compression with the moment; stiffness for the moment at L/300.
 void size_suspended_canopy_beam(const canopy_values& canopy, canopy_design_values& design,
                                 profile_search_values& search, const member_search& run_search);

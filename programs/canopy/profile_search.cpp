@@ -76,12 +76,27 @@ long double series_factor(size_factor_of factor, const canopy_values& canopy) {
   return 1;
 }
 
+// A beam in bending and axial compression: (M / W + N / A) against the
+// allowable bending stress, the stress enlarged by the series' size factor
+// as every other requirement is. Without a normal force the bending
+// requirement alone decides.
+bool carries_bending_and_compression(const section_table& table, int row,
+                                     const profile_search_values& s, long double factor) {
+  if (!(s.search_normal_force > 0)) return true;
+  const long double stress =
+      (static_cast<long double>(s.search_moment) / table.modulus_y(row) +
+       static_cast<long double>(s.search_normal_force) / table.section_area(row)) *
+      factor;
+  return stress <= allowable_bending_stress(s.grade_code);
+}
+
 // Equality passes. A row left at 0 by a failed read has a NaN modulus and
 // fails.
 bool row_is_adequate(const section_table& table, int row, const profile_search_values& s,
                      long double factor) {
   return table.section_area(row) >= s.a_req * factor && table.modulus_y(row) >= s.w_req * factor &&
-         table.inertia_y(row) >= s.i_req * factor;
+         table.inertia_y(row) >= s.i_req * factor &&
+         carries_bending_and_compression(table, row, s, factor);
 }
 
 // The first adequate row of the table, or 111.
@@ -162,4 +177,5 @@ void profile_search(const canopy_values& canopy, float steel_key, profile_search
     take_series_result(searched_series_table[i], tables[i], search);
   }
   search.search_purlin_code = 0;
+  search.search_normal_force = 0;
 }

@@ -40,6 +40,9 @@ struct profile_search_values {
   float search_deflection_moment = 0;  // kNcm, moment of the deflection requirement
   float search_deflection_class = 0;   // 1 L/300, 2 L/200, 3 L/150
   float search_purlin_code = 0;        // 111 purlin, else cantilever beam; 0 after each call
+  // kN, axial compression that a suspended canopy beam takes from its rod;
+  // a row must then also carry M / W + N / A. 0 after each call.
+  float search_normal_force = 0;
 
   // --- Working values ---------------------------------------------------------
   float e_steel = 0;       // kN/cm2, modulus of elasticity of steel
@@ -83,5 +86,6 @@ struct profile_search_values {
 // Reads the six section tables ("I.dat" too, though nothing of it is
 // used) at every call, searches five of them and rebuilds the outputs.
 // `steel_key` 235 designs for S235, every other key for S355 (the row the
-// material file falls back to). Sets search_purlin_code to 0 at its end.
+// material file falls back to). Sets search_purlin_code and
+// search_normal_force to 0 at its end.
 void profile_search(const canopy_values& canopy, float steel_key, profile_search_values& search);

@@ -7,6 +7,7 @@
 #include "canopy_system.h"
 #include "listing_lines.h"
 #include "number_text.h"
+#include "rod_and_flat_bars.h"
 #include "text_files.h"
 
 namespace {
@@ -85,6 +86,24 @@ void write_member_profile(const char* heading, const member_profile& member,
   write_blank_lines(1);
 }
 
+// A rod or flat bar that no catalogue row carries keeps the largest row;
+// the line after it says why that row is not enough. The rod is chosen on
+// 2.5 times its force; where that force fits the largest row, its length
+// does not.
+void write_rod_not_met(const rod_and_flat_bar_values& r, float rod_length) {
+  if (!r.rod_beyond_catalogue) return;
+  const std::string cause = r.rod_check_force < tension_rod_table.front().force_below
+                                ? "Laenge " + using_text("##.##", rod_length) + " m"
+                                : "2.5 x Z =" + using_text("#####.##", r.rod_check_force) + " KN";
+  line("*** Zugstange nicht erfuellt: " + cause + " ueber groesster Katalogzeile ***");
+}
+
+void write_flat_bar_not_met(const rod_and_flat_bar_values& r) {
+  if (!r.flat_bar_beyond_catalogue) return;
+  line("*** Flacheisen nicht erfuellt: Kraft" + using_text("#####.##", r.flat_bar_force) +
+       " KN ueber groesster Katalogzeile ***");
+}
+
 void write_dimensioning(const canopy_values& c, const canopy_design_values& d,
                         canopy_listing_values& listing) {
   const float type = c.canopy_system_type;
@@ -116,8 +135,10 @@ void write_dimensioning(const canopy_values& c, const canopy_design_values& d,
     text("Zugstange    (Pos. DT1)   z.B. DEHA DETAN DT");
     write_number(result_channel, d.rod.rod_diameter);
     line(using_text(" mit ca. ##.## m.", d.forces.rod_length));
+    write_rod_not_met(d.rod, d.forces.rod_length);
     text("Flacheisen   (Pos. FL1/2) ");
     line(d.rod.flat_bar_size);
+    write_flat_bar_not_met(d.rod);
     line("oben an Kontaktplatte KP1 unten auf Kragtraeger HE2 angeschweisst");
     write_blank_lines(1);
     count_rods_and_flat_bars(c, d, listing);

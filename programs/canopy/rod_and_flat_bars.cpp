@@ -22,6 +22,7 @@ void select_tension_rod(const member_force_values& f, rod_and_flat_bar_values& r
       });
   r.rod_diameter = static_cast<float>(row.diameter);
   r.rod_weight = static_cast<float>(row.weight);
+  r.rod_beyond_catalogue = &row == &tension_rod_start;
 }
 
 void select_flat_bars(const member_force_values& f, rod_and_flat_bar_values& r) {
@@ -31,6 +32,7 @@ void select_flat_bars(const member_force_values& f, rod_and_flat_bar_values& r) 
                        [&](const flat_bar_row& t) { return r.flat_bar_force < t.force_below; });
   r.flat_bar_size = row.size;
   r.flat_bar_weight = static_cast<float>(row.weight);
+  r.flat_bar_beyond_catalogue = &row == &flat_bar_start;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // catalogue tables: the tension rod (DT1) by its length and force, and the
 // flat bars (FL1/2), welded to the upper contact plate KP1 and onto the
 // canopy beam, by the largest force at KP1. Forces beyond the largest limit
-// keep the start row.
+// keep the start row, which the listing then marks as not carrying them.
 #pragma once
 
 #include <array>
@@ -48,6 +48,7 @@ inline constexpr std::array<flat_bar_row, 9> flat_bar_table = {{
 // Safety of the rod choice on the larger rod force.
 inline constexpr double rod_check_factor = 2.5;
 
-// Types 4 to 6: rod and flat bars; types 1 to 3 leave everything 0 and
-// the size text empty.
+// Types 4 to 6: rod and flat bars, each flagged where no catalogue row
+// holds; types 1 to 3 leave everything 0, unflagged, and the size text
+// empty.
 void select_rod_and_flat_bars(const canopy_values& canopy, canopy_design_values& design);

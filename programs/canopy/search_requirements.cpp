@@ -33,6 +33,10 @@ float required_inertia(const profile_search_values& s, double limit) {
 
 }  // namespace
 
+double allowable_bending_stress(float grade_code) {
+  return grade_code == s235.grade_code ? s235.bending : s355.bending;
+}
+
 bool enlarge_until_allowed(float moment, float shear, double allowed, int round_limit, float& w_req,
                            float& a_req, float& sigma_v) {
   sigma_v = comparison_stress(moment, shear, w_req, a_req);

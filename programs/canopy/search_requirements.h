@@ -12,6 +12,9 @@
 // loop gave up.
 void compute_search_requirements(float steel_key, profile_search_values& search);
 
+// Allowable bending stress of load case H for the grade code, kN/cm2.
+double allowable_bending_stress(float grade_code);
+
 // One check loop: while the comparison stress of `moment` on `w_req` and
 // `shear` on `a_req` is above `allowed`, w_req grows by 0.1 % and a_req by
 // 15 %. Returns false when it gave up after `round_limit` rounds.

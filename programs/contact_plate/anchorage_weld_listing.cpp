@@ -65,17 +65,21 @@ block_lines plate_thickness_lines(const contact_plate_values& plate) {
 }
 
 block_lines fillet_weld_lines(const contact_plate_values& plate) {
-  block_lines lines = {
-      "Schweiss - Naht  Staerke :",
-      std::string(25, '='),
-      "Zur Ausfuehrung kommen Kehlnaehte.",
-      "a Kehl    >=" + using_text("####", plate.weld_size_min) + " mm" +
-          "         a Kehl    <=" + using_text("####", plate.weld_size_max) + " mm",
-      "Vorschlag :  a Kehl = " + number_item(plate.weld_size) + " mm",
-      std::string(13, ' ') + std::string(16, '='),
-      "Sigma 1 = M/W + N/Aw   =" + using_text("####.#", plate.weld_stress_1) + " KN/cm2",
-      "Sigma 2 = Q/Aw         =" + using_text("####.#", plate.weld_stress_2) + " KN/cm2",
-      "Sigma 3 = Sigma V      =" + using_text("####.#", plate.weld_stress_3) + " KN/cm2"};
+  block_lines lines = {"Schweiss - Naht  Staerke :",
+                       std::string(25, '='),
+                       "Zur Ausfuehrung kommen Kehlnaehte.",
+                       "a Kehl    >=" + using_text("####", plate.weld_size_min) + " mm" +
+                           "         a Kehl    <=" + using_text("####", plate.weld_size_max) +
+                           " mm",
+                       "Vorschlag :  a Kehl = " + number_item(plate.weld_size) + " mm",
+                       std::string(13, ' ') + std::string(16, '=')};
+  const std::string limit_line = weld_limit_line(plate);
+  if (!limit_line.empty()) lines.push_back(limit_line);
+  lines.insert(
+      lines.end(),
+      {"Sigma 1 = M/W + N/Aw   =" + using_text("####.#", plate.weld_stress_1) + " KN/cm2",
+       "Sigma 2 = Q/Aw         =" + using_text("####.#", plate.weld_stress_2) + " KN/cm2",
+       "Sigma 3 = Sigma V      =" + using_text("####.#", plate.weld_stress_3) + " KN/cm2"});
   if (plate.weld_check_met) {
     lines.push_back("Spannungen alle < zul. = " + number_item(plate.weld_stress_allow) + "KN/cm2");
   } else {

@@ -36,9 +36,11 @@ bool cad_write_due(contact_plate_values& plate) {
   return true;
 }
 
+// A weight of x.25 or x.75 kg gives a whole number of tenths exactly; the
+// binary 0.05 must not cut it one tenth lower.
 float cad_weight_value(float plate_weight) {
   const double tenths = static_cast<double>((wide(plate_weight) + 0.05) * 10);
-  return stored(integer_part(tenths) / 10);
+  return stored(decimal_integer_part(tenths) / 10);
 }
 
 float cad_edge_distance_value(float stud_edge_distance) {

@@ -2,6 +2,7 @@
 
 #include "arithmetic.h"
 #include "console_screen.h"
+#include "number_text.h"
 #include "plate_arithmetic.h"
 
 namespace {
@@ -49,6 +50,20 @@ bool stresses_below_allowable(const contact_plate_values& plate) {
 std::string weld_bound_line() {
   return "*** Kehlnahtnachweis nicht erfuellt: " + std::to_string(weld_trial_bound) +
          " Nahtdicken versucht ***";
+}
+
+// The limits are named to a tenth of a millimetre: the listing's whole
+// millimetres would show a 7.5 mm maximum as the 8 mm it rules out.
+std::string weld_limit_line(const contact_plate_values& plate) {
+  const std::string what = "*** Kehlnahtnachweis nicht erfuellt: a Kehl ";
+  const std::string maximum = " mm > max" + using_text("##.#", plate.weld_size_max) + " mm ***";
+  if (plate.weld_size_min > plate.weld_size_max) {
+    return what + "min" + using_text("##.#", plate.weld_size_min) + maximum;
+  }
+  if (plate.weld_size > plate.weld_size_max) {
+    return what + "=" + number_text(plate.weld_size) + maximum;
+  }
+  return "";
 }
 
 float start_weld_size(float weld_size_min) {

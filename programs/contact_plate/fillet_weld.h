@@ -18,6 +18,11 @@ inline constexpr int weld_trial_bound = 100;
 // The listing's line when the last trial still fails.
 std::string weld_bound_line();
 
+// The listing's line after a proposal that the limits of a rule out: the
+// minimum above the maximum (the thinner part cannot take the weld), or the
+// proposal above the maximum; empty when the proposal lies within them.
+std::string weld_limit_line(const contact_plate_values& plate);
+
 // Start thickness in mm: weld_size_min rounded to a whole millimetre,
 // upwards from a fraction of 0.49 on.
 float start_weld_size(float weld_size_min);

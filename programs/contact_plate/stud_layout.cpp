@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "arithmetic.h"
 #include "plate_arithmetic.h"
@@ -14,6 +15,8 @@ constexpr std::array<float, 9> standard_stud_diameters = {6, 8, 10, 12, 14, 16, 
 constexpr float replacement_stud_diameter = 12;  // mm
 
 constexpr float smallest_count = 2;  // studs per row and rows
+
+constexpr real plate_grid = 10;  // mm, plate sizes are whole centimetres
 
 // Smallest distance of the outer stud axis from the side face of the
 // precast element, mm.
@@ -59,6 +62,13 @@ float studs_fitting(float plate_side, const contact_plate_values& plate) {
                 1);
 }
 
+// Two studs need two edge distances and one axis distance; the plate is cut
+// on a 10 mm grid, so that length is rounded up to it (96 mm gives 100).
+float smallest_plate_for_two_studs(const contact_plate_values& plate) {
+  const real two_studs = 2 * wide(plate.stud_edge_distance) + wide(plate.stud_axis_distance);
+  return stored(std::ceil(two_studs / plate_grid) * plate_grid);
+}
+
 // Step 7 for one direction: a plate too small for two studs is enlarged to
 // min_plate_size (never made smaller), and two studs count as fitting.
 void hold_two_studs(float& plate_side, float& fitting, float min_plate_size) {
@@ -102,9 +112,7 @@ void lay_out_studs(contact_plate_values& plate) {
     const real d_cm = wide(plate.stud_diameter) / 10;
     plate.stud_area_total = stored(d_cm * d_cm * pi_value / 4 * wide(plate.stud_count));
     form_distances(plate);
-    plate.min_plate_size = stored(
-        integer_part((2 * wide(plate.stud_edge_distance) + wide(plate.stud_axis_distance)) / 10) *
-        10);
+    plate.min_plate_size = smallest_plate_for_two_studs(plate);
     plate.studs_fit_per_row = studs_fitting(plate.plate_width, plate);
     plate.stud_rows_fit = studs_fitting(plate.plate_height, plate);
     hold_two_studs(plate.plate_width, plate.studs_fit_per_row, plate.min_plate_size);

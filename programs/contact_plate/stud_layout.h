@@ -18,7 +18,8 @@ float bending_roller_of(float stud_diameter);
 // 2 x 2), forms the number and area of the studs, the edge and axis
 // distances (the axis distance widened to the bending roller when the end
 // was decided angled in the previous cycle), the counts that fit (a plate
-// too small for two studs in a direction enlarged to min_plate_size), lowers
+// too small for two studs in a direction enlarged to min_plate_size, two
+// edge distances and one axis distance rounded up to 10 mm), lowers
 // counts that do not fit and lays the grid out again, and forms the shear
 // and tension force of one stud. Reads tension_from_moment of the last
 // restart and decided_end_type of the previous cycle.

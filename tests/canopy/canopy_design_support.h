@@ -50,18 +50,19 @@ struct recorded_search {
   float search_deflection_moment;
   float search_deflection_class;
   float search_purlin_code;
+  float search_normal_force;
 };
 
 // Stands in for the profile search: records the inputs, answers with one
 // section per series named after the call (" HEA 1", " HEB 1", " IPE 1" for
 // the first call), weighing 10, 20 and 30 kg/m times the call number, and
-// sets the purlin code back to 0 as the search does.
+// sets the purlin code and the normal force back to 0 as the search does.
 class search_recorder {
  public:
   member_search as_search() {
     return [this](profile_search_values& s) {
       calls.push_back({s.search_span, s.search_shear, s.search_moment, s.search_deflection_moment,
-                       s.search_deflection_class, s.search_purlin_code});
+                       s.search_deflection_class, s.search_purlin_code, s.search_normal_force});
       const std::string n = std::to_string(calls.size());
       const auto call = static_cast<float>(calls.size());
       s.search_basis_text = "basis " + n;
@@ -74,6 +75,7 @@ class search_recorder {
       s.search_ipe_weight = 30 * call;
       s.search_hea_found = s.search_heb_found = s.search_ipe_found = true;
       s.search_purlin_code = 0;
+      s.search_normal_force = 0;
     };
   }
   std::vector<recorded_search> calls;

@@ -118,7 +118,12 @@ TEST_F(canopy_listing_run, the_sample_type_6_listing_is_worked_by_hand) {
   //   317.8); middle purlin 1375 kNcm: 1021.4 cm4 -> U 180 (1350; U 160
   //   925), HEA 140 (1033), HEB 140 (1509; HEB 120 864.4), IPE 180 (1317;
   //   IPE 160 869.3); beam 2311.125 kNcm over 283.33 cm: 973.1 cm4 -> HEA
-  //   140, HEB 140, HEM 100 (1143), IPE 180.
+  //   140, HEB 140, HEM 100 (1143), IPE 180 by stiffness; with the rod's
+  //   85.8756 kN as compression, M / W + N / A <= 16: HEA 140 2311.125 /
+  //   (1033 / 6.65) + 85.8756 / 31.4 = 14.88 + 2.73 = 17.61 fails, HEA 160
+  //   10.50 + 2.21 = 12.71; HEB 140 10.72 + 2.00 = 12.72; HEM 100 12.13 +
+  //   1.61 = 13.75; IPE 180 15.79 + 3.59 = 19.38 fails, IPE 200 11.89 +
+  //   3.02 = 14.91 (old line: HEA 140 ... IPE 180).
   // Rod 2.5 x 94.51947 = 236.3 kN below 299 on 2.9 m: 36 mm, 8.0 kg/m;
   //   flat bars for 85.876 kN (below 106, not below 83): "350*25 mm, mit
   //   a=10 mm", 70 kg. Diagonal ((3.75)^2 + (4.9)^2)^0.5 = 6.170292 m:
@@ -155,7 +160,7 @@ TEST_F(canopy_listing_run, the_sample_type_6_listing_is_worked_by_hand) {
               {
                   "Kragtraeger  (Pos.HE2)   gewaehltes Profil:  HEB 140",
                   std::string(58, '-'),
-                  "Profil Vorschlaege   HEA 140   HEB 140   HEM 100   IPE 180",
+                  "Profil Vorschlaege   HEA 160   HEB 140   HEM 100   IPE 200",
                   "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300",
                   " ",
                   "Zugstange    (Pos. DT1)   z.B. DEHA DETAN DT 36  mit ca.  2.91 m.",
@@ -392,7 +397,11 @@ TEST_F(canopy_listing_run, the_sample_canopy_hung_without_middle_purlin_as_type_
   //   W = 72.7 cm3: U 160 (925; U 140 605), HEA 140 (1033), HEB 120
   //   (864.4), IPE 160 (869.3). Beam 2167.1875 kNcm over 283.33 cm, shear
   //   42.55 (the rod's share): I = 912.3 cm4, W = 136.3 cm3: HEA 140, HEB
-  //   140 (HEB 120 864.4), HEM 100, IPE 180 (1317, W 146.3).
+  //   140 (HEB 120 864.4), HEM 100, IPE 180 (1317, W 146.3) by stiffness;
+  //   with N = 92.53432 kN, M / W + N / A <= 16: HEA 140 13.95 + 2.95 =
+  //   16.90 fails, HEA 160 9.85 + 2.38 = 12.23; HEB 140 10.05 + 2.15 =
+  //   12.21; HEM 100 11.38 + 1.74 = 13.12; IPE 180 14.81 + 3.86 = 18.67
+  //   fails, IPE 200 11.15 + 3.25 = 14.40 (old line: HEA 140 ... IPE 180).
   // Rod 2.5 x 101.85 = 254.6 kN: 36 mm; flat bars for 92.53 kN: "350*25".
   // Cost: IPE 160 20.09 x 0.78652 = 15.80119 kg/m; C1 2 x 15.80119 x 10 =
   //   316.0238, 4; C3 431.2096, 3; C4 69.89364 + 210, 3; C5 19.49812, 2:
@@ -444,7 +453,7 @@ TEST_F(canopy_listing_run, the_sample_canopy_hung_without_middle_purlin_as_type_
                   std::string(20, '='),
                   "Kragtraeger  (Pos.HE2)   gewaehltes Profil:  HEB 140",
                   std::string(58, '-'),
-                  "Profil Vorschlaege   HEA 140   HEB 140   HEM 100   IPE 180",
+                  "Profil Vorschlaege   HEA 160   HEB 140   HEM 100   IPE 200",
                   "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300",
                   " ",
                   "Zugstange    (Pos. DT1)   z.B. DEHA DETAN DT 36  mit ca.  2.91 m.",

@@ -200,11 +200,15 @@ TEST(member_forces, type_4_rod_and_forces_at_both_plates) {
   // rod 2.6 x 1.101371 = 2.863564 m.
   // P = q L = 9 (EG), 18 (MAX); r 0.65, w 0.35, e 0.6 m.
   //   av1_eg 5.85, av2_eg 3.15, am2_eg 3.15 x 0.6 = 1.89;
-  //   rod_eg 2 x 1.101371 x 5.85 = 12.88604, ah1_eg = 5.85 (4 x 1.2130178
-  //   - 1)^0.5 = 5.85 x 1.962669 = 11.48161.
+  //   The rod is flatter than tan = 0.5, so statics govern over twice
+  //   the secant: sin = 1.2 / 8.2^0.5 = 0.4190581.
+  //   rod_eg 5.85 / 0.4190581 = 13.95988 (not 2 x 1.101371 x 5.85 =
+  //   12.88604), ah1_eg = 5.85 / 0.4615385 = 12.675 (not 5.85 (4 x
+  //   1.2130178 - 1)^0.5 = 11.48161).
   //   av1_max 18 x 0.65 x 1.15 = 13.455, av2_max 18 x 0.35 x 1.15 = 7.245,
-  //   am2_max 7.245 x 0.6 x 1.25 = 5.43375; rod_max 29.63789,
-  //   ah1_max 13.455 x 1.962669 = 26.40771.
+  //   am2_max 7.245 x 0.6 x 1.25 = 5.43375; rod_max 13.455 / 0.4190581 =
+  //   32.10771 (not 29.63789), ah1_max 13.455 x 2.6 / 1.2 = 29.1525 (not
+  //   26.40771).
   //   MIN as the free beam: -1.5 x 4.5 = -6.75 kN, 20.25 x -1.5 / 2 =
   //   -15.1875 kNm.
   canopy_values canopy = checked_canopy({4.5f, 1.6f, 5, 2, 0, 0, 0, 0, 0});
@@ -223,13 +227,13 @@ TEST(member_forces, type_4_rod_and_forces_at_both_plates) {
   expect_close(f.rod_length, 2.863564);
   expect_close(f.av1_eg, 5.85);
   expect_close(f.av2_eg, 3.15);
-  expect_close(f.rod_force_eg, 12.88604);
-  expect_close(f.ah1_eg, 11.48161);
+  expect_close(f.rod_force_eg, 13.95988);
+  expect_close(f.ah1_eg, 12.675);
   expect_close(f.am2_eg, 1.89);
   expect_close(f.av1_max, 13.455);
   expect_close(f.av2_max, 7.245);
-  expect_close(f.rod_force_max, 29.63789);
-  expect_close(f.ah1_max, 26.40771);
+  expect_close(f.rod_force_max, 32.10771);
+  expect_close(f.ah1_max, 29.1525);
   expect_close(f.am2_max, 5.43375);
   EXPECT_EQ(f.av2_min, -6.75f);
   EXPECT_EQ(f.am2_min, -15.1875f);
@@ -333,6 +337,11 @@ TEST(member_forces, generated_suspended_canopies_balance_their_forces) {
           const double rod_eg = f.rod_force_eg, rod_max = f.rod_force_max;
           EXPECT_NEAR(std::hypot(f.ah1_eg, f.av1_eg), rod_eg, 1e-6 * rod_eg);
           EXPECT_NEAR(std::hypot(f.ah1_max, f.av1_max), rod_max, 1e-6 * rod_max);
+          // A rising rod pulls at least what equilibrium at its end needs.
+          const double sine = std::sin(static_cast<double>(d.canopy.rod_angle_radians));
+          if (sine > 0) {
+            EXPECT_GE(rod_max * sine, f.av1_max * (1 - 1e-6));
+          }
           if (type == 4) {
             EXPECT_EQ(f.edge_purlin_av_max + f.edge_purlin_moment_max, 0);
             EXPECT_EQ(l.edge_purlin_line_load_eg, 0);
@@ -359,6 +368,8 @@ TEST(member_forces, free_canopies_set_no_rod_and_search_in_their_order) {
   EXPECT_EQ(free.recorder.calls[0].search_purlin_code, 111);
   EXPECT_EQ(free.recorder.calls[1].search_purlin_code, 0);
   EXPECT_EQ(free.recorder.calls[1].search_deflection_class, 3);
+  // A free beam takes no axial force.
+  EXPECT_EQ(free.recorder.calls[1].search_normal_force, 0);
   const member_force_values& f = free.design.forces;
   EXPECT_EQ(f.av1_eg + f.av1_max + f.rod_force_eg + f.rod_force_max + f.ah1_eg + f.ah1_max, 0);
   EXPECT_EQ(f.rod_length + f.rod_angle_secant, 0);
@@ -372,6 +383,9 @@ TEST(member_forces, free_canopies_set_no_rod_and_search_in_their_order) {
   ASSERT_EQ(hung.recorder.calls.size(), 2u);
   EXPECT_EQ(hung.recorder.calls[0].search_purlin_code, 111);
   EXPECT_EQ(hung.recorder.calls[1].search_deflection_class, 1);
+  // The purlin takes no axial force; the hung beam the larger AH1.
+  EXPECT_EQ(hung.recorder.calls[0].search_normal_force, 0);
+  EXPECT_EQ(hung.recorder.calls[1].search_normal_force, hung.design.forces.ah1_max);
   // r 0.8, w 0.2 on P = 2 V_edge; MIN as type 2.
   const member_force_values& g = hung.design.forces;
   expect_close(g.av1_eg, 0.8 * 2 * g.edge_purlin_av_eg);

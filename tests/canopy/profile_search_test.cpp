@@ -89,6 +89,36 @@ TEST_F(profile_search_on_tables, u_is_listed_for_purlins_and_hem_for_beams) {
   EXPECT_EQ(search_.search_purlin_code, 0);
 }
 
+// Guards: a suspended beam sized for bending alone while its rod presses
+// it. The worked example's M = 534.375 kNcm on HEB 100 (W = 449.5 / 5 =
+// 89.9 cm3, A 26 cm2): 5.944 + N / 26; HEB 120 (W 864.4 / 6 = 144.07, A
+// 34): 3.709 + N / 34.
+TEST_F(profile_search_on_tables, a_normal_force_adds_n_over_a_to_the_bending_stress) {
+  struct normal_force_case {
+    const char* what;
+    float normal_force;    // kN
+    float steel_key;       // 235: 16 kN/cm2, 355: 24
+    float size_factor_he;  // -
+    const char* heb_name;
+  };
+  const normal_force_case cases[] = {
+      {"no normal force", 0, 235, 1, " HEB 100"},
+      {"250 kN: 5.944 + 9.615 = 15.56 <= 16", 250, 235, 1, " HEB 100"},
+      {"270 kN: 5.944 + 10.385 = 16.33 > 16; HEB 120 11.65", 270, 235, 1, " HEB 120"},
+      {"270 kN in S355: 16.33 <= 24", 270, 355, 1, " HEB 100"},
+      {"250 kN, factor 1.05: 15.56 x 1.05 = 16.34 > 16", 250, 235, 1.05f, " HEB 120"},
+  };
+  for (const normal_force_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    set_worked_example();
+    canopy_.size_factor_he = c.size_factor_he;
+    search_.search_normal_force = c.normal_force;
+    profile_search(canopy_, c.steel_key, search_);
+    EXPECT_EQ(search_.search_heb_name, c.heb_name);
+    EXPECT_EQ(search_.search_normal_force, 0);
+  }
+}
+
 TEST_F(profile_search_on_tables, both_check_loops_enlarge_six_times) {
   // Start: M / W = 16 and V / A = 9.2 (S235), 24 and 13.9 (S355), whatever
   // the forces. Each round divides M / W by 1.001 and V / A by 1.15:

@@ -76,6 +76,33 @@ TEST(rod_and_flat_bars, flat_bars_by_the_largest_force_at_the_upper_plate) {
   }
 }
 
+// Only the start row, which no catalogue limit admits, is flagged; the
+// limits are strict. 194.375 x 2.5 = 485.9375 and 194.5 x 2.5 = 486.25 kN
+// lie on either side of the 486 kN of the strongest row.
+TEST(rod_and_flat_bars, a_force_or_length_beyond_the_largest_row_is_flagged) {
+  struct limit_case {
+    const char* what;
+    float rod_length, rod_force_max, ah1_max;  // m, kN, kN
+    bool rod_beyond, flat_bar_beyond;
+  };
+  const limit_case cases[] = {
+      {"just below both limits", 11.99f, 194.375f, 105.9f, false, false},
+      {"rod force and flat-bar force at the limit", 5, 194.5f, 106, true, true},
+      {"rod length at the limit", 12, 1, 8, true, false},
+  };
+  for (const limit_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    canopy_design_values design;
+    design.forces.rod_length = c.rod_length;
+    design.forces.rod_force_max = c.rod_force_max;
+    design.forces.ah1_max = c.ah1_max;
+    select_rod_and_flat_bars(canopy_of_type(5), design);
+    EXPECT_EQ(design.rod.rod_beyond_catalogue, c.rod_beyond);
+    EXPECT_EQ(design.rod.flat_bar_beyond_catalogue, c.flat_bar_beyond);
+    EXPECT_EQ(design.rod.rod_diameter, c.rod_beyond ? 60 : 48);
+  }
+}
+
 TEST(rod_and_flat_bars, free_canopies_have_neither) {
   for (const float type : {1.0f, 2.0f, 3.0f}) {
     canopy_design_values design;
@@ -86,6 +113,7 @@ TEST(rod_and_flat_bars, free_canopies_have_neither) {
     EXPECT_EQ(design.rod.rod_diameter + design.rod.rod_weight + design.rod.flat_bar_weight, 0);
     EXPECT_EQ(design.rod.rod_check_force + design.rod.flat_bar_force, 0);
     EXPECT_EQ(design.rod.flat_bar_size, "");
+    EXPECT_FALSE(design.rod.rod_beyond_catalogue || design.rod.flat_bar_beyond_catalogue);
   }
 }
 

@@ -112,6 +112,8 @@ TEST(cad_values, rounded_weight_edge_and_axis_distances) {
   EXPECT_FLOAT_EQ(cad_weight_value(12.25f), 12.3f);
   EXPECT_FLOAT_EQ(cad_weight_value(12.24f), 12.2f);
   EXPECT_FLOAT_EQ(cad_weight_value(0.04f), 0);
+  // (6.75 + 0.05) x 10 = 68 exactly: 6.8, not 6.7.
+  EXPECT_FLOAT_EQ(cad_weight_value(6.75f), 6.8f);
   // floor(e + 0.4).
   EXPECT_EQ(cad_edge_distance_value(37.5f), 37);
   EXPECT_EQ(cad_edge_distance_value(37.75f), 38);

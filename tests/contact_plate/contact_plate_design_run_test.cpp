@@ -212,4 +212,41 @@ TEST_F(contact_plate_design_run, stud_counts_above_100_are_refused_before_any_re
   for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
 }
 
+// Guards: two studs set on a plate narrower than two edge distances and
+// their axis distance.
+TEST_F(contact_plate_design_run, the_plate_holds_the_studs_it_lists) {
+  // The sample with M = 10 kNm. Automatic design ends with 2 x 2 angled
+  // studs of 25 mm: edge 2 x 25 = 50, axis 7 x 25 = 175 (bending roller);
+  // (200 - 100) / 175 gives one stud each way, so the plate takes two
+  // studs' 2 x 50 + 175 = 275 mm rounded up to 280 (270 when it was rounded
+  // down, 5 mm short). Loads as restarted on the entered 200 x 150 plate:
+  // Z from M 10 / 150 x 1000 = 66.667, from V 10 x 50 / 1000 / 150 x 1000
+  // = 3.333, total 75 kN, sigma 75 / 200 / 150 x 100 = 0.25 kN/cm2.
+  //   Max Z = (5 + 66.667) / 2 + 10 / 2 x 50 / (280 - 100) = 37.22
+  //   (37.30 on 270).
+  //   Elastic 280 x 0.865 x (0.25 / 16)^0.5 = 30.28 mm; 30 > 1.1 x 14:
+  //   30, 0.9 x 30 < 30: 30 mm.
+  //   Weld a 5 (SQR(30) - 0.5 = 4.98): Aw = 0.5 x 3.1416 x 2.5 x 4 =
+  //   15.708, I = (3.5^4 - 2.5^4) x 0.049 x 4 = 21.756, W = 21.756 / ((28
+  //   - 10) / 2) = 2.4173; Sigma 1 = 10.5 / 2.4173 + 5 / 15.708 = 4.66.
+  //   Weight: (19.635 x (425 + 87.5) / 10 + 3.0 x 28 x 28) x 0.00785 =
+  //   26.36 kg (25.07 on 270).
+  write_input({"300", "500", "10", "10", "5", "0", "50", "200", "150", "12", "14", "2", "2", "200",
+               "0", "g", "1"});
+  EXPECT_EQ(run().exit_status, 0);
+  for (const char* line : {
+           "Platten - Hoehe (mm)                =  280 ",
+           "Platten - Breite (mm)               =  280 ",
+           "Gewaehlt wurden  4  Bolzen  d= 25  mm  =  19.6 cm2",
+           "Erf. Randabstand der Bolzen zur Kontaktplatte =  50  mm",
+           "Erf. Achsabstand der Bolzen, untereinander    =  175  mm",
+           "Max Z , Zug          =   37.2 kN",
+           "erf. Platten - Dicke          =   30 mm",
+           "Sigma 1 = M/W + N/Aw   =   4.7 KN/cm2",
+           "       System - Skizze   Kontakt - Platte  ca   26.4 kg",
+       }) {
+    EXPECT_TRUE(listing_holds({line})) << line;
+  }
+}
+
 }  // namespace

@@ -243,17 +243,19 @@ TEST_F(contact_plate_run, a_missing_input_file_shows_42_screens_and_designs_from
   //   100, lever (100 - 50) / 2 (0 rows) = 25 mm, Z from M 1 / 25 x 1000 =
   //   40 kN, Z = 41 kN, sigma = 41 / 100 / 100 x 100 = 0.410 kN/cm2.
   //   Layout: 12 mm, 2 x 2; edge 24, margin 0 < 12: 36, 0 + 36 < 60: 60;
-  //   axis 48; no stud fits, so both sides become INT((120 + 48) / 10) x
-  //   10 = 160 mm. Max T = 1 / 4 = 0.25 (0.3), Max Z = 41 / 2 = 20.5 kN.
+  //   axis 48; no stud fits, so both sides become 120 + 48 = 168 rounded
+  //   up to 170 mm (160 when it was rounded down, 8 mm short of the two
+  //   studs). Max T = 1 / 4 = 0.25 (0.3), Max Z = 41 / 2 = 20.5 kN.
   //   L1 = 40 x 12 = 480 > 100 - 60: angled; length 0 -> 5 x 12 = 60.
   //   Zul T = 4.013 x (36 / 72)^2 = 1.0; Zul Z = 0.9 / 0.7 x 3.1416 x 12
   //   x (60 - 20) / 1000 = 1.9 < 20.5: failed, automatic off.
-  //   Thickness: table 12; elastic 160 x 0.865 x SQR(0.41 / 16) = 22.2;
-  //   0 -> 5, 22 > 5.5: 22, 0.9 x 22 < 20: 20 mm.
-  //   Weld: a >= SQR(20) - 0.5 = 3.97 (4), a <= 6; 4 mm: Aw 6.0319, W =
-  //   2.7296 / ((16 - 12) / 2) = 1.3648, Sigma 1 = 1 / 1.3648 + 1 / 6.0319
-  //   = 0.9, Sigma 2 = 0.2, Sigma 3 = 0.9.
-  //   Weight: (4.5239 x (60 + 24) / 10 + 2.0 x 16 x 16) x 0.00785 = 4.3 kg.
+  //   Thickness: table 12; elastic 170 x 0.865 x SQR(0.41 / 16) = 23.54;
+  //   0 -> 5, 23 > 5.5: 23, 0.9 x 23 = 20.7 < 25: 25 mm.
+  //   Weld: a >= SQR(25) - 0.5 = 4.5 (5), a <= 12 / 2 = 6; 5 mm: Aw =
+  //   0.5 x 3.1416 x 1.2 x 4 = 7.5398, I = (2.2^4 - 1.2^4) x 0.049 x 4 =
+  //   4.1850, W = 4.1850 / ((17 - 12) / 2) = 1.6740, Sigma 1 = 1 / 1.6740
+  //   + 1 / 7.5398 = 0.73, Sigma 2 = 0.13, Sigma 3 = 0.74.
+  //   Weight: (4.5239 x (60 + 24) / 10 + 2.5 x 17 x 17) x 0.00785 = 5.97 kg.
   const std::vector<std::string> numbered_lines = {
       "Breite (mm)            =  100 ",
       "Tiefe (mm)             =  100 ",
@@ -262,8 +264,8 @@ TEST_F(contact_plate_run, a_missing_input_file_shows_42_screens_and_designs_from
       "Horizontalkraft    =    1.00 kN            1.40 kN",
       "Aussermitte zur Symmetrieachse (mm)     =  0 ",
       "Abstand Lastangriff, aussen (mm)        =  0 ",
-      "Platten - Hoehe (mm)                =  160 ",
-      "Platten - Breite (mm)               =  160 ",
+      "Platten - Hoehe (mm)                =  170 ",
+      "Platten - Breite (mm)               =  170 ",
       "max. Beton-Spannung =  0.410 < zul. =  1.034 kN/cm2",
       "Gewaehlt wurden  4  Bolzen  d= 12  mm  =   4.5 cm2",
       "Erf. Randabstand der Bolzen zur Kontaktplatte =  60  mm",
@@ -278,19 +280,19 @@ TEST_F(contact_plate_run, a_missing_input_file_shows_42_screens_and_designs_from
       "Zul Z =    1.9 kN < vorh. Max Z=   20.5 kN",
       "Bolzen - Anzahl oder Durchmesser und ggf. Plattengroesse NEU waehlen !",
       "erf. Platten - Dicke          =   12 mm",
-      "erf. Platten - Dicke          =   22 mm",
-      "Vorgabe der Platten - Dicke (mm)        =  20 ",
-      "a Kehl    >=   4 mm         a Kehl    <=   6 mm",
-      "Vorschlag :  a Kehl =  4  mm",
-      "Sigma 1 = M/W + N/Aw   =   0.9 KN/cm2",
-      "Sigma 2 = Q/Aw         =   0.2 KN/cm2",
-      "Sigma 3 = Sigma V      =   0.9 KN/cm2",
+      "erf. Platten - Dicke          =   24 mm",
+      "Vorgabe der Platten - Dicke (mm)        =  25 ",
+      "a Kehl    >=   5 mm         a Kehl    <=   6 mm",
+      "Vorschlag :  a Kehl =  5  mm",
+      "Sigma 1 = M/W + N/Aw   =   0.7 KN/cm2",
+      "Sigma 2 = Q/Aw         =   0.1 KN/cm2",
+      "Sigma 3 = Sigma V      =   0.7 KN/cm2",
       "Spannungen alle < zul. =  13.5 KN/cm2",
-      "       System - Skizze   Kontakt - Platte  ca    4.3 kg",
-      "            160 mm",
-      // 20 mm: the weld label under the plate, then the pass's empty line.
-      "     #####################  20 mm",
-      blanks(22) + " a= 4 mm",
+      "       System - Skizze   Kontakt - Platte  ca    6.0 kg",
+      "            170 mm",
+      // 25 mm: the weld label under the plate, then the pass's empty line.
+      "     #####################  25 mm",
+      blanks(22) + " a= 5 mm",
   };
   const std::vector<std::string> lines = split_crlf_lines(folder_.read_file("ergebnis.003"));
   auto at = lines.begin();

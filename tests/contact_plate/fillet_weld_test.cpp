@@ -153,4 +153,45 @@ TEST(compute_plate_weight, studs_with_their_length_and_the_plate) {
   }
 }
 
+// Guards: a weld proposal above the printed upper limit, or limits that
+// exclude each other, listed as if the weld could be made.
+TEST(size_fillet_weld, a_proposal_outside_its_limits_gets_a_not_met_line) {
+  struct limit_line_case {
+    const char* what;
+    float d, t;          // mm: max half the thinner, min SQR(thicker) - 0.5
+    float total_moment;  // kNm
+    float weld_size;     // mm, the proposal
+    const char* line;
+  };
+  const std::string proposal_line =
+      "*** Kehlnahtnachweis nicht erfuellt: a Kehl = 7 mm > max 6.0 mm ***";
+  const std::string half_millimetre_line =
+      "*** Kehlnahtnachweis nicht erfuellt: a Kehl = 8 mm > max 7.5 mm ***";
+  const std::string minimum_line =
+      "*** Kehlnahtnachweis nicht erfuellt: a Kehl min 4.8 mm > max 4.0 mm ***";
+  const limit_line_case cases[] = {
+      // max 6, min 3.97: 4 and 6 lie within, 7 above.
+      {"within", 12, 20, 10, 4, ""},
+      {"at the maximum", 12, 20, 10, 6, ""},
+      {"above the maximum", 12, 20, 10, 7, proposal_line.c_str()},
+      // t 15 below d 16: max 7.5, which the listing prints as 8; 8 is above.
+      {"above a half-millimetre maximum", 16, 15, 10, 8, half_millimetre_line.c_str()},
+      {"at a half-millimetre maximum's whole part", 16, 15, 10, 7, ""},
+      // d 28 on t 8: max 4, min SQR(28) - 0.5 = 4.79 > 4, whatever the proposal.
+      {"minimum above maximum", 28, 8, 1, 5, minimum_line.c_str()},
+      // d 12 on t 8: max 4, min 2.96: the neighbour that can be made.
+      {"thin plate, thin stud", 12, 8, 1, 3, ""},
+  };
+  for (const limit_line_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    contact_plate_values plate = weld_example();
+    plate.stud_diameter = c.d;
+    plate.plate_thickness = c.t;
+    plate.total_moment = c.total_moment;
+    size_fillet_weld(plate);
+    plate.weld_size = c.weld_size;
+    EXPECT_EQ(weld_limit_line(plate), c.line);
+  }
+}
+
 }  // namespace

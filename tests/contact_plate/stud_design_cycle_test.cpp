@@ -33,7 +33,8 @@ TEST(design_stud_group, the_sample_takes_the_next_diameter_once) {
   //   Zul Z = 0.9 / 0.7 x 3.1416 x 14 x 200 / 1000 = 11.31 < 20.903: 112.
   // Enlargement: 2 > 2 + 2 no, 3 > 2 + 1 no, 14 < 28: 16 mm, 2 x 2.
   // Cycle 2, 16 mm: edge 32, axis 64 (roller 4 x 16 = 64), fit
-  //   INT(86 / 64) + 1 = 2, INT(136 / 64) + 1 = 3; min INT(128 / 10) x 10 = 120.
+  //   INT(86 / 64) + 1 = 2, INT(136 / 64) + 1 = 3; min 64 + 64 = 128 rounded
+  //   up to 130 (not used: the plate holds two each way).
   //   Max Z = 19.1667 + 5 x 50 / 136 = 21.005.
   //   L1 640; after the failed pull-out 200 < 425 and < 640, 640 is not
   //   below 425: length 500 - 75 = 425 (> 12 x 16: whole length bonded).
@@ -54,7 +55,7 @@ TEST(design_stud_group, the_sample_takes_the_next_diameter_once) {
   EXPECT_EQ(plate.plate_height, 200);
   EXPECT_EQ(plate.plate_width, 150);
   EXPECT_EQ(plate.stud_axis_distance, 64);
-  EXPECT_EQ(plate.min_plate_size, 120);
+  EXPECT_EQ(plate.min_plate_size, 130);
   EXPECT_EQ(plate.studs_fit_per_row, 2);
   EXPECT_EQ(plate.stud_rows_fit, 3);
   EXPECT_NEAR(plate.stud_area_total, 8.0425, 0.00005);
@@ -140,23 +141,25 @@ TEST(design_stud_group, an_entered_28_mm_stud_is_proved_on_each_larger_plate) {
   // Plate 300: axis 112 (no end decided yet), 2 fit each way, Max Z 54:
   // fails; 28 mm: the plate grows to 310 x 305. The fit counts of the last
   // layout (2, 2) offer no step, so the restored group is laid out on it
-  // (axis 196 now: INT(193 / 196) + 1 = 1, 305 >= 300 stays, 2 count):
-  //   310: 27000 / 260 / 2 = 51.92 fails; 320 x 310: 50.00 fails;
-  //   330 x 315: 48.21 fails; 340 x 320: 46.55 < 48.07 holds.
+  // (axis 196 now: INT(193 / 196) + 1 = 1; two studs need 2 x 56 + 196 =
+  // 308 -> 310 mm, so the width grows from 305 to 310):
+  //   310: 27000 / 260 / 2 = 51.92 fails; 320 x 315 (holds two: INT(203 /
+  //   196) + 1 = 2): 50.00 fails; 330 x 320: 48.21 fails; 340 x 325: 46.55
+  //   < 48.07 holds.
   // Without the layout after the enlargement the plate would grow forever.
   contact_plate_values plate =
       pass_values({400, 500, 27, 0, 0, 0, 0, 300, 300, 28, 2, 2, 425, 0, "w", 1});
   design_stud_group(plate);
   EXPECT_EQ(plate.plate_height, 340);
-  EXPECT_EQ(plate.plate_width, 320);
+  EXPECT_EQ(plate.plate_width, 325);
   EXPECT_EQ(plate.stud_diameter, 28);
   EXPECT_EQ(plate.studs_per_row, 2);
   EXPECT_EQ(plate.stud_rows, 2);
   EXPECT_NEAR(plate.tension_from_moment, 93.103, 0.0005);  // 27 / 290 x 1000
   EXPECT_NEAR(plate.stud_tension_force, 46.552, 0.0005);
   EXPECT_NEAR(plate.allowable_stud_tension, 48.066, 0.0005);
-  // (400 - 320) / 2 + 56 = 96 from the side face: alpha 96 / 168.
-  EXPECT_NEAR(plate.edge_distance_factor, 0.5714, 0.00005);
+  // (400 - 325) / 2 + 56 = 93.5 from the side face: alpha 93.5 / 168.
+  EXPECT_NEAR(plate.edge_distance_factor, 0.55655, 0.00005);
   EXPECT_EQ(plate.stud_proof_code, 0);
   EXPECT_EQ(plate.stud_stop, stud_design_stop::none);
 }
@@ -206,14 +209,14 @@ TEST(design_stud_group, a_hopeless_proof_stops_after_10000_proofs) {
 
 TEST(design_stud_group, a_plate_wider_than_the_section_stops_the_enlargement) {
   // Section 100 x 500, plate 300 x 100, 16 mm: margin 0, edge 48, 48 < 60:
-  // edge 60; axis 64; the plate widens to INT(184 / 10) x 10 = 180 > 100.
+  // edge 60; axis 64; the plate widens to 184 rounded up, 190 > 100.
   // 20 kNm: Max Z = 20 / 250 x 1000 / 2 = 40 > Zul Z 0.9 / 0.7 x 3.1416 x
   // 16 x 200 / 1000 = 12.93 (end "w": L1 640 > 440): code 112, and no
   // enlargement on a plate hanging over the section.
   contact_plate_values plate =
       pass_values({100, 500, 20, 5, 0, 0, 0, 300, 100, 16, 2, 2, 200, 0, "g", 1});
   design_stud_group(plate);
-  EXPECT_EQ(plate.plate_width, 180);
+  EXPECT_EQ(plate.plate_width, 190);
   EXPECT_EQ(plate.plate_height, 300);
   EXPECT_EQ(plate.stud_diameter, 16);
   EXPECT_EQ(plate.stud_length, 200);           // no second cycle lengthened it

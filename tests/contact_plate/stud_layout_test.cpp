@@ -22,7 +22,8 @@ TEST(lay_out_studs, lays_out_the_worked_group_and_its_stud_forces) {
   // d 12, 2 x 2 on 200 x 150 in a section 300 wide:
   // n 4; (1.2)^2 x 3.1416 / 4 x 4 = 4.5239 cm2; margin (300 - 150) / 2 = 75;
   // edge 24 (75 >= 12); to the side face 99; axis 48; INT((48 + 48) / 10) x
-  // 10 = 90; fit INT((150 - 48) / 48) + 1 = 3 across, INT(152 / 48) + 1 = 4
+  // 10 = 90 before, now 96 rounded up to 100 (unused here: the plate holds
+  // more); fit INT((150 - 48) / 48) + 1 = 3 across, INT(152 / 48) + 1 = 4
   // down. b = (150 - 48) / 2 = 51; e 10.2 gives k = 10.2 / 51 + 1 = 1.2.
   // V 20, H 5, tension from the moment 65, a 50:
   //   Max T = 20 / 4 x 1.2 = 6
@@ -40,7 +41,7 @@ TEST(lay_out_studs, lays_out_the_worked_group_and_its_stud_forces) {
   EXPECT_EQ(plate.stud_edge_distance, 24);
   EXPECT_EQ(plate.stud_to_section_edge, 99);
   EXPECT_EQ(plate.stud_axis_distance, 48);
-  EXPECT_EQ(plate.min_plate_size, 90);
+  EXPECT_EQ(plate.min_plate_size, 100);
   EXPECT_EQ(plate.studs_fit_per_row, 3);
   EXPECT_EQ(plate.stud_rows_fit, 4);
   EXPECT_EQ(plate.studs_per_row, 2);
@@ -56,15 +57,19 @@ TEST(lay_out_studs, edge_distances_near_the_side_face) {
   };
   const edge_case cases[] = {
       // margin 25 >= 12: edge 24, 25 + 24 = 49 < 60: edge 60 - 25 = 35, 49 kept;
-      // min INT((70 + 48) / 10) x 10 = 110; fit INT((150 - 70) / 48) + 1 = 2.
-      {200, 150, 25, 35, 49, 110, 150, 2},
-      // margin 5 < 12: edge 36, 41 < 60: edge 55; min INT(158 / 10) x 10 =
-      // 150; fit INT(40 / 48) + 1 = 1: 150 is not below 150, stays; fit 2.
-      {160, 150, 5, 55, 41, 150, 150, 2},
-      // wide section, plate 80: fit INT(32 / 48) + 1 = 1, min 90: width 90.
-      {1000, 80, 460, 24, 484, 90, 90, 2},
-      // plate 92 is not below 90: it stays, and 2 count as fitting all the same.
-      {1000, 92, 454, 24, 478, 90, 92, 2},
+      // min 70 + 48 = 118 rounded up to 120; fit INT((150 - 70) / 48) + 1 =
+      // 2: the plate holds them and stays.
+      {200, 150, 25, 35, 49, 120, 150, 2},
+      // margin 5 < 12: edge 36, 41 < 60: edge 55; two studs need 110 + 48 =
+      // 158 -> 160 (was INT(158 / 10) x 10 = 150, 8 mm short); fit
+      // INT(40 / 48) + 1 = 1: the plate grows from 150 to 160; fit 2.
+      {160, 150, 5, 55, 41, 160, 160, 2},
+      // wide section, plate 80: fit INT(32 / 48) + 1 = 1, min 96 -> 100
+      // (was 90): width 100.
+      {1000, 80, 460, 24, 484, 100, 100, 2},
+      // plate 92 cannot hold two studs 48 apart with 24 mm edges (96): it
+      // grows to 100 (it stayed 92 when the minimum was rounded down).
+      {1000, 92, 454, 24, 478, 100, 100, 2},
   };
   for (const edge_case& c : cases) {
     SCOPED_TRACE(c.plate_width);
@@ -79,22 +84,22 @@ TEST(lay_out_studs, edge_distances_near_the_side_face) {
   }
 }
 
-TEST(lay_out_studs, the_smallest_plate_rounds_down_and_may_exceed_the_section) {
+TEST(lay_out_studs, the_smallest_plate_rounds_up_and_may_exceed_the_section) {
   // d 16 in a section 100 wide, plate 100: margin 0 < 16, edge 48, 48 < 60:
-  // edge 60; axis 64; INT((120 + 64) / 10) x 10 = 180 (184 rounds down);
-  // fit INT(-20 / 64) + 1 = 0: the plate becomes 180, wider than the section.
+  // edge 60; axis 64; 120 + 64 = 184 rounds up to 190 (down to 180 before);
+  // fit INT(-20 / 64) + 1 = 0: the plate becomes 190, wider than the section.
   contact_plate_values plate = group(16, 2, 2, 100, 100, 300);
   lay_out_studs(plate);
-  EXPECT_EQ(plate.min_plate_size, 180);
-  EXPECT_EQ(plate.plate_width, 180);
+  EXPECT_EQ(plate.min_plate_size, 190);
+  EXPECT_EQ(plate.plate_width, 190);
   EXPECT_EQ(plate.studs_fit_per_row, 2);
   EXPECT_EQ(plate.plate_side_margin, 0);  // formed before the plate grew
-  // Steps 10 to 12 use the grown plate: b = (180 - 120) / 2 = 30.
+  // Steps 10 to 12 use the grown plate: b = (190 - 120) / 2 = 35.
   contact_plate_values eccentric = group(16, 2, 2, 100, 100, 300);
   eccentric.load_shear = 8;
   eccentric.load_eccentricity = 15;
   lay_out_studs(eccentric);
-  EXPECT_EQ(eccentric.stud_shear_force, 3);  // 8 / 4 x (15 / 30 + 1)
+  EXPECT_FLOAT_EQ(eccentric.stud_shear_force, 2.857143f);  // 8 / 4 x (15 / 35 + 1)
 }
 
 TEST(lay_out_studs, corrects_diameter_and_counts_and_lowers_what_does_not_fit) {
