@@ -5,6 +5,7 @@
 // byte, every value worked by hand below.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -410,6 +411,33 @@ TEST_F(beam_report_run, the_governing_values_of_pass_111_reach_the_hand_over_fil
   EXPECT_EQ(folder_.run("beam").exit_status, 1);
   EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.shw")),
             (std::vector<std::string>{" 77.71875 ", " 59.41406 ", " 6 ", " 75 ", " 12 "}));
+}
+
+TEST_F(beam_report_run, float_noise_of_a_cantilever_span_moment_counts_as_no_moment) {
+  // Guards the deflection of a span whose moment is float noise (a
+  // zero-shear point just inside the span, printed 0.00): it takes the path
+  // of a zero moment instead of dividing the noise by a steel ratio of the
+  // same noise. One span of 6.5 m, fixed at the start and free at the end,
+  // web 0.33 x 0.25 m, g 10, q 28.48 kN/m, no transverse load, DIN 1045-1.
+  // By hand the cantilever's span moment is 0 (its largest value lies at
+  // the free end): states I and II max 0; II end the shrinkage alone,
+  // 9 x 37e-6 x 650^2 / 25 = 9 x 0.6253 = 5.63 -> 5 mm; camber 5 / 6 x 1.1
+  // = 0.9 -> 0; rotation tan(0) = 0.
+  beam_input in;
+  in.a = "0";
+  in.start = "2";
+  in.end = "0";
+  in.spans = {span_input{.l = "6.5", .b = ".33", .h = ".25", .g_add = "10", .q_add = "28.48"}};
+  const std::vector<std::string> lines =
+      split_crlf_lines(run(in, true, std::string::npos));
+  const auto block = std::find(lines.begin(), lines.end(),
+                               "Kragarm rechts    1      0.00      6.50      0.00      0.00");
+  ASSERT_NE(block, lines.end());
+  ASSERT_GE(lines.end() - block, 4);
+  EXPECT_EQ(std::vector<std::string>(block + 1, block + 4),
+            (std::vector<std::string>{
+                ruler_66, "DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 0  / 0  / 5 mm",
+                "Auflager Verdrehung = 0.000rad"}));
 }
 
 }  // namespace
