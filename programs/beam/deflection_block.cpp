@@ -28,7 +28,10 @@ constexpr double camber_at_least = 10;    // mm, strictly above
 // as centimetres; such a span takes the path of a zero moment.
 constexpr double least_span_moment = 0.005;  // kNm
 
-float whole_millimetres(real millimetres) { return stored(integer_part(millimetres)); }
+// Whole millimetres, rounded down. The constants 5/48, 0.19, 0.37, 0.9 and
+// 1.1 are binary fractions just off their decimal values: a deflection
+// whose exact decimal value is whole keeps that whole number.
+float whole_millimetres(real millimetres) { return stored(decimal_integer_part(millimetres)); }
 
 }  // namespace
 

@@ -504,4 +504,50 @@ TEST_F(beam_report_run, an_inner_support_lists_the_side_that_needs_more_stirrups
   }
 }
 
+TEST_F(beam_report_run, a_shrinkage_deflection_of_exactly_333_mm_is_not_cut_to_332) {
+  // Guards the whole-millimetre cut of a deflection whose exact decimal
+  // value is whole: the double constants 37e-6 and 0.9 lie just off their
+  // decimal values, and the product came out a hair below 333. A cantilever
+  // of 50 m, fixed at the start, web 0.30 x 0.25 m, self weight only: its
+  // span moment is 0, so II end is the shrinkage alone, 9 x 37e-6 x 5000^2
+  // / 25 = 9 x 37 = 333 mm exactly; camber 333 / 6 x 1.1 = 61.05 -> 61, but
+  // state I 0 gives no camber line.
+  beam_input in;
+  in.a = "0";
+  in.start = "2";
+  in.end = "0";
+  in.spans = {span_input{.l = "50", .b = ".3", .h = ".25"}};
+  const std::string listing = run(in, false, std::string::npos);
+  EXPECT_NE(listing.find("\r\nDURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 0  / 0  / 333 mm\r\n"
+                         "Auflager Verdrehung = 0.000rad\r\n"),
+            std::string::npos)
+      << listing;
+}
+
+TEST_F(beam_report_run, a_span_middle_on_a_cells_first_pixel_labels_in_that_cell) {
+  // Guards the label column of the sketch where xm / 600 x 75 is whole but
+  // came out just below it. Spans 2.3 and 4.7 m: sx = 560 / 7 = 80, support
+  // 2 at 20 + 2.3 x 80 = 204, span 2's middle (204 + 580) / 2 = 392;
+  // 392 / 600 x 75 = 49, so c = 50: the sign place in column 49 (pixels
+  // 384-391 of row 8, y 112-127, stay white) and the digit 4 in column 50,
+  // the cell of the middle (pixels 392-399). The label was one cell left.
+  beam_input in;
+  in.a = "0";
+  in.spans = {span_input{.l = "2.3"}, span_input{.l = "4.7"}};
+  run(in, false, 0);
+  const std::string bmp = folder_.read_file("ergebnis.bmp");
+  ASSERT_EQ(bmp.size(), 125078u);  // 1078 + 620 x 200
+  auto black_in_cell = [&bmp](int column) {
+    int black = 0;
+    for (int y = 112; y < 128; ++y) {
+      for (int x = (column - 1) * 8; x < column * 8; ++x) {
+        black += bmp[1078 + static_cast<std::size_t>((199 - y) * 620 + x)] == 0 ? 1 : 0;
+      }
+    }
+    return black;
+  };
+  EXPECT_EQ(black_in_cell(49), 0);
+  EXPECT_GT(black_in_cell(50), 0);
+}
+
 }  // namespace
