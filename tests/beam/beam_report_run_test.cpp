@@ -428,8 +428,7 @@ TEST_F(beam_report_run, float_noise_of_a_cantilever_span_moment_counts_as_no_mom
   in.start = "2";
   in.end = "0";
   in.spans = {span_input{.l = "6.5", .b = ".33", .h = ".25", .g_add = "10", .q_add = "28.48"}};
-  const std::vector<std::string> lines =
-      split_crlf_lines(run(in, true, std::string::npos));
+  const std::vector<std::string> lines = split_crlf_lines(run(in, true, std::string::npos));
   const auto block = std::find(lines.begin(), lines.end(),
                                "Kragarm rechts    1      0.00      6.50      0.00      0.00");
   ASSERT_NE(block, lines.end());
@@ -491,16 +490,15 @@ TEST_F(beam_report_run, an_inner_support_lists_the_side_that_needs_more_stirrups
     const std::string listing = run(in, true, std::string::npos);
     EXPECT_NE(listing.find("\r\n" + c.max_row + "\r\n"), std::string::npos) << listing;
     const std::vector<std::string> lines = split_crlf_lines(listing);
-    const auto minimum_head = std::find(
-        lines.begin(), lines.end(),
-        "MIN. AUFLAGER  Stuetze   min.Vk    Vld (KN)  Vrd (KN) max. Buegel");
+    const auto minimum_head =
+        std::find(lines.begin(), lines.end(),
+                  "MIN. AUFLAGER  Stuetze   min.Vk    Vld (KN)  Vrd (KN) max. Buegel");
     ASSERT_GE(lines.end() - minimum_head, 4);
     const std::string& minimum_row = *(minimum_head + 3);
     EXPECT_EQ(minimum_row.substr(0, 19), "                  2");
     EXPECT_EQ(minimum_row.substr(54), c.stirrups);
     // Support 2 needs the most stirrups of the beam: the proposal shows them.
-    EXPECT_NE(listing.find("      #    #        Buegel " + c.stirrups + "\r\n"),
-              std::string::npos);
+    EXPECT_NE(listing.find("      #    #        Buegel " + c.stirrups + "\r\n"), std::string::npos);
   }
 }
 
