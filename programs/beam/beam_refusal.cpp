@@ -3,6 +3,7 @@
 #include "beam_input.h"
 #include "beam_stability.h"
 #include "beam_values.h"
+#include "flange_depth.h"
 #include "input_refusal.h"
 #include "program_folder.h"
 #include "work_files.h"
@@ -38,8 +39,7 @@ void judge_span(const beam_model& model, int i, std::vector<std::string>& lines)
     lines.push_back(span + "Hoehe H = " + value_text(h) +
                     " m ist unzulaessig: muss groesser als 0.06 m sein.");
   }
-  // A flange as deep as the beam leaves the shear design no lever arm.
-  if (model.span_b_og[i] > 0 && !(model.span_h_og[i] >= 0 && model.span_h_og[i] < h)) {
+  if (flange_reaches_depth(model, i) || (model.span_b_og[i] > 0 && !(model.span_h_og[i] >= 0))) {
     lines.push_back(span + "H OG = " + value_text(model.span_h_og[i]) +
                     " m ist unzulaessig: muss 0 bis unter H = " + value_text(h) + " m sein.");
   }

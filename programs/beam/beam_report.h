@@ -3,7 +3,9 @@
 // tables, the support and span moments with the bending design, deflection
 // and camber, the support forces with the shear design, and the
 // reinforcement proposal with quantities and verdicts. They settle the
-// governing values that finish_pass stores in the work files.
+// governing values that finish_pass stores in the work files. A pass whose
+// depth leaves a flange as deep as its span stops after the head with a
+// not-met line and marks its steel mass as not designed.
 #pragma once
 
 #include "beam_program.h"

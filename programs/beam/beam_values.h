@@ -24,6 +24,11 @@ inline constexpr double long_span_limit = 12.0;
 // hint: the price comparison treats the variant as not feasible.
 inline constexpr float deflection_marker_area = 99999;
 
+// Steel mass (kg) that marks a pass whose sections could not be designed
+// (a top flange as deep as a reduced span): the price comparison lists the
+// variant as not designed. A designed beam never has a negative mass.
+inline constexpr float not_designed_marker_mass = -1;
+
 // Names of the end support codes 0, 1 and 2, each 21 characters; code 3
 // stays empty.
 inline constexpr std::array<const char*, 4> support_type_name_texts = {

@@ -22,8 +22,16 @@ constexpr double end_state_share = 0.9;
 constexpr double camber_surcharge = 1.1;
 constexpr double camber_from_state1 = 5;  // mm, strictly above
 constexpr double camber_at_least = 10;    // mm, strictly above
+// A span moment below this prints as 0.00: float noise of the analysis (a
+// zero-shear point just inside a cantilever), not a load. State II divides
+// by a steel ratio that scales with the moment, so the noise would come out
+// as centimetres; such a span takes the path of a zero moment.
+constexpr double least_span_moment = 0.005;  // kNm
 
-float whole_millimetres(real millimetres) { return stored(integer_part(millimetres)); }
+// Whole millimetres, rounded down. The constants 5/48, 0.19, 0.37, 0.9 and
+// 1.1 are binary fractions just off their decimal values: a deflection
+// whose exact decimal value is whole keeps that whole number.
+float whole_millimetres(real millimetres) { return stored(decimal_integer_part(millimetres)); }
 
 }  // namespace
 
@@ -36,16 +44,21 @@ deflection_estimate estimate_deflection(const beam_program& program) {
   const real b = static_cast<real>(model.span_b[i]) * 100;  // cm
   const real h = static_cast<real>(model.span_h[i]) * 100;  // cm
 
+  const bool no_moment = std::fabs(moment) < least_span_moment;
+
   deflection_estimate d;
-  const real f = uniform_load_deflection * moment * (l * l) / (e * model.span_iy[i]);  // m
+  const real f =
+      no_moment ? 0 : uniform_load_deflection * moment * (l * l) / (e * model.span_iy[i]);  // m
   d.deflection_state1_cm = stored(100 * f);
   d.deflection_state1 = whole_millimetres(1000 * f);
   d.support_rotation = stored(std::tan(static_cast<real>(d.deflection_state1) / 1000 / (l / 2)));
   d.modular_ratio = stored(steel_modulus / (e / 1000000));
   d.deflection_rho = stored(static_cast<real>(program.beam.as_span_gov) * steel_raise /
                             (b * (h - cover_to_steel)));
-  d.state2_base = stored(static_cast<real>(d.deflection_state1_cm) /
-                         (static_cast<real>(d.modular_ratio) * d.deflection_rho));
+  // Without a moment the cracked states have no load part: only shrinkage.
+  d.state2_base = no_moment ? 0
+                            : stored(static_cast<real>(d.deflection_state1_cm) /
+                                     (static_cast<real>(d.modular_ratio) * d.deflection_rho));
   d.deflection_state2_max = whole_millimetres(10 * (state2_max_share * d.state2_base));
   const real span_cm = 100 * l;
   const real end_cm = state2_end_share * d.state2_base + shrinkage_factor * (span_cm * span_cm) / h;

@@ -20,7 +20,9 @@ struct deflection_estimate {
 };
 
 // The estimate for span span_gov_index with m_span_gov and as_span_gov, by
-// the concrete modulus of the working material set (kN/m2).
+// the concrete modulus of the working material set (kN/m2). A moment below
+// 0.005 kNm counts as 0: states I and II max are then 0 and state II end is
+// the shrinkage part alone.
 deflection_estimate estimate_deflection(const beam_program& program);
 
 void write_deflection_block(const beam_program& program);

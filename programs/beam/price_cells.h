@@ -8,6 +8,9 @@
 // True when a formwork area carries the deflection marker (99999 or more).
 bool marked_by_deflection(float formwork_m2);
 
+// True when a steel mass carries the mark of a pass that was not designed.
+bool marked_not_designed(float rebar_kg);
+
 // "######.##" of a price.
 std::string price_cell(float price);
 

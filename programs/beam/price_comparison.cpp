@@ -20,7 +20,8 @@ constexpr std::size_t title_columns = 29;
 const std::string ruler(66, '-');
 const std::string count_cell = "###";
 const std::string fixed_share_cell = "######";
-const std::string not_designed_text = " -> Durchbiegungsbeschraenkung nicht eingehalten !";
+const std::string deflection_text = " -> Durchbiegungsbeschraenkung nicht eingehalten !";
+const std::string flange_text = " -> Obergurt so hoch wie reduzierter Querschnitt !";
 
 // Costs of one pass: formwork, concrete and reinforcement (kg to t).
 struct pass_costs {
@@ -40,14 +41,27 @@ float sum_of(const pass_costs& c) {
   return stored(static_cast<real>(c.formwork) + c.concrete + c.rebar);
 }
 
+// One in-situ row: the marks of its pass (steel mass, formwork area) and
+// its costs.
+struct in_situ_values {
+  float rebar_kg;
+  float formwork_m2;
+  float formwork;
+  float concrete;
+  float rebar;
+  float total;
+};
+
 // The cells of an in-situ row: the three costs, the total, the share of
-// the beam as entered and the price per metre; the deflection text alone
-// for a marked pass.
-std::string in_situ_row(float formwork_m2, float formwork, float concrete, float rebar,
-                        float total, const std::string& share, float beam_length_total) {
-  if (marked_by_deflection(formwork_m2)) return not_designed_text;
-  return price_cell(formwork) + price_cell(concrete) + price_cell(rebar) + price_cell(total) +
-         share + per_metre_cell(total, beam_length_total);
+// the beam as entered and the price per metre. A pass that was not designed
+// gets its cause alone, a pass marked by the minimum-depth hint the
+// deflection text alone.
+std::string in_situ_row(const in_situ_values& v, const std::string& share,
+                        float beam_length_total) {
+  if (marked_not_designed(v.rebar_kg)) return flange_text;
+  if (marked_by_deflection(v.formwork_m2)) return deflection_text;
+  return price_cell(v.formwork) + price_cell(v.concrete) + price_cell(v.rebar) +
+         price_cell(v.total) + share + per_metre_cell(v.total, beam_length_total);
 }
 
 }  // namespace
@@ -83,8 +97,7 @@ void compute_concrete_costs(beam_values& b, const unit_prices& prices, concrete_
 }
 
 std::vector<std::string> price_comparison_lines(const beam_values& b, const unit_prices& prices,
-                                                const concrete_costs& c,
-                                                float beam_length_total) {
+                                                const concrete_costs& c, float beam_length_total) {
   const float base = b.price_insitu_total;
   const float p1_formwork = b.formwork_m2_p1;
   return {
@@ -93,15 +106,15 @@ std::vector<std::string> price_comparison_lines(const beam_values& b, const unit
       ruler,
       "Querschnitt     Schalung- Beton-   BSt-   Gesamtpreis  %  pro ldfm",
       ruler,
-      "wie berechnet " + in_situ_row(p1_formwork, c.cost_formwork_p1, c.cost_concrete_p1,
-                                     c.cost_rebar_p1, base, using_text(fixed_share_cell, 100),
-                                     beam_length_total),
-      "10% niedriger " + in_situ_row(b.formwork_m2_p2, c.cost_formwork_p2, c.cost_concrete_p2,
-                                     c.cost_rebar_p2, c.cost_total_p2,
+      "wie berechnet " + in_situ_row({b.rebar_kg_p1, p1_formwork, c.cost_formwork_p1,
+                                      c.cost_concrete_p1, c.cost_rebar_p1, base},
+                                     using_text(fixed_share_cell, 100), beam_length_total),
+      "10% niedriger " + in_situ_row({b.rebar_kg_p2, b.formwork_m2_p2, c.cost_formwork_p2,
+                                      c.cost_concrete_p2, c.cost_rebar_p2, c.cost_total_p2},
                                      percentage_cell(c.cost_total_p2, base, p1_formwork),
                                      beam_length_total),
-      "10% hoeher    " + in_situ_row(b.formwork_m2_p3, c.cost_formwork_p3, c.cost_concrete_p3,
-                                     c.cost_rebar_p3, c.cost_total_p3,
+      "10% hoeher    " + in_situ_row({b.rebar_kg_p3, b.formwork_m2_p3, c.cost_formwork_p3,
+                                      c.cost_concrete_p3, c.cost_rebar_p3, c.cost_total_p3},
                                      percentage_cell(c.cost_total_p3, base, p1_formwork),
                                      beam_length_total),
       " ",
@@ -123,8 +136,7 @@ void concrete_cost_comparison(beam_program& program) {
   read_pass_record(program, record_after_pass_333);
   open_file(price_part_file_name, file_mode::writing, result_channel);
   compute_concrete_costs(program.beam, program.prices, program.costs);
-  for (const std::string& line : price_comparison_lines(program.beam, program.prices,
-                                                        program.costs,
+  for (const std::string& line : price_comparison_lines(program.beam, program.prices, program.costs,
                                                         program.model.beam_length_total)) {
     write_line(result_channel, line);
   }

@@ -69,7 +69,9 @@ std::string proposal_text(const section_table& table, int row) {
   const real width = std::fabs(table.edge_distance_1(row)) + std::fabs(table.edge_distance_2(row));
   const real depth =
       std::fabs(table.fibre_distance_1(row)) + std::fabs(table.fibre_distance_2(row));
-  const real weight = std::floor(table.section_area(row) * kg_per_m_and_cm2 * 10) / 10;
+  // 0.78652 is held just below its decimal value: a weight whose exact
+  // value is a whole tenth keeps it.
+  const real weight = decimal_integer_part(table.section_area(row) * kg_per_m_and_cm2 * 10) / 10;
   return std::string("   ") + table.file().series_letters +
          number_text(table.designation_number(row)) + "   B/H =" + number_text(stored(width * 10)) +
          " /" + number_text(stored(depth * 10)) + " mm   ca." + number_text(stored(weight)) +

@@ -43,28 +43,71 @@ void raise_governing_forces(beam_values& beam, float shear, float reaction) {
   if (magnitude > beam.reaction_abs_max) beam.reaction_abs_max = magnitude;
 }
 
-// The shear design of support i with the section of span k, and the
-// stirrup values of the governing support.
-void design_stirrups(beam_program& program, int i, int k, float shear) {
-  beam_values& beam = program.beam;
+// The shear design of one side of a support: the span whose section it
+// takes, and what it gives with the spacing capped at e_max.
+struct side_design {
+  int span = 0;
+  float as_shear = 0;    // cm2/m
+  float e_stirrup = 0;   // cm
+  float ds_stirrup = 0;  // mm
+  std::string text;
+  bool too_high = false;  // tau_0 above tau_03, or zone 3 under 30 cm
+};
+
+side_design design_side(beam_program& program, int k, float shear) {
   section_design_data& section = program.section;
   set_span_section(program.model, k, section);
   section.q_design = stored(static_cast<real>(shear) * shear_at_support_face);
   section.n_design = 0;
   section.zone3_invalid = 0;  // the design sets it in zone 3 only
   compute_shear_reinforcement(section, program.working);
-  beam.as_shear_support[i] = section.as_shear;
   if (section.e_stirrup > section.e_max) section.e_stirrup = section.e_max;
-  beam.stirrup_text[i] = stirrup_text_for(program.model, k, section);
-  beam.shear_too_high[i] =
+  side_design d;
+  d.span = k;
+  d.as_shear = section.as_shear;
+  d.e_stirrup = section.e_stirrup;
+  d.ds_stirrup = section.ds_stirrup;
+  d.text = stirrup_text_for(program.model, k, section);
+  d.too_high =
       section.shear_above_tau_03 == tau_03_exceeded || section.zone3_invalid == zone3_not_allowed;
+  return d;
+}
+
+// The stirrups of support i: designed with the section and shear of the
+// side of the larger shear; at an inner support also with the other side's
+// section and shear, which is listed when it needs strictly more steel (a
+// shallower span beside a deeper one can need more for less shear).
+side_design design_support(beam_program& program, int i, int supports) {
+  const beam_result& r = program.result;
+  const int k = shear_section_span(program.model, r, i);
+  side_design listed = design_side(program, k, support_shear(r.sup_vl_max[i], r.sup_vr_max[i]));
+  if (i == 1 || i == supports) return listed;
+  const bool left_listed = k == i - 1;
+  const side_design other = design_side(program, left_listed ? i : i - 1,
+                                        std::fabs(left_listed ? r.sup_vr_max[i] : r.sup_vl_max[i]));
+  const bool any_too_high = listed.too_high || other.too_high;
+  if (other.as_shear > listed.as_shear) listed = other;
+  listed.too_high = any_too_high;
+  return listed;
+}
+
+// The stirrups of support i, and the stirrup values of the governing
+// support.
+void design_stirrups(beam_program& program, int i, int supports) {
+  beam_values& beam = program.beam;
+  const side_design d = design_support(program, i, supports);
+  const int k = d.span;
+  beam.section_span = static_cast<float>(k);
+  beam.as_shear_support[i] = d.as_shear;
+  beam.stirrup_text[i] = d.text;
+  beam.shear_too_high[i] = d.too_high;
   if (beam.as_shear_support[i] > beam.as_shear_gov) {
     beam.as_shear_gov = beam.as_shear_support[i];
     beam.stirrup_text_gov = beam.stirrup_text[i];
     const real around = static_cast<real>(program.model.span_h[k]) + program.model.span_b[k];
     beam.stirrup_length_per_m =
-        stored(around * stirrup_length_factor * (100 / static_cast<real>(section.e_stirrup)));
-    beam.stirrup_equiv_area = stirrup_equiv_area_for(section.ds_stirrup, beam.stirrup_length_per_m);
+        stored(around * stirrup_length_factor * (100 / static_cast<real>(d.e_stirrup)));
+    beam.stirrup_equiv_area = stirrup_equiv_area_for(d.ds_stirrup, beam.stirrup_length_per_m);
   }
 }
 
@@ -79,11 +122,9 @@ void write_maximum_table(beam_program& program, int supports) {
                     "erf.as(cm2/m)"});
   for (int i = 1; i <= supports; ++i) {
     write_force_columns(program, i, r.sup_r_max[i], r.sup_vl_max[i], r.sup_vr_max[i]);
-    const float shear = support_shear(r.sup_vl_max[i], r.sup_vr_max[i]);
-    const int k = shear_section_span(program.model, r, i);
-    program.beam.section_span = static_cast<float>(k);
-    design_stirrups(program, i, k, shear);
-    raise_governing_forces(program.beam, shear, r.sup_r_max[i]);
+    design_stirrups(program, i, supports);
+    raise_governing_forces(program.beam, support_shear(r.sup_vl_max[i], r.sup_vr_max[i]),
+                           r.sup_r_max[i]);
     report_at(51, using_text("######.##", program.beam.as_shear_support[i]));
     report_line();
   }

@@ -15,9 +15,11 @@ void write_support_force_tables(beam_program& program);
 // when strictly larger.
 float support_shear(float shear_left, float shear_right);
 
-// The span whose section designs the stirrups of a support: span 1 at the
-// first support, the last span at the last, else the span of the larger
-// shear (the right one on equal magnitudes).
+// The span whose section designs the stirrups of a support first: span 1
+// at the first support, the last span at the last, else the span of the
+// larger shear (the right one on equal magnitudes). An inner support is
+// designed with the other side's section and shear as well, and the side
+// that needs strictly more steel is listed.
 int shear_section_span(const beam_model& model, const beam_result& result, int support);
 
 // Stirrups as the tables print them: the slab text for a slab-like section

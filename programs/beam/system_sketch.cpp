@@ -62,8 +62,10 @@ support_symbol symbol_for(float code, float& fixed_pin_placed) {
 // The length of the span in the text cell of its middle, in row 8 at the
 // beam level: between the beam and the dimension line.
 void print_span_length(long double xm, long double ym, float length) {
-  long double c = integer_part(xm / drawing_width * label_columns) + 1;
-  long double r = integer_part(ym / drawing_height * label_rows) + 1;
+  // A middle on a cell's first pixel (xm / 8 whole) stays in that cell,
+  // although xm / 600 x 75 can come out just below the whole number.
+  long double c = decimal_integer_part(xm / drawing_width * label_columns) + 1;
+  long double r = decimal_integer_part(ym / drawing_height * label_rows) + 1;
   if (r < 1) r = 1;
   if (r > 9) r = 9;
   if (c < 1) c = 1;

@@ -44,6 +44,35 @@ const std::vector<deflection_case> deflection_cases = {
      1,
      {"DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 0  / 0  / 1 mm",
       "Auflager Verdrehung = 0.000rad"}},
+    // A moment below 0.005 kNm is float noise and counts as 0: with a
+    // steel ratio near 0 (As 1e-6) the formula would divide by it; the
+    // zero path gives 0 / 0 / 1 as above. 0.005 as a 32-bit value is
+    // 0.00499999989, below the limit (and printed 0.00).
+    {"a moment of 0.005 kNm counts as 0",
+     0.005f,
+     1e-6f,
+     0,
+     0,
+     1,
+     0,
+     1,
+     {"DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 0  / 0  / 1 mm",
+      "Auflager Verdrehung = 0.000rad"}},
+    // M = 0.0051 kNm (printed 0.01) is a moment: f = 1.18056e-7 m (state I
+    // 0), rho = 1e-6 x 1.25 / 1650 = 7.5758e-10, base = 1.18056e-5 / (7 x
+    // 7.5758e-10) = 2226.19 cm: II max 10 x 0.19 x 2226.19 = 4229.8 -> 4229;
+    // II end 9 x (0.37 x 2226.19 + 0.222) = 7415.2 -> 7415; camber (8458 +
+    // 7415) / 6 x 1.1 = 2910.05 -> 2910, no line with state I 0.
+    {"a moment of 0.0051 kNm takes the formula",
+     0.0051f,
+     1e-6f,
+     0,
+     4229,
+     7415,
+     2910,
+     1,
+     {"DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 0  / 4229  / 7415 mm",
+      "Auflager Verdrehung = 0.000rad"}},
     // M = 215.56: 1000 f = 4.9898 -> 4 (rounded down, not to 5);
     // rho = 20 x 1.25 / 1650 = 0.015152, base = 0.49898 / 0.10606 = 4.7047:
     // II max 8.94 -> 8, II end 9 x 1.9627 = 17.66 -> 17; camber 8.07 -> 8;

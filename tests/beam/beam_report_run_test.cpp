@@ -5,6 +5,7 @@
 // byte, every value worked by hand below.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -410,6 +411,141 @@ TEST_F(beam_report_run, the_governing_values_of_pass_111_reach_the_hand_over_fil
   EXPECT_EQ(folder_.run("beam").exit_status, 1);
   EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.shw")),
             (std::vector<std::string>{" 77.71875 ", " 59.41406 ", " 6 ", " 75 ", " 12 "}));
+}
+
+TEST_F(beam_report_run, float_noise_of_a_cantilever_span_moment_counts_as_no_moment) {
+  // Guards the deflection of a span whose moment is float noise (a
+  // zero-shear point just inside the span, printed 0.00): it takes the path
+  // of a zero moment instead of dividing the noise by a steel ratio of the
+  // same noise. One span of 6.5 m, fixed at the start and free at the end,
+  // web 0.33 x 0.25 m, g 10, q 28.48 kN/m, no transverse load, DIN 1045-1.
+  // By hand the cantilever's span moment is 0 (its largest value lies at
+  // the free end): states I and II max 0; II end the shrinkage alone,
+  // 9 x 37e-6 x 650^2 / 25 = 9 x 0.6253 = 5.63 -> 5 mm; camber 5 / 6 x 1.1
+  // = 0.9 -> 0; rotation tan(0) = 0.
+  beam_input in;
+  in.a = "0";
+  in.start = "2";
+  in.end = "0";
+  in.spans = {span_input{.l = "6.5", .b = ".33", .h = ".25", .g_add = "10", .q_add = "28.48"}};
+  const std::vector<std::string> lines = split_crlf_lines(run(in, true, std::string::npos));
+  const auto block = std::find(lines.begin(), lines.end(),
+                               "Kragarm rechts    1      0.00      6.50      0.00      0.00");
+  ASSERT_NE(block, lines.end());
+  ASSERT_GE(lines.end() - block, 4);
+  EXPECT_EQ(std::vector<std::string>(block + 1, block + 4),
+            (std::vector<std::string>{
+                ruler_66, "DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 0  / 0  / 5 mm",
+                "Auflager Verdrehung = 0.000rad"}));
+}
+
+// Two spans of 6 m, hinged ends, no transverse load, DIN 1045-1 C 30/37
+// (tau012 = 38 / 1.75 x 0.04 = 0.86857, tau02 = 2.4 x tau012 = 2.08457
+// MN/m2), BSt 500S(B); rectangles 0.30 m wide. Support 2 with both spans
+// loaded, by the three-moment equation (EI of span 1 = 1, span 2 = k):
+//   2 M (6 + 6 / k) = -(w1 + w2 / k) 6^3 / 4.
+// The stirrups of each side: Q = 0.95 |V|, k = 0.96 for 2 D <= Q < 5 D,
+// d1 = 5 (8 % of 45 is below 5), h = 40, z = 0.85 h = 34 cm; zone 2:
+// tau_d = tau0^2 / tau02; as = tau_d x 30 / 500 x 175; e max = 20 cm (0.6 D
+// = 27, cap 20): o 16, 14, 12 too wide, o 10 at 0.5 pi 100 / as.
+struct inner_support_case {
+  const char* what;
+  const char* h2;
+  const char* q2;
+  std::string max_row;  // support 2 in the table of the largest reactions
+  std::string stirrups;
+};
+
+const std::vector<inner_support_case> inner_support_cases = {
+    // Guards the support designed with the deeper span's section alone
+    // (2.93 cm2/m) while the 0.45 m side needs more.
+    // Span 1 0.45 m: g 25 + 3.375 = 28.375, w1 = 43.375; span 2 0.90 m (k =
+    // 8): g 25 + 6.75 = 31.75, w2 = 43.75: M = -(4 w1 + 0.5 w2) = -195.375;
+    // Vl = 130.125 - 32.5625 - 260.25 = -162.6875 (x 1.42: -231.02), Vr =
+    // 131.25 + 32.5625 = 163.8125 (232.61), R = 326.50.
+    // Right, 0.90 m: Q = 155.62, k 0.95, h 83, z 70.55, tau0 = 0.6985,
+    //   zone 1: as = 0.4 x 0.6985 x 30 / 500 x 175 = 2.93.
+    // Left, 0.45 m: Q = 154.553, tau0 = 1545.53 / 30 / 34 x 0.96 = 1.45462,
+    //   tau_d = 2.11591 / 2.08457 = 1.01504, as = 10.66 (listed), o 10 at
+    //   157.08 / 10.658 = 14.7 -> "o 10 / 14".
+    {"a shallow span beside a deep one", "0.90", "12",
+     "                  2    326.50   -231.02    232.61     10.66", "o 10 / 14"},
+    // Guards the unchanged design where both sides have one section: span 2
+    // 0.45 m too (k = 1), w2 = 28.375 + 12 = 40.375: M = -(w1 + w2) x 36 / 16
+    // = -188.4375; Vl = 130.125 - 31.406 - 260.25 = -161.53125 (-229.37),
+    // Vr = 121.125 + 31.406 = 152.53 (216.59), R = 314.06. The left side's
+    // larger shear governs: Q = 153.455, tau0 = 1.44428, tau_d = 1.00066,
+    // as = 10.51, o 10 at 157.08 / 10.507 = 14.95 -> "o 10 / 14".
+    {"both sides with one section", "0.45", "12",
+     "                  2    314.06   -229.37    216.59     10.51", "o 10 / 14"},
+};
+
+TEST_F(beam_report_run, an_inner_support_lists_the_side_that_needs_more_stirrups) {
+  for (const inner_support_case& c : inner_support_cases) {
+    SCOPED_TRACE(c.what);
+    beam_input in;
+    in.a = "0";
+    in.spans = {span_input{.l = "6.0", .b = "0.30", .h = "0.45", .g_add = "25", .q_add = "15"},
+                span_input{.l = "6.0", .b = "0.30", .h = c.h2, .g_add = "25", .q_add = c.q2}};
+    const std::string listing = run(in, true, std::string::npos);
+    EXPECT_NE(listing.find("\r\n" + c.max_row + "\r\n"), std::string::npos) << listing;
+    const std::vector<std::string> lines = split_crlf_lines(listing);
+    const auto minimum_head =
+        std::find(lines.begin(), lines.end(),
+                  "MIN. AUFLAGER  Stuetze   min.Vk    Vld (KN)  Vrd (KN) max. Buegel");
+    ASSERT_GE(lines.end() - minimum_head, 4);
+    const std::string& minimum_row = *(minimum_head + 3);
+    EXPECT_EQ(minimum_row.substr(0, 19), "                  2");
+    EXPECT_EQ(minimum_row.substr(54), c.stirrups);
+    // Support 2 needs the most stirrups of the beam: the proposal shows them.
+    EXPECT_NE(listing.find("      #    #        Buegel " + c.stirrups + "\r\n"), std::string::npos);
+  }
+}
+
+TEST_F(beam_report_run, a_shrinkage_deflection_of_exactly_333_mm_is_not_cut_to_332) {
+  // Guards the whole-millimetre cut of a deflection whose exact decimal
+  // value is whole: the double constants 37e-6 and 0.9 lie just off their
+  // decimal values, and the product came out a hair below 333. A cantilever
+  // of 50 m, fixed at the start, web 0.30 x 0.25 m, self weight only: its
+  // span moment is 0, so II end is the shrinkage alone, 9 x 37e-6 x 5000^2
+  // / 25 = 9 x 37 = 333 mm exactly; camber 333 / 6 x 1.1 = 61.05 -> 61, but
+  // state I 0 gives no camber line.
+  beam_input in;
+  in.a = "0";
+  in.start = "2";
+  in.end = "0";
+  in.spans = {span_input{.l = "50", .b = ".3", .h = ".25"}};
+  const std::string listing = run(in, false, std::string::npos);
+  EXPECT_NE(listing.find("\r\nDURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 0  / 0  / 333 mm\r\n"
+                         "Auflager Verdrehung = 0.000rad\r\n"),
+            std::string::npos)
+      << listing;
+}
+
+TEST_F(beam_report_run, a_span_middle_on_a_cells_first_pixel_labels_in_that_cell) {
+  // Guards the label column of the sketch where xm / 600 x 75 is whole but
+  // came out just below it. Spans 2.3 and 4.7 m: sx = 560 / 7 = 80, support
+  // 2 at 20 + 2.3 x 80 = 204, span 2's middle (204 + 580) / 2 = 392;
+  // 392 / 600 x 75 = 49, so c = 50: the sign place in column 49 (pixels
+  // 384-391 of row 8, y 112-127, stay white) and the digit 4 in column 50,
+  // the cell of the middle (pixels 392-399). The label was one cell left.
+  beam_input in;
+  in.a = "0";
+  in.spans = {span_input{.l = "2.3"}, span_input{.l = "4.7"}};
+  run(in, false, 0);
+  const std::string bmp = folder_.read_file("ergebnis.bmp");
+  ASSERT_EQ(bmp.size(), 125078u);  // 1078 + 620 x 200
+  auto black_in_cell = [&bmp](int column) {
+    int black = 0;
+    for (int y = 112; y < 128; ++y) {
+      for (int x = (column - 1) * 8; x < column * 8; ++x) {
+        black += bmp[1078 + static_cast<std::size_t>((199 - y) * 620 + x)] == 0 ? 1 : 0;
+      }
+    }
+    return black;
+  };
+  EXPECT_EQ(black_in_cell(49), 0);
+  EXPECT_GT(black_in_cell(50), 0);
 }
 
 }  // namespace

@@ -344,6 +344,100 @@ TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
       parts_of(crlf_lines(t_beam_prices) + folder_.read_file("TQ-DLT.she")));
 }
 
+// The 10 % shallower variant of a T-beam whose flange is as deep as the
+// reduced section is not designed. One span of 1 m, web 0.20 m, flange
+// 0.50 m wide, no transverse load, DIN 1045-88 and the test prices without
+// reinforcement (formwork 30 per m2, concrete 100 per m3; the flange does
+// not count in either quantity), so that every row is worked by hand:
+//   H 0.07 m:  formwork (2 x 0.07 + 0.2) x 30 = 10.20, concrete 0.014 x 100
+//              = 1.40; 11.60, 11.60 per m; x 1.1 = 0.077 m: 0.354 x 30 =
+//              10.62, 1.54; 12.16, 104.8 % -> 105;
+//   H 0.50 m:  1.2 x 30 = 36.00, 10.00; 46.00; x 0.9 = 0.45 m: 1.1 x 30 =
+//              33.00, 9.00; 42.00, 91.3 % -> 91; x 1.1 = 0.55 m: 39.00,
+//              11.00; 50.00, 108.7 % -> 109;
+//   precast, one piece: 500 + 50 x 2.5 x V + 250 x V: V 0.014: 505.25,
+//              4355.6 % -> 4356; V 0.1: 537.50, 1168.5 % -> 1168.
+// No minimum-depth hint: 1 / 30 + 0.03 = 0.0633 m is below 1.1 H in every
+// pass (0.0693 m at H 0.063 m).
+beam_input flanged_single_span(const std::string& h, const std::string& h_og) {
+  beam_input in;
+  in.a = "0";
+  in.spans = {span_input{.l = "1.0", .b_og = "0.5", .h_og = h_og, .b = "0.2", .h = h}};
+  return in;
+}
+
+std::vector<std::string> single_span_prices(const std::string& p1, const std::string& p2,
+                                            const std::string& p3, const std::string& precast) {
+  return {" ",
+          "RICHTPREIS ORTBETON Preisdatenbank Testpreise Balken",
+          ruler_66,
+          "Querschnitt     Schalung- Beton-   BSt-   Gesamtpreis  %  pro ldfm",
+          ruler_66,
+          "wie berechnet " + p1,
+          "10% niedriger " + p2,
+          "10% hoeher    " + p3,
+          " ",
+          "RICHTPREIS FERTIGTEILE   1-teilig         Gesamtpreis  %  pro ldfm",
+          ruler_66,
+          "Fertigteile Material + Montage zusammen  " + precast};
+}
+
+const std::string flange_at_depth_row = " -> Obergurt so hoch wie reduzierter Querschnitt !";
+
+TEST_F(beam_run, a_flange_as_deep_as_the_shallower_section_leaves_that_variant_undesigned) {
+  // Guards the shallower variant designed as a T-section with no web below
+  // its flange (H OG 0.069 m against 0.9 x 0.07 = 0.063 m): its pass
+  // listing stops after the head with a not-met line and designs no steel,
+  // its record carries the steel mass -1 (not designed), and its price row
+  // names the cause alone. The work files stay (a folder in the place of
+  // the joined listing: one error screen, exit status 1).
+  write_input(flanged_single_span("0.07", "0.069"));
+  std::filesystem::create_directory(folder_.path() / "TQ-DLT.erg");
+  EXPECT_EQ(folder_.run("beam").exit_status, 1);
+  EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.bke")),
+            single_span_prices(
+                "    10.20     1.40     0.00    11.60   100    11.60", flange_at_depth_row,
+                "    10.62     1.54     0.00    12.16   105    12.16", "   505.25  4356   505.25"));
+  const std::string shallower = folder_.read_file("TQ-DLT.222");
+  const std::vector<std::string> lines = split_crlf_lines(shallower);
+  ASSERT_GE(lines.size(), 3u);
+  // The head shows the cause: the flange of 0.069 m over a depth of 0.063 m.
+  EXPECT_NE(shallower.find("                  1   0.500    0.069    0.200    0.063   0.315\r\n"),
+            std::string::npos);
+  EXPECT_EQ(
+      std::vector<std::string>(lines.end() - 3, lines.end()),
+      (std::vector<std::string>{
+          ruler_66, "*** Bemessung nicht erfuellt: Feld 1 Obergurt so hoch wie H ***", ruler_66}));
+  for (const char* designed : {"STUETZMOMENTE", "Buegel", "erf.as", "Gesamtmenge"}) {
+    EXPECT_EQ(shallower.find(designed), std::string::npos) << designed;
+  }
+  EXPECT_NE(folder_.read_file("TQ-DLT.333").find("Buegel o"), std::string::npos);
+  const std::vector<std::string> bkb = split_crlf_lines(folder_.read_file("TQ-DLT.bkb"));
+  ASSERT_EQ(bkb.size(), 13u);
+  EXPECT_EQ(bkb[6], "-1 ");
+}
+
+TEST_F(beam_run, the_shallower_variant_is_designed_while_its_flange_is_shallower) {
+  // Guards the limit of the undesigned variant: 0.9 x 0.5 m is 0.45 m as a
+  // 32-bit value, equal to a flange of 0.45 m (not designed); a flange of
+  // 0.449 m leaves a web below it, and the variant is priced as before.
+  const std::string p1 = "    36.00    10.00     0.00    46.00   100    46.00";
+  const std::string p3 = "    39.00    11.00     0.00    50.00   109    50.00";
+  const std::string precast = "   537.50  1168   537.50";
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"0.45", flange_at_depth_row},
+      {"0.449", "    33.00     9.00     0.00    42.00    91    42.00"},
+  };
+  for (const auto& [h_og, p2] : cases) {
+    SCOPED_TRACE(h_og);
+    write_input(flanged_single_span("0.5", h_og));
+    const program_run_result run = folder_.run("beam");
+    EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+    EXPECT_EQ(parts_of(folder_.read_file("ergebnis.003")).prices,
+              single_span_prices(p1, p2, p3, precast));
+  }
+}
+
 struct refusal_case {
   const char* what;
   beam_input input;

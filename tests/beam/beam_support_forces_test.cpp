@@ -192,17 +192,20 @@ TEST_F(beam_support_forces, din_1045_1_prints_design_shears_beside_characteristi
   EXPECT_EQ(p_.section.q_design, 0.000005f) << "the last support, characteristic";
 }
 
-TEST_F(beam_support_forces, equal_shears_design_with_the_right_span) {
+TEST_F(beam_support_forces, equal_shears_list_the_side_that_needs_more) {
   // Span 1 web 20 cm, span 2 web 40 cm, D = 40 (h = 35, z = 29.75):
-  // Q = 0.95 x 60 = 57 < 2 D: k = 0.95. With span 2: tau0 = 57 x 10 / 40 /
-  // 29.75 x 0.95 = 0.45504, zone 1, as = 0.4 x 0.45504 x 40 / 500 x 175 =
-  // 2.548 -> 2.55. (Span 1 would give tau0 0.91008, zone 2, 3.22.)
+  // Q = 0.95 x 60 = 57 < 2 D: k = 0.95. With span 2 (the side of the equal
+  // shears designed first): tau0 = 57 x 10 / 40 / 29.75 x 0.95 = 0.45504,
+  // zone 1, as = 0.4 x 0.45504 x 40 / 500 x 175 = 2.548. With span 1:
+  // tau0 = 0.91008, zone 2, tau_d = 0.91008^2 / 1.8 = 0.46014, as =
+  // 0.46014 x 20 / 500 x 175 = 3.221: the narrower side needs more and is
+  // listed, 3.22 (2.55 when only the right span was designed).
   prepare({4, 4}, 0.2f, 0.4f);
   p_.model.span_b[2] = 0.4f;
   shear_materials();
   largest(2, 120, -60, 60);
   const std::vector<std::string> lines = tables();
-  EXPECT_EQ(lines[4], "                  2    120.00    -60.00     60.00      2.55");
+  EXPECT_EQ(lines[4], "                  2    120.00    -60.00     60.00      3.22");
 }
 
 TEST_F(beam_support_forces, slab_like_section_needs_no_stirrups) {

@@ -101,6 +101,15 @@ const std::vector<line_case> line_cases = {
        c.beam.formwork_m2_p2 = 99999;
      },
      7, "10% hoeher       144.30   276.60    48.90   469.80   120    93.96"},
+    {"pass 222 not designed: its row alone names the flange, also over a deflection mark",
+     [](comparison_case& c) {
+       c.beam.rebar_kg_p2 = -1;
+       c.beam.formwork_m2_p2 = 99999;
+     },
+     6, "10% niedriger  -> Obergurt so hoch wie reduzierter Querschnitt !"},
+    {"pass 222 not designed: pass 333 unaffected",
+     [](comparison_case& c) { c.beam.rebar_kg_p2 = -1; }, 7,
+     "10% hoeher       144.30   276.60    48.90   469.80   120    93.96"},
     // Two pieces: 2 x 500 + 100 + 200 + 1000 x 1.3 = 2600, 664 %, 520 per m.
     {"two pieces: the reinforcement x 1.3", [](comparison_case& c) { c.beam.precast_pieces = 2; },
      11, "Fertigteile Material + Montage zusammen    2600.00   664   520.00"},
