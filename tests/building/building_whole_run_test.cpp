@@ -5,6 +5,8 @@
 // upper and top floors, and with the loads on the width (two axis fields).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,20 @@ namespace {
 
 bool has_line(const std::vector<std::string>& lines, const std::string& line) {
   return line_index(lines, line) < lines.size();
+}
+
+// The number that starts at column `from` (from 0) of a line; NaN-free 0
+// when the line is too short.
+double number_at(const std::string& line, std::size_t from) {
+  return from < line.size() ? std::strtod(line.c_str() + from, nullptr) : 0;
+}
+
+// The 39 input values from one line of blank-separated texts.
+building_input_texts input_of(const std::string& values) {
+  building_input_texts texts;
+  std::istringstream in(values);
+  for (std::string& text : texts) in >> text;
+  return texts;
 }
 
 const std::string quake_heading = "ERDBEBEN horizontale Ersatzlasten - vereinfachtes Verfahren";
@@ -321,6 +337,45 @@ TEST_F(building_run, two_length_fields_turn_the_loads_onto_the_width) {
   // Key figures over 234 x 3 = 702 m2 and 2925 m3: 178,516 / 702 = 254.3,
   // / 2925 = 61.0.
   EXPECT_TRUE(has_line(lines, "Kenndaten Preis    254.30 Euro je m2    61.00 Euro je m3"));
+}
+
+TEST_F(building_run, a_column_load_outside_its_footing_enlarges_the_plan) {
+  // Guards the plan loop of a single footing: an edge column whose load
+  // alone acts beyond half the footing length passed with a negative edge
+  // pressure. One field of 4 x 4 m without walls; the loads of the edge
+  // footing are those of the member run above it (Nk 70.01, Vk 57.95, Mk
+  // 219.50, listed in the footing block too); the footing worked by hand:
+  // - start 0.32 + 0.6 = 0.92 by 0.32 + 0.3 = 0.62 (columns stabilise, no
+  //   upper floor), q = 1.4839, h 0.40; ec = (219.50 + 57.95 x 0.40) /
+  //   70.01 = 3.4664 m needs a / 2 > 3.4664: a = 6.97 and b = 4.6972 give
+  //   sigma1 = 2 x 70.01 / (3 x 4.6972 x (3.485 - 3.4664)) = 533 > 260;
+  //   a = 7.02, b = 4.7309: sigma1 = 140.02 / (3 x 4.7309 x 0.0436) = 226.1
+  //   (the load digits beyond the listed two decimals move a / 2 - ec, so
+  //   the check allows 2 kN/m2), sigma2 = 0;
+  // - G = 7.02 x 4.7309 x 0.40 x 25 = 332.11, et = 242.68 / 402.12 =
+  //   0.60 < 7.02 / 3 = 2.34, sigma = 402.12 / 4.7309 / (7.02 - 1.207) =
+  //   14.62 < 200.
+  write_input(
+      input_of("4.0 1 4.0 0 0 0.30 0.30 0.30 0.30 0.30 0.30 3.5 3.0 0 0 0.4 0.4 200 0.2 "
+               "0 0.2 0 0.2 0 1.0 2.0 300 100 1 1 0 0 1 1 0 0 0.5 4 -1"));
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  const std::vector<std::string> lines = listing();
+  const std::string edge = "EINZELFUNDAMENT UNTER RAND STUETZEN";
+  EXPECT_EQ(line_after(lines, edge, 5), "Fundamentlaenge         7.02 m               4.73 m");
+  EXPECT_EQ(line_after(lines, edge, 12),
+            "Gesamtlasten        70.01 kN         57.95 kN        219.50 kNm");
+  EXPECT_EQ(line_after(lines, edge, 13), "Fundament EG       332.11 kN");
+  EXPECT_EQ(line_after(lines, edge, 18), "Gesamtlasten     E  =    0.60 m  <  zul. E  =    2.34 m");
+  EXPECT_EQ(line_after(lines, edge, 22),
+            "Sohlpressung k =     14.62 kN/m2  <  zul. =   200.00 kN/m2");
+  const std::string sigma_1 = line_after(lines, edge, 23);
+  EXPECT_EQ(sigma_1.substr(0, 17), "Max. S k       = ");
+  EXPECT_NEAR(number_at(sigma_1, 17), 226.1, 2.0) << sigma_1;
+  EXPECT_EQ(sigma_1.substr(32), "  <  zul. =   260.00 kN/m2");
+  EXPECT_EQ(line_after(lines, edge, 24), "Min. S k       =      0.00 kN/m2");
+  EXPECT_FALSE(has_line(
+      lines, "*** Sohldrucknachweis nicht erfuellt: Fundamentlaenge um 50 m vergroessert ***"));
 }
 
 }  // namespace

@@ -95,6 +95,49 @@ TEST(footing_plan, stops_at_its_bound) {
   EXPECT_NEAR(f.footing_a, 51.0, 0.01);
 }
 
+struct column_load_edge_case {
+  float mq;        // kNm, with N = 10 kN: ec = mq / 10
+  float a;         // m, the final plan (b = a, q = 1)
+  double sigma_1;  // kN/m2
+};
+
+TEST(footing_plan, a_column_load_at_or_beyond_the_edge_enlarges_the_plan) {
+  // Guards the plan loop: a column load at or beyond a / 2 went on to the
+  // triangle with a contact length of 0 or less and passed with a negative
+  // edge pressure. 2.0 x 2.0 x 0.5 m (G = 50), N = 10 kN, allowable 300
+  // (edge 390); sigma1 = 2 N / (3 b (a / 2 - ec)):
+  // - ec = 0.99 just below a / 2 = 1.0: the plan stays; 20 / (3 x 0.01 x
+  //   2) = 333.33; sigma = 60 / 2 / (2 - 2 x 9.9 / 60) = 17.96 passes;
+  // - ec = 1.0 = a / 2: one step, 2.05 x 2.05: 20 / (3 x 0.025 x 2.05) =
+  //   130.08;
+  // - ec = 1.21 beyond the edge: a / 2 > 1.21 from a = 2.45 on: 20 / (3 x
+  //   0.015 x 2.45) = 181.41.
+  for (const column_load_edge_case& c :
+       {column_load_edge_case{9.9F, 2.0F, 333.333}, column_load_edge_case{10, 2.05F, 130.081},
+        column_load_edge_case{12.1F, 2.45F, 181.406}}) {
+    single_footing_values f = column_footing(2.0F, 2.0F, 0.4F, 0.4F, 0.5F, 10, 0, 0, c.mq);
+    f.footing_allow = 300;
+    size_footing_plan(f);
+    EXPECT_NEAR(f.footing_a, c.a, 1e-5) << c.mq;
+    EXPECT_NEAR(f.footing_b, c.a, 1e-5) << c.mq;
+    EXPECT_NEAR(f.footing_sigma_max, c.sigma_1, 0.01) << c.mq;
+    EXPECT_GT(f.footing_contact, 0) << c.mq;
+    EXPECT_FALSE(f.plan_bound_reached) << c.mq;
+  }
+}
+
+TEST(footing_pressures, a_column_load_at_the_edge_has_no_contact_length) {
+  // ec = a / 2 exactly: no division by a contact length of 0; the plan
+  // fails on the eccentricity alone.
+  single_footing_values f = column_footing(2.0F, 2.0F, 0.4F, 0.4F, 0.5F, 10, 0, 0, 10);
+  f.footing_allow = 300;
+  compute_footing_pressures(f);
+  EXPECT_EQ(f.footing_contact, 0);
+  EXPECT_EQ(f.footing_sigma_max, 0);
+  EXPECT_EQ(f.footing_m_a, 0);
+  EXPECT_TRUE(footing_plan_fails(f));
+}
+
 struct bending_case {
   float m;    // kNm
   double as;  // cm2
