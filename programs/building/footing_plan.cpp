@@ -38,8 +38,16 @@ void compute_footing_pressures(single_footing_values& f) {
     f.footing_sigma_face = stored(wide(f.footing_sigma_max) * (1 - wide(c) / f.footing_contact));
   }
   const long double s1 = f.footing_sigma_max;
-  const long double sf = f.footing_sigma_face;
-  f.footing_m_a = stored(b * (sf / 2 + (s1 - sf) / 3) * c * c);
+  const long double contact = f.footing_contact;
+  if (contact > 0 && contact <= c) {
+    // The whole pressure block lies in the cantilever: the face carries no
+    // pressure, and the block's resultant acts L / 3 from the edge.
+    f.footing_sigma_face = 0;
+    f.footing_m_a = stored(b * s1 * contact / 2 * (c - contact / 3));
+  } else {
+    const long double sf = f.footing_sigma_face;
+    f.footing_m_a = stored(b * (sf / 2 + (s1 - sf) / 3) * c * c);
+  }
   f.footing_m_b = stored(n * (b - f.footing_col_b) / 8);
 }
 

@@ -13,6 +13,8 @@ inline constexpr int footing_plan_bound = 1000;
 // Pressures, eccentricities and moments of the plan as it stands: G, et,
 // ec, sigma, sigma1, sigma2 (trapezoid for ec < a / 6, else the triangle of
 // a gaping joint over the contact length), the face pressure, Ma and Mb.
+// A contact length L not longer than the cantilever c leaves the face
+// without pressure: Ma = b sigma1 L / 2 (c - L / 3).
 // With ec at or beyond a / 2 the column load has no contact length: the
 // edge pressures, the face pressure and Ma are 0.
 // The eccentricities are magnitudes (the column stands centred, so either

@@ -355,6 +355,18 @@ TEST_F(building_run, a_column_load_outside_its_footing_enlarges_the_plan) {
   // - G = 7.02 x 4.7309 x 0.40 x 25 = 332.11, et = 242.68 / 402.12 =
   //   0.60 < 7.02 / 3 = 2.34, sigma = 402.12 / 4.7309 / (7.02 - 1.207) =
   //   14.62 < 200.
+  // - Ma: the contact length L = 3 x 0.0436 = 0.131 m lies within the
+  //   cantilever c = 3.51 - 0.16 = 3.35 m, so Ma = b sigma1 L / 2 (c - L /
+  //   3) = N (ec - ca / 2) = 219.50 + 57.95 x 0.40 - 70.01 x 0.16 = 231.48
+  //   kNm (x 1.42 = 328.70); Mb = 70.01 x (4.7309 - 0.32) / 8 = 38.60;
+  // - d = 33 cm, beta_R = 2171.4 N/cm2: M' = 231.48 x 175000 = 40.51e6
+  //   against K = 4.7309 x 33^2 x 2171.4 = 11.19e6 (3.6 K, the search):
+  //   x = 4.395 cm, Z = 185.2 x 2171.4 x 4.7309 x 4.395^2 / 28.605 =
+  //   1.2845e6 N, As = 25.69 cm2 (the search stops within 0.1 %); bars n
+  //   = INT(31.54 + 1.55) = 33, ds = sqrt(25.69 / 33 x 1.27324) = 0.995 ->
+  //   1.0, n' = INT(25.69 / 0.7854 + 1.55) = 34: 26.70 cm2. Along b: x =
+  //   1.522 cm, As = 4.16 cm2, 48 bars o 8 (INT(46.8 + 1.55)): 24.13 cm2.
+  //   The thickness stays 0.40 (M' far below 33.8 K; Vd = 99.41 kN).
   write_input(
       input_of("4.0 1 4.0 0 0 0.30 0.30 0.30 0.30 0.30 0.30 3.5 3.0 0 0 0.4 0.4 200 0.2 "
                "0 0.2 0 0.2 0 1.0 2.0 300 100 1 1 0 0 1 1 0 0 0.5 4 -1"));
@@ -374,8 +386,61 @@ TEST_F(building_run, a_column_load_outside_its_footing_enlarges_the_plan) {
   EXPECT_NEAR(number_at(sigma_1, 17), 226.1, 2.0) << sigma_1;
   EXPECT_EQ(sigma_1.substr(32), "  <  zul. =   260.00 kN/m2");
   EXPECT_EQ(line_after(lines, edge, 24), "Min. S k       =      0.00 kN/m2");
+  EXPECT_EQ(line_after(lines, edge, 6), "Fundamentdicke          0.40 m ");
+  const std::string m_a = line_after(lines, edge, 28);
+  EXPECT_EQ(m_a.substr(0, 7), "M-X  = ");
+  EXPECT_NEAR(number_at(m_a, 7), 231.48, 0.05) << m_a;
+  EXPECT_EQ(line_after(lines, edge, 29), "M-Y  =            38.60 kNm           54.81 kNm");
+  const std::string as_a = line_after(lines, edge, 36);
+  EXPECT_NEAR(number_at(as_a, 6), 25.69, 0.05) << as_a;
+  EXPECT_EQ(as_a.substr(17), "  Vorschlag : AS-X = 34 o 10 / 15 =  26.70 cm2");
+  EXPECT_EQ(line_after(lines, edge, 37),
+            "AS-Y =   4.16 cm2  Vorschlag : AS-Y = 48 o  8 / 15 =  24.13 cm2");
   EXPECT_FALSE(has_line(
       lines, "*** Sohldrucknachweis nicht erfuellt: Fundamentlaenge um 50 m vergroessert ***"));
+}
+
+TEST_F(building_run, a_pressure_block_within_the_cantilever_gives_the_footing_its_moment) {
+  // Guards Ma of a footing with a gaping joint: a contact length shorter
+  // than the cantilever subtracted a soil pull and listed 83.19 kNm and
+  // 2.60 cm2. C 25/30 (beta_R = 33 / 1.75 x 100 = 1885.7 N/cm2), BSt 504
+  // (500). The edge footing's loads as the member run hands them on (Nk
+  // 1773.68, Vk 347.96, Mk 6119.31, listed in the block), worked by hand:
+  // - no walls, 8 upper floors: start 1.33 + 2.2 by 0.64 + 1.1, q =
+  //   3.53 / 1.74 = 2.0287; the plan ends at a = 8.13, b = 4.0074;
+  //   ec = (6119.31 + 347.96 x 1.20) / 1773.68 = 3.6855 m, L = 3 x (4.065
+  //   - 3.6855) = 1.139 m within c = 4.065 - 0.665 = 3.40 m;
+  // - Ma = b sigma1 L / 2 (c - L / 3) = N (ec - ca / 2) = 6536.86 -
+  //   1773.68 x 0.665 = 5357.37 kNm;
+  // - d = 113 cm: K = 4.0074 x 113^2 x 1885.7 = 96.49e6, M' = 5357.37 x
+  //   175000 = 937.54e6 = 9.72 K (the search): x = 23.844 cm, Z =
+  //   185.2 x 1885.7 x 4.0074 x 23.844^2 / 89.156 = 8.9246e6 N, As = 178.49
+  //   cm2 (the search stops within 0.1 %); bars: n = INT(26.72 + 1.55) =
+  //   28 gives ds 2.85 > 2.8, n = 29: 2.80; n' = INT(178.4 / 6.1575 +
+  //   1.55) = 30: 184.73 cm2.
+  std::string material = folder_.read_file("material.dat");
+  material.replace(material.find("\r\n30\r\n"), 6, "\r\n25\r\n");
+  material.replace(material.find("\r\n503\r\n"), 7, "\r\n504\r\n");
+  folder_.write_file("material.dat", material);
+  write_input(
+      input_of("7.75 8 3.5 8.5 0 0.2 0.45 0.25 0.25 0.25 0.25 3.0 3.4 8 0 1.2 0.75 400 "
+               "0.25 0 0.35 0.05 0.18 0.15 0.5 3.5 25 0 1.75 2.0 45 0 2.5 2.0 30 0 0 2 2"));
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  const std::vector<std::string> lines = listing();
+  const std::string edge = "EINZELFUNDAMENT UNTER RAND STUETZEN";
+  EXPECT_EQ(line_after(lines, edge, 5), "Fundamentlaenge         8.13 m               4.01 m");
+  EXPECT_EQ(line_after(lines, edge, 6), "Fundamentdicke          1.20 m ");
+  EXPECT_EQ(line_after(lines, edge, 12),
+            "Gesamtlasten      1773.68 kN        347.96 kN       6119.31 kNm");
+  EXPECT_EQ(line_after(lines, edge, 24), "Min. S k       =      0.00 kN/m2");
+  const std::string m_a = line_after(lines, edge, 28);
+  EXPECT_EQ(m_a.substr(0, 7), "M-Y  = ");
+  EXPECT_NEAR(number_at(m_a, 7), 5357.37, 0.05) << m_a;
+  EXPECT_EQ(line_after(lines, edge, 31), "Material  Beton C 25/30  Baustahl BSt 500M(B)");
+  const std::string as_a = line_after(lines, edge, 36);
+  EXPECT_NEAR(number_at(as_a, 6), 178.49, 0.2) << as_a;
+  EXPECT_EQ(as_a.substr(17), "  Vorschlag : AS-Y = 30 o 28 / 15 = 184.73 cm2");
 }
 
 }  // namespace

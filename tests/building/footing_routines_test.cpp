@@ -48,6 +48,28 @@ TEST(footing_pressures, ec_of_a_sixth_takes_the_triangle) {
   EXPECT_NEAR(f.footing_sigma_face, 188.889, 0.001);
 }
 
+TEST(footing_pressures, a_pressure_block_within_the_cantilever_gives_its_whole_moment) {
+  // Guards Ma of a gaping joint: a contact length shorter than the
+  // cantilever made the face pressure negative and the moment too low.
+  // a = 3, b = 2, ca = 0.4 (c = 1.3), N = 1000 kN:
+  // - ec = 1.2: L = 3 x 0.3 = 0.9 <= c; sigma1 = 2000 / (3 x 0.3 x 2) =
+  //   1111.11, face 0; Ma = 2 x 1111.11 x 0.9 / 2 x (1.3 - 0.3) = 1000;
+  // - ec = 1.0 (the neighbour, L = 1.5 > c): sigma1 = 666.67, sigma_f =
+  //   666.67 x (1 - 1.3 / 1.5) = 88.89; Ma = 2 x (44.44 + 577.78 / 3) x
+  //   1.3^2 = 801.19 as before.
+  single_footing_values inside = column_footing(3.0F, 2.0F, 0.4F, 0.3F, 0.6F, 600, 400, 0, 1200);
+  compute_footing_pressures(inside);
+  EXPECT_NEAR(inside.footing_contact, 0.9, 1e-5);
+  EXPECT_NEAR(inside.footing_sigma_max, 1111.111, 0.01);
+  EXPECT_EQ(inside.footing_sigma_face, 0);
+  EXPECT_NEAR(inside.footing_m_a, 1000, 0.01);
+  single_footing_values beyond = column_footing(3.0F, 2.0F, 0.4F, 0.3F, 0.6F, 600, 400, 0, 1000);
+  compute_footing_pressures(beyond);
+  EXPECT_NEAR(beyond.footing_contact, 1.5, 1e-5);
+  EXPECT_NEAR(beyond.footing_sigma_face, 88.889, 0.001);
+  EXPECT_NEAR(beyond.footing_m_a, 801.185, 0.01);
+}
+
 TEST(footing_pressures, a_negative_moment_gives_the_footing_of_its_magnitude) {
   // Guards the plan loop: a negative ec did not depend on a and never ended.
   single_footing_values plus = column_footing(2.0F, 1.8F, 0.4F, 0.3F, 0.6F, 600, 400, 5, 100);
