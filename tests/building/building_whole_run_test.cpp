@@ -190,14 +190,16 @@ TEST_F(building_run, sample_loads_members_footings_and_summary_by_hand) {
   // 0.8) x 1.05 = 149.38 m3 -> 7.47.
   EXPECT_TRUE(has_line(lines, "     Material    10.50 m2     7.47 m3   342.96 kg"));
 
-  // Totals: slabs 70,164 + 121,971 + 66,433 = 258,569 (each rounded);
+  // Totals: slabs 70,473 + 122,070 + 66,579 = 259,122 (each rounded;
+  // 150.5835, 130.4166 and 142.2635 Euro/m2 over 468 m2);
   // members 190.7164 x 20 x 12.5 = 47,679; footings 1629.03 x 20 =
-  // 32,581; together 338,829 Euro over 468 x 3 = 1404 m2 (241.3) and 5850
-  // m3 (57.9).
+  // 32,581; together 339,382 Euro over 468 x 3 = 1404 m2 (241.7) and 5850
+  // m3 (58.0).
+  EXPECT_TRUE(has_line(lines, "Komplettpreis der Decke ueber EG         70,473 Euro"));
   EXPECT_TRUE(has_line(lines, "Komplettpreis aller Stuetzungen          47,679 Euro"));
   EXPECT_TRUE(has_line(lines, "Komplettpreis aller Fundamente           32,581 Euro"));
-  EXPECT_TRUE(has_line(lines, "Komplettpreis Rohbau                    338,829 Euro"));
-  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    241.30 Euro je m2    57.90 Euro je m3"));
+  EXPECT_TRUE(has_line(lines, "Komplettpreis Rohbau                    339,382 Euro"));
+  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    241.70 Euro je m2    58.00 Euro je m3"));
 }
 
 TEST_F(building_run, without_walls_the_columns_take_the_loads_and_grow) {
@@ -296,9 +298,11 @@ TEST_F(building_run, a_ground_floor_alone_carries_one_storey_of_loads) {
   const std::string inner = "SYMMETRISCH BEWEHRTE INNEN STUETZE EG BIS 1.OG";
   EXPECT_EQ(line_after(lines, inner, 9), "   Normalkraft    Nk    790.25 kN     Nd   1122.15 kN ");
   EXPECT_EQ(line_after(lines, inner, 10), "   Biegemoment    Mk     13.83 kNm    Md     19.64 kNm");
-  // Key figures over 468 m2 (one floor) and 468 x 3.5 = 1638 m3: 91,153 /
-  // 468 = 194.8, / 1638 = 55.6.
-  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    194.80 Euro je m2    55.60 Euro je m3"));
+  // Key figures over 468 m2 (one floor) and 468 x 3.5 = 1638 m3: the slab
+  // of the sample's EG (150.58 Euro/m2: 70,473) with the members and
+  // footings of one storey, 91,462 / 468 = 195.4, / 1638 = 55.8.
+  EXPECT_TRUE(has_line(lines, "Komplettpreis der Decke ueber EG         70,473 Euro"));
+  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    195.40 Euro je m2    55.80 Euro je m3"));
 }
 
 TEST_F(building_run, two_length_fields_turn_the_loads_onto_the_width) {
@@ -334,9 +338,10 @@ TEST_F(building_run, two_length_fields_turn_the_loads_onto_the_width) {
             "Stuetzenbreite          3.00 m               0.25 m");
   EXPECT_TRUE(has_line(lines, "Innen Waende    Sx 3  3.00 m  Sy 3  0.25 m  Flaeche 3  0.750 m2"));
   EXPECT_TRUE(has_line(lines, "Stabilisierung des Gebaeudes erfolgt ueber      3 WAENDE"));
-  // Key figures over 234 x 3 = 702 m2 and 2925 m3: 178,516 / 702 = 254.3,
-  // / 2925 = 61.0.
-  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    254.30 Euro je m2    61.00 Euro je m3"));
+  // Key figures over 234 x 3 = 702 m2 and 2925 m3: 178,848 / 702 = 254.8,
+  // / 2925 = 61.1 (the punching rows as in the sample; 12 supports share
+  // their stirrups over 234 m2).
+  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    254.80 Euro je m2    61.10 Euro je m3"));
 }
 
 TEST_F(building_run, a_column_load_outside_its_footing_enlarges_the_plan) {
