@@ -32,6 +32,17 @@ building_input_texts input_of(const std::string& values) {
   return texts;
 }
 
+// Replaces one value line of the sample "material.dat" in a program folder
+// (the fck "30" or the steel key "503").
+void set_material_value(temporary_program_folder& folder, const std::string& from,
+                        const std::string& to) {
+  std::string material = folder.read_file("material.dat");
+  const std::size_t at = material.find("\r\n" + from + "\r\n");
+  ASSERT_NE(at, std::string::npos) << from;
+  material.replace(at + 2, from.size(), to);
+  folder.write_file("material.dat", material);
+}
+
 const std::string quake_heading = "ERDBEBEN horizontale Ersatzlasten - vereinfachtes Verfahren";
 const std::string loads_heading =
     "UEBERSICHT DER HORIZONTALLASTEN charakteristische Gebaeudelasten";
@@ -423,10 +434,8 @@ TEST_F(building_run, a_pressure_block_within_the_cantilever_gives_the_footing_it
   //   cm2 (the search stops within 0.1 %); bars: n = INT(26.72 + 1.55) =
   //   28 gives ds 2.85 > 2.8, n = 29: 2.80; n' = INT(178.4 / 6.1575 +
   //   1.55) = 30: 184.73 cm2.
-  std::string material = folder_.read_file("material.dat");
-  material.replace(material.find("\r\n30\r\n"), 6, "\r\n25\r\n");
-  material.replace(material.find("\r\n503\r\n"), 7, "\r\n504\r\n");
-  folder_.write_file("material.dat", material);
+  set_material_value(folder_, "30", "25");
+  set_material_value(folder_, "503", "504");
   write_input(
       input_of("7.75 8 3.5 8.5 0 0.2 0.45 0.25 0.25 0.25 0.25 3.0 3.4 8 0 1.2 0.75 400 "
                "0.25 0 0.35 0.05 0.18 0.15 0.5 3.5 25 0 1.75 2.0 45 0 2.5 2.0 30 0 0 2 2"));
@@ -446,6 +455,57 @@ TEST_F(building_run, a_pressure_block_within_the_cantilever_gives_the_footing_it
   const std::string as_a = line_after(lines, edge, 36);
   EXPECT_NEAR(number_at(as_a, 6), 178.49, 0.2) << as_a;
   EXPECT_EQ(as_a.substr(17), "  Vorschlag : AS-Y = 30 o 28 / 15 = 184.73 cm2");
+}
+
+TEST_F(building_run, a_column_no_bars_can_cover_is_marked_not_met) {
+  // Guards the empty bar proposal of a column listed as designed. C 30/37,
+  // BSt 420. The inner column EG needs 524.00 cm2 (listed above the
+  // proposal): 524.00 / 40 = 13.10 cm2 a bar needs sqrt(13.10 x 4 / pi) =
+  // 40.84 mm, INT(40.84 + 0.9) = 41 > 40, and fewer bars need more: no
+  // proposal. Its neighbour of the upper floors needs 498.58 cm2: 12.46 cm2
+  // a bar, 39.84 mm, INT(40.74) = 40: 40 o40, no mark. The run goes on.
+  set_material_value(folder_, "503", "420");
+  write_input(
+      input_of("8.25 4 5.25 4.75 4 0.25 0.25 0.3 0.3 0.3 0.3 4.3 3.5 8 0 1.05 1.5 250 "
+               "0.28 0.1 0.34 0 0.29 0.1 1.5 7.5 10 0 2.25 7.5 0 180 2.25 5.0 0 0 1.25 1 "
+               "3"));
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  const std::vector<std::string> lines = listing();
+  const std::string ground = "SYMMETRISCH BEWEHRTE INNEN STUETZE EG BIS 1.OG";
+  EXPECT_EQ(line_after(lines, ground, 17),
+            "erf. AS =  524.00 cm2     Gesamter Bewehrungsgehalt :   4.40 %");
+  EXPECT_EQ(line_after(lines, ground, 18), "Vorschlaege Gesamtlaengsbewehrung:");
+  EXPECT_EQ(line_after(lines, ground, 19),
+            "*** Laengsbewehrung nicht erfuellt: erf. AS =  524.00 cm2 > 40 o40 ***");
+  const std::string upper = "SYMMETRISCH BEWEHRTE INNEN STUETZE 1.OG BIS DG";
+  EXPECT_EQ(line_after(lines, upper, 17),
+            "erf. AS =  498.58 cm2     Gesamter Bewehrungsgehalt :   4.30 %");
+  EXPECT_EQ(line_after(lines, upper, 18), "Vorschlaege Gesamtlaengsbewehrung: 40o40mm |");
+  EXPECT_EQ(line_after(lines, upper, 19).rfind("erf. AS Schub =", 0), 0u);
+  EXPECT_TRUE(has_line(lines, "EINZELFUNDAMENT UNTER INNEN STUETZEN"));
+}
+
+TEST_F(building_run, a_wall_no_bars_can_cover_is_marked_not_met) {
+  // Guards the empty bar proposal of a wall listed as designed. C 45/55,
+  // BSt 503. The ground-floor walls need erf. as = 323.34 cm2/m (listed),
+  // 161.67 cm2/m a face: at 10 cm 16.17 cm2 a bar needs sqrt(16.17 x 4 /
+  // pi) = 45.4 mm, at 15 and 25 cm more; every spacing is left out.
+  set_material_value(folder_, "30", "45");
+  write_input(
+      input_of("8.75 8 4.0 4.0 4 0.2 0.4 0.4 0.4 0.2 1.5 2.8 3.3 6 3.0 1.15 1.1 500 0.3 0 "
+               "0.25 0.05 0.16 0 2.25 10.0 45 0 0.5 2.75 0 0 2.5 2.0 25 0 0.8 3 2"));
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  const std::vector<std::string> lines = listing();
+  const std::string walls = "SYMMETRISCH BEWEHRTE WAENDE EG BIS 1.OG";
+  const std::size_t at =
+      line_index(lines, "Vorschlaege Laengsbewehrung: beidseitig", line_index(lines, walls));
+  ASSERT_LT(at + 1, lines.size());
+  EXPECT_EQ(lines[at - 1], "erf. as =  323.34 cm2/m     Gesamter Bewehrungsgehalt :   8.82 %");
+  EXPECT_EQ(lines[at + 1],
+            "*** Laengsbewehrung nicht erfuellt: erf. as =  323.34 cm2/m > o40/10 ***");
+  EXPECT_TRUE(has_line(lines, "EINZELFUNDAMENT UNTER WAENDE"));
 }
 
 }  // namespace
