@@ -508,4 +508,37 @@ TEST_F(building_run, a_wall_no_bars_can_cover_is_marked_not_met) {
   EXPECT_TRUE(has_line(lines, "EINZELFUNDAMENT UNTER WAENDE"));
 }
 
+TEST_F(building_run, whole_decimal_counts_and_depths_are_not_cut_one_lower) {
+  // Guards the whole-number cuts whose exact decimal value is whole. The
+  // sample in earthquake zone 2: 5 walls x 1.2 = 6 walls (the double 1.2
+  // made it 5), 20 - 6 = 14 other columns; the extra 10 kN at EG goes to 6
+  // walls over 4 storeys: 10 / 6 / 4 = 0.4167 kN a storey, 1.67 kN at the
+  // foot and 1.25 kN above EG.
+  building_input_texts texts = sample_input_texts();
+  set_input(texts, at_quake_zone, "2");
+  write_input(texts);
+  program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  std::vector<std::string> lines = listing();
+  EXPECT_TRUE(has_line(lines, "Stabilisierung des Gebaeudes erfolgt ueber      6 WAENDE"));
+  EXPECT_TRUE(has_line(lines, "Vertikaler Lastabtrag erfolgt ueber weitere ca. 14 STUETZEN"));
+  EXPECT_EQ(line_after(lines, loads_heading, 5),
+            "   Zusaetzliche Lasten       0.00          0.00          1.25  kN");
+  EXPECT_EQ(line_after(lines, loads_heading, 10),
+            "   Zusaetzliche Lasten       0.00          0.00          1.67  kN");
+
+  // A 5.25 x 5 m field (axes 5.25 m apart, width spacings 0.5 and 5 m) in
+  // C 25/30 with the slab depth left to the program: the diagonal 7.25 m
+  // gives (7.25 x 0.7 / 35 + 0.035) x 100 = 18 cm exactly (it was 17); the
+  // edge field 5.2738 m gives 17. The slab starts and stays at 18 cm.
+  set_material_value(folder_, "30", "25");
+  write_input(
+      input_of("5.25 2 0.5 5.0 1 0.30 0.30 0.40 0.40 3.00 0.25 3.50 3.00 0 0 0.60 0.80 250 "
+               "0 0 0 0 0 0 1.5 2.0 0 0 1.5 2.0 0 0 1.5 2.0 0 0 0 2 0"));
+  run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  lines = listing();
+  EXPECT_TRUE(has_line(lines, "Deckendicke                  h =   18 cm    (korrigierte Eingabe)"));
+}
+
 }  // namespace

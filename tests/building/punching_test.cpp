@@ -73,6 +73,9 @@ TEST(punching_edge_distance, own_rule_of_the_check) {
   EXPECT_EQ(punching_edge_distance(40), 5);    // 3.2 + 0.5 floored = 3, raised to 5
   EXPECT_EQ(punching_edge_distance(26), 5);    // 2.08 + 0.5 -> 2, raised to 5
   EXPECT_EQ(punching_edge_distance(200), 15);  // 16 capped
+  // 68.75 x 0.08 + 0.5 = 6 exactly: 6; 68.7 gives 5.996 -> 5.
+  EXPECT_EQ(punching_edge_distance(68.75F), 6);
+  EXPECT_EQ(punching_edge_distance(68.7F), 5);
 }
 
 TEST(punching_coefficient_k, only_an_inner_column_below_four) {
