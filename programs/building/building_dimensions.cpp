@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "arithmetic.h"
 #include "building_arithmetic.h"
 
 namespace {
@@ -58,7 +59,8 @@ void derive_member_counts(building_values& b, float quake_zone) {
   }
   for (const threshold_factor& row : quake_wall_factor) {
     if (quake_zone == row.above) {
-      b.wall_count = stored(std::floor(wide(b.wall_count) * row.factor));
+      // 5 walls x 1.2 are 6 walls, although the double 1.2 lies just below.
+      b.wall_count = stored(decimal_integer_part(wide(b.wall_count) * row.factor));
       break;
     }
   }

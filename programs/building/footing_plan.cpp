@@ -18,7 +18,14 @@ void compute_footing_pressures(single_footing_values& f) {
   f.footing_e_c = n == 0 ? 0 : stored(moment / n);
   const long double ec = f.footing_e_c;
   f.footing_sigma = stored(wide(n_total) / b / (a - 2 * wide(f.footing_e_t)));
-  if (ec < a / 6) {  // trapezoid
+  if (ec >= a / 2) {
+    // The column load acts at or beyond the footing edge: no contact length
+    // and no edge pressure; the plan fails on this alone.
+    f.footing_contact = 0;
+    f.footing_sigma_max = 0;
+    f.footing_sigma_min = 0;
+    f.footing_sigma_face = 0;
+  } else if (ec < a / 6) {  // trapezoid
     f.footing_contact = 0;
     f.footing_sigma_max = stored((1 + 6 * ec / a) * n / a / b);
     f.footing_sigma_min = stored((1 - 6 * ec / a) * n / a / b);
@@ -31,8 +38,16 @@ void compute_footing_pressures(single_footing_values& f) {
     f.footing_sigma_face = stored(wide(f.footing_sigma_max) * (1 - wide(c) / f.footing_contact));
   }
   const long double s1 = f.footing_sigma_max;
-  const long double sf = f.footing_sigma_face;
-  f.footing_m_a = stored(b * (sf / 2 + (s1 - sf) / 3) * c * c);
+  const long double contact = f.footing_contact;
+  if (contact > 0 && contact <= c) {
+    // The whole pressure block lies in the cantilever: the face carries no
+    // pressure, and the block's resultant acts L / 3 from the edge.
+    f.footing_sigma_face = 0;
+    f.footing_m_a = stored(b * s1 * contact / 2 * (c - contact / 3));
+  } else {
+    const long double sf = f.footing_sigma_face;
+    f.footing_m_a = stored(b * (sf / 2 + (s1 - sf) / 3) * c * c);
+  }
   f.footing_m_b = stored(n * (b - f.footing_col_b) / 8);
 }
 
@@ -40,6 +55,7 @@ bool footing_plan_fails(const single_footing_values& f) {
   const long double allow = f.footing_allow;
   const long double edge_limit = 1.3 * allow;
   const long double a = f.footing_a;
+  if (f.footing_e_c >= a / 2) return true;  // the column load outside the footing
   return std::fabs(f.footing_sigma) > allow || std::fabs(f.footing_sigma_max) > edge_limit ||
          std::fabs(f.footing_sigma_min) > edge_limit || std::fabs(f.footing_e_g) > a / 6 ||
          std::fabs(f.footing_e_t) > a / 3;

@@ -13,14 +13,18 @@ inline constexpr int footing_plan_bound = 1000;
 // Pressures, eccentricities and moments of the plan as it stands: G, et,
 // ec, sigma, sigma1, sigma2 (trapezoid for ec < a / 6, else the triangle of
 // a gaping joint over the contact length), the face pressure, Ma and Mb.
+// A contact length L not longer than the cantilever c leaves the face
+// without pressure: Ma = b sigma1 L / 2 (c - L / 3).
+// With ec at or beyond a / 2 the column load has no contact length: the
+// edge pressures, the face pressure and Ma are 0.
 // The eccentricities are magnitudes (the column stands centred, so either
 // sign of the moment gives the same footing); a footing without column load
 // has no column-load eccentricity.
 void compute_footing_pressures(single_footing_values& f);
 
-// The first failing check of the plan: |sigma| above the allowable
-// pressure, an edge pressure above 1.3 times it, eg above a / 6, et above
-// a / 3.
+// The first failing check of the plan: the column load at or beyond the
+// footing edge (ec >= a / 2), |sigma| above the allowable pressure, an edge
+// pressure above 1.3 times it, eg above a / 6, et above a / 3.
 bool footing_plan_fails(const single_footing_values& f);
 
 // The plan loop from the sides and loads as set: the plan ratio q = a / b,

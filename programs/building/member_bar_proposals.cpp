@@ -28,6 +28,8 @@ constexpr std::array<wall_spacing, 3> wall_spacings = {
 
 constexpr float member_stirrup_max_diameter = 40;  // mm
 
+constexpr const char* wall_bar_text_start = " beidseitig";
+
 }  // namespace
 
 std::string digits_of(float value) {
@@ -60,7 +62,7 @@ std::string column_bar_text(float as_one_side) {
 
 std::string wall_bar_text(float as_one_side, float h_m, float pi_value) {
   const float per_m_and_face = stored(wide(as_one_side) * 2.4 / 2 / h_m);
-  std::string text = " beidseitig";
+  std::string text = wall_bar_text_start;
   for (const wall_spacing& spacing : wall_spacings) {
     const float bar_area = stored(wide(per_m_and_face) / spacing.bars_per_m);
     const float needed = stored(checked_sqrt(wide(bar_area) * 4 / pi_value) * 10);
@@ -71,6 +73,10 @@ std::string wall_bar_text(float as_one_side, float h_m, float pi_value) {
     if (needed < 40) text += " o" + diameter + spacing.text;
   }
   return text;
+}
+
+bool bar_text_is_empty(const std::string& text) {
+  return text.empty() || text == wall_bar_text_start;
 }
 
 stirrup_layout choose_member_stirrups(float required, float start_diameter, float start_spacing) {

@@ -13,6 +13,10 @@ std::string column_bar_text(float as_one_side);
 // a spacing that would need 40 mm or more is left out.
 std::string wall_bar_text(float as_one_side, float h_m, float pi_value);
 
+// No bar fits: a column text without entries, or a wall text with no
+// spacing after " beidseitig".
+bool bar_text_is_empty(const std::string& text);
+
 // Stirrups that provide `required` (cm2/m) as two legs of ds mm at e cm:
 // the spacing falls in steps of 0.1 cm down to 10 cm, then the diameter
 // grows by 2 mm (18 becomes 20) and the spacing starts again.

@@ -106,7 +106,7 @@ bool is_edge_column(const punching_values& c) { return c.punch_beta == stored(pu
 bool is_wall_end(const punching_values& c) { return c.punch_beta == stored(punch_beta_wall); }
 
 float punching_edge_distance(float depth) {
-  float d1 = stored(integer_part(wide(depth) * 0.08 + 0.5));
+  float d1 = stored(decimal_integer_part(wide(depth) * 0.08 + 0.5));
   if (d1 > 15) d1 = 15;
   if (d1 < 5) d1 = 5;
   if (depth <= 25) d1 = 4;

@@ -32,15 +32,19 @@ void write_and_weigh(building_program& p) {
                                                              100 * 4 * steel_unit_weight);
 }
 
-// Rows after the first: the count for the area with the first row's
-// diameter, the spacing capped by zone and limit, the count along p.
+// Rows after the first: the count of 2-legged stirrups of the first row's
+// diameter for the area, the spacing capped by zone and limit, the count
+// along p.
 void propose_outer_row(building_program& p, float perimeter, float area, double quake_cap,
                        double cap, double limit) {
   punching_values& c = p.punching;
   const float d = depth_m(p);
   c.row_perimeter = perimeter;
   c.row_area = area;
-  c.stirrup_count = stored(integer_part(wide(area) / (wide(c.stirrup_ds) / 10) * 0.5) + 1);
+  // Two legs of the first row's bar carry the row's area.
+  const long double ds_cm = wide(c.stirrup_ds) / 10;
+  const long double bar_area = wide(p.section.pi_value) * ds_cm * ds_cm / 4;  // cm2
+  c.stirrup_count = stored(integer_part(wide(area) / bar_area * 0.5) + 1);
   c.stirrup_spacing = stored(wide(perimeter) / c.stirrup_count);
   const float most = stored((p.section.quake_zone >= 2 ? quake_cap : cap) * d);
   if (c.stirrup_spacing > most) c.stirrup_spacing = most;

@@ -21,7 +21,8 @@ std::string stirrup_diameter_text(float diameter);
 // the diameter from the area of one leg.
 void propose_first_row_stirrups(building_program& program, float perimeter, float area);
 
-// Second row: the first row's diameter, as many stirrups as the area needs,
+// Second row: the first row's diameter, as many 2-legged stirrups as the
+// area needs (INT(A / bar area x 0.5) + 1),
 // the spacing along the perimeter at most 1.5 d in earthquake zones 2 and 3,
 // else 2.5 d, and at most 0.5 m.
 void propose_second_row_stirrups(building_program& program, float perimeter, float area);

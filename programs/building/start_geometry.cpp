@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "arithmetic.h"
 #include "building_arithmetic.h"
 #include "working_material_set.h"
 
@@ -15,7 +16,9 @@ long double diagonal(float a, float b) { return std::sqrt(wide(a) * a + wide(b) 
 }  // namespace
 
 float slab_start_depth(float diagonal_m, double k) {
-  return stored(std::floor((wide(diagonal_m) * k / 35 + 0.035) * 100));
+  // A depth whose exact decimal value is whole (a 7.25 m diagonal gives 18
+  // cm) is that whole, although the double constants leave it just below.
+  return stored(decimal_integer_part((wide(diagonal_m) * k / 35 + 0.035) * 100));
 }
 
 void derive_span_geometry(building_values& b) {

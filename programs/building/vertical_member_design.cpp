@@ -115,8 +115,8 @@ float member_static_depth(float d, bool wall) {
   float h = stored(wide(d) - 5);
   if (wall) {
     for (const wall_depth_band& band : wall_depth_bands) {
-      // The share is taken of the 32-bit product: 0.7 x 600 gives 420.
-      if (d > band.longer_than) h = stored(integer_part(stored(band.share * wide(d))));
+      // 0.7 x 600 is 420 exactly, although the double 0.7 lies just below.
+      if (d > band.longer_than) h = stored(decimal_integer_part(band.share * wide(d)));
     }
   }
   return h;

@@ -37,21 +37,29 @@ void write_eccentricity(const building_values& b) {
   }
 }
 
+// A proposal without bars is followed by the required area it could not
+// cover: more than 40 bars of 40 mm in a column, bars above 40 mm at 10 cm
+// in a wall.
 void write_longitudinal_steel(const building_values& b, bool wall) {
+  const bool no_bars = bar_text_is_empty(b.longitudinal_bar_text);
   if (wall) {
     const float h_m = hundredth(b.member_h);
+    const std::string required =
+        using_text("#####.## cm2/m", stored(wide(b.member_as) * 2.4 / h_m));
     line("Bewehrung auf Umfang verteilt");
     line(std::string(29, '-'));
-    line("erf. as =" + using_text("#####.## cm2/m", stored(wide(b.member_as) * 2.4 / h_m)) +
-         "     Gesamter Bewehrungsgehalt :" +
+    line("erf. as =" + required + "     Gesamter Bewehrungsgehalt :" +
          using_text("####.## %", stored(2 * wide(b.member_rho))));
     line("Vorschlaege Laengsbewehrung:" + b.longitudinal_bar_text);
+    if (no_bars) line("*** Laengsbewehrung nicht erfuellt: erf. as =" + required + " > o40/10 ***");
   } else {
+    const std::string required = using_text("#####.## cm2", stored(2 * wide(b.member_as)));
     line("Bewehrung in den Ecken konzentriert");
     line(std::string(35, '-'));
-    line("erf. AS =" + using_text("#####.## cm2", stored(2 * wide(b.member_as))) +
+    line("erf. AS =" + required +
          "     Gesamter Bewehrungsgehalt :" + using_text("####.## %", b.member_rho));
     line("Vorschlaege Gesamtlaengsbewehrung:" + b.longitudinal_bar_text);
+    if (no_bars) line("*** Laengsbewehrung nicht erfuellt: erf. AS =" + required + " > 40 o40 ***");
   }
 }
 

@@ -106,6 +106,24 @@ TEST_F(building_run, sample_listing_byte_for_byte) {
   EXPECT_EQ(lines[wall + 9], "Einwirkende Querkraft      v Ed  =   963.98 KN/m2");
   EXPECT_EQ(lines[wall + 10], "Querkrafttragfaehigkeit    v Rdc =   656.52 KN/m2");
 
+  // The punching rows of the inner column (D = 39 with the head, d = 34
+  // cm, A sw 8.21 cm2), each row's area carried by two legs of the first
+  // row's o8 (pi x 0.8^2 / 4 = 0.502655 cm2):
+  // - row 2, 11.49 cm2 on p = (0.2 + 0.425) x 2 pi = 3.9270 m: n =
+  //   INT(11.49 / 0.502655 x 0.5) + 1 = 12, s = 0.327 -> 0.32 (2.5 d = 0.85
+  //   and 0.5 m do not cap), n = INT(12.27) + 1 = 13;
+  // - row 3, 8.21 cm2 on p = (0.2 + 0.68) x 2 pi = 5.5292 m: n = INT(8.17)
+  //   + 1 = 9, s = 0.614 -> 0.61, n = INT(9.06) + 1 = 10;
+  // - steel (24 + 13 + 10) x 8 / 1000 x 0.39 x 4 x 78.5 = 46.04 kg.
+  const std::size_t inner_column =
+      line_index(lines, "INNENSTUETZEN 40 / 40 cm + Pilzkopf  Vk =   776.25 kN Auflagerlast", eg);
+  ASSERT_LT(inner_column + 25, lines.size());
+  EXPECT_EQ(lines[inner_column + 19], " bei    43 cm vom Stuetzenanschnitt mit    11.49 cm2");
+  EXPECT_EQ(lines[inner_column + 20], " Vorschlag 13 Stueck 2-schnittige Buegel o8 alle 32 cm");
+  EXPECT_EQ(lines[inner_column + 22], " bei    68 cm vom Stuetzenanschnitt mit     8.21 cm2");
+  EXPECT_EQ(lines[inner_column + 23], " Vorschlag 10 Stueck 2-schnittige Buegel o8 alle 61 cm");
+  EXPECT_EQ(lines[inner_column + 25], "Benoetigt werden ca.   46.04 kg BSt fuer Schubbuegel.");
+
   // Collapse reinforcement: 776.25 x 1.15 / 50 x 0.25 = 4.46 cm2, INT(40 /
   // 25 + 1) = 2 bars each way, sqrt(2.23 x 4 / pi) x 10 = 16.9 mm -> o20.
   EXPECT_EQ(
@@ -118,13 +136,15 @@ TEST_F(building_run, sample_listing_byte_for_byte) {
   // Price per m2: formwork (1 + (2 x 24 + 2 x 19.5) x 0.29 / 468 + 15 x
   // (1.5^2 + 150 x 4 / 100 x 0.1) / 468) x 1.05 = 1.2025 m2 at 36.50 =
   // 43.89; concrete (0.29 + 15 x 1.5^2 x 0.1 / 468) x 1.05 = 0.3121 m3 at
-  // 98 + 13 (C 30/37) = 34.64; steel 58.76 kg at 1.215 = 71.39; together
-  // 149.92.
+  // 98 + 13 (C 30/37) = 34.64; steel: the meshes 38.95 kg/m2, the heads 15
+  // x 0.225 x 38.95 / 0.29 / 468 = 0.969 and the punching stirrups of 20
+  // supports, (46.04 + 0 + 2 x 89.60) / 3 x 20 / 468 = 3.209, together x
+  // 1.1 x 1.25 = 59.30 kg at 1.215 = 72.05; together 150.58.
   const std::size_t price =
       line_index(lines, "RICHTPREIS ORTBETON Preisdatenbank Musterpreise Rohbau 2024", eg);
   ASSERT_LT(price + 5, lines.size());
-  EXPECT_EQ(lines[price + 4], "       Material    1.20 m2    0.31 m3   58.76 kg");
-  EXPECT_EQ(lines[price + 5], "1.00 m2 Flaeche   43.89      34.64      71.39      149.92 Euro");
+  EXPECT_EQ(lines[price + 4], "       Material    1.20 m2    0.31 m3   59.30 kg");
+  EXPECT_EQ(lines[price + 5], "1.00 m2 Flaeche   43.89      34.64      72.05      150.58 Euro");
 
   // One normal force: live load of an inner column at the foot of EG.
   // OG slab (22 cm, kept): q = 2 + 1.25 = 3.25, 3.25 x 51.75 = 168.19 kN

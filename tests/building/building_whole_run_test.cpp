@@ -5,6 +5,8 @@
 // upper and top floors, and with the loads on the width (two axis fields).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,31 @@ namespace {
 
 bool has_line(const std::vector<std::string>& lines, const std::string& line) {
   return line_index(lines, line) < lines.size();
+}
+
+// The number that starts at column `from` (from 0) of a line; NaN-free 0
+// when the line is too short.
+double number_at(const std::string& line, std::size_t from) {
+  return from < line.size() ? std::strtod(line.c_str() + from, nullptr) : 0;
+}
+
+// The 39 input values from one line of blank-separated texts.
+building_input_texts input_of(const std::string& values) {
+  building_input_texts texts;
+  std::istringstream in(values);
+  for (std::string& text : texts) in >> text;
+  return texts;
+}
+
+// Replaces one value line of the sample "material.dat" in a program folder
+// (the fck "30" or the steel key "503").
+void set_material_value(temporary_program_folder& folder, const std::string& from,
+                        const std::string& to) {
+  std::string material = folder.read_file("material.dat");
+  const std::size_t at = material.find("\r\n" + from + "\r\n");
+  ASSERT_NE(at, std::string::npos) << from;
+  material.replace(at + 2, from.size(), to);
+  folder.write_file("material.dat", material);
 }
 
 const std::string quake_heading = "ERDBEBEN horizontale Ersatzlasten - vereinfachtes Verfahren";
@@ -174,14 +201,16 @@ TEST_F(building_run, sample_loads_members_footings_and_summary_by_hand) {
   // 0.8) x 1.05 = 149.38 m3 -> 7.47.
   EXPECT_TRUE(has_line(lines, "     Material    10.50 m2     7.47 m3   342.96 kg"));
 
-  // Totals: slabs 70,164 + 121,971 + 66,433 = 258,569 (each rounded);
+  // Totals: slabs 70,473 + 122,070 + 66,579 = 259,122 (each rounded;
+  // 150.5835, 130.4166 and 142.2635 Euro/m2 over 468 m2);
   // members 190.7164 x 20 x 12.5 = 47,679; footings 1629.03 x 20 =
-  // 32,581; together 338,829 Euro over 468 x 3 = 1404 m2 (241.3) and 5850
-  // m3 (57.9).
+  // 32,581; together 339,382 Euro over 468 x 3 = 1404 m2 (241.7) and 5850
+  // m3 (58.0).
+  EXPECT_TRUE(has_line(lines, "Komplettpreis der Decke ueber EG         70,473 Euro"));
   EXPECT_TRUE(has_line(lines, "Komplettpreis aller Stuetzungen          47,679 Euro"));
   EXPECT_TRUE(has_line(lines, "Komplettpreis aller Fundamente           32,581 Euro"));
-  EXPECT_TRUE(has_line(lines, "Komplettpreis Rohbau                    338,829 Euro"));
-  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    241.30 Euro je m2    57.90 Euro je m3"));
+  EXPECT_TRUE(has_line(lines, "Komplettpreis Rohbau                    339,382 Euro"));
+  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    241.70 Euro je m2    58.00 Euro je m3"));
 }
 
 TEST_F(building_run, without_walls_the_columns_take_the_loads_and_grow) {
@@ -280,9 +309,11 @@ TEST_F(building_run, a_ground_floor_alone_carries_one_storey_of_loads) {
   const std::string inner = "SYMMETRISCH BEWEHRTE INNEN STUETZE EG BIS 1.OG";
   EXPECT_EQ(line_after(lines, inner, 9), "   Normalkraft    Nk    790.25 kN     Nd   1122.15 kN ");
   EXPECT_EQ(line_after(lines, inner, 10), "   Biegemoment    Mk     13.83 kNm    Md     19.64 kNm");
-  // Key figures over 468 m2 (one floor) and 468 x 3.5 = 1638 m3: 91,153 /
-  // 468 = 194.8, / 1638 = 55.6.
-  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    194.80 Euro je m2    55.60 Euro je m3"));
+  // Key figures over 468 m2 (one floor) and 468 x 3.5 = 1638 m3: the slab
+  // of the sample's EG (150.58 Euro/m2: 70,473) with the members and
+  // footings of one storey, 91,462 / 468 = 195.4, / 1638 = 55.8.
+  EXPECT_TRUE(has_line(lines, "Komplettpreis der Decke ueber EG         70,473 Euro"));
+  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    195.40 Euro je m2    55.80 Euro je m3"));
 }
 
 TEST_F(building_run, two_length_fields_turn_the_loads_onto_the_width) {
@@ -318,9 +349,196 @@ TEST_F(building_run, two_length_fields_turn_the_loads_onto_the_width) {
             "Stuetzenbreite          3.00 m               0.25 m");
   EXPECT_TRUE(has_line(lines, "Innen Waende    Sx 3  3.00 m  Sy 3  0.25 m  Flaeche 3  0.750 m2"));
   EXPECT_TRUE(has_line(lines, "Stabilisierung des Gebaeudes erfolgt ueber      3 WAENDE"));
-  // Key figures over 234 x 3 = 702 m2 and 2925 m3: 178,516 / 702 = 254.3,
-  // / 2925 = 61.0.
-  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    254.30 Euro je m2    61.00 Euro je m3"));
+  // Key figures over 234 x 3 = 702 m2 and 2925 m3: 178,848 / 702 = 254.8,
+  // / 2925 = 61.1 (the punching rows as in the sample; 12 supports share
+  // their stirrups over 234 m2).
+  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    254.80 Euro je m2    61.10 Euro je m3"));
+}
+
+TEST_F(building_run, a_column_load_outside_its_footing_enlarges_the_plan) {
+  // Guards the plan loop of a single footing: an edge column whose load
+  // alone acts beyond half the footing length passed with a negative edge
+  // pressure. One field of 4 x 4 m without walls; the loads of the edge
+  // footing are those of the member run above it (Nk 70.01, Vk 57.95, Mk
+  // 219.50, listed in the footing block too); the footing worked by hand:
+  // - start 0.32 + 0.6 = 0.92 by 0.32 + 0.3 = 0.62 (columns stabilise, no
+  //   upper floor), q = 1.4839, h 0.40; ec = (219.50 + 57.95 x 0.40) /
+  //   70.01 = 3.4664 m needs a / 2 > 3.4664: a = 6.97 and b = 4.6972 give
+  //   sigma1 = 2 x 70.01 / (3 x 4.6972 x (3.485 - 3.4664)) = 533 > 260;
+  //   a = 7.02, b = 4.7309: sigma1 = 140.02 / (3 x 4.7309 x 0.0436) = 226.1
+  //   (the load digits beyond the listed two decimals move a / 2 - ec, so
+  //   the check allows 2 kN/m2), sigma2 = 0;
+  // - G = 7.02 x 4.7309 x 0.40 x 25 = 332.11, et = 242.68 / 402.12 =
+  //   0.60 < 7.02 / 3 = 2.34, sigma = 402.12 / 4.7309 / (7.02 - 1.207) =
+  //   14.62 < 200.
+  // - Ma: the contact length L = 3 x 0.0436 = 0.131 m lies within the
+  //   cantilever c = 3.51 - 0.16 = 3.35 m, so Ma = b sigma1 L / 2 (c - L /
+  //   3) = N (ec - ca / 2) = 219.50 + 57.95 x 0.40 - 70.01 x 0.16 = 231.48
+  //   kNm (x 1.42 = 328.70); Mb = 70.01 x (4.7309 - 0.32) / 8 = 38.60;
+  // - d = 33 cm, beta_R = 2171.4 N/cm2: M' = 231.48 x 175000 = 40.51e6
+  //   against K = 4.7309 x 33^2 x 2171.4 = 11.19e6 (3.6 K, the search):
+  //   x = 4.395 cm, Z = 185.2 x 2171.4 x 4.7309 x 4.395^2 / 28.605 =
+  //   1.2845e6 N, As = 25.69 cm2 (the search stops within 0.1 %); bars n
+  //   = INT(31.54 + 1.55) = 33, ds = sqrt(25.69 / 33 x 1.27324) = 0.995 ->
+  //   1.0, n' = INT(25.69 / 0.7854 + 1.55) = 34: 26.70 cm2. Along b: x =
+  //   1.522 cm, As = 4.16 cm2, 48 bars o 8 (INT(46.8 + 1.55)): 24.13 cm2.
+  //   The thickness stays 0.40 (M' far below 33.8 K; Vd = 99.41 kN).
+  write_input(
+      input_of("4.0 1 4.0 0 0 0.30 0.30 0.30 0.30 0.30 0.30 3.5 3.0 0 0 0.4 0.4 200 0.2 "
+               "0 0.2 0 0.2 0 1.0 2.0 300 100 1 1 0 0 1 1 0 0 0.5 4 -1"));
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  const std::vector<std::string> lines = listing();
+  const std::string edge = "EINZELFUNDAMENT UNTER RAND STUETZEN";
+  EXPECT_EQ(line_after(lines, edge, 5), "Fundamentlaenge         7.02 m               4.73 m");
+  EXPECT_EQ(line_after(lines, edge, 12),
+            "Gesamtlasten        70.01 kN         57.95 kN        219.50 kNm");
+  EXPECT_EQ(line_after(lines, edge, 13), "Fundament EG       332.11 kN");
+  EXPECT_EQ(line_after(lines, edge, 18), "Gesamtlasten     E  =    0.60 m  <  zul. E  =    2.34 m");
+  EXPECT_EQ(line_after(lines, edge, 22),
+            "Sohlpressung k =     14.62 kN/m2  <  zul. =   200.00 kN/m2");
+  const std::string sigma_1 = line_after(lines, edge, 23);
+  EXPECT_EQ(sigma_1.substr(0, 17), "Max. S k       = ");
+  EXPECT_NEAR(number_at(sigma_1, 17), 226.1, 2.0) << sigma_1;
+  EXPECT_EQ(sigma_1.substr(32), "  <  zul. =   260.00 kN/m2");
+  EXPECT_EQ(line_after(lines, edge, 24), "Min. S k       =      0.00 kN/m2");
+  EXPECT_EQ(line_after(lines, edge, 6), "Fundamentdicke          0.40 m ");
+  const std::string m_a = line_after(lines, edge, 28);
+  EXPECT_EQ(m_a.substr(0, 7), "M-X  = ");
+  EXPECT_NEAR(number_at(m_a, 7), 231.48, 0.05) << m_a;
+  EXPECT_EQ(line_after(lines, edge, 29), "M-Y  =            38.60 kNm           54.81 kNm");
+  const std::string as_a = line_after(lines, edge, 36);
+  EXPECT_NEAR(number_at(as_a, 6), 25.69, 0.05) << as_a;
+  EXPECT_EQ(as_a.substr(17), "  Vorschlag : AS-X = 34 o 10 / 15 =  26.70 cm2");
+  EXPECT_EQ(line_after(lines, edge, 37),
+            "AS-Y =   4.16 cm2  Vorschlag : AS-Y = 48 o  8 / 15 =  24.13 cm2");
+  EXPECT_FALSE(has_line(
+      lines, "*** Sohldrucknachweis nicht erfuellt: Fundamentlaenge um 50 m vergroessert ***"));
+}
+
+TEST_F(building_run, a_pressure_block_within_the_cantilever_gives_the_footing_its_moment) {
+  // Guards Ma of a footing with a gaping joint: a contact length shorter
+  // than the cantilever subtracted a soil pull and listed 83.19 kNm and
+  // 2.60 cm2. C 25/30 (beta_R = 33 / 1.75 x 100 = 1885.7 N/cm2), BSt 504
+  // (500). The edge footing's loads as the member run hands them on (Nk
+  // 1773.68, Vk 347.96, Mk 6119.31, listed in the block), worked by hand:
+  // - no walls, 8 upper floors: start 1.33 + 2.2 by 0.64 + 1.1, q =
+  //   3.53 / 1.74 = 2.0287; the plan ends at a = 8.13, b = 4.0074;
+  //   ec = (6119.31 + 347.96 x 1.20) / 1773.68 = 3.6855 m, L = 3 x (4.065
+  //   - 3.6855) = 1.139 m within c = 4.065 - 0.665 = 3.40 m;
+  // - Ma = b sigma1 L / 2 (c - L / 3) = N (ec - ca / 2) = 6536.86 -
+  //   1773.68 x 0.665 = 5357.37 kNm;
+  // - d = 113 cm: K = 4.0074 x 113^2 x 1885.7 = 96.49e6, M' = 5357.37 x
+  //   175000 = 937.54e6 = 9.72 K (the search): x = 23.844 cm, Z =
+  //   185.2 x 1885.7 x 4.0074 x 23.844^2 / 89.156 = 8.9246e6 N, As = 178.49
+  //   cm2 (the search stops within 0.1 %); bars: n = INT(26.72 + 1.55) =
+  //   28 gives ds 2.85 > 2.8, n = 29: 2.80; n' = INT(178.4 / 6.1575 +
+  //   1.55) = 30: 184.73 cm2.
+  set_material_value(folder_, "30", "25");
+  set_material_value(folder_, "503", "504");
+  write_input(
+      input_of("7.75 8 3.5 8.5 0 0.2 0.45 0.25 0.25 0.25 0.25 3.0 3.4 8 0 1.2 0.75 400 "
+               "0.25 0 0.35 0.05 0.18 0.15 0.5 3.5 25 0 1.75 2.0 45 0 2.5 2.0 30 0 0 2 2"));
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  const std::vector<std::string> lines = listing();
+  const std::string edge = "EINZELFUNDAMENT UNTER RAND STUETZEN";
+  EXPECT_EQ(line_after(lines, edge, 5), "Fundamentlaenge         8.13 m               4.01 m");
+  EXPECT_EQ(line_after(lines, edge, 6), "Fundamentdicke          1.20 m ");
+  EXPECT_EQ(line_after(lines, edge, 12),
+            "Gesamtlasten      1773.68 kN        347.96 kN       6119.31 kNm");
+  EXPECT_EQ(line_after(lines, edge, 24), "Min. S k       =      0.00 kN/m2");
+  const std::string m_a = line_after(lines, edge, 28);
+  EXPECT_EQ(m_a.substr(0, 7), "M-Y  = ");
+  EXPECT_NEAR(number_at(m_a, 7), 5357.37, 0.05) << m_a;
+  EXPECT_EQ(line_after(lines, edge, 31), "Material  Beton C 25/30  Baustahl BSt 500M(B)");
+  const std::string as_a = line_after(lines, edge, 36);
+  EXPECT_NEAR(number_at(as_a, 6), 178.49, 0.2) << as_a;
+  EXPECT_EQ(as_a.substr(17), "  Vorschlag : AS-Y = 30 o 28 / 15 = 184.73 cm2");
+}
+
+TEST_F(building_run, a_column_no_bars_can_cover_is_marked_not_met) {
+  // Guards the empty bar proposal of a column listed as designed. C 30/37,
+  // BSt 420. The inner column EG needs 524.00 cm2 (listed above the
+  // proposal): 524.00 / 40 = 13.10 cm2 a bar needs sqrt(13.10 x 4 / pi) =
+  // 40.84 mm, INT(40.84 + 0.9) = 41 > 40, and fewer bars need more: no
+  // proposal. Its neighbour of the upper floors needs 498.58 cm2: 12.46 cm2
+  // a bar, 39.84 mm, INT(40.74) = 40: 40 o40, no mark. The run goes on.
+  set_material_value(folder_, "503", "420");
+  write_input(
+      input_of("8.25 4 5.25 4.75 4 0.25 0.25 0.3 0.3 0.3 0.3 4.3 3.5 8 0 1.05 1.5 250 "
+               "0.28 0.1 0.34 0 0.29 0.1 1.5 7.5 10 0 2.25 7.5 0 180 2.25 5.0 0 0 1.25 1 "
+               "3"));
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  const std::vector<std::string> lines = listing();
+  const std::string ground = "SYMMETRISCH BEWEHRTE INNEN STUETZE EG BIS 1.OG";
+  EXPECT_EQ(line_after(lines, ground, 17),
+            "erf. AS =  524.00 cm2     Gesamter Bewehrungsgehalt :   4.40 %");
+  EXPECT_EQ(line_after(lines, ground, 18), "Vorschlaege Gesamtlaengsbewehrung:");
+  EXPECT_EQ(line_after(lines, ground, 19),
+            "*** Laengsbewehrung nicht erfuellt: erf. AS =  524.00 cm2 > 40 o40 ***");
+  const std::string upper = "SYMMETRISCH BEWEHRTE INNEN STUETZE 1.OG BIS DG";
+  EXPECT_EQ(line_after(lines, upper, 17),
+            "erf. AS =  498.58 cm2     Gesamter Bewehrungsgehalt :   4.30 %");
+  EXPECT_EQ(line_after(lines, upper, 18), "Vorschlaege Gesamtlaengsbewehrung: 40o40mm |");
+  EXPECT_EQ(line_after(lines, upper, 19).rfind("erf. AS Schub =", 0), 0u);
+  EXPECT_TRUE(has_line(lines, "EINZELFUNDAMENT UNTER INNEN STUETZEN"));
+}
+
+TEST_F(building_run, a_wall_no_bars_can_cover_is_marked_not_met) {
+  // Guards the empty bar proposal of a wall listed as designed. C 45/55,
+  // BSt 503. The ground-floor walls need erf. as = 323.34 cm2/m (listed),
+  // 161.67 cm2/m a face: at 10 cm 16.17 cm2 a bar needs sqrt(16.17 x 4 /
+  // pi) = 45.4 mm, at 15 and 25 cm more; every spacing is left out.
+  set_material_value(folder_, "30", "45");
+  write_input(
+      input_of("8.75 8 4.0 4.0 4 0.2 0.4 0.4 0.4 0.2 1.5 2.8 3.3 6 3.0 1.15 1.1 500 0.3 0 "
+               "0.25 0.05 0.16 0 2.25 10.0 45 0 0.5 2.75 0 0 2.5 2.0 25 0 0.8 3 2"));
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  const std::vector<std::string> lines = listing();
+  const std::string walls = "SYMMETRISCH BEWEHRTE WAENDE EG BIS 1.OG";
+  const std::size_t at =
+      line_index(lines, "Vorschlaege Laengsbewehrung: beidseitig", line_index(lines, walls));
+  ASSERT_LT(at + 1, lines.size());
+  EXPECT_EQ(lines[at - 1], "erf. as =  323.34 cm2/m     Gesamter Bewehrungsgehalt :   8.82 %");
+  EXPECT_EQ(lines[at + 1],
+            "*** Laengsbewehrung nicht erfuellt: erf. as =  323.34 cm2/m > o40/10 ***");
+  EXPECT_TRUE(has_line(lines, "EINZELFUNDAMENT UNTER WAENDE"));
+}
+
+TEST_F(building_run, whole_decimal_counts_and_depths_are_not_cut_one_lower) {
+  // Guards the whole-number cuts whose exact decimal value is whole. The
+  // sample in earthquake zone 2: 5 walls x 1.2 = 6 walls (the double 1.2
+  // made it 5), 20 - 6 = 14 other columns; the extra 10 kN at EG goes to 6
+  // walls over 4 storeys: 10 / 6 / 4 = 0.4167 kN a storey, 1.67 kN at the
+  // foot and 1.25 kN above EG.
+  building_input_texts texts = sample_input_texts();
+  set_input(texts, at_quake_zone, "2");
+  write_input(texts);
+  program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  std::vector<std::string> lines = listing();
+  EXPECT_TRUE(has_line(lines, "Stabilisierung des Gebaeudes erfolgt ueber      6 WAENDE"));
+  EXPECT_TRUE(has_line(lines, "Vertikaler Lastabtrag erfolgt ueber weitere ca. 14 STUETZEN"));
+  EXPECT_EQ(line_after(lines, loads_heading, 5),
+            "   Zusaetzliche Lasten       0.00          0.00          1.25  kN");
+  EXPECT_EQ(line_after(lines, loads_heading, 10),
+            "   Zusaetzliche Lasten       0.00          0.00          1.67  kN");
+
+  // A 5.25 x 5 m field (axes 5.25 m apart, width spacings 0.5 and 5 m) in
+  // C 25/30 with the slab depth left to the program: the diagonal 7.25 m
+  // gives (7.25 x 0.7 / 35 + 0.035) x 100 = 18 cm exactly (it was 17); the
+  // edge field 5.2738 m gives 17. The slab starts and stays at 18 cm.
+  set_material_value(folder_, "30", "25");
+  write_input(
+      input_of("5.25 2 0.5 5.0 1 0.30 0.30 0.40 0.40 3.00 0.25 3.50 3.00 0 0 0.60 0.80 250 "
+               "0 0 0 0 0 0 1.5 2.0 0 0 1.5 2.0 0 0 1.5 2.0 0 0 0 2 0"));
+  run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  lines = listing();
+  EXPECT_TRUE(has_line(lines, "Deckendicke                  h =   18 cm    (korrigierte Eingabe)"));
 }
 
 }  // namespace

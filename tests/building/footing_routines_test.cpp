@@ -48,6 +48,28 @@ TEST(footing_pressures, ec_of_a_sixth_takes_the_triangle) {
   EXPECT_NEAR(f.footing_sigma_face, 188.889, 0.001);
 }
 
+TEST(footing_pressures, a_pressure_block_within_the_cantilever_gives_its_whole_moment) {
+  // Guards Ma of a gaping joint: a contact length shorter than the
+  // cantilever made the face pressure negative and the moment too low.
+  // a = 3, b = 2, ca = 0.4 (c = 1.3), N = 1000 kN:
+  // - ec = 1.2: L = 3 x 0.3 = 0.9 <= c; sigma1 = 2000 / (3 x 0.3 x 2) =
+  //   1111.11, face 0; Ma = 2 x 1111.11 x 0.9 / 2 x (1.3 - 0.3) = 1000;
+  // - ec = 1.0 (the neighbour, L = 1.5 > c): sigma1 = 666.67, sigma_f =
+  //   666.67 x (1 - 1.3 / 1.5) = 88.89; Ma = 2 x (44.44 + 577.78 / 3) x
+  //   1.3^2 = 801.19 as before.
+  single_footing_values inside = column_footing(3.0F, 2.0F, 0.4F, 0.3F, 0.6F, 600, 400, 0, 1200);
+  compute_footing_pressures(inside);
+  EXPECT_NEAR(inside.footing_contact, 0.9, 1e-5);
+  EXPECT_NEAR(inside.footing_sigma_max, 1111.111, 0.01);
+  EXPECT_EQ(inside.footing_sigma_face, 0);
+  EXPECT_NEAR(inside.footing_m_a, 1000, 0.01);
+  single_footing_values beyond = column_footing(3.0F, 2.0F, 0.4F, 0.3F, 0.6F, 600, 400, 0, 1000);
+  compute_footing_pressures(beyond);
+  EXPECT_NEAR(beyond.footing_contact, 1.5, 1e-5);
+  EXPECT_NEAR(beyond.footing_sigma_face, 88.889, 0.001);
+  EXPECT_NEAR(beyond.footing_m_a, 801.185, 0.01);
+}
+
 TEST(footing_pressures, a_negative_moment_gives_the_footing_of_its_magnitude) {
   // Guards the plan loop: a negative ec did not depend on a and never ended.
   single_footing_values plus = column_footing(2.0F, 1.8F, 0.4F, 0.3F, 0.6F, 600, 400, 5, 100);
@@ -93,6 +115,49 @@ TEST(footing_plan, stops_at_its_bound) {
   size_footing_plan(f);
   EXPECT_TRUE(f.plan_bound_reached);
   EXPECT_NEAR(f.footing_a, 51.0, 0.01);
+}
+
+struct column_load_edge_case {
+  float mq;        // kNm, with N = 10 kN: ec = mq / 10
+  float a;         // m, the final plan (b = a, q = 1)
+  double sigma_1;  // kN/m2
+};
+
+TEST(footing_plan, a_column_load_at_or_beyond_the_edge_enlarges_the_plan) {
+  // Guards the plan loop: a column load at or beyond a / 2 went on to the
+  // triangle with a contact length of 0 or less and passed with a negative
+  // edge pressure. 2.0 x 2.0 x 0.5 m (G = 50), N = 10 kN, allowable 300
+  // (edge 390); sigma1 = 2 N / (3 b (a / 2 - ec)):
+  // - ec = 0.99 just below a / 2 = 1.0: the plan stays; 20 / (3 x 0.01 x
+  //   2) = 333.33; sigma = 60 / 2 / (2 - 2 x 9.9 / 60) = 17.96 passes;
+  // - ec = 1.0 = a / 2: one step, 2.05 x 2.05: 20 / (3 x 0.025 x 2.05) =
+  //   130.08;
+  // - ec = 1.21 beyond the edge: a / 2 > 1.21 from a = 2.45 on: 20 / (3 x
+  //   0.015 x 2.45) = 181.41.
+  for (const column_load_edge_case& c :
+       {column_load_edge_case{9.9F, 2.0F, 333.333}, column_load_edge_case{10, 2.05F, 130.081},
+        column_load_edge_case{12.1F, 2.45F, 181.406}}) {
+    single_footing_values f = column_footing(2.0F, 2.0F, 0.4F, 0.4F, 0.5F, 10, 0, 0, c.mq);
+    f.footing_allow = 300;
+    size_footing_plan(f);
+    EXPECT_NEAR(f.footing_a, c.a, 1e-5) << c.mq;
+    EXPECT_NEAR(f.footing_b, c.a, 1e-5) << c.mq;
+    EXPECT_NEAR(f.footing_sigma_max, c.sigma_1, 0.01) << c.mq;
+    EXPECT_GT(f.footing_contact, 0) << c.mq;
+    EXPECT_FALSE(f.plan_bound_reached) << c.mq;
+  }
+}
+
+TEST(footing_pressures, a_column_load_at_the_edge_has_no_contact_length) {
+  // ec = a / 2 exactly: no division by a contact length of 0; the plan
+  // fails on the eccentricity alone.
+  single_footing_values f = column_footing(2.0F, 2.0F, 0.4F, 0.4F, 0.5F, 10, 0, 0, 10);
+  f.footing_allow = 300;
+  compute_footing_pressures(f);
+  EXPECT_EQ(f.footing_contact, 0);
+  EXPECT_EQ(f.footing_sigma_max, 0);
+  EXPECT_EQ(f.footing_m_a, 0);
+  EXPECT_TRUE(footing_plan_fails(f));
 }
 
 struct bending_case {

@@ -171,13 +171,15 @@ INSTANTIATE_TEST_SUITE_P(
         count_case{"axis_9_over_1_5", 9, 1, 6, 0, 6, 40},
         count_case{"axis_15_over_1_75", 15, 1, 6, 0, 9, 64},
         count_case{"axis_21_over_2", 21, 1, 6, 0, 11, 88},
-        // Earthquake zones on 5 walls: INT(5.5) = 5; 1.2 and 1.4 as doubles
-        // lie just below, so 5 x 1.2 and 5 x 1.4 give 5 and 6.
-        count_case{"zone_1_on_5", 4, 1, 6, 1, 5, 20}, count_case{"zone_2_on_5", 4, 1, 6, 2, 5, 20},
-        count_case{"zone_3_on_5", 4, 1, 6, 3, 6, 20},
-        // 10 walls: 11 and 13, not 12 and 14.
-        count_case{"zone_2_on_10", 4, 3, 6, 2, 11, 30},
-        count_case{"zone_3_on_10", 4, 3, 6, 3, 13, 30},
+        // Earthquake zones on 5 walls: INT(5.5) = 5; 5 x 1.2 = 6 and 5 x 1.4
+        // = 7 exactly, although the doubles 1.2 and 1.4 lie just below (they
+        // gave 5 and 6: a wall too few).
+        count_case{"zone_1_on_5", 4, 1, 6, 1, 5, 20}, count_case{"zone_2_on_5", 4, 1, 6, 2, 6, 20},
+        count_case{"zone_3_on_5", 4, 1, 6, 3, 7, 20},
+        // 10 walls: 12 and 14 (not 11 and 13); 11 x 1.1 = 12.1 -> 12.
+        count_case{"zone_2_on_10", 4, 3, 6, 2, 12, 30},
+        count_case{"zone_3_on_10", 4, 3, 6, 3, 14, 30},
+        count_case{"zone_1_on_10", 4, 3, 6, 1, 11, 30},
         count_case{"zone_minus_1_no_factor", 4, 1, 6, -1, 5, 20}));
 
 struct width_case {

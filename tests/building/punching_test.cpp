@@ -73,6 +73,9 @@ TEST(punching_edge_distance, own_rule_of_the_check) {
   EXPECT_EQ(punching_edge_distance(40), 5);    // 3.2 + 0.5 floored = 3, raised to 5
   EXPECT_EQ(punching_edge_distance(26), 5);    // 2.08 + 0.5 -> 2, raised to 5
   EXPECT_EQ(punching_edge_distance(200), 15);  // 16 capped
+  // 68.75 x 0.08 + 0.5 = 6 exactly: 6; 68.7 gives 5.996 -> 5.
+  EXPECT_EQ(punching_edge_distance(68.75F), 6);
+  EXPECT_EQ(punching_edge_distance(68.7F), 5);
 }
 
 TEST(punching_coefficient_k, only_an_inner_column_below_four) {
@@ -149,16 +152,17 @@ TEST_F(punching, first_row_at_a_quarter_metre_depth) {
 }
 
 TEST_F(punching, earthquake_caps_of_the_outer_rows) {
-  // d = 0.21 m, o8 from the first row, zone 2.
-  // Second row: p 2.906, A 6.27: n = INT(6.27 / 0.8 x 0.5) + 1 = 4, s =
-  // 0.7265 capped at 1.5 d = 0.315, INT(31.5) / 100 = 0.31, n = INT(2.906
-  // / 0.31) + 1 = 10.
-  // Further row: p 3.8956, A 4.48: n = 3, s = 1.2985 capped at 2 d = 0.42
-  // (a 32-bit 0.41999999: INT(41.999999) = 41), s = 0.41, n = INT(9.5) + 1
-  // = 10.
+  // d = 0.21 m, o8 from the first row (0.502655 cm2 a leg), zone 2.
+  // Second row: p 2.906, A 6.27: n = INT(6.27 / 0.502655 x 0.5) + 1 = 7,
+  // s = 0.4151 capped at 1.5 d = 0.315, INT(31.5) / 100 = 0.31, n =
+  // INT(2.906 / 0.31) + 1 = 10.
+  // Further row: p 3.8956, A 4.48: n = INT(4.456) + 1 = 5, s = 0.7791
+  // capped at 2 d = 0.42 (a 32-bit 0.41999999: INT(41.999999) = 41), s =
+  // 0.41, n = INT(9.5) + 1 = 10.
   auto p = punching_program();
   p->section.h_effective = 21;
   p->section.quake_zone = 2;
+  p->section.pi_value = 3.141593F;
   p->slab.slab_h = 22;
   p->punching.punch_beta = 1.1F;
   p->punching.stirrup_ds = 8;
@@ -192,16 +196,18 @@ TEST_F(punching, earthquake_caps_of_the_outer_rows) {
 //   m: n = INT(1.9164 / 0.21) = 9, s = INT(20.99999) / 100 = 0.20; leg
 //   11.19 / 9 / 2 = 0.6219 cm2 needs 8.90 mm: closer, s = 0.15, n =
 //   INT(12.776) + 1 = 13, leg 0.4306 needs 7.40 mm: o8;
-// - row 2 at 26.25 cm, 1.4 A sw = 6.27, p = (0.2 + 0.2625) x 2 pi = 2.9060:
-//   n = INT(6.27 / 0.8 x 0.5) + 1 = 4, s = 0.7265 capped 2.5 d = 0.525,
-//   INT(52.5) / 100 = 0.52, at most 0.5, n = INT(5.81) + 1 = 6;
+// - row 2 at 26.25 cm, 1.4 A sw = 6.2686, p = (0.2 + 0.2625) x 2 pi =
+//   2.9060: two legs of o8 (pi x 0.8^2 / 4 = 0.502655 cm2 each), n =
+//   INT(6.2686 / 0.502655 x 0.5) + 1 = INT(6.236) + 1 = 7, s = 0.4151
+//   below 2.5 d = 0.525, INT(41.51) / 100 = 0.41, n = INT(7.09) + 1 = 8;
 // - outer perimeter at a = 0.75 + 2 = 2.75: u = (0.2 + 0.5775) x 2 pi =
 //   4.8852, v = 1.1 x 610.6 / (4.8852 x 0.21) = 654.71 > 0.8333 x 579.97 =
-//   483.31: row 3 at 42 cm, p = (0.2 + 0.42) x 2 pi = 3.8956, n = 3, s =
-//   1.2985 capped 3 d = 0.63 (32-bit 0.62999999: 0.62), n = 7; a = 3.5: u
-//   = 5.8748, v = 544.43: row 4 at 57.75 cm, p = 4.8852, n = 8; a = 4.25:
-//   u = 6.8644, v = 465.94 below 483.31;
-// - steel (13 + 6 + 7 + 8) x 8 / 1000 x 0.25 x 4 x 78.5 = 21.35 kg;
+//   483.31: row 3 at 42 cm, p = (0.2 + 0.42) x 2 pi = 3.8956, n =
+//   INT(4.4776 / 0.502655 x 0.5) + 1 = 5, s = 0.7791 capped 3 d = 0.63
+//   (32-bit 0.62999999: 0.62), n = 7; a = 3.5: u = 5.8748, v = 544.43: row
+//   4 at 57.75 cm, p = 4.8852, n = 5, s 0.62, n = 8; a = 4.25: u = 6.8644,
+//   v = 465.94 below 483.31;
+// - steel (13 + 8 + 7 + 8) x 8 / 1000 x 0.25 x 4 x 78.5 = 22.61 kg;
 // - head width 2 x (0.4 + 4.25 x 0.21) = 2.585 m above 2.00 m: corrected,
 //   259 cm in the line and 2.585 m kept.
 TEST_F(punching, inner_column_block_by_hand) {
@@ -234,7 +240,7 @@ TEST_F(punching, inner_column_block_by_hand) {
           " Vorschlag 13 Stueck 2-schnittige Buegel o8 alle 15 cm",
           " 2. Bewehrungreihe",
           " bei    26 cm vom Stuetzenanschnitt mit     6.27 cm2",
-          " Vorschlag 6 Stueck 2-schnittige Buegel o8 alle 50 cm",
+          " Vorschlag 8 Stueck 2-schnittige Buegel o8 alle 41 cm",
           " 3. Bewehrungreihe",
           " bei    42 cm vom Stuetzenanschnitt mit     4.48 cm2",
           " Vorschlag 7 Stueck 2-schnittige Buegel o8 alle 62 cm",
@@ -242,12 +248,12 @@ TEST_F(punching, inner_column_block_by_hand) {
           " bei    58 cm vom Stuetzenanschnitt mit     4.48 cm2",
           " Vorschlag 8 Stueck 2-schnittige Buegel o8 alle 62 cm",
           "Keine weitere Bewehrungreihe erforderlich.  ",
-          "Benoetigt werden ca.   21.35 kg BSt fuer Schubbuegel.",
+          "Benoetigt werden ca.   22.61 kg BSt fuer Schubbuegel.",
           "Korrektur: Pilzkopf Verstaerkung Hoehe   10 cm und Breite >  259 cm",
       });
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(c.punch_rows, 4);
-  EXPECT_NEAR(c.punch_stirrup_kg, 21.352, 0.001);
+  EXPECT_NEAR(c.punch_stirrup_kg, 22.608, 0.001);
   EXPECT_NEAR(c.punch_head_bv, 2.585, 0.0001);
 }
 
@@ -263,14 +269,15 @@ TEST_F(punching, inner_column_block_by_hand) {
 // - row 1: p = (0.15 + 0.105) x 2 pi x 0.6 = 0.9613, 2.5 A sw = 7.57: n =
 //   4, s 0.20, leg 0.946 needs 10.98 mm; s 0.15, n = 7, 8.30 mm; s 0.10, n
 //   = 10, 6.94 mm: o8 every 10 cm;
-// - row 2: p = (0.15 + 0.2625) x 2 pi x 0.65 = 1.6847, 1.4 A sw = 4.24: n
-//   = 3, s = 0.5616 -> 0.525 -> 0.52 -> 0.5, n = INT(3.37) + 1 = 4;
+// - row 2: p = (0.15 + 0.2625) x 2 pi x 0.65 = 1.6847, 1.4 A sw = 4.2416:
+//   n = INT(4.2416 / 0.502655 x 0.5) + 1 = 5, s = 0.3369 -> 0.33, n =
+//   INT(5.11) + 1 = 6;
 // - outer perimeter a = 2.75: u = (0.15 + 0.5775) x 2 pi x 0.8 = 3.6568,
 //   v = 543.64 > 458.67: row 3 added with 0.6 of the circle (not 0.7): p =
-//   (0.15 + 0.42) x 2 pi x 0.6 = 2.1488, n = INT(1.89) + 1 = 2, s = 1.0744
-//   -> 0.62, n = INT(3.47) + 1 = 4 (0.7 would give 5); a = 3.5: u =
-//   4.4485, v = 446.89 below 458.67;
-// - steel (10 + 4 + 4) x 8 / 1000 x 0.25 x 314 = 11.30 kg;
+//   (0.15 + 0.42) x 2 pi x 0.6 = 2.1488, n = INT(3.014) + 1 = 4, s =
+//   0.5372 -> 0.53, n = INT(4.05) + 1 = 5 (0.7 would give s = 0.62); a =
+//   3.5: u = 4.4485, v = 446.89 below 458.67;
+// - steel (10 + 6 + 5) x 8 / 1000 x 0.25 x 314 = 13.19 kg;
 // - head width 2 x (0.3 + 3.5 x 0.21) = 2.07 m: 207 cm.
 TEST_F(punching, edge_column_block_by_hand) {
   auto p = punching_program();
@@ -296,12 +303,12 @@ TEST_F(punching, edge_column_block_by_hand) {
           " Vorschlag 10 Stueck 2-schnittige Buegel o8 alle 10 cm",
           " 2. Bewehrungreihe",
           " bei    26 cm vom Stuetzenanschnitt mit     4.24 cm2",
-          " Vorschlag 4 Stueck 2-schnittige Buegel o8 alle 50 cm",
+          " Vorschlag 6 Stueck 2-schnittige Buegel o8 alle 33 cm",
           " 3. Bewehrungreihe",
           " bei    42 cm vom Stuetzenanschnitt mit     3.03 cm2",
-          " Vorschlag 4 Stueck 2-schnittige Buegel o8 alle 62 cm",
+          " Vorschlag 5 Stueck 2-schnittige Buegel o8 alle 53 cm",
           "Keine weitere Bewehrungreihe erforderlich.  ",
-          "Benoetigt werden ca.   11.30 kg BSt fuer Schubbuegel.",
+          "Benoetigt werden ca.   13.19 kg BSt fuer Schubbuegel.",
           "Korrektur: Pilzkopf Verstaerkung Hoehe   10 cm und Breite >  207 cm",
       });
   EXPECT_EQ(lines, expected);
@@ -317,8 +324,9 @@ TEST_F(punching, edge_column_block_by_hand) {
 //   (sigma 295);
 // - rows at 9, 22.5 -> 23, 36, 49.5 -> 50 and 63 cm: p = (0.3125 + k d) x
 //   2 pi; row 1: n = INT(2.529 / 0.18) = 14, s = 0.18, leg 0.3998 needs
-//   7.13 mm: o8; row 2: n = 4, s = 0.7222 capped 2.5 d = 0.45 -> n = 8;
-//   rows 3 to 5: s capped 3 d = 0.54, n = 8, 10, 11; outer perimeter at a =
+//   7.13 mm: o8; row 2: n = INT(6.2686 / 0.502655 x 0.5) + 1 = 7, s =
+//   0.4825 capped 2.5 d = 0.45 -> n = 8; rows 3 to 5: n = 5 from the
+//   area, s capped 3 d = 0.54, n = 8, 10, 11; outer perimeter at a =
 //   2.75, 3.5, 4.25: v = 734.67, 629.44, 550.58 above 0.8333 x 618.86 =
 //   515.71; at a = 5: 489.28 below;
 // - steel without the head at a wall end: (14 + 8 + 8 + 10 + 11) x 8 /

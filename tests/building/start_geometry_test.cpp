@@ -53,7 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
         depth_case{"small_grid_14", 3, 3, 3, 45, 10, 13, 14},
         // Without outer spacing the end field is the largest field: 9.6047 x
         // 0.8 / 35 + 0.035 = 0.25453 -> 25.
-        depth_case{"no_outer_spacing", 6, 0, 7.5F, 30, 19, 25, 25}));
+        depth_case{"no_outer_spacing", 6, 0, 7.5F, 30, 19, 25, 25},
+        // Guards the cut of a whole decimal depth: a 5.25 x 5 field has the
+        // diagonal 7.25 m, (7.25 x 0.7 / 35 + 0.035) x 100 = 14.5 + 3.5 = 18
+        // exactly (the doubles 0.7 and 0.035 left 17); the edge field
+        // sqrt(5.25^2 + 0.5^2) = 5.2738: 13.56 + 3.5 -> 17.
+        depth_case{"whole_decimal_depth_18", 5.25F, 0.5F, 5, 25, 18, 17, 18},
+        // Its neighbour 7.25 x 0.6: 12.43 + 3.5 = 15.93 -> 15 (C 30/37).
+        depth_case{"neighbour_below_16", 5.25F, 0.5F, 5, 30, 15, 15, 15}));
 
 struct factor_case {
   const char* name;

@@ -114,6 +114,23 @@ TEST(member_bars, column_walk_and_wall_spacings) {
   EXPECT_EQ(wall_bar_text(60, 1, stored(3.1415927)), " beidseitig o40/15 | o32/10 cm");
 }
 
+TEST(member_bars, no_bar_fits_beyond_40_mm) {
+  // Guards the not-met line after an empty proposal: the largest column
+  // count, 40 bars, needs INT(d + 0.9) <= 40, d below 40.1 mm: 2 x 252.5 /
+  // 40 = 12.625 cm2 needs 40.09 mm -> o40; 2 x 252.7 / 40 = 12.635 needs
+  // 40.11 -> none at any count. Wall over 1 m at 10 cm: 104.7 x 1.2 / 10 =
+  // 12.564 cm2 needs 39.996 mm -> o40; 104.8: 12.576, 40.016 -> none.
+  const float pi = stored(3.1415927);
+  EXPECT_EQ(column_bar_text(252.5F), " 40o40mm |");
+  EXPECT_FALSE(bar_text_is_empty(column_bar_text(252.5F)));
+  EXPECT_EQ(column_bar_text(252.7F), "");
+  EXPECT_TRUE(bar_text_is_empty(column_bar_text(252.7F)));
+  EXPECT_EQ(wall_bar_text(104.7F, 1, pi), " beidseitig o40/10 cm");
+  EXPECT_FALSE(bar_text_is_empty(wall_bar_text(104.7F, 1, pi)));
+  EXPECT_EQ(wall_bar_text(104.8F, 1, pi), " beidseitig");
+  EXPECT_TRUE(bar_text_is_empty(wall_bar_text(104.8F, 1, pi)));
+}
+
 TEST(member_stirrups, spacing_then_diameter_from_16_to_20) {
   // Two legs of 16 mm at 10 cm give 2.0106 x 2 x 10 = 40.2 cm2/m < 50:
   // 18 becomes 20 mm, 62.8 cm2/m at 10 cm.
