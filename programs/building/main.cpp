@@ -4,17 +4,17 @@
 #include "building_input.h"
 #include "building_program.h"
 #include "building_start_up.h"
-#include "floor_slab_design.h"
-#include "footing_design.h"
+#include "footings/footing_design.h"
 #include "input_listing.h"
+#include "members/stabilisation_and_columns.h"
+#include "members/vertical_loads.h"
 #include "program_run.h"
 #include "result_files.h"
 #include "results_summary.h"
 #include "runtime_error.h"
 #include "section_plot.h"
-#include "stabilisation_and_columns.h"
+#include "slabs/floor_slab_design.h"
 #include "start_geometry.h"
-#include "vertical_loads.h"
 
 namespace {
 

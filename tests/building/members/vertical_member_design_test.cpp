@@ -2,7 +2,7 @@
 // with its refinement, the eccentricity bands, the static depth of walls,
 // bars and stirrups, the limits that enlarge the section, and the listing
 // block of a column and a wall worked by hand.
-#include "vertical_member_design.h"
+#include "members/vertical_member_design.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "compression_member_steel.h"
-#include "member_bar_proposals.h"
 #include "member_test_support.h"
+#include "members/compression_member_steel.h"
+#include "members/member_bar_proposals.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include "building_test_support.h"
 #include "console_display.h"
-#include "slab_strip_analysis.h"
-#include "strip_tables.h"
+#include "slabs/slab_strip_analysis.h"
+#include "slabs/strip_tables.h"
 
 namespace {
 

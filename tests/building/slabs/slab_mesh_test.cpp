@@ -1,6 +1,6 @@
 // The mesh and bar proposal of the flat slab over its three design points,
 // and the price of one square metre of slab, worked by hand.
-#include "slab_mesh.h"
+#include "slabs/slab_mesh.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "building_test_support.h"
-#include "slab_price.h"
+#include "slabs/slab_price.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // byte for byte, the raised pressures and widenings of the footing design,
 // the wall footing, the bounds of both loops, the silent punching stretch,
 // the block's variants and the price block.
-#include "footing_design.h"
+#include "footings/footing_design.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "footing_listing.h"
 #include "footing_test_support.h"
+#include "footings/footing_listing.h"
+#include "footings/single_footing.h"
 #include "runtime_error.h"
-#include "single_footing.h"
 
 namespace {
 

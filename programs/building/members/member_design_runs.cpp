@@ -6,7 +6,7 @@
 
 #include "building_arithmetic.h"
 #include "number_text.h"
-#include "slab_check_points.h"
+#include "slabs/slab_check_points.h"
 #include "text_files.h"
 #include "vertical_member_design.h"
 

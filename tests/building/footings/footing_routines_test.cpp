@@ -6,11 +6,11 @@
 
 #include <cmath>
 
-#include "footing_bars.h"
-#include "footing_bending.h"
-#include "footing_plan.h"
-#include "footing_punching.h"
 #include "footing_test_support.h"
+#include "footings/footing_bars.h"
+#include "footings/footing_bending.h"
+#include "footings/footing_plan.h"
+#include "footings/footing_punching.h"
 #include "runtime_error.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "arithmetic.h"
 #include "building_arithmetic.h"
 #include "footing_listing.h"
-#include "member_design_runs.h"
+#include "members/member_design_runs.h"
 #include "single_footing.h"
-#include "slab_check_points.h"
+#include "slabs/slab_check_points.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "building_test_support.h"
-#include "floor_slab_fields.h"
-#include "slab_check_points.h"
-#include "slab_depth_iteration.h"
-#include "slab_design_loads.h"
+#include "slabs/floor_slab_fields.h"
+#include "slabs/slab_check_points.h"
+#include "slabs/slab_depth_iteration.h"
+#include "slabs/slab_design_loads.h"
 
 namespace {
 

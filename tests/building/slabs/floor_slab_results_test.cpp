@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "building_test_support.h"
-#include "collapse_reinforcement.h"
-#include "floor_slab_design.h"
 #include "number_text.h"
-#include "slab_depth_iteration.h"
-#include "slab_results_listing.h"
+#include "slabs/collapse_reinforcement.h"
+#include "slabs/floor_slab_design.h"
+#include "slabs/slab_depth_iteration.h"
+#include "slabs/slab_results_listing.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "building_test_support.h"
-#include "punching_check.h"
-#include "punching_result.h"
-#include "punching_stirrups.h"
+#include "slabs/punching_check.h"
+#include "slabs/punching_result.h"
+#include "slabs/punching_stirrups.h"
 
 namespace {
 

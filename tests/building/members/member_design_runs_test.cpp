@@ -2,7 +2,7 @@
 // the governing and minimum forces, the ground-floor sizes turned into the
 // governing direction, the wall steel factor, and the price block of one
 // metre of storey height worked by hand.
-#include "member_design_runs.h"
+#include "members/member_design_runs.h"
 
 #include <gtest/gtest.h>
 

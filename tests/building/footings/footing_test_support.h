@@ -7,7 +7,7 @@
 
 #include "building_arithmetic.h"
 #include "building_test_support.h"
-#include "single_footing_values.h"
+#include "footings/single_footing_values.h"
 
 // C 30/37: beta_R,c = (30 + 8) / 1.75 = 21.714 MN/m2, so the footing design
 // works with beta_R = 2171.4 N/cm2; tau_012 = 21.714 x 0.04 = 0.86857,

@@ -2,7 +2,7 @@
 // normal forces of the members by hand, the slab loads of slabs not
 // designed on their own, the governing direction and the listing of the
 // statical system and of the vertical loads.
-#include "vertical_loads.h"
+#include "members/vertical_loads.h"
 
 #include <gtest/gtest.h>
 

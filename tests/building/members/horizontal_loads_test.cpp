@@ -2,15 +2,15 @@
 // upper floors, the wind on the governing face, the extra loads, their
 // spread from the top storey down to one column or one wall, and the
 // listing of the earthquake section and the two overview tables.
-#include "horizontal_loads.h"
+#include "members/horizontal_loads.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "load_table_block.h"
 #include "member_test_support.h"
+#include "members/load_table_block.h"
 
 namespace {
 
