@@ -1,7 +1,6 @@
 #include "bearing_strip.h"
 
-#include <cmath>
-
+#include "arithmetic.h"
 #include "number_text.h"
 #include "result_files.h"
 #include "stored_value.h"
@@ -120,7 +119,11 @@ float lengthened_corbel_length(float strip_width) {
 }
 
 float rounded_strip_pressure(float raw_pressure) {
-  return static_cast<float>(std::floor((static_cast<double>(raw_pressure) + 0.05) * 10) / 10);
+  // Half up in double precision; a pressure whose exact decimal sum is a
+  // whole number of tenths (0.25 + 0.05) takes that tenth.
+  const double tenths =
+      static_cast<double>(decimal_integer_part((static_cast<double>(raw_pressure) + 0.05) * 10));
+  return static_cast<float>(tenths / 10);
 }
 
 insulation_texts insulation_for(float strip_pressure) {

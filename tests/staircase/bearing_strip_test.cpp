@@ -71,6 +71,12 @@ TEST(bearing_strip, pressure_rounding_and_insulation_rows) {
       // The 32-bit 1.05 is 1.04999995: + 0.05 stays below 1.1, down to 1.0.
       {1.05F, 1.0F, "von ca 2 dB  -> entspricht einer Isolierwirkung von ca 20%",
        "von ca 13 dB  -> entspricht einer Isolierwirkung von ca 80%"},
+      // 0.25 + 0.05 = 0.3 exactly, so 0.3 (and 0.75 -> 0.8): the exact
+      // decimal sum decides, not the binary 0.05.
+      {0.25F, 0.3F, "von ca 16 dB  -> entspricht einer Isolierwirkung von ca 80%",
+       "von ca 24 dB  -> entspricht einer Isolierwirkung von ca 90%"},
+      {0.75F, 0.8F, "von ca 11 dB  -> entspricht einer Isolierwirkung von ca 70%",
+       "von ca 20 dB  -> entspricht einer Isolierwirkung von ca 90%"},
       // 0.3 -> row 8, quieter than row 7 (the table is not monotonic).
       {0.3F, 0.3F, "von ca 16 dB  -> entspricht einer Isolierwirkung von ca 80%",
        "von ca 24 dB  -> entspricht einer Isolierwirkung von ca 90%"},
