@@ -42,8 +42,9 @@ void design_dowel(bearing_values& bearing) {
         stored(checked_pow(static_cast<long double>(bearing.horizontal_load) / bearing.dowel_count *
                                1.1 / bearing.dowel_unit_resistance,
                            0.5));
-    // cm to mm with 2.5 % added, rounded to 32 bits, then whole millimetres.
-    bearing.dowel_diameter_required = stored(integer_part(
+    // cm to mm with 2.5 % added, rounded to 32 bits, then whole millimetres
+    // (4 cm: 41 mm exactly, although the binary 1.025 lies below it).
+    bearing.dowel_diameter_required = stored(decimal_integer_part(
         stored(static_cast<long double>(bearing.dowel_diameter_required) * 10 * 1.025)));
     const float required = bearing.dowel_diameter_required;
     for (const float size : dowel_sizes) {

@@ -1,7 +1,6 @@
 #include "bearing_strip.h"
 
-#include <cmath>
-
+#include "arithmetic.h"
 #include "number_text.h"
 #include "result_files.h"
 #include "stored_value.h"
@@ -73,18 +72,20 @@ bool holds(const insulation_row& row, float pressure) {
   return false;
 }
 
-// Lengthens each corbel below the limit; the corbel design has made both
-// equal, so both or neither change.
-void lengthen_short_corbels(staircase_values& s) {
+// The corbel design works with the longer corbel at both ends, but the
+// strip lies on each corbel as it is: each listed length is tested, and
+// each one below the limit is lengthened. The other keeps the length the
+// design left, which is its own, the longer one.
+void lengthen_short_corbels(staircase_values& s, const corbel_lengths& listed) {
   const float limit = corbel_length_limit(s.strip_width);
   const float lengthened = lengthened_corbel_length(s.strip_width);
-  if (s.corbel_length_bottom < limit) s.corbel_length_bottom = lengthened;
-  if (s.corbel_length_top < limit) s.corbel_length_top = lengthened;
+  if (listed.bottom < limit) s.corbel_length_bottom = lengthened;
+  if (listed.top < limit) s.corbel_length_top = lengthened;
 }
 
-bool corbel_too_short(const staircase_values& s) {
-  const float limit = corbel_length_limit(s.strip_width);
-  return s.corbel_length_bottom < limit || s.corbel_length_top < limit;
+bool corbel_too_short(const corbel_lengths& listed, float strip_width) {
+  const float limit = corbel_length_limit(strip_width);
+  return listed.bottom < limit || listed.top < limit;
 }
 
 void write_strip_lines(const staircase_values& s) {
@@ -118,7 +119,11 @@ float lengthened_corbel_length(float strip_width) {
 }
 
 float rounded_strip_pressure(float raw_pressure) {
-  return static_cast<float>(std::floor((static_cast<double>(raw_pressure) + 0.05) * 10) / 10);
+  // Half up in double precision; a pressure whose exact decimal sum is a
+  // whole number of tenths (0.25 + 0.05) takes that tenth.
+  const double tenths =
+      static_cast<double>(decimal_integer_part((static_cast<double>(raw_pressure) + 0.05) * 10));
+  return static_cast<float>(tenths / 10);
 }
 
 insulation_texts insulation_for(float strip_pressure) {
@@ -129,17 +134,22 @@ insulation_texts insulation_for(float strip_pressure) {
   return texts;
 }
 
-pass_end mounting_bearing_strip(staircase_program& program, bool restart_allowed) {
+corbel_lengths listed_corbel_lengths(const staircase_values& stair) {
+  return {stair.corbel_length_bottom, stair.corbel_length_top};
+}
+
+pass_end mounting_bearing_strip(staircase_program& program, const corbel_lengths& listed,
+                                bool restart_allowed) {
   staircase_values& s = program.stair;
   s.dash_ruler_66 = program.texts.ruler_66;
   for (const char* heading : {"", " ", " ", "MONTAGELAGER", "============"}) line(heading);
   s.strip_width = strip_width_for(s.support_force);
-  if (corbel_too_short(s)) {
+  if (corbel_too_short(listed, s.strip_width)) {
     if (restart_allowed) {
       // corbel_restart: the listing of this pass is closed and the next
       // pass writes it anew with the longer corbels.
       close_result_file(program.texts, program.project);
-      lengthen_short_corbels(s);
+      lengthen_short_corbels(s, listed);
       return pass_end::restart;
     }
     // Only a corbel that the geometry completion resets in every pass (no

@@ -38,9 +38,19 @@ insulation_texts insulation_for(float strip_pressure);
 inline constexpr char corbel_still_short_line[] =
     "*** Konsollaenge nicht erfuellt: Konsole nach Verlaengerung zu kurz ***";
 
-// The strip block on result_channel. When a corbel is shorter than the
-// limit and `restart_allowed`, the listing is closed, both corbels are
-// lengthened and the pass ends for a restart after the five heading lines;
+// The two corbel lengths (m) as the flight listing shows them, before the
+// corbel design sets both to the longer one: the strip rests on each.
+struct corbel_lengths {
+  float bottom;
+  float top;
+};
+corbel_lengths listed_corbel_lengths(const staircase_values& stair);
+
+// The strip block on result_channel. When a listed corbel is shorter than
+// the limit and `restart_allowed`, the listing is closed, each short
+// corbel is lengthened (the other keeps the length the corbel design left
+// it) and the pass ends for a restart after the five heading lines;
 // without a restart left, the "not met" line follows the heading, the
 // lengths stay, and the block goes on.
-pass_end mounting_bearing_strip(staircase_program& program, bool restart_allowed);
+pass_end mounting_bearing_strip(staircase_program& program, const corbel_lengths& listed,
+                                bool restart_allowed);

@@ -5,6 +5,7 @@
 #include "mesh_proposal_listing.h"
 #include "number_text.h"
 #include "result_files.h"
+#include "shear_design.h"
 #include "shear_result_block.h"
 #include "stored_value.h"
 #include "text_files.h"
@@ -78,13 +79,11 @@ void write_design_values(const staircase_values& s) {
   line(using_text("Biegemoment M     ####.## KNm/m", s.stair_moment));
 }
 
-// Under DIN 1045-1 the shear block ends with "shear reinforcement is
-// required" also for a stress above the third slab limit; it warns only by
-// its zone-3 or tau_03 lines. Where neither stands, the flight must be
-// made thicker, and the listing says so.
+// A DIN 1045-1 flight whose shear stress is above the third slab limit
+// must be made thicker; the listing says so after the block, unless the
+// block's zone-3 or tau_03 lines already ask for a larger section.
 bool needs_too_high_line(const section_design_data& section, const material_selection& materials) {
-  return materials.norm_code == norm_din_1045_1 &&
-         section.slab_shear_text == slab_shear_too_high_text &&
+  return materials.norm_code == norm_din_1045_1 && slab_shear_too_high(section) &&
          section.zone3_invalid != zone3_not_allowed &&
          section.shear_above_tau_03 != tau_03_exceeded;
 }

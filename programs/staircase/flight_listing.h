@@ -4,10 +4,6 @@
 
 #include "staircase_program.h"
 
-// Verdict text of the shared shear design for a slab whose nominal shear
-// stress exceeds the third slab limit.
-inline constexpr char slab_shear_too_high_text[] = "> Tau o2 !.  Schubspannung zu hoch!)";
-
 // Writes the cover file and opens the listing (open_result_files), then
 // the flight block of 40 lines, from "TREPPENLAUF" to "Biegemoment M".
 void write_flight_listing(staircase_program& program);

@@ -38,9 +38,10 @@ void start_staircase(int argc, char** argv, staircase_program& program) {
   correct_live_load(program.stair);
 }
 
-pass_end write_support_listing(staircase_program& program, bool restart_allowed) {
+pass_end write_support_listing(staircase_program& program, const corbel_lengths& listed,
+                               bool restart_allowed) {
   write_landing_corbel_listing(program.stair);
-  if (mounting_bearing_strip(program, restart_allowed) == pass_end::restart) {
+  if (mounting_bearing_strip(program, listed, restart_allowed) == pass_end::restart) {
     return pass_end::restart;
   }
   stair_price_estimate(program.stair, program.section, program.prices);
@@ -60,8 +61,9 @@ pass_end staircase_pass(staircase_program& program, bool restart_allowed) {
   write_flight_listing(program);
   stair_section_sketch(stair, program.pi_constant);
   write_flight_design_results(program);
+  const corbel_lengths listed = listed_corbel_lengths(stair);
   design_landing_corbel(stair, program.working.beta_s);
-  return write_support_listing(program, restart_allowed);
+  return write_support_listing(program, listed, restart_allowed);
 }
 
 void staircase_run(int argc, char** argv, staircase_program& program) {

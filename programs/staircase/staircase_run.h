@@ -3,6 +3,7 @@
 // another), then the end of the listing and of the program.
 #pragma once
 
+#include "bearing_strip.h"
 #include "stair_pass_end.h"
 #include "staircase_program.h"
 
@@ -16,10 +17,11 @@ inline constexpr int max_corbel_restarts = 1;
 // the design meaningless), the material set and the live load.
 void start_staircase(int argc, char** argv, staircase_program& program);
 
-// Step 17, the support listing: the corbel block, the bearing strip
-// (which may end the pass for a restart when `restart_allowed`) and the
-// prices.
-pass_end write_support_listing(staircase_program& program, bool restart_allowed);
+// Step 17, the support listing: the corbel block, the bearing strip on
+// the corbels as listed (which may end the pass for a restart when
+// `restart_allowed`) and the prices.
+pass_end write_support_listing(staircase_program& program, const corbel_lengths& listed,
+                               bool restart_allowed);
 
 // Steps 10 to 17 of one pass: completion (refused on the first pass when
 // it fails or leaves a corbel of 5 cm or less), loads (refused when not

@@ -25,7 +25,6 @@ const slab_verdict_row slab_verdict_table[] = {
     {&working_material_set::tau_02_slab, "Tau o2. Schubbewehrung erforderlich!)",
      slab_shear_needed},
 };
-const char* const slab_verdict_too_high = "> Tau o2 !.  Schubspannung zu hoch!)";
 
 }  // namespace
 
@@ -99,4 +98,8 @@ void compute_shear_reinforcement(section_design_data& section,
                                               section.e_stirrup, section.pi_value);
 
   if (section.as_shear < 0) section.as_shear = 0;
+}
+
+bool slab_shear_too_high(const section_design_data& section) {
+  return section.slab_shear_text == slab_verdict_too_high;
 }

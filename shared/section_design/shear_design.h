@@ -16,3 +16,10 @@
 // negative shear force is designed for its magnitude.
 void compute_shear_reinforcement(section_design_data& section,
                                  const working_material_set& materials);
+
+// The slab verdict of a nominal shear stress above the third slab limit:
+// no shear reinforcement can carry it, the slab must be thicker.
+inline constexpr char slab_verdict_too_high[] = "> Tau o2 !.  Schubspannung zu hoch!)";
+
+// True when the last shear design found the slab's shear stress too high.
+bool slab_shear_too_high(const section_design_data& section);

@@ -4,6 +4,7 @@
 
 #include "number_text.h"
 #include "section_geometry.h"
+#include "shear_design.h"
 #include "text_files.h"
 
 namespace {
@@ -68,6 +69,18 @@ void write_member_part_stirrups(const section_design_data& s) {
   line("");
 }
 
+// The slab verdict. DIN 1045-88 names it; under DIN 1045-1 the block says
+// that shear reinforcement is required, except where no reinforcement can
+// carry the stress: that verdict is named in the same words as under
+// DIN 1045-88, so that no steel area passes for a design.
+void write_slab_verdict(const section_design_data& s, bool din_1045_88, bool din_1045_1) {
+  if (din_1045_88 || (din_1045_1 && slab_shear_too_high(s))) {
+    line("(Fuer Platten Schubbereich " + s.slab_shear_text);
+  } else if (din_1045_1) {
+    line("                Platten Schubbewehrung ist erforderlich!");
+  }
+}
+
 }  // namespace
 
 void write_shear_result(section_design_data& section, const material_selection& materials) {
@@ -126,8 +139,7 @@ void write_shear_result(section_design_data& section, const material_selection& 
     write_member_part_stirrups(section);
     if (section.e_stirrup > section.e_max) section.e_stirrup = section.e_max;
   }
-  if (din_1045_88) line("(Fuer Platten Schubbereich " + section.slab_shear_text);
-  if (din_1045_1) line("                Platten Schubbewehrung ist erforderlich!");
+  write_slab_verdict(section, din_1045_88, din_1045_1);
   if (member_part) {
     line("Ergebnis   :  Buegel o" + number_item(section.ds_stirrup) +
          "mm ,  e =" + using_text("####", section.e_stirrup) + " cm");

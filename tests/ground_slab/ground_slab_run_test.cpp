@@ -45,6 +45,8 @@ struct slab_input {
   int overhang_cm;
   bool automatic;
   const char* thickness_text = nullptr;  // in place of thickness_cm
+  int subgrade_modulus = 50000;          // kN/m3
+  int allowable_pressure = 200;          // kN/m2
 };
 
 class ground_slab_run : public program_run_test {
@@ -73,10 +75,11 @@ class ground_slab_run : public program_run_test {
         {"KV-Statik Eingabe Bodenplatte", "Position", "Pos. 12", "Titel", "Bodenplatte unter Wand",
          "Plattendicke [cm]",
          in.thickness_text != nullptr ? in.thickness_text : std::to_string(in.thickness_cm),
-         "Bettungsmodul [kN/m3]", "50000", "zul. Bodenpressung [kN/m2]", "200",
-         "Streckenlast Vk [kN/m]", std::to_string(in.wall_load), "Wandtyp (1 bis 5)",
-         std::to_string(in.wall_type), "Ueberstand [cm]", std::to_string(in.overhang_cm),
-         "Automatische Plattendicke (ja/nein)", in.automatic ? "ja" : "nein"});
+         "Bettungsmodul [kN/m3]", std::to_string(in.subgrade_modulus), "zul. Bodenpressung [kN/m2]",
+         std::to_string(in.allowable_pressure), "Streckenlast Vk [kN/m]",
+         std::to_string(in.wall_load), "Wandtyp (1 bis 5)", std::to_string(in.wall_type),
+         "Ueberstand [cm]", std::to_string(in.overhang_cm), "Automatische Plattendicke (ja/nein)",
+         in.automatic ? "ja" : "nein"});
   }
 
   // A picture left by an earlier run: the run replaces it without an error
@@ -541,6 +544,123 @@ INSTANTIATE_TEST_SUITE_P(
              "Erf. min. Verlegelaenge der Bewehrung   1.88 m",
              "1.00 m2 Platte     8.40    40.00    213.30    261.70"},
             true}));
+
+// A slab whose shear stress lies above the third slab limit under DIN
+// 1045-1. Guards the shear block's last line: it said "Platten
+// Schubbewehrung ist erforderlich!" with a steel area as if stirrups could
+// carry the stress; it now names the verdict as DIN 1045-88 does.
+// C 16/20 and BSt 600 M/S: fcm 24, tau_012 = 24 / 1.75 x 0.04 = 0.548571,
+// tau_02 = tau_02 slab = 2.4 x 0.548571 = 1.316571, tau_011b = 0.548571 x
+// 0.45 x 1.4 = 0.3456 MN/m2, Ecm 2.9e7 kN/m2, betaS 600. Type 3 under Vk 500
+// kN/m: Q = 0.85 x 500 = 425 kN/m, Vd = 1.42 x 425 = 603.50; subgrade
+// modulus 100 000 kN/m3, allowable pressure 260 kN/m2, overhang 20 cm.
+class ground_slab_shear_too_high : public ground_slab_run {
+ protected:
+  void SetUp() override {
+    ground_slab_run::SetUp();
+    folder_.write_file(
+        "material.dat",
+        material_file({.norm = standard::din_1045_1, .concrete_c = "16", .rebar_c = "600"}));
+  }
+
+  static slab_input input(int thickness_cm, bool automatic) {
+    return {3, thickness_cm, 500, 20, automatic, nullptr, 100000, 260};
+  }
+
+  // The shear block of a slab d cm thick (h = d - 5) with its steel area
+  // and verdict line, and the empty line after it.
+  static std::string shear_block(const std::string& d_and_h, const std::string& as_shear,
+                                 const std::string& verdict) {
+    return crlf_lines({
+        " ",
+        "SCHUBBEMESSUNG  DIN 1045-1 / DIN EN 1992",
+        "==============",
+        "Material    :   Beton  C 16/20   Stahl  BSt 600 M/S",
+        "Querschnitt : Bo/Ho/Bu/H/d' = 0 / 0 / 100 / " + d_and_h + "  cm",
+        "Belastung   :   vorh. Vd         =   603.50  KN",
+        "",
+        "Erf. Stahlquerschnitte",
+        "----------------------",
+        "                erf. as          =     " + as_shear + "  cm2/m",
+        "",
+        verdict,
+        "",
+    });
+  }
+};
+
+const std::string too_high_verdict =
+    "(Fuer Platten Schubbereich > Tau o2 !.  Schubspannung zu hoch!)";
+const std::string required_verdict = "                Platten Schubbewehrung ist erforderlich!";
+
+TEST_F(ground_slab_shear_too_high, automatic_thickness_ends_on_punching_with_the_verdict_named) {
+  // Automatic from 32 cm: shear steel is needed at every thickness up to
+  // 159 cm (h = 146, k = 0.96, tau = 42.5 / 124.1 x 0.96 = 0.3288 > kappa
+  // 0.5 x 0.3456 = 0.1728), so at 160 = 5 x 32 the slab goes back to 32 cm
+  // with automatic mode off. Punching then raises it (trapezoid, the
+  // circle reaching past the wall end, lv = 2.30, a = 0.12, k = 0.6):
+  //   d = 47: L = (2900 x 47^3 / 0.3)^(1/4) = 177.99 cm, lv = max(1.42,
+  //   2.30); b = 1.47, N = 735 + (11.75 + 0.3) x 1.47 = 752.71, e = (73.5 -
+  //   752.71 x 1.03 + 73.5 x 0.47) / 752.71 = -0.8865: sigma1 = -292.20,
+  //   sigma2 = 737.46; hm = 0.414, dk = 0.33216 + 0.828 = 1.16016, r =
+  //   0.58008, x2 = 2.76008 > lv; p1 = 424.05, Nr = 351.36; tau_r = 351.36
+  //   / (0.6 x 0.74616 pi) / 0.414 / 1000 x 1.4 = 0.8448 >= limit 1 = 1.82
+  //   sqrt(0.70232) x 0.548571 = 0.8367 and >= limit 2 = 0.63 sqrt(2/3) x
+  //   1.316571 = 0.6772: fails;
+  //   d = 48: N = 758.20, Nr = 345.70, tau_r = 0.8008 < limit 1 = 0.8406:
+  //   passes, no punching lines.
+  // Shear at 48: h = 43, z = 36.55, k = 0.97: tau = 42.5 / 36.55 x 0.97 =
+  // 1.1279 > kappa 0.74667 x 1.316571 = 0.9830: too high; zone 2: tau_d =
+  // 1.1279^2 / 1.316571 = 0.96628, as = 0.96628 x 100 / 600 x 175 = 28.18.
+  write_input(input(32, true));
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const std::vector<std::string> lines = listing();
+  EXPECT_TRUE(has_line(lines, "   Plattendicke            48.00 cm    (korrigierte Eingabe)"));
+  const std::string bytes = folder_.read_file("ergebnis.003");
+  EXPECT_NE(bytes.find(shear_block("48 / 43", "28.18", too_high_verdict) + " \r\nRICHTPREIS"),
+            std::string::npos)
+      << bytes;
+  EXPECT_FALSE(has_line(lines, required_verdict));
+  EXPECT_FALSE(has_line(lines, "Schubbewehrung"));  // no punching lines
+}
+
+// Both sides of the third slab limit with the thickness entered (automatic
+// off; punching passes at either: tau_r 0.421 < 0.885 and 0.399 < 0.889).
+// d1 = 5, k = 0.97 (5 D <= 425 < 10 D), tau = 42.5 / (0.85 h) x 0.97; zone 2.
+struct slab_limit_case {
+  int thickness_cm;
+  const char* d_and_h;
+  const char* as_shear;
+  const std::string* verdict;
+};
+
+class ground_slab_shear_limit : public ground_slab_shear_too_high,
+                                public ::testing::WithParamInterface<slab_limit_case> {};
+
+TEST_P(ground_slab_shear_limit, names_the_verdict_on_its_side) {
+  const slab_limit_case& c = GetParam();
+  write_input(input(c.thickness_cm, false));
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const std::string bytes = folder_.read_file("ergebnis.003");
+  EXPECT_NE(bytes.find(shear_block(c.d_and_h, c.as_shear, *c.verdict)), std::string::npos) << bytes;
+  EXPECT_TRUE(has_line(listing(),
+                       "   Plattendicke            " + std::to_string(c.thickness_cm) + ".00 cm"));
+}
+
+INSTANTIATE_TEST_SUITE_P(thicknesses, ground_slab_shear_limit,
+                         ::testing::Values(
+                             // d 60: h 55, tau = 42.5 / 46.75 x 0.97 = 0.88182 > kappa min(0.2 /
+                             // 0.6 + 0.33, 0.12 / 0.6 + 0.6) = 0.66333 x 1.316571 = 0.87333: too
+                             // high; tau_d = 0.88182^2 / 1.316571 = 0.59064, as = 17.23.
+                             slab_limit_case{60, "60 / 55", "17.23", &too_high_verdict},
+                             // d 61: h 56, tau = 42.5 / 47.6 x 0.97 = 0.86607 <= 0.65787 x
+                             // 1.316571 = 0.86613: reinforcement required, as before; tau_d =
+                             // 0.86607^2 / 1.316571 = 0.56972, as = 16.62.
+                             slab_limit_case{61, "61 / 56", "16.62", &required_verdict}));
 
 TEST_F(ground_slab_run, no_wall_load_designs_nothing_but_prices_the_concrete) {
   // Vk = 0: moment and shear force 0, neither design runs; no bending block,

@@ -230,6 +230,9 @@ TEST_F(shear_block, zone_3_below_30_cm_under_din_1045_1_warns_and_limits_the_spa
   // b = 30, D = 29.9, Q = 150: tau = 2.2915 (zone 3), as = 2.2915 * 30 / 500
   // * 175 = 24.06 cm2/m; e_max = 0.3 * 29.9 = 8.97; e at 12 mm = 9.40 >
   // 8.97, at 10 mm 6.53. Vd = 1.42 * 150 = 213. No mesh (e_max < 15).
+  // Slab verdict: kappa = min(0.2 / 0.299 + 0.33 = 0.9989, 1) x 1.8 = 1.798
+  // < 2.2915: too high, named as under DIN 1045-88 (it used to say that
+  // shear reinforcement is required).
   working_material_set m = b25_with_bst500();
   section_design_data s;
   s.sec_bu = 30;
@@ -264,7 +267,7 @@ TEST_F(shear_block, zone_3_below_30_cm_under_din_1045_1_warns_and_limits_the_spa
                            "                erf. e           =      6.53  cm",
                            "                max. e           =      8.97  cm",
                            "",
-                           "                Platten Schubbewehrung ist erforderlich!",
+                           "(Fuer Platten Schubbereich > Tau o2 !.  Schubspannung zu hoch!)",
                            "Ergebnis   :  Buegel o 10 mm ,  e =   7 cm",
                            "                         ==========================",
                        }));

@@ -71,6 +71,12 @@ TEST(bearing_strip, pressure_rounding_and_insulation_rows) {
       // The 32-bit 1.05 is 1.04999995: + 0.05 stays below 1.1, down to 1.0.
       {1.05F, 1.0F, "von ca 2 dB  -> entspricht einer Isolierwirkung von ca 20%",
        "von ca 13 dB  -> entspricht einer Isolierwirkung von ca 80%"},
+      // 0.25 + 0.05 = 0.3 exactly, so 0.3 (and 0.75 -> 0.8): the exact
+      // decimal sum decides, not the binary 0.05.
+      {0.25F, 0.3F, "von ca 16 dB  -> entspricht einer Isolierwirkung von ca 80%",
+       "von ca 24 dB  -> entspricht einer Isolierwirkung von ca 90%"},
+      {0.75F, 0.8F, "von ca 11 dB  -> entspricht einer Isolierwirkung von ca 70%",
+       "von ca 20 dB  -> entspricht einer Isolierwirkung von ca 90%"},
       // 0.3 -> row 8, quieter than row 7 (the table is not monotonic).
       {0.3F, 0.3F, "von ca 16 dB  -> entspricht einer Isolierwirkung von ca 80%",
        "von ca 24 dB  -> entspricht einer Isolierwirkung von ca 90%"},
@@ -101,8 +107,14 @@ class bearing_strip_block : public staircase_in_temporary_folder {
     program_->stair.corbel_length_top = length;
   }
 
+  // The block on the corbels as they stand, or as the flight listing
+  // showed them before the corbel design made them equal.
   std::vector<std::string> block(bool restart_allowed, pass_end& end) {
-    return listing_of([&] { end = mounting_bearing_strip(*program_, restart_allowed); });
+    return block(listed_corbel_lengths(program_->stair), restart_allowed, end);
+  }
+  std::vector<std::string> block(const corbel_lengths& listed, bool restart_allowed,
+                                 pass_end& end) {
+    return listing_of([&] { end = mounting_bearing_strip(*program_, listed, restart_allowed); });
   }
 
   std::unique_ptr<staircase_program> program_ = std::make_unique<staircase_program>();
@@ -157,6 +169,31 @@ TEST_F(bearing_strip_block, short_corbels_close_the_listing_and_are_lengthened) 
   EXPECT_EQ(lines[6], ruler_66);
   EXPECT_EQ(program_->stair.corbel_length_bottom, 0.31F);
   EXPECT_EQ(program_->stair.corbel_length_top, 0.31F);
+}
+
+TEST_F(bearing_strip_block, each_listed_corbel_carries_the_strip) {
+  // Guards the test against the longer corbel only: the design has set both
+  // to 0.30, but the bottom corbel was listed 0.12. 50 kN/m: 100 mm, limit
+  // 0.15: the bottom one restarts and becomes 0.1 + 0.06 = 0.16, the top
+  // keeps its 0.30; with the bottom one listed 0.15, the strip passes.
+  strip(50, 40, 0.30F);
+  pass_end end = pass_end::last_pass;
+  block({0.12F, 0.30F}, true, end);
+  EXPECT_EQ(end, pass_end::restart);
+  EXPECT_EQ(program_->stair.corbel_length_bottom, 0.16F);
+  EXPECT_EQ(program_->stair.corbel_length_top, 0.30F);
+
+  strip(50, 40, 0.30F);
+  block({0.30F, 0.12F}, true, end);
+  EXPECT_EQ(end, pass_end::restart);
+  EXPECT_EQ(program_->stair.corbel_length_bottom, 0.30F);
+  EXPECT_EQ(program_->stair.corbel_length_top, 0.16F);
+
+  strip(50, 40, 0.30F);
+  block({0.15F, 0.30F}, true, end);
+  EXPECT_EQ(end, pass_end::last_pass);
+  EXPECT_EQ(program_->stair.corbel_length_bottom, 0.30F);
+  EXPECT_EQ(program_->stair.corbel_length_top, 0.30F);
 }
 
 TEST_F(bearing_strip_block, without_a_restart_left_a_short_corbel_is_not_met) {

@@ -12,6 +12,7 @@
 #include "flight_slab_design.h"
 #include "listing_test_support.h"
 #include "material_file.h"
+#include "shear_design.h"
 #include "stair_input.h"
 #include "staircase_test_support.h"
 
@@ -113,8 +114,10 @@ TEST_F(flight_listing, no_support_force_no_shear_block) {
   EXPECT_EQ(program_.section.bending_print_mode, 0);
 }
 
-// The warning of a flight whose shear stress is too high, under DIN 1045-1
-// where the block ends with "Schubbewehrung ist erforderlich" also then.
+// A flight whose shear stress is too high: the block names the verdict
+// under both standards (never "Schubbewehrung ist erforderlich"), and
+// under DIN 1045-1 the flight's own warning follows where the block has
+// no zone-3 or tau_03 line.
 // Shear limits set for the cases: slab limits 0.2 / 0.3 / 0.4 (times kappa),
 // tau_012 0.3, tau_02 and tau_03 per case. Q = 100 kN/m:
 //   d 30: h = 25, z = 21.25, k = 0.96 (60 <= Q < 150): tau = 1000 / 100 /
@@ -146,11 +149,14 @@ TEST_P(too_high_line, follows_the_shear_block_only_where_the_block_does_not_warn
   program_.stair.support_force = 100;
   const std::vector<std::string> lines = design_results();
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(program_.section.slab_shear_text, slab_shear_too_high_text);
+  EXPECT_EQ(program_.section.slab_shear_text, slab_verdict_too_high);
   const std::string warning = "                Schubspannung zu hoch ! Treppendicke erhoehen !";
   EXPECT_EQ(lines.back() == warning, c.line_written);
-  EXPECT_EQ(occurrences(read_bytes("listing.txt"), "Treppendicke erhoehen"),
-            c.line_written ? 1 : 0);
+  const std::string listing = read_bytes("listing.txt");
+  EXPECT_EQ(occurrences(listing, "Treppendicke erhoehen"), c.line_written ? 1 : 0);
+  EXPECT_EQ(occurrences(listing, "(Fuer Platten Schubbereich > Tau o2 !.  Schubspannung zu hoch!)"),
+            1);
+  EXPECT_EQ(occurrences(listing, "Schubbewehrung ist erforderlich!"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

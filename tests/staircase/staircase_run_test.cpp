@@ -22,6 +22,7 @@
 // Shear: tau = Q x 10 / b / (0.85 h) x k, k = 0.95 for Q < 2 D, 0.96 up to 5 D.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -510,6 +511,89 @@ TEST_F(staircase_run, corbels_too_short_for_the_strip_are_lengthened_and_the_pas
   EXPECT_EQ(key_waits(entered), 1);
   EXPECT_EQ(folder_.read_file("ergebnis.003"), listing);
   EXPECT_EQ(folder_.read_file("ergebnis.bmp"), picture);
+  EXPECT_EQ(folder_.read_file("kv_trepp.aus"), cad);
+}
+
+// Corbels of different lengths: the corbel design takes the longer one for
+// both ends, and the strip test used to take it too, so a strip ended up on
+// a corbel shorter than the strip needs. Each listed corbel is now tested.
+// Sample material; L 6.5, H 3.6, n 21, d 0.25, landings and corbels 0.22
+// high, corbels 0.12 (bottom) and 0.30 (top) long, finish 1.5, soffit 0.5.
+// Treads 6.5 / 22 = 0.295455, risers 3.6 / 21 = 0.171429; flight weight
+// (0.171429 x 0.295455 x 0.5 + 0.25) x 25 = 6.883117, slope sqrt(5.909091^2
+// + 3.428571^2) = 6.831724, weight (5.5 x 0.295455 x 2 + 6.883117 x
+// 6.831724) x 1.15 = 57.8146, self weight 8.894552 kN/m2.
+struct corbel_strip_case {
+  const char* name;
+  const char* bottom_length;  // m, entered
+  const char* live_load;      // kN/m2
+  int passes;
+  std::string corbel_line;
+  std::string strip_line;
+};
+
+void PrintTo(const corbel_strip_case& c, std::ostream* os) { *os << c.name; }
+
+class staircase_corbel_strip : public staircase_run,
+                               public ::testing::WithParamInterface<corbel_strip_case> {};
+
+stair_input unequal_corbels(const char* bottom_length, const char* live_load) {
+  stair_input in = {"6.5",  "3.6",  "21",  "0.25", "0",      "0",           "0",
+                    "0",    "0",    "0",   "0.22", "0.22",   bottom_length, "0.22",
+                    "0.22", "0.30", "1.5", "0.5",  live_load};
+  return in;
+}
+
+TEST_P(staircase_corbel_strip, rests_on_each_corbel_as_listed) {
+  const corbel_strip_case& c = GetParam();
+  add_sample_files({"material.dat"});
+  write_input(unequal_corbels(c.bottom_length, c.live_load));
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(key_waits(result), c.passes);
+  const std::vector<std::string> lines = read_lines("ergebnis.003");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), c.corbel_line), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), c.strip_line), 1);
+  EXPECT_EQ(occurrences(folder_.read_file("ergebnis.003"), "MONTAGELAGER"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, staircase_corbel_strip,
+    ::testing::Values(
+        // Live 7.5: load 2 + 7.5 + 8.894552 = 18.394552, A = x 3.25 = 59.78
+        // < 60: 100 mm, limit 0.10 + 0.05 = 0.15 > 0.12: restart with the
+        // bottom corbel 0.10 + 0.06 = 0.16, the top one keeps 0.30. Ag+q/2 =
+        // (2 + 8.894552 + 3.75) x 3.25 = 47.5948; 47 594.8 / 90 000 =
+        // 0.5288 -> 0.5.
+        corbel_strip_case{"live_7_5", "0.12", "7.5", 2,
+                          "             Konsollaenge Unten  3  0.160 m     Oben  6  0.300 m",
+                          "Typ LMW LAGERBAND C Dicke 10 mm Breite 100 mm bei  0.50 N/mm2 ->"},
+        // Live 8.0: A = 18.894552 x 3.25 = 61.41 >= 60: 150 mm, limit 0.20:
+        // the bottom corbel becomes 0.21. Ag+q/2 = 14.894552 x 3.25 =
+        // 48.4073; / 135 000 x 1000 = 0.3586 -> 0.4.
+        corbel_strip_case{"live_8_0", "0.12", "8.0", 2,
+                          "             Konsollaenge Unten  3  0.210 m     Oben  6  0.300 m",
+                          "Typ LMW LAGERBAND C Dicke 10 mm Breite 150 mm bei  0.40 N/mm2 ->"},
+        // Bottom 0.15 = the limit of the 100 mm strip: both corbels carry
+        // it, one pass, the lengths as entered.
+        corbel_strip_case{"both_long_enough", "0.15", "7.5", 1,
+                          "             Konsollaenge Unten  3  0.150 m     Oben  6  0.300 m",
+                          "Typ LMW LAGERBAND C Dicke 10 mm Breite 100 mm bei  0.50 N/mm2 ->"}));
+
+TEST_F(staircase_run, a_lengthened_corbel_lists_as_if_entered_so) {
+  // The restarted pass of the 0.12 m corbel designs and lists what a run
+  // with 0.16 m entered gives in one pass: corbel design, strip and prices
+  // do not depend on the shorter corbel.
+  add_sample_files({"material.dat"});
+  write_input(unequal_corbels("0.12", "7.5"));
+  EXPECT_EQ(run().exit_status, 0);
+  const std::string restarted = folder_.read_file("ergebnis.003");
+  const std::string cad = folder_.read_file("kv_trepp.aus");
+  write_input(unequal_corbels("0.16", "7.5"));
+  const program_run_result entered = run();
+  EXPECT_EQ(entered.exit_status, 0);
+  EXPECT_EQ(key_waits(entered), 1);
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), restarted);
   EXPECT_EQ(folder_.read_file("kv_trepp.aus"), cad);
 }
 
