@@ -5,7 +5,6 @@
 #include "beam_values.h"
 #include "flange_depth.h"
 #include "input_refusal.h"
-#include "program_folder.h"
 #include "work_files.h"
 
 namespace {
@@ -92,19 +91,22 @@ std::vector<std::string> unstable_system_lines(const beam_result& result) {
   return {not_computable, "die Lasten ergeben keine endlichen Schnittgroessen."};
 }
 
+namespace {
+
+constexpr char beam_not_computed[] = "Der Durchlauftraeger wird nicht berechnet.";
+
+std::vector<std::string> beam_result_files() {
+  return {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", work_file_pattern};
+}
+
+}  // namespace
+
 void refuse_beam_run(const std::string& file_name, const std::vector<std::string>& message_lines) {
-  std::vector<std::string> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"};
-  for (const std::string& work_file : find_matching_files(work_file_pattern)) {
-    result_files.push_back(work_file);
-  }
-  refuse_input(file_name, message_lines, "Der Durchlauftraeger wird nicht berechnet.",
-               result_files);
+  refuse_input(file_name, message_lines, beam_not_computed, beam_result_files());
 }
 
 void refuse_missing_beam_input() {
-  if (!find_existing_file(beam_input_name)) {
-    refuse_beam_run(beam_input_name, {"Die Eingabedatei kv_dlt.inp fehlt im Programmordner."});
-  }
+  refuse_missing_input_file(beam_input_name, beam_not_computed, beam_result_files());
 }
 
 void refuse_meaningless_beam_input(const beam_model& model) {

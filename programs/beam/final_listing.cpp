@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "program_folder.h"
 #include "program_run.h"
 #include "run_command.h"
 #include "runtime_error.h"
@@ -19,7 +18,7 @@ bool no_error_since(long raised_before) { return runtime_errors().raised_count =
 }  // namespace
 
 void join_listing_parts() {
-  if (find_existing_file(joined_file_name)) delete_files(joined_file_name);
+  if (file_exists(joined_file_name)) delete_files(joined_file_name);
   run_command(join_command);
 }
 

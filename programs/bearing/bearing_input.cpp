@@ -6,7 +6,6 @@
 #include "input_file_head.h"
 #include "input_refusal.h"
 #include "number_text.h"
-#include "program_folder.h"
 #include "text_files.h"
 
 namespace {
@@ -15,9 +14,14 @@ constexpr int input_file_number = data_file_number;
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
+constexpr char bearing_not_computed[] = "Es wird kein Lager berechnet.";
+
+std::vector<std::string> bearing_result_files() {
+  return {"ergebnis.001", "ergebnis.003", bearing_cad_name, bearing_picture_name};
+}
+
 [[noreturn]] void refuse_bearing_input(const std::vector<std::string>& message_lines) {
-  refuse_input(bearing_input_name, message_lines, "Es wird kein Lager berechnet.",
-               {"ergebnis.001", "ergebnis.003", bearing_cad_name, bearing_picture_name});
+  refuse_input(bearing_input_name, message_lines, bearing_not_computed, bearing_result_files());
 }
 
 }  // namespace
@@ -82,9 +86,7 @@ std::vector<std::string> meaningless_input_lines(const bearing_values& bearing) 
 }
 
 void read_and_check_bearing_input(bearing_program& program) {
-  if (!find_existing_file(bearing_input_name)) {
-    refuse_bearing_input({"Die Eingabedatei kv_lager.inp fehlt im Programmordner."});
-  }
+  refuse_missing_input_file(bearing_input_name, bearing_not_computed, bearing_result_files());
   read_bearing_input(program);
   const std::vector<std::string> refused = meaningless_input_lines(program.bearing);
   if (!refused.empty()) refuse_bearing_input(refused);

@@ -7,7 +7,6 @@
 #include "building_input_refusal.h"
 #include "input_file_head.h"
 #include "line_texts.h"
-#include "program_folder.h"
 #include "text_files.h"
 
 namespace {
@@ -133,7 +132,7 @@ void read_input_values(building_program& program) {
 }
 
 void read_building_input(building_program& program) {
-  if (!find_existing_file(building_input_name)) refuse_building_input(missing_input_lines());
+  refuse_missing_building_input();
   read_input_values(program);
   const std::vector<std::string> refused =
       meaningless_input_lines(program.building, program.section.quake_zone);

@@ -9,6 +9,8 @@ const std::vector<std::string> building_result_files = {"ergebnis.001", "ergebni
 
 namespace {
 
+constexpr char building_not_computed[] = "Das Gebaeude wird nicht berechnet.";
+
 bool one_of(float value, std::initializer_list<float> allowed) {
   for (const float a : allowed) {
     if (value == a) return true;
@@ -34,10 +36,6 @@ void check_live_load(std::vector<std::string>& lines, const char* floor, float l
 
 }  // namespace
 
-std::vector<std::string> missing_input_lines() {
-  return {std::string("Die Eingabedatei ") + building_input_name + " fehlt im Programmordner."};
-}
-
 std::vector<std::string> meaningless_input_lines(const building_values& b, float quake_zone) {
   std::vector<std::string> lines;
   check_count(lines, "Anzahl Achsen", b.axis_count);
@@ -57,6 +55,9 @@ std::vector<std::string> meaningless_input_lines(const building_values& b, float
 }
 
 void refuse_building_input(const std::vector<std::string>& message_lines) {
-  refuse_input(building_input_name, message_lines, "Das Gebaeude wird nicht berechnet.",
-               building_result_files);
+  refuse_input(building_input_name, message_lines, building_not_computed, building_result_files);
+}
+
+void refuse_missing_building_input() {
+  refuse_missing_input_file(building_input_name, building_not_computed, building_result_files);
 }

@@ -12,10 +12,6 @@
 // Result files of a building run that a refusal removes.
 extern const std::vector<std::string> building_result_files;
 
-// Before the input file is opened: "KV_Decke.inp" is missing (the defaults
-// of a missing file have outer columns of 0 m, which no design can size).
-std::vector<std::string> missing_input_lines();
-
 // After reading and correcting:
 // - an axis, middle-axis or upper-floor count above 1000 (the plot, storey
 //   and load loops would run for hours);
@@ -31,3 +27,8 @@ std::vector<std::string> meaningless_input_lines(const building_values& building
 // Removes the result files of an earlier run, shows the lines, waits for a
 // key and ends the run early (exit status 2).
 [[noreturn]] void refuse_building_input(const std::vector<std::string>& message_lines);
+
+// Refuses the run before the input file is opened when "KV_Decke.inp" is
+// missing (the defaults of a missing file have outer columns of 0 m, which no
+// design can size).
+void refuse_missing_building_input();

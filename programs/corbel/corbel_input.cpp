@@ -4,7 +4,6 @@
 #include "input_file_head.h"
 #include "input_refusal.h"
 #include "number_text.h"
-#include "program_folder.h"
 #include "text_files.h"
 
 namespace {
@@ -73,15 +72,22 @@ std::vector<std::string> meaningless_input_lines(const corbel_input& in) {
   return lines;
 }
 
+namespace {
+
+constexpr char corbel_not_computed[] = "Die Konsole wird nicht berechnet.";
+
+std::vector<std::string> corbel_result_files() {
+  return {"ergebnis.001", "ergebnis.003", corbel_picture_name, corbel_cad_file_name};
+}
+
+}  // namespace
+
 void refuse_corbel_input(const std::vector<std::string>& message_lines) {
-  refuse_input(corbel_input_name, message_lines, "Die Konsole wird nicht berechnet.",
-               {"ergebnis.001", "ergebnis.003", corbel_picture_name, corbel_cad_file_name});
+  refuse_input(corbel_input_name, message_lines, corbel_not_computed, corbel_result_files());
 }
 
 void read_and_check_corbel_input(corbel_program& program) {
-  if (!find_existing_file(corbel_input_name)) {
-    refuse_corbel_input({"Die Eingabedatei kv_Konso.inp fehlt im Programmordner."});
-  }
+  refuse_missing_input_file(corbel_input_name, corbel_not_computed, corbel_result_files());
   read_corbel_input(program);
   const std::vector<std::string> refused = meaningless_input_lines(program.input);
   if (!refused.empty()) refuse_corbel_input(refused);

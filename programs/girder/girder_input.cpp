@@ -3,7 +3,6 @@
 #include "input_file_head.h"
 #include "input_refusal.h"
 #include "number_text.h"
-#include "program_folder.h"
 #include "section_picture.h"
 #include "text_files.h"
 
@@ -63,15 +62,22 @@ std::vector<std::string> meaningless_girder_input_lines(const girder_program& pr
   return lines;
 }
 
+namespace {
+
+constexpr char girder_not_computed[] = "Der Binder wird nicht berechnet.";
+
+std::vector<std::string> girder_result_files() {
+  return {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", girder_picture_name};
+}
+
+}  // namespace
+
 void refuse_girder_input(const std::vector<std::string>& message_lines) {
-  refuse_input(girder_input_name, message_lines, "Der Binder wird nicht berechnet.",
-               {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", girder_picture_name});
+  refuse_input(girder_input_name, message_lines, girder_not_computed, girder_result_files());
 }
 
 void read_and_check_girder_input(girder_program& program) {
-  if (!find_existing_file(girder_input_name)) {
-    refuse_girder_input({"Die Eingabedatei kv_kipps.inp fehlt im Programmordner."});
-  }
+  refuse_missing_input_file(girder_input_name, girder_not_computed, girder_result_files());
   read_girder_input(program);
   const std::vector<std::string> refused = meaningless_girder_input_lines(program);
   if (!refused.empty()) refuse_girder_input(refused);

@@ -3,7 +3,6 @@
 #include "input_file_head.h"
 #include "input_refusal.h"
 #include "number_text.h"
-#include "program_folder.h"
 #include "program_run.h"
 #include "runtime_error.h"
 #include "section_geometry.h"
@@ -75,15 +74,22 @@ std::vector<std::string> meaningless_input_lines(const ground_slab_values& slab)
   return lines;
 }
 
+namespace {
+
+constexpr char slab_not_computed[] = "Die Bodenplatte wird nicht berechnet.";
+
+std::vector<std::string> slab_result_files() {
+  return {"ergebnis.001", "ergebnis.003", system_picture_name};
+}
+
+}  // namespace
+
 void refuse_slab_input(const std::vector<std::string>& message_lines) {
-  refuse_input(slab_input_name, message_lines, "Die Bodenplatte wird nicht berechnet.",
-               {"ergebnis.001", "ergebnis.003", system_picture_name});
+  refuse_input(slab_input_name, message_lines, slab_not_computed, slab_result_files());
 }
 
 void read_and_check_slab_input(ground_slab_program& program) {
-  if (!find_existing_file(slab_input_name)) {
-    refuse_slab_input({"Die Eingabedatei kv_bopla.inp fehlt im Programmordner."});
-  }
+  refuse_missing_input_file(slab_input_name, slab_not_computed, slab_result_files());
   read_slab_input(program);
   const std::vector<std::string> refused = meaningless_input_lines(program.slab);
   if (!refused.empty()) refuse_slab_input(refused);

@@ -2,7 +2,6 @@
 
 #include "input_refusal.h"
 #include "number_text.h"
-#include "program_folder.h"
 #include "wall_arithmetic.h"
 #include "wall_input.h"
 #include "wall_picture.h"
@@ -39,15 +38,22 @@ std::vector<std::string> meaningless_wall_input_lines(const wall_values& wall) {
   return lines;
 }
 
+namespace {
+
+constexpr char wall_not_computed[] = "Die Winkelstuetzwand wird nicht berechnet.";
+
+std::vector<std::string> wall_result_files() {
+  return {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", wall_picture_name};
+}
+
+}  // namespace
+
 void refuse_wall_input(const std::vector<std::string>& message_lines) {
-  refuse_input(wall_input_name, message_lines, "Die Winkelstuetzwand wird nicht berechnet.",
-               {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", wall_picture_name});
+  refuse_input(wall_input_name, message_lines, wall_not_computed, wall_result_files());
 }
 
 void refuse_missing_wall_input() {
-  if (!find_existing_file(wall_input_name)) {
-    refuse_wall_input({"Die Eingabedatei kv_wst.inp fehlt im Programmordner."});
-  }
+  refuse_missing_input_file(wall_input_name, wall_not_computed, wall_result_files());
 }
 
 void refuse_meaningless_wall_input(const wall_values& wall) {

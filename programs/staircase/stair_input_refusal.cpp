@@ -20,14 +20,12 @@ std::string height_words(const staircase_values& s) {
 
 bool below_normal(float value) { return value < std::numeric_limits<float>::min(); }
 
+constexpr char staircase_not_computed[] = "Die Treppe wird nicht berechnet.";
+
 }  // namespace
 
 const std::vector<std::string> staircase_result_files = {"ergebnis.001", "ergebnis.003",
                                                          "ergebnis.bmp", "kv_trepp.aus"};
-
-std::vector<std::string> missing_input_lines() {
-  return {std::string("Die Eingabedatei ") + stair_input_name + " fehlt im Programmordner."};
-}
 
 std::vector<std::string> meaningless_input_lines(const staircase_values& s) {
   std::vector<std::string> lines;
@@ -83,6 +81,9 @@ std::vector<std::string> infinite_load_lines(const staircase_values& s) {
 
 void refuse_if_any(const std::vector<std::string>& message_lines) {
   if (message_lines.empty()) return;
-  refuse_input(stair_input_name, message_lines, "Die Treppe wird nicht berechnet.",
-               staircase_result_files);
+  refuse_input(stair_input_name, message_lines, staircase_not_computed, staircase_result_files);
+}
+
+void refuse_missing_stair_input() {
+  refuse_missing_input_file(stair_input_name, staircase_not_computed, staircase_result_files);
 }

@@ -14,9 +14,6 @@
 // Result files of a staircase run that a refusal removes.
 extern const std::vector<std::string> staircase_result_files;
 
-// Before the input file is opened: the file is missing.
-std::vector<std::string> missing_input_lines();
-
 // After reading: a length or a rise of 0 or less (the even division would
 // never give positive values; the loads divide by L), a riser count outside
 // 3 to 100 (zero divisors of the completion, a profile without inner
@@ -42,3 +39,7 @@ std::vector<std::string> infinite_load_lines(const staircase_values& stair);
 // Removes the result files of an earlier run, shows the lines, waits for a
 // key and ends the run early (exit status 2). Does nothing for no lines.
 void refuse_if_any(const std::vector<std::string>& message_lines);
+
+// Refuses the run before the input file is opened when "kv_trepp.inp" is
+// missing.
+void refuse_missing_stair_input();

@@ -8,7 +8,6 @@
 #include "landing_corbel_design.h"
 #include "landing_corbel_listing.h"
 #include "material_file.h"
-#include "program_folder.h"
 #include "program_run.h"
 #include "project_file.h"
 #include "report_texts.h"
@@ -31,7 +30,7 @@ void start_staircase(int argc, char** argv, staircase_program& program) {
   program.pi_constant = static_cast<float>(3.1415927);
   // Without its input file every value would stay 0 and the completion
   // would divide a length of 0 for ever: refused before the open.
-  if (!find_existing_file(stair_input_name)) refuse_if_any(missing_input_lines());
+  refuse_missing_stair_input();
   read_stair_input(program);
   refuse_if_any(meaningless_input_lines(program.stair));
   take_stair_material_set(program);

@@ -12,6 +12,7 @@
 #include "program_folder.h"
 #include "program_run.h"
 #include "runtime_error.h"
+#include "text_files.h"
 
 namespace fs = std::filesystem;
 
@@ -26,6 +27,13 @@ std::vector<std::string> entries_named(const std::string& name) {
     if (same_name_ignoring_case(entry, name)) found.push_back(entry);
   }
   return found;
+}
+
+// The entries a result-file name stands for: the regular files a pattern
+// matches, or every entry named like a plain name.
+std::vector<std::string> entries_for(const std::string& name) {
+  if (name.find_first_of("*?") != std::string::npos) return find_matching_files(name);
+  return entries_named(name);
 }
 
 // A regular file the user may write: removed. Anything else stays.
@@ -51,7 +59,7 @@ std::vector<std::string> remove_result_files(const std::vector<std::string>& res
   std::vector<std::string> kept;
   for (const std::string& name : result_files) {
     if (!is_bare_file_name(name)) continue;
-    for (const std::string& entry : entries_named(name)) {
+    for (const std::string& entry : entries_for(name)) {
       if (!remove_entry(entry)) {
         std::fprintf(stderr, "%s: kann nicht geloescht werden\n", entry.c_str());
         kept.push_back(entry);
@@ -76,4 +84,12 @@ void refuse_input(const std::string& input_file_name, const std::vector<std::str
   print_screen("    Weiter durch beliebige Taste ...", false);
   runtime_errors().key_text = wait_for_key();
   end_program();
+}
+
+void refuse_missing_input_file(const std::string& input_file_name, const std::string& closing_line,
+                               const std::vector<std::string>& result_files) {
+  if (file_exists(input_file_name)) return;
+  refuse_input(input_file_name,
+               {"Die Eingabedatei " + input_file_name + " fehlt im Programmordner."}, closing_line,
+               result_files);
 }

@@ -378,6 +378,8 @@ bool end_of_file(int file_number) {
   return entry.mode != file_mode::reading || at_end(entry);
 }
 
+bool file_exists(const std::string& name) { return find_existing_file(name).has_value(); }
+
 void delete_files(const std::string& pattern) {
   if (pattern.empty() || pattern.find('/') != std::string::npos ||
       pattern.find('\\') != std::string::npos || pattern.find("..") != std::string::npos) {

@@ -37,6 +37,10 @@ float input_number(int file_number);
 void input_text(int file_number, std::string& target);
 bool end_of_file(int file_number);
 
+// Whether the program folder holds a regular file of the bare name, matched
+// regardless of case (a link counts as the file it points at).
+bool file_exists(const std::string& name);
+
 // Deletes every regular file of the program folder whose name matches the
 // pattern ("*" and "?" wildcards, case ignored); links, FIFOs and folders
 // are left alone.

@@ -14,7 +14,7 @@
 
 namespace {
 
-// The Part's example: 4 spans of 6 m along the length, storeys 3 + 2 x 3 +
+// A four-span building: 4 spans of 6 m along the length, storeys 3 + 2 x 3 +
 // 3 m (12 m), footings 2.0 x 1.0 m at the ends and 1.0 x 0.5 m inside.
 building_values example_building() {
   building_values b;

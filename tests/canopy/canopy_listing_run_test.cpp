@@ -226,8 +226,8 @@ TEST_F(canopy_listing_run, the_worked_cost_example_of_type_1) {
   //   184.0457 kg, 3 parts; C5 2 x 5.500909 x 1.58 = 17.38287 kg, 2 parts:
   //   201.4286 kg (0.20 t; / 28 = 7.19 -> 7), 5 parts.
   //   250 + 2500 x 0.2014286 = 250 + 503.5715 = 753.5715 -> 753.57 and
-  //   / 28 = 26.913 -> 26.91. The Part's example rounds its inputs (20.45
-  //   kg/m, 5.50 m) and reads 753.58; the run keeps the unrounded values.
+  //   / 28 = 26.913 -> 26.91. Rounded inputs (20.45 kg/m, 5.50 m) would give
+  //   753.58; the run keeps the unrounded values.
   write_prices("50.00", "2500.00");
   write_input({"3.0", "0", "5.0", "2.0", "0", "0", "0", "0", "0", "300.0", "400.0", "1.0"});
   const program_run_result result = folder_.run("canopy");
@@ -304,7 +304,7 @@ TEST_F(canopy_listing_run, the_worked_cost_example_of_type_1) {
 
 TEST_F(canopy_listing_run, the_sample_canopy_as_a_free_cantilever_of_type_3) {
   // The sample without suspension: sheet, purlins and roof area as in the
-  // sample (type 6). Beam (Part's type 3 example): av2 2 V_edge + V_mid =
+  // sample (type 6). Beam (type 3, free): av2 2 V_edge + V_mid =
   //   20.35, 51.25, -10.06 kN; am2 = V_edge x (4.25 + 0.5) + V_mid x 2.25:
   //   4.55 x 4.75 + 25.3125 = 46.925 (held 46.924999: 46.92), 118.28125
   //   (118.28), -23.11125 (-23.11).

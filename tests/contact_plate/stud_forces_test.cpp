@@ -8,8 +8,8 @@
 
 namespace {
 
-// The loads of the Part's worked case: 10 kNm, 20 kN, 5 kN at 50 mm on a
-// plate 200 x 150 mm in a section 300 mm wide.
+// The worked case, a plate 200 x 150 mm in a section 300 mm wide under a
+// moment of 10 kNm, a shear of 20 kN and 5 kN horizontal at 50 mm.
 contact_plate_values worked_case(float stud_rows) {
   contact_plate_values plate;
   plate.section_width = 300;

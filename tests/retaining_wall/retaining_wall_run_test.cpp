@@ -126,7 +126,7 @@ std::string expected_part_1(const wall_listing& l) {
 const std::string listing_footer =
     crlf_lines({" ", ruler_66, courtyard_project.author.printed, " "});
 
-// Part 2 for B25 / BSt 500/550 under DIN 1045-88: the material lines, then
+// Listing part 2 for B25 / BSt 500/550 under DIN 1045-88: the material lines, then
 // the forces and proposals as given, then the price block with the simple
 // prices of "preise.dat" (formwork 20 per m2, concrete 100 per m3, steel
 // 1000 per t).
@@ -300,7 +300,7 @@ const wall_listing worked_wall_listing = {
     "     60",
     {}};
 
-// Part 2 of the worked wall (sections of the load-case unit test):
+// Listing part 2 of the worked wall (sections of the load-case unit test):
 // stem M = 19.453, N = -19.5 (compression), design M = 19.453 + 19.5 x
 // 0.10 = 21.403, as = 3.1346 - 19.5 x 17.5 / 500 = 2.452; toe M = 5.553,
 // as = 0.564; heel M = -17.323, N = 17.492, as = 2.120.
@@ -411,7 +411,7 @@ TEST_F(retaining_wall_run, worked_wall_without_toe) {
       load_case_block(lc_4, "  0.277", "  0.600", "  -123.05", "    -4.95")};
   expected.governing = "    123.05";
   expected.required = "    100";
-  // Part 2: no toe block (the toe moment over L1 = 0 is 0, its steel 0).
+  // Listing part 2: no toe block (the toe moment over L1 = 0 is 0, its steel 0).
   // Heel from LC 4 (a trapezoid): 4.951 + 118.097 x 1.5 / 1.8 = 103.366
   //   under the back face; (2 x 4.951 + 103.366) x 2.25 / 6 = 42.476 -
   //   92.7 x 0.75 = -27.049 kNm/m; N = 26.821 x 1.5 / 1.8 = 22.351;
