@@ -32,7 +32,7 @@ struct using_case {
   const char* text;
 };
 
-// Rows 1 to 15: the documented table of templates. The others are worked
+// Rows 1 to 15: reference cases of the templates. The others are worked
 // by hand: I integer places (less one for a "-"), capacity I - floor(I/4)
 // with grouping, "%" and a wider field for k > capacity, rounding half up
 // once on the exact stored digits.

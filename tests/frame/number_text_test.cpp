@@ -12,7 +12,7 @@ struct text_case {
   const char* text;
 };
 
-// Rows 1 to 13: the documented table of the text form without template.
+// Rows 1 to 13: reference cases of the text form without template.
 // The others are worked by hand from the same rules (7 significant digits
 // of the exact stored value, rounded half up; fixed form while e < 7 and
 // e - n >= -8).
