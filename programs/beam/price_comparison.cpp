@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr double precast_t_per_m3 = 2.5;       // element weight of reinforced concrete
-constexpr double precast_joint_rebar = 1.3;    // laps at the joints of several pieces
+constexpr double precast_t_per_m3 = 2.5;     // element weight of reinforced concrete
+constexpr double precast_joint_rebar = 1.3;  // laps at the joints of several pieces
 constexpr std::size_t title_columns = 29;
 
 const std::string ruler(66, '-');

@@ -1,13 +1,14 @@
 // The suite's one refusal of meaningless input: result files removed where
 // present, the German screen, exit status 2.
+#include "input_refusal.h"
+
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
 
-#include "folder_test_support.h"
 #include "console_display.h"
-#include "input_refusal.h"
+#include "folder_test_support.h"
 
 namespace {
 
@@ -94,15 +95,17 @@ TEST_F(InputRefusalDeathTest, ShowsTheScreenAndEndsWithStatusTwo) {
       {
         headless_screen_into_file();
         refuse_input("kv_test.inp", {"Wert A 0 ist unzulaessig.", "Wert B -1 ist unzulaessig."},
-                     "Das Bauteil wird nicht berechnet.", {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"});
+                     "Das Bauteil wird nicht berechnet.",
+                     {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"});
       },
       ::testing::ExitedWithCode(2), "");
   EXPECT_FALSE(std::filesystem::exists("ergebnis.003"));
   EXPECT_FALSE(std::filesystem::exists("ergebnis.bmp"));
   const std::string screen = read_bytes("screen.txt");
-  for (const char* line : {"A C H T U N G !  Eingabe-Fehler in kv_test.inp", "     Wert A 0 ist unzulaessig.",
-                           "     Wert B -1 ist unzulaessig.", "     Das Bauteil wird nicht berechnet.",
-                           "Weiter durch beliebige Taste ..."}) {
+  for (const char* line :
+       {"A C H T U N G !  Eingabe-Fehler in kv_test.inp", "     Wert A 0 ist unzulaessig.",
+        "     Wert B -1 ist unzulaessig.", "     Das Bauteil wird nicht berechnet.",
+        "Weiter durch beliebige Taste ..."}) {
     EXPECT_NE(screen.find(line), std::string::npos) << line << "\n" << screen;
   }
 }
@@ -135,10 +138,10 @@ TEST_F(InputRefusalDeathTest, AMissingInputFileIsRefusedWithItsName) {
     EXPECT_FALSE(std::filesystem::exists("ergebnis.001"));
     EXPECT_FALSE(std::filesystem::exists("ergebnis.003"));
     const std::string screen = read_bytes("screen.txt");
-    for (const char* line : {"A C H T U N G !  Eingabe-Fehler in kv_test.inp\n",
-                             "\n     Die Eingabedatei kv_test.inp fehlt im Programmordner.\n",
-                             "     Das Bauteil wird nicht berechnet.",
-                             "Weiter durch beliebige Taste ..."}) {
+    for (const char* line :
+         {"A C H T U N G !  Eingabe-Fehler in kv_test.inp\n",
+          "\n     Die Eingabedatei kv_test.inp fehlt im Programmordner.\n",
+          "     Das Bauteil wird nicht berechnet.", "Weiter durch beliebige Taste ..."}) {
       EXPECT_NE(screen.find(line), std::string::npos) << line << "\n" << screen;
     }
     if (c.entry != nullptr) std::filesystem::remove(c.entry);
