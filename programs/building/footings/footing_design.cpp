@@ -3,7 +3,6 @@
 #include "arithmetic.h"
 #include "building_arithmetic.h"
 #include "footing_listing.h"
-#include "members/member_design_runs.h"
 #include "single_footing.h"
 #include "slabs/slab_check_points.h"
 
