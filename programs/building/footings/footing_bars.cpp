@@ -1,6 +1,5 @@
 #include "footing_bars.h"
 
-#include <cmath>
 #include <iterator>
 
 #include "arithmetic.h"

@@ -3,7 +3,6 @@
 #include "arithmetic.h"
 #include "building_arithmetic.h"
 #include "footing_listing.h"
-#include "members/member_design_runs.h"
 #include "single_footing.h"
 #include "slabs/slab_check_points.h"
 
@@ -40,7 +39,6 @@ void design_inner_footing(building_program& p) {
   set_column_footing(b, b.col_inner_sx_final, b.col_inner_sy_final, b.found_h_inner, f);
   set_live_loads(f, b.n_inner_gk_eg, b.n_inner_qk_eg, b.col_inner_v_eg, b.col_inner_m_eg,
                  moment_factor(b, quake_zone));
-  if (!has_inner_columns(p.strip)) return;
   design_single_footing(p, f);
   b.footing_steel_inner = footing_steel(f, 1.25);
   b.footing_inner_x = f.footing_a;
@@ -155,7 +153,7 @@ void footing_design(building_program& p) {
       b.footing_add_b = stored(wide(b.og_count) / 10 + 0.3);
       b.footing_add_a = stored(2 * wide(b.footing_add_b));
     }
-    design_inner_footing(p);
+    if (has_inner_columns(p.strip)) design_inner_footing(p);
     design_edge_footing(p);
     if (b.walls_none != building_without_walls) design_wall_footing(p);
   }

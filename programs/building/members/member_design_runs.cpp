@@ -5,20 +5,16 @@
 #include <string>
 
 #include "building_arithmetic.h"
-#include "number_text.h"
 #include "slabs/slab_check_points.h"
-#include "text_files.h"
 #include "vertical_member_design.h"
 
 namespace {
-
-using value = float building_values::*;
 
 enum class member_group { inner, edge, wall };
 
 // The shear and moment results a run takes: wind, earthquake, extra.
 struct horizontal_forces {
-  value wind_m, quake_m, extra_m, wind_v, quake_v, extra_v;
+  building_field wind_m, quake_m, extra_m, wind_v, quake_v, extra_v;
 };
 
 using b_v = building_values;
@@ -35,7 +31,7 @@ const horizontal_forces wall_og = {&b_v::wind_wall_m_og, &b_v::quake_wall_m_og, 
 
 // Where a ground-floor run keeps its forces, sizes and steel.
 struct kept_results {
-  value m, v, sx_final, sy_final, stirrup_kg, bar_kg;
+  building_field m, v, sx_final, sy_final, stirrup_kg, bar_kg;
 };
 // clang-format off
 const kept_results inner_kept = {&b_v::col_inner_m_eg, &b_v::col_inner_v_eg, &b_v::col_inner_sx_final,
@@ -51,7 +47,7 @@ const kept_results wall_kept = {&b_v::wall_m_eg, &b_v::wall_v_eg, &b_v::wall_sx_
 struct member_run {
   const char* title;
   member_group group;
-  value sx, sy, storey_h, n_gk, n_qk;
+  building_field sx, sy, storey_h, n_gk, n_qk;
   const horizontal_forces* forces;
   const kept_results* kept;  // null for the upper floors
 };
@@ -85,7 +81,8 @@ bool runs(const member_run& run, const building_values& b, const strip_values& s
 }
 
 // Wind when at least the earthquake value, plus the extra load.
-float governing(const building_values& b, value wind, value quake, value extra) {
+float governing(const building_values& b, building_field wind, building_field quake,
+                building_field extra) {
   const float horizontal = b.*wind >= b.*quake ? b.*wind : b.*quake;
   return stored(wide(horizontal) + b.*extra);
 }

@@ -113,7 +113,6 @@ std::vector<std::string> worked_block() {
 TEST_F(footings, worked_inner_column_footing_byte_for_byte) {
   p_.building.soil_pressure_allow = 250;
   single_footing_values f = column_footing(0.5F, 0.4F, 0.4F, 0.3F, 0.6F, 600, 400, 0, 100);
-  f.footing_ng = 600;
   EXPECT_EQ(design(f), worked_block());
   EXPECT_EQ(f.footing_corrected, 0);
   EXPECT_TRUE(recorded_errors().empty());
