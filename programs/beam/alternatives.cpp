@@ -59,6 +59,17 @@ void add_family_weights(alternative_values& a) {
   }
 }
 
+// One girder sized for 1, 2, ... girders side by side until `size_one`
+// finds a section or the bound is reached; `count` stays at the last count
+// tried. True when a section was found.
+template <typename SizeOne>
+bool grow_girder_count(const beam_values& b, float& count, SizeOne size_one) {
+  for (count = 1;; count += 1) {
+    if (size_one(forces_of_one(b, count))) return true;
+    if (count >= girder_count_max) return false;
+  }
+}
+
 }  // namespace
 
 float pieces_limit_of(float beam_spans, float beam_length_total) {
@@ -90,22 +101,17 @@ float span_length_factor_of(float l_span_gov) {
 void size_steel_alternative(const beam_values& b, float steel_key, float beam_length_total,
                             const unit_prices& prices, alternative_values& a) {
   steel_sizing& s = a.steel;
-  a.steel_girder_count = 1;
   s.steel_load_case = load_case_h;
   s.steel_deflection_code = deflection_l_300;
-  a.steel_met = false;
-  for (;;) {
-    const girder_forces f = forces_of_one(b, a.steel_girder_count);
+  a.steel_met = grow_girder_count(b, a.steel_girder_count, [&](const girder_forces& f) {
     s.steel_m_design = f.m_design;
     s.steel_m_span = f.m_span;
     s.steel_span_cm = f.span_cm;
     s.steel_v_design = f.v_design;
     steel_profile_sizing(s, steel_key, a.steel_tables);
     add_family_weights(a);
-    a.steel_met = a.steel_weight_points >= all_families_points;
-    if (a.steel_met || a.steel_girder_count >= girder_count_max) break;
-    a.steel_girder_count += 1;
-  }
+    return a.steel_weight_points >= all_families_points;
+  });
   if (!a.steel_met) return;
 
   a.span_length_factor = span_length_factor_of(b.l_span_gov);
@@ -120,24 +126,19 @@ void size_steel_alternative(const beam_values& b, float steel_key, float beam_le
 void size_timber_alternative(const beam_values& b, float timber_key, float beam_length_total,
                              const unit_prices& prices, alternative_values& a) {
   timber_sizing& t = a.timber;
-  a.timber_girder_count = 1;
   t.timber_load_case = load_case_h;
   t.timber_deflection_code = deflection_l_300;
   t.timber_key = timber_key;
   t.l_span_gov = b.l_span_gov;
-  a.timber_met = false;
-  for (;;) {
-    const girder_forces f = forces_of_one(b, a.timber_girder_count);
+  a.timber_met = grow_girder_count(b, a.timber_girder_count, [&](const girder_forces& f) {
     t.timber_m_design = f.m_design;
     t.timber_m_span = f.m_span;
     t.timber_span_cm = f.span_cm;
     t.timber_v_design = f.v_design;
     timber_beam_sizing(t);
     // A section of height 0 (no force at all) is a section: its width tells.
-    a.timber_met = t.timber_chosen_width != 0;
-    if (a.timber_met || a.timber_girder_count >= girder_count_max) break;
-    a.timber_girder_count += 1;
-  }
+    return t.timber_chosen_width != 0;
+  });
   if (!a.timber_met) return;
 
   a.span_length_factor = span_length_factor_of(b.l_span_gov);

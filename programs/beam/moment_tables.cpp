@@ -159,14 +159,9 @@ int support_section_span(const beam_model& model, int support) {
 }
 
 void set_support_section(const beam_model& model, int j, section_design_data& section) {
-  const real web = static_cast<real>(model.span_b[j]) * 100;
-  section.sec_ac = model.span_area[j];
-  section.sec_bo = stored(web);
+  set_span_section(model, j, section);
+  section.sec_bo = section.sec_bu;
   section.sec_do_flange = stored((static_cast<real>(model.span_h[j]) - model.span_h_og[j]) * 100);
-  section.sec_do_haunch = 0;
-  section.sec_b_override = stored(web);
-  section.sec_bu = stored(web);
-  section.sec_d = stored(static_cast<real>(model.span_h[j]) * 100);
 }
 
 void set_span_section(const beam_model& model, int i, section_design_data& section) {

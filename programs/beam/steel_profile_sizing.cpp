@@ -4,6 +4,7 @@
 
 #include "arithmetic.h"
 #include "beam_arithmetic.h"
+#include "girder_basis_text.h"
 #include "material_grade_tables.h"
 #include "number_text.h"
 #include "read_section_table.h"
@@ -32,9 +33,6 @@ constexpr double steel_e_modulus = 21000;  // kN/cm2
 constexpr double deflection_coefficient = 0.104;  // simply supported span, close to 5/48
 constexpr double load_case_hz_factor = 1.125;
 constexpr double kg_per_m_and_cm2 = 0.78652;  // steel 7865 kg/m3
-
-// Deflection limits L/n of the codes 1 to 4.
-constexpr std::array<const char*, 4> limit_texts = {"L/300", "L/200", "L/150", "L/500"};
 
 // Stress of a force on its requirement; a requirement of 0 (no force, or a
 // force too small for a float requirement) takes no stress.
@@ -79,16 +77,9 @@ std::string proposal_text(const section_table& table, int row) {
 }
 
 std::string basis_text(const steel_sizing& s, const steel_requirements& req) {
-  std::string text = "Lastfall ";
-  if (s.steel_load_case == 1) text += "H";
-  if (s.steel_load_case == 2) text += "HZ";
-  text += "  Materialguete ";
-  text += req.steel_grade_index == 2 ? "S355" : "S235";
-  text += "  Durchbiegungsgrenze ";
-  for (std::size_t code = 1; code <= limit_texts.size(); ++code) {
-    if (s.steel_deflection_code == static_cast<float>(code)) text += limit_texts[code - 1];
-  }
-  return text;
+  return "Lastfall " + load_case_text(s.steel_load_case) + "  Materialguete " +
+         (req.steel_grade_index == 2 ? "S355" : "S235") + "  Durchbiegungsgrenze " +
+         deflection_limit_text(s.steel_deflection_code);
 }
 
 }  // namespace

@@ -106,15 +106,8 @@ void draw_span(const beam_model& model, const beam_sketch_layout& l, int i,
   if (l.point_loads && l.sketch_point_load[i] != 0) {
     const long double xp =
         sketch_pixel(sketch_margin + static_cast<long double>(l.point_x[i]) * l.sx);
-    const long double yp = sketch_pixel(sketch_beam_level);
-    const long double p = point_arrow_length(l, i);
-    const long double yf = yp - h;  // on top of the span's load block
-    const bool point_down = l.sketch_point_load[i] > 0;
-    line({xp, yf}, {xp, yf - p});
-    const long double tip = point_down ? yf : yf - p;
-    const long double back = point_down ? tip - head : tip + head;
-    line({xp, tip}, {xp - head, back});
-    line({xp, tip}, {xp + head, back});
+    // On top of the span's load block.
+    draw_load_arrow(xp, y1 - h, point_arrow_length(l, i), l.sketch_point_load[i] > 0);
   }
 }
 

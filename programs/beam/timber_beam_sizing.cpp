@@ -5,6 +5,7 @@
 
 #include "arithmetic.h"
 #include "beam_arithmetic.h"
+#include "girder_basis_text.h"
 #include "number_text.h"
 #include "timber_strength_table.h"
 
@@ -28,9 +29,6 @@ constexpr double height_rounding = 0.55;
 constexpr std::array<int, 5> candidate_widths = {20, 16, 14, 12, 10};
 constexpr int widest_index = 25;
 constexpr double no_area_yet = 1e9;  // m2
-
-// Deflection limits L/n of the codes 1 to 4.
-constexpr std::array<const char*, 4> limit_texts = {"L/300", "L/200", "L/150", "L/500"};
 
 // Admissibility bands by the governing span (m): above `span_above`.
 struct band_row {
@@ -59,14 +57,8 @@ struct timber_candidate {
 };
 
 std::string basis_text(const timber_sizing& t) {
-  std::string text = "Lastfall ";
-  if (t.timber_load_case == 1) text += "H";
-  if (t.timber_load_case == 2) text += "HZ";
-  text += "   Materialguete " + t.timber_name + "   Durchbiegungsgrenze ";
-  for (std::size_t code = 1; code <= limit_texts.size(); ++code) {
-    if (t.timber_deflection_code == static_cast<float>(code)) text += limit_texts[code - 1];
-  }
-  return text;
+  return "Lastfall " + load_case_text(t.timber_load_case) + "   Materialguete " + t.timber_name +
+         "   Durchbiegungsgrenze " + deflection_limit_text(t.timber_deflection_code);
 }
 
 // "Querschnitt B/H = 16 / 37  Flaeche  .059 m2  35.5 kg/m": area cut to

@@ -223,6 +223,21 @@ TEST_F(beam_report_run, the_5_m_span_under_din_1045_88) {
   EXPECT_EQ(run(in, false, expected.size()), expected);
 }
 
+// The input of the T-beam of the next two tests.
+beam_input two_span_t_beam() {
+  beam_input in;
+  in.a = "0";
+  const span_input span{.l = "6",
+                        .b_og = "1.2",
+                        .h_og = "0.12",
+                        .b = "0.25",
+                        .h = "0.45",
+                        .g_add = "7.1875",
+                        .q_add = "10"};
+  in.spans = {span, span};
+  return in;
+}
+
 // Two spans of 6 m, hinged ends, a T-beam: web 0.25 x 0.45 m, top flange
 // 1.20 x 0.12 m. Self weight 25 x 0.1125 = 2.8125 kN/m, plus g = 7.1875
 // gives 10 kN/m; q = 10 kN/m. DIN 1045-1, C 30/37 (betaR 38 / 1.75 =
@@ -287,16 +302,7 @@ TEST_F(beam_report_run, the_5_m_span_under_din_1045_88) {
 //   kg/m; concrete 0.1125 x 12 = 1.35 m3, 0.1125 m3/m as a 32-bit value
 //   0.11249999702 -> 0.112; 15.044 / 0.1125 = 133.7 -> 134 kg/m3.
 TEST_F(beam_report_run, the_two_6_m_spans_as_a_t_beam_under_din_1045_1) {
-  beam_input in;
-  in.a = "0";
-  const span_input span{.l = "6",
-                        .b_og = "1.2",
-                        .h_og = "0.12",
-                        .b = "0.25",
-                        .h = "0.45",
-                        .g_add = "7.1875",
-                        .q_add = "10"};
-  in.spans = {span, span};
+  const beam_input in = two_span_t_beam();
   std::vector<std::string> lines =
       head_lines("DIN 1045-1 / DIN EN 1992", " 2   mit  12.00", "C 30/37   Stahl  BSt 500S(B)");
   append(lines, {
@@ -395,16 +401,7 @@ TEST_F(beam_report_run, the_governing_values_of_pass_111_reach_the_hand_over_fil
   // length of span 1, which governs, v_gov and 12 m. v_gov is the
   // characteristic shear beside support 2 with both spans loaded, 5/8 x 20
   // x 6 = 75 kN (printed 106.50 in the table under DIN 1045-1).
-  beam_input in;
-  in.a = "0";
-  const span_input span{.l = "6",
-                        .b_og = "1.2",
-                        .h_og = "0.12",
-                        .b = "0.25",
-                        .h = "0.45",
-                        .g_add = "7.1875",
-                        .q_add = "10"};
-  in.spans = {span, span};
+  const beam_input in = two_span_t_beam();
   folder_.write_file("material.dat", crlf_lines(material_lines(true)));
   folder_.write_file("kv_dlt.inp", crlf_lines(beam_input_lines(in)));
   std::filesystem::create_directory(folder_.path() / "TQ-DLT.erg");
