@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+#include "section_design_data.h"  // tau_03_exceeded, the shear design's code
+
 // Codes of the corbel program.
 inline constexpr float dynamic_load = 111;          // dynamic_code: the load is dynamic
 inline constexpr float bending_governs = 111;       // corbel_condition: a/h' above 1.05
@@ -91,8 +93,6 @@ struct rect_section {
 };
 
 // --- Shear design --------------------------------------------------------------
-inline constexpr float tau_03_exceeded = 111;  // shear_above_tau_03
-
 struct corbel_shear_values {
   float shear_tau0 = 0;              // MN/m2, Tau o
   float shear_zone_nr = 0;           // 1, 2 or 3
@@ -100,7 +100,7 @@ struct corbel_shear_values {
   float shear_stirrup_diameter = 0;  // mm, 16 down to 6
   float shear_stirrup_spacing = 0;   // cm; the block limits it and cuts it to whole cm
   float shear_spacing_max = 0;       // cm
-  float shear_above_tau_03 = 0;      // 111: tau0 above tau_03, the section must grow
+  float shear_above_tau_03 = 0;      // tau_03_exceeded: the section must grow
   // Stirrups Pos.2 of a column corbel, set by the result block.
   float pos2_stirrup_diameter = 0;  // mm
   float pos2_stirrup_spacing = 0;   // cm

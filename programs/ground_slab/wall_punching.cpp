@@ -1,7 +1,5 @@
 #include "wall_punching.h"
 
-#include <cmath>
-
 #include "arithmetic.h"
 #include "slab_arithmetic.h"
 #include "thickness_iteration.h"

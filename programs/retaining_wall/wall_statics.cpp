@@ -12,14 +12,13 @@ check_outcome statics_pass(wall_values& wall, pass_kind pass, statics_failures& 
 }
 
 int wall_statics(wall_values& wall, statics_failures& failures) {
-  bool wall_height_reached = false;
   for (int pass_number = 1;; ++pass_number) {
-    const pass_kind pass = pass_number < statics_pass_bound && !wall_height_reached
-                               ? pass_kind::may_enlarge
-                               : pass_kind::last_pass;
+    const pass_kind pass =
+        pass_number < statics_pass_bound && failures.stop != statics_stop::wall_height
+            ? pass_kind::may_enlarge
+            : pass_kind::last_pass;
     const check_outcome outcome = statics_pass(wall, pass, failures);
     if (outcome == check_outcome::wall_height_reached) {
-      wall_height_reached = true;
       failures.stop = statics_stop::wall_height;
     } else if (outcome != check_outcome::restart) {
       return pass_number;
