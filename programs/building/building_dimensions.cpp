@@ -42,6 +42,24 @@ long double larger(long double a, long double b) { return b > a ? b : a; }
 
 }  // namespace
 
+void derive_plan_dimensions(building_values& b) {
+  b.building_length = stored(wide(b.axis_a1) * b.axis_count);
+  b.building_width = stored(wide(b.axis_a2) + b.axis_a2 + wide(b.axis_a3) * b.mid_axis_count);
+  b.building_area = stored(wide(b.building_length) * b.building_width);
+}
+
+void derive_height_and_volume(building_values& b) {
+  b.building_height =
+      stored(wide(b.storey_h_eg) + wide(b.storey_h_og) * b.og_count + b.storey_h_dg);
+  b.building_volume = stored(wide(b.building_area) * b.building_height);
+}
+
+void derive_slab_totals(building_values& b) {
+  b.slab_total_eg = stored(wide(b.slab_self_eg) + b.finish_eg + b.live_eg + b.partition_load);
+  b.slab_total_og = stored(wide(b.slab_self_og) + b.finish_og + b.live_og + b.partition_load);
+  b.slab_total_dg = stored(wide(b.slab_self_dg) + b.finish_dg + b.live_dg);
+}
+
 void derive_member_counts(building_values& b, float quake_zone) {
   double per_axis = 1;
   for (const threshold_factor& row : walls_per_axis) {

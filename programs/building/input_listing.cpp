@@ -37,13 +37,11 @@ void write_foundations(const building_values& b) {
       using_text("Zul. Bodenpressung DIN 1054 / DIN EN 1997#####.## kN/m2", b.soil_pressure_allow));
 }
 
-// One thickening line: the depth, then the minimum width computed between
-// the two.
+// One thickening line with the minimum width it computes.
 void write_thickening(const std::string& floor, float slab_h, float slab_hv, float& width,
                       const building_values& b, bool with_span_candidate) {
-  const std::string depth = using_text("Verstaerkung HV " + floor + "###.## m", slab_hv);
   width = thickening_width(slab_h, slab_hv, b, with_span_candidate);
-  listing_line(depth + using_text("   Mind. Breite BV " + floor + "###.## m", width));
+  write_thickening_row(floor, slab_hv, width);
 }
 
 void write_slabs(building_values& b) {
@@ -76,11 +74,6 @@ void write_slabs(building_values& b) {
   }
 }
 
-void write_slab_load_row(const std::string& floor, float self, float finish, float live) {
-  listing_line(using_text("Decke ueber " + floor + "####.## kN/m2", self) +
-               using_text("   ####.## kN/m2", finish) + using_text("   ####.## kN/m2", live));
-}
-
 void write_slab_loads(building_values& b) {
   listing_line("Eingabedaten Decken LASTEN");
   listing_line("               Eigengewicht      Ausbaulast        Nutzlast");
@@ -101,33 +94,16 @@ void write_slab_loads(building_values& b) {
 }
 
 void write_additional_loads(building_values& b) {
-  if (b.hload_eg == 0 && b.mload_eg == 0 && b.hload_og == 0 && b.mload_og == 0 && b.hload_dg == 0 &&
-      b.mload_dg == 0) {
+  if (has_additional_loads(b)) {
+    write_additional_load_rows(b);
+  } else {
     add_padding(b, 5);
-    return;
   }
-  listing_line("Eingabedaten zusaetzliche Gebaeude Lasten");
-  const struct {
-    const char* floor;
-    float h;
-    float m;
-  } rows[] = {{"EG", b.hload_eg, b.mload_eg},
-              {"OG", b.hload_og, b.mload_og},
-              {"DG", b.hload_dg, b.mload_dg}};
-  for (const auto& row : rows) {
-    listing_line(
-        using_text(std::string("Decke ueber ") + row.floor + " horizontale Last######.## kN",
-                   row.h) +
-        using_text("   Moment######.## kNm", row.m));
-  }
-  listing_line(filler);
 }
 
 void write_load_summary(building_values& b) {
   listing_line("Zusammenfassung Deckenlasten aus Eingabedaten");
-  b.slab_total_eg = stored(wide(b.slab_self_eg) + b.finish_eg + b.live_eg + b.partition_load);
-  b.slab_total_og = stored(wide(b.slab_self_og) + b.finish_og + b.live_og + b.partition_load);
-  b.slab_total_dg = stored(wide(b.slab_self_dg) + b.finish_dg + b.live_dg);
+  derive_slab_totals(b);
   listing_line(using_text("Gesamtlast Decke ueber EG#####.## kN/m2", b.slab_total_eg));
   if (b.og_count != 0) {
     listing_line(using_text("Gesamtlast Decke ueber OG#####.## kN/m2", b.slab_total_og));
@@ -168,17 +144,13 @@ void write_input_listing(building_program& program) {
   listing_line(b.ruler_67);
   listing_line(filler);
   write_axis_rows(b);
-  b.building_length = stored(wide(b.axis_a1) * b.axis_count);
-  b.building_width = stored(wide(b.axis_a2) + b.axis_a2 + wide(b.axis_a3) * b.mid_axis_count);
-  b.building_area = stored(wide(b.building_length) * b.building_width);
+  derive_plan_dimensions(b);
   listing_line(filler);
   write_member_sections(b);
   listing_line(filler);
   if (b.og_count == 0) b.storey_h_og = 0;
   write_height_rows(b);
-  b.building_height =
-      stored(wide(b.storey_h_eg) + wide(b.storey_h_og) * b.og_count + b.storey_h_dg);
-  b.building_volume = stored(wide(b.building_area) * b.building_height);
+  derive_height_and_volume(b);
   derive_member_counts(b, quake_zone);
   listing_line(filler);
   write_dimension_rows(b);

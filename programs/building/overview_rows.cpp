@@ -29,6 +29,39 @@ void write_height_rows(const building_values& b) {
   listing_line(using_text("Geschosshoehe im  DG H3#####.## m", b.storey_h_dg));
 }
 
+void write_thickening_row(const std::string& floor, float hv, float bv) {
+  listing_line(using_text("Verstaerkung HV " + floor + "###.## m", hv) +
+               using_text("   Mind. Breite BV " + floor + "###.## m", bv));
+}
+
+void write_slab_load_row(const std::string& floor, float self, float finish, float live) {
+  listing_line(using_text("Decke ueber " + floor + "####.## kN/m2", self) +
+               using_text("   ####.## kN/m2", finish) + using_text("   ####.## kN/m2", live));
+}
+
+bool has_additional_loads(const building_values& b) {
+  return b.hload_eg != 0 || b.mload_eg != 0 || b.hload_og != 0 || b.mload_og != 0 ||
+         b.hload_dg != 0 || b.mload_dg != 0;
+}
+
+void write_additional_load_rows(const building_values& b) {
+  listing_line("Eingabedaten zusaetzliche Gebaeude Lasten");
+  const struct {
+    const char* floor;
+    float h;
+    float m;
+  } rows[] = {{"EG", b.hload_eg, b.mload_eg},
+              {"OG", b.hload_og, b.mload_og},
+              {"DG", b.hload_dg, b.mload_dg}};
+  for (const auto& row : rows) {
+    listing_line(
+        using_text(std::string("Decke ueber ") + row.floor + " horizontale Last######.## kN",
+                   row.h) +
+        using_text("   Moment######.## kNm", row.m));
+  }
+  listing_line("   ");
+}
+
 void write_dimension_rows(const building_values& b) {
   listing_line("Gebaeudeabmessungen");
   listing_line(using_text("Laenge#####.## m", b.building_length) +

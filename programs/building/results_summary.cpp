@@ -3,6 +3,7 @@
 #include <string>
 
 #include "building_arithmetic.h"
+#include "building_dimensions.h"
 #include "building_listing.h"
 #include "number_text.h"
 #include "overview_rows.h"
@@ -21,9 +22,7 @@ void write_axes(building_values& b) {
   listing_line(b.ruler_67);
   listing_line(filler);
   write_axis_rows(b);
-  b.building_length = stored(wide(b.axis_a1) * b.axis_count);
-  b.building_width = stored(wide(b.axis_a2) + b.axis_a2 + wide(b.axis_a3) * b.mid_axis_count);
-  b.building_area = stored(wide(b.building_length) * b.building_width);
+  derive_plan_dimensions(b);
   listing_line(filler);
 }
 
@@ -51,9 +50,7 @@ void write_member_sections(building_values& b) {
 
 void write_heights(building_values& b) {
   write_height_rows(b);
-  b.building_height =
-      stored(wide(b.storey_h_eg) + wide(b.storey_h_og) * b.og_count + b.storey_h_dg);
-  b.building_volume = stored(wide(b.building_area) * b.building_height);
+  derive_height_and_volume(b);
   listing_line(filler);
   // The floor area counts the slabs over EG and OG, not the one over DG.
   b.floor_area_total = stored(wide(b.building_area) * (wide(b.og_count) + 1));
@@ -89,64 +86,43 @@ void write_footings(building_values& b) {
   listing_line(filler);
 }
 
-void write_thickening(const std::string& floor, float hv, float bv) {
-  listing_line(using_text("Verstaerkung HV " + floor + "###.## m", hv) +
-               using_text("   Mind. Breite BV " + floor + "###.## m", bv));
-}
-
-void write_slab_row(const std::string& floor, float self, float finish, float live) {
-  listing_line(using_text("Decke ueber " + floor + "####.## kN/m2", self) +
-               using_text("   ####.## kN/m2", finish) + using_text("   ####.## kN/m2", live));
-}
-
 void write_slabs(building_values& b) {
   const bool og = b.og_count > 0;
   const bool dg = b.storey_h_dg > 0;
   listing_line("Ergebnissdaten DECKEN");
   listing_line(using_text("Deckenhoehe  H  EG###.## m", b.slab_h_result_eg));
-  if (b.slab_hv_eg > 0) write_thickening("EG", b.slab_hv_eg, b.head_bv_eg);
+  if (b.slab_hv_eg > 0) write_thickening_row("EG", b.slab_hv_eg, b.head_bv_eg);
   if (og) listing_line(using_text("Deckenhoehe  H  OG###.## m", b.slab_h_result_og));
-  if (og && b.slab_hv_og > 0) write_thickening("OG", b.slab_hv_og, b.head_bv_og);
+  if (og && b.slab_hv_og > 0) write_thickening_row("OG", b.slab_hv_og, b.head_bv_og);
   if (dg) listing_line(using_text("Deckenhoehe  H  DG###.## m", b.slab_h_result_dg));
-  if (dg && b.slab_hv_dg > 0) write_thickening("DG", b.slab_hv_dg, b.head_bv_dg);
+  if (dg && b.slab_hv_dg > 0) write_thickening_row("DG", b.slab_hv_dg, b.head_bv_dg);
   listing_line(filler);
   listing_line("Ergebniss Decken LASTEN");
   listing_line("               Eigengewicht      Ausbaulast        Nutzlast");
   b.slab_self_eg = stored(wide(b.slab_h_result_eg) * 25);
-  write_slab_row("EG", b.slab_self_eg, b.finish_eg, b.live_eg);
+  write_slab_load_row("EG", b.slab_self_eg, b.finish_eg, b.live_eg);
   if (og) {
     b.slab_self_og = stored(wide(b.slab_h_result_og) * 25);
-    write_slab_row("OG", b.slab_self_og, b.finish_og, b.live_og);
+    write_slab_load_row("OG", b.slab_self_og, b.finish_og, b.live_og);
   }
   if (dg) {
     b.slab_self_dg = stored(wide(b.slab_h_result_dg) * 25);
-    write_slab_row("DG", b.slab_self_dg, b.finish_dg, b.live_dg);
+    write_slab_load_row("DG", b.slab_self_dg, b.finish_dg, b.live_dg);
   }
   listing_line(filler);
 }
 
 void write_loads(building_values& b, float quake_zone) {
-  if (b.hload_eg != 0 || b.mload_eg != 0 || b.hload_og != 0 || b.mload_og != 0 || b.hload_dg != 0 ||
-      b.mload_dg != 0) {
-    listing_line("Eingabedaten zusaetzliche Gebaeude Lasten");
-    listing_line(using_text("Decke ueber EG horizontale Last######.## kN", b.hload_eg) +
-                 using_text("   Moment######.## kNm", b.mload_eg));
-    listing_line(using_text("Decke ueber OG horizontale Last######.## kN", b.hload_og) +
-                 using_text("   Moment######.## kNm", b.mload_og));
-    listing_line(using_text("Decke ueber DG horizontale Last######.## kN", b.hload_dg) +
-                 using_text("   Moment######.## kNm", b.mload_dg));
-    listing_line(filler);
-  }
+  if (has_additional_loads(b)) write_additional_load_rows(b);
   listing_line(using_text("Der globale TRENNWANDZUSCHLAG fuer EG und OG betraegt###.## kN/m2",
                           b.partition_load));
   listing_line(filler);
   listing_line("Zusammenfassung Deckenlasten aus Ergebnissdaten");
-  b.slab_total_eg = stored(wide(b.slab_self_eg) + b.finish_eg + b.live_eg + b.partition_load);
-  b.slab_total_og = stored(wide(b.slab_self_og) + b.finish_og + b.live_og + b.partition_load);
-  b.slab_total_dg = stored(wide(b.slab_self_dg) + b.finish_dg + b.live_dg);
+  derive_slab_totals(b);
   listing_line(using_text("Gesamtlast Decke ueber EG#####.## kN/m2", b.slab_total_eg));
-  if (b.og_count > 0)
+  if (b.og_count > 0) {
     listing_line(using_text("Gesamtlast Decke ueber OG#####.## kN/m2", b.slab_total_og));
+  }
   if (b.storey_h_dg > 0) {
     listing_line(using_text("Gesamtlast Decke ueber DG#####.## kN/m2", b.slab_total_dg));
   }
