@@ -90,9 +90,7 @@ void derive_member_counts(building_values& b, float quake_zone) {
 
 float thickening_width(float slab_h, float slab_hv, const building_values& b,
                        bool with_span_candidate) {
-  const long double by_head = 4 * wide(slab_hv);
-  const long double by_slab = 5 * wide(slab_h);
-  long double width = by_head > by_slab ? by_head : by_slab;
+  long double width = larger(4 * wide(slab_hv), 5 * wide(slab_h));
   width = larger(width, 4 * wide(slab_h) + b.col_inner_sx);
   width = larger(width, 4 * wide(slab_h) + b.col_inner_sy);
   if (with_span_candidate) width = larger(width, 0.1 * 2 * wide(b.axis_max));
