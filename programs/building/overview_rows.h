@@ -1,6 +1,7 @@
 // Rows that the input listing and the results summary share: the axes, one
-// member section with its area, the storey heights and the building's
-// dimensions, each written to result_channel.
+// member section with its area, the storey heights, the building's
+// dimensions, a slab's thickening and loads and the additional loads, each
+// written to result_channel.
 #pragma once
 
 #include <string>
