@@ -42,6 +42,24 @@ long double larger(long double a, long double b) { return b > a ? b : a; }
 
 }  // namespace
 
+void derive_plan_dimensions(building_values& b) {
+  b.building_length = stored(wide(b.axis_a1) * b.axis_count);
+  b.building_width = stored(wide(b.axis_a2) + b.axis_a2 + wide(b.axis_a3) * b.mid_axis_count);
+  b.building_area = stored(wide(b.building_length) * b.building_width);
+}
+
+void derive_height_and_volume(building_values& b) {
+  b.building_height =
+      stored(wide(b.storey_h_eg) + wide(b.storey_h_og) * b.og_count + b.storey_h_dg);
+  b.building_volume = stored(wide(b.building_area) * b.building_height);
+}
+
+void derive_slab_totals(building_values& b) {
+  b.slab_total_eg = stored(wide(b.slab_self_eg) + b.finish_eg + b.live_eg + b.partition_load);
+  b.slab_total_og = stored(wide(b.slab_self_og) + b.finish_og + b.live_og + b.partition_load);
+  b.slab_total_dg = stored(wide(b.slab_self_dg) + b.finish_dg + b.live_dg);
+}
+
 void derive_member_counts(building_values& b, float quake_zone) {
   double per_axis = 1;
   for (const threshold_factor& row : walls_per_axis) {
@@ -72,9 +90,7 @@ void derive_member_counts(building_values& b, float quake_zone) {
 
 float thickening_width(float slab_h, float slab_hv, const building_values& b,
                        bool with_span_candidate) {
-  const long double by_head = 4 * wide(slab_hv);
-  const long double by_slab = 5 * wide(slab_h);
-  long double width = by_head > by_slab ? by_head : by_slab;
+  long double width = larger(4 * wide(slab_hv), 5 * wide(slab_h));
   width = larger(width, 4 * wide(slab_h) + b.col_inner_sx);
   width = larger(width, 4 * wide(slab_h) + b.col_inner_sy);
   if (with_span_candidate) width = larger(width, 0.1 * 2 * wide(b.axis_max));

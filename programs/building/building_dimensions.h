@@ -1,5 +1,7 @@
-// The values that the input listing derives while it writes: member counts,
-// minimum widths of the slab thickenings and the wind pressure.
+// The values that the input listing derives while it writes: the building's
+// dimensions, member counts, minimum widths of the slab thickenings, slab
+// loads and the wind pressure; the results summary derives the dimensions
+// and slab loads again.
 #pragma once
 
 #include "building_values.h"
@@ -11,6 +13,16 @@
 // above 14, / 2 above 20) and added to by earthquake zone (x 1.1, 1.2,
 // 1.4); INT of each long-double quotient and product.
 void derive_member_counts(building_values& building, float quake_zone);
+
+// Length, width and area of the building from the grid.
+void derive_plan_dimensions(building_values& building);
+
+// Height and volume of the building from the storeys and the plan area.
+void derive_height_and_volume(building_values& building);
+
+// Total load (kN/m2) of each slab from its self weight, finish and live
+// load, over EG and OG with the partition load.
+void derive_slab_totals(building_values& building);
 
 // Minimum width (m) of a slab thickening of depth hv under a slab of depth
 // h: the largest of 4 hv, 5 h, 4 h + the inner column's sizes, and for the

@@ -4,10 +4,11 @@
 #include "building_input.h"
 #include "input_refusal.h"
 
+namespace {
+
+// Result files of a building run that a refusal removes.
 const std::vector<std::string> building_result_files = {"ergebnis.001", "ergebnis.003",
                                                         "ergebnis.bmp"};
-
-namespace {
 
 constexpr char building_not_computed[] = "Das Gebaeude wird nicht berechnet.";
 

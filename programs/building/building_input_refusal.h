@@ -9,9 +9,6 @@
 
 #include "building_values.h"
 
-// Result files of a building run that a refusal removes.
-extern const std::vector<std::string> building_result_files;
-
 // After reading and correcting:
 // - an axis, middle-axis or upper-floor count above 1000 (the plot, storey
 //   and load loops would run for hours);

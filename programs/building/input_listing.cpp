@@ -4,58 +4,56 @@
 
 #include "building_arithmetic.h"
 #include "building_dimensions.h"
+#include "building_listing.h"
 #include "number_text.h"
 #include "overview_rows.h"
 #include "result_files.h"
-#include "text_files.h"
 
 namespace {
 
 const std::string filler = "   ";
 
-void line(const std::string& text) { write_line(result_channel, text); }
-
 // A number without template as the last item of a line.
-void line_with_number(const std::string& text, float value) { line(text + number_item(value)); }
+void line_with_number(const std::string& text, float value) {
+  listing_line(text + number_item(value));
+}
 
 void add_padding(building_values& b, int groups) {
   b.listing_pad_count = stored(wide(b.listing_pad_count) + groups);
 }
 
 void write_member_sections(building_values& b) {
-  line("Eingabedaten STUETZEN Querschnitte *");
+  listing_line("Eingabedaten STUETZEN Querschnitte *");
   write_section_row("Aussen Stuetzen ", '1', b.col_outer_sx, b.col_outer_sy, b.col_outer_area);
   write_section_row("Innen Stuetzen  ", '2', b.col_inner_sx, b.col_inner_sy, b.col_inner_area);
   write_section_row("Innen Waende    ", '3', b.wall_sx, b.wall_sy, b.wall_area);
 }
 
 void write_foundations(const building_values& b) {
-  line("Eingabedaten FUNDAMENTE *");
-  line(using_text("Hoehe der Fundamente aussen####.## m", b.found_h_outer));
-  line(using_text("Hoehe der Fundamente innen ####.## m", b.found_h_inner));
-  line(
+  listing_line("Eingabedaten FUNDAMENTE *");
+  listing_line(using_text("Hoehe der Fundamente aussen####.## m", b.found_h_outer));
+  listing_line(using_text("Hoehe der Fundamente innen ####.## m", b.found_h_inner));
+  listing_line(
       using_text("Zul. Bodenpressung DIN 1054 / DIN EN 1997#####.## kN/m2", b.soil_pressure_allow));
 }
 
-// One thickening line: the depth, then the minimum width computed between
-// the two.
+// One thickening line with the minimum width it computes.
 void write_thickening(const std::string& floor, float slab_h, float slab_hv, float& width,
                       const building_values& b, bool with_span_candidate) {
-  const std::string depth = using_text("Verstaerkung HV " + floor + "###.## m", slab_hv);
   width = thickening_width(slab_h, slab_hv, b, with_span_candidate);
-  line(depth + using_text("   Mind. Breite BV " + floor + "###.## m", width));
+  write_thickening_row(floor, slab_hv, width);
 }
 
 void write_slabs(building_values& b) {
-  line("Eingabedaten DECKEN (werden kontrolliert und ggf. korrigiert)*");
-  line(using_text("Deckenhoehe  H  EG###.## m", b.slab_h_eg));
+  listing_line("Eingabedaten DECKEN (werden kontrolliert und ggf. korrigiert)*");
+  listing_line(using_text("Deckenhoehe  H  EG###.## m", b.slab_h_eg));
   if (b.slab_hv_eg > 0) {
     write_thickening("EG", b.slab_h_eg, b.slab_hv_eg, b.head_bv_min_eg, b, true);
   } else {
     add_padding(b, 1);
   }
   if (b.og_count != 0) {
-    line(using_text("Deckenhoehe  H  OG###.## m", b.slab_h_og));
+    listing_line(using_text("Deckenhoehe  H  OG###.## m", b.slab_h_og));
     if (b.slab_hv_og > 0) {
       write_thickening("OG", b.slab_h_og, b.slab_hv_og, b.head_bv_min_og, b, false);
     } else {
@@ -65,7 +63,7 @@ void write_slabs(building_values& b) {
     add_padding(b, 2);
   }
   if (b.storey_h_dg != 0) {
-    line(using_text("Deckenhoehe  H  DG###.## m", b.slab_h_dg));
+    listing_line(using_text("Deckenhoehe  H  DG###.## m", b.slab_h_dg));
     if (b.slab_hv_dg > 0) {
       write_thickening("DG", b.slab_h_dg, b.slab_hv_dg, b.head_bv_min_dg, b, false);
     } else {
@@ -76,14 +74,9 @@ void write_slabs(building_values& b) {
   }
 }
 
-void write_slab_load_row(const std::string& floor, float self, float finish, float live) {
-  line(using_text("Decke ueber " + floor + "####.## kN/m2", self) +
-       using_text("   ####.## kN/m2", finish) + using_text("   ####.## kN/m2", live));
-}
-
 void write_slab_loads(building_values& b) {
-  line("Eingabedaten Decken LASTEN");
-  line("               Eigengewicht      Ausbaulast        Nutzlast");
+  listing_line("Eingabedaten Decken LASTEN");
+  listing_line("               Eigengewicht      Ausbaulast        Nutzlast");
   b.slab_self_eg = stored(25 * wide(b.slab_h_eg));
   write_slab_load_row("EG", b.slab_self_eg, b.finish_eg, b.live_eg);
   if (b.og_count != 0) {
@@ -101,40 +94,24 @@ void write_slab_loads(building_values& b) {
 }
 
 void write_additional_loads(building_values& b) {
-  if (b.hload_eg == 0 && b.mload_eg == 0 && b.hload_og == 0 && b.mload_og == 0 && b.hload_dg == 0 &&
-      b.mload_dg == 0) {
+  if (has_additional_loads(b)) {
+    write_additional_load_rows(b);
+  } else {
     add_padding(b, 5);
-    return;
   }
-  line("Eingabedaten zusaetzliche Gebaeude Lasten");
-  const struct {
-    const char* floor;
-    float h;
-    float m;
-  } rows[] = {{"EG", b.hload_eg, b.mload_eg},
-              {"OG", b.hload_og, b.mload_og},
-              {"DG", b.hload_dg, b.mload_dg}};
-  for (const auto& row : rows) {
-    line(using_text(std::string("Decke ueber ") + row.floor + " horizontale Last######.## kN",
-                    row.h) +
-         using_text("   Moment######.## kNm", row.m));
-  }
-  line(filler);
 }
 
 void write_load_summary(building_values& b) {
-  line("Zusammenfassung Deckenlasten aus Eingabedaten");
-  b.slab_total_eg = stored(wide(b.slab_self_eg) + b.finish_eg + b.live_eg + b.partition_load);
-  b.slab_total_og = stored(wide(b.slab_self_og) + b.finish_og + b.live_og + b.partition_load);
-  b.slab_total_dg = stored(wide(b.slab_self_dg) + b.finish_dg + b.live_dg);
-  line(using_text("Gesamtlast Decke ueber EG#####.## kN/m2", b.slab_total_eg));
+  listing_line("Zusammenfassung Deckenlasten aus Eingabedaten");
+  derive_slab_totals(b);
+  listing_line(using_text("Gesamtlast Decke ueber EG#####.## kN/m2", b.slab_total_eg));
   if (b.og_count != 0) {
-    line(using_text("Gesamtlast Decke ueber OG#####.## kN/m2", b.slab_total_og));
+    listing_line(using_text("Gesamtlast Decke ueber OG#####.## kN/m2", b.slab_total_og));
   } else {
     add_padding(b, 1);
   }
   if (b.storey_h_dg != 0) {
-    line(using_text("Gesamtlast Decke ueber DG#####.## kN/m2", b.slab_total_dg));
+    listing_line(using_text("Gesamtlast Decke ueber DG#####.## kN/m2", b.slab_total_dg));
   } else {
     add_padding(b, 1);
   }
@@ -146,7 +123,7 @@ void write_wind_and_quake(building_values& b, float quake_zone) {
       using_text("Binnenland WINDLAST q k betraegt###.## kN/m2", b.wind_qk) + " fuer Windzone",
       b.wind_zone);
   if (quake_zone >= 0) {
-    line(filler);
+    listing_line(filler);
     line_with_number("Ersatzlasten nach DIN 4149 / DIN EN 1998 fuer ERDBEBENZONE", quake_zone);
   } else {
     add_padding(b, 2);
@@ -162,38 +139,34 @@ void write_input_listing(building_program& program) {
   b.ruler_67 = std::string(67, '=');
   b.listing_pad_count = 0;
 
-  line(filler);
-  line("GEBAEUDEMODELL  MIT  FLACHDECKEN   E I N G A B E N");
-  line(b.ruler_67);
-  line(filler);
+  listing_line(filler);
+  listing_line("GEBAEUDEMODELL  MIT  FLACHDECKEN   E I N G A B E N");
+  listing_line(b.ruler_67);
+  listing_line(filler);
   write_axis_rows(b);
-  b.building_length = stored(wide(b.axis_a1) * b.axis_count);
-  b.building_width = stored(wide(b.axis_a2) + b.axis_a2 + wide(b.axis_a3) * b.mid_axis_count);
-  b.building_area = stored(wide(b.building_length) * b.building_width);
-  line(filler);
+  derive_plan_dimensions(b);
+  listing_line(filler);
   write_member_sections(b);
-  line(filler);
+  listing_line(filler);
   if (b.og_count == 0) b.storey_h_og = 0;
   write_height_rows(b);
-  b.building_height =
-      stored(wide(b.storey_h_eg) + wide(b.storey_h_og) * b.og_count + b.storey_h_dg);
-  b.building_volume = stored(wide(b.building_area) * b.building_height);
+  derive_height_and_volume(b);
   derive_member_counts(b, quake_zone);
-  line(filler);
+  listing_line(filler);
   write_dimension_rows(b);
-  line(filler);
+  listing_line(filler);
   write_foundations(b);
-  line(filler);
+  listing_line(filler);
   write_slabs(b);
-  line(filler);
+  listing_line(filler);
   write_slab_loads(b);
-  line(filler);
+  listing_line(filler);
   write_additional_loads(b);
-  line(using_text("Der globale TRENNWANDZUSCHLAG fuer EG und OG betraegt###.## kN/m2",
-                  b.partition_load));
-  line(filler);
+  listing_line(using_text("Der globale TRENNWANDZUSCHLAG fuer EG und OG betraegt###.## kN/m2",
+                          b.partition_load));
+  listing_line(filler);
   write_load_summary(b);
-  line(filler);
+  listing_line(filler);
   write_wind_and_quake(b, quake_zone);
-  for (long double n = 0; n < wide(b.listing_pad_count) + 1; ++n) line(filler);
+  for (long double n = 0; n < wide(b.listing_pad_count) + 1; ++n) listing_line(filler);
 }

@@ -3,34 +3,31 @@
 #include <string>
 
 #include "building_arithmetic.h"
+#include "building_dimensions.h"
+#include "building_listing.h"
 #include "number_text.h"
 #include "overview_rows.h"
-#include "text_files.h"
 
 namespace {
 
 const std::string filler = "   ";
-
-void line(const std::string& text) { write_line(result_channel, text); }
 
 bool has_walls(const building_values& b) { return b.walls_none != building_without_walls; }
 
 float larger(float x, float y) { return x >= y ? x : y; }
 
 void write_axes(building_values& b) {
-  line(filler);
-  line("GEBAEUDEMODELL  MIT  FLACHDECKEN   E R G E B N I S S E");
-  line(b.ruler_67);
-  line(filler);
+  listing_line(filler);
+  listing_line("GEBAEUDEMODELL  MIT  FLACHDECKEN   E R G E B N I S S E");
+  listing_line(b.ruler_67);
+  listing_line(filler);
   write_axis_rows(b);
-  b.building_length = stored(wide(b.axis_a1) * b.axis_count);
-  b.building_width = stored(wide(b.axis_a2) + b.axis_a2 + wide(b.axis_a3) * b.mid_axis_count);
-  b.building_area = stored(wide(b.building_length) * b.building_width);
-  line(filler);
+  derive_plan_dimensions(b);
+  listing_line(filler);
 }
 
 void write_member_sections(building_values& b) {
-  line("Ergebnissdaten STUETZEN Querschnitte");
+  listing_line("Ergebnissdaten STUETZEN Querschnitte");
   write_section_row("Aussen Stuetzen ", '1', b.col_outer_sx_final, b.col_outer_sy_final,
                     b.col_outer_area);
   write_section_row("Innen Stuetzen  ", '2', b.col_inner_sx_final, b.col_inner_sy_final,
@@ -38,27 +35,27 @@ void write_member_sections(building_values& b) {
   if (has_walls(b)) {
     write_section_row("Innen Waende    ", '3', b.wall_sx_final, b.wall_sy_final, b.wall_area);
   }
-  line(std::string(66, '-'));
+  listing_line(std::string(66, '-'));
   if (has_walls(b)) {
-    line("Stabilisierung des Gebaeudes erfolgt ueber     " + number_item(b.wall_count) + "WAENDE");
-    line("Vertikaler Lastabtrag erfolgt ueber weitere ca." + number_item(b.other_column_count) +
-         "STUETZEN");
+    listing_line("Stabilisierung des Gebaeudes erfolgt ueber     " + number_item(b.wall_count) +
+                 "WAENDE");
+    listing_line("Vertikaler Lastabtrag erfolgt ueber weitere ca." +
+                 number_item(b.other_column_count) + "STUETZEN");
   } else {
-    line("Stabilisierung des Gebaeudes erfolgt ueber" + number_item(b.column_count) + "STUETZEN");
+    listing_line("Stabilisierung des Gebaeudes erfolgt ueber" + number_item(b.column_count) +
+                 "STUETZEN");
   }
-  line(filler);
+  listing_line(filler);
 }
 
 void write_heights(building_values& b) {
   write_height_rows(b);
-  b.building_height =
-      stored(wide(b.storey_h_eg) + wide(b.storey_h_og) * b.og_count + b.storey_h_dg);
-  b.building_volume = stored(wide(b.building_area) * b.building_height);
-  line(filler);
+  derive_height_and_volume(b);
+  listing_line(filler);
   // The floor area counts the slabs over EG and OG, not the one over DG.
   b.floor_area_total = stored(wide(b.building_area) * (wide(b.og_count) + 1));
   write_dimension_rows(b);
-  line(filler);
+  listing_line(filler);
 }
 
 // One footing row: x, y, their area, then the height; the plan width the
@@ -67,18 +64,18 @@ void write_footing_row(const std::string& label, float x, float y, float h, floa
   std::string text = using_text(label + "######.## m", x) + using_text("       ######.## m", y) +
                      using_text("       ######.## m2", stored(wide(x) * y));
   if (plot_width != nullptr) *plot_width = larger(x, y);
-  line(text + using_text(" ####.## m", h));
+  listing_line(text + using_text(" ####.## m", h));
 }
 
 void write_footings(building_values& b) {
   if (b.soil_pressure_allow == 0) return;
-  line("Ergebnissdaten FUNDAMENTE");
-  line(using_text("Zul. Bodenpressung DIN 1054 / DIN EN 1997#####.## kN/m2",
-                  b.soil_pressure_entered));
-  line(b.load_direction == load_direction_width
-           ? "Fundamente   in Y - Richtung   in X - Richtung   Flaeche    Hoehe"
-           : "Fundamente   in X - Richtung   in Y - Richtung   Flaeche    Hoehe");
-  line("----------------=-----------------=-------------------------------");
+  listing_line("Ergebnissdaten FUNDAMENTE");
+  listing_line(using_text("Zul. Bodenpressung DIN 1054 / DIN EN 1997#####.## kN/m2",
+                          b.soil_pressure_entered));
+  listing_line(b.load_direction == load_direction_width
+                   ? "Fundamente   in Y - Richtung   in X - Richtung   Flaeche    Hoehe"
+                   : "Fundamente   in X - Richtung   in Y - Richtung   Flaeche    Hoehe");
+  listing_line("----------------=-----------------=-------------------------------");
   write_footing_row("Aussen  ", b.footing_outer_x, b.footing_outer_y, b.footing_outer_h,
                     &b.footing_outer_max);
   write_footing_row("Innen   ", b.footing_inner_x, b.footing_inner_y, b.footing_inner_h,
@@ -86,134 +83,118 @@ void write_footings(building_values& b) {
   if (has_walls(b)) {
     write_footing_row("Waende  ", b.footing_wall_x, b.footing_wall_y, b.footing_wall_h, nullptr);
   }
-  line(filler);
-}
-
-void write_thickening(const std::string& floor, float hv, float bv) {
-  line(using_text("Verstaerkung HV " + floor + "###.## m", hv) +
-       using_text("   Mind. Breite BV " + floor + "###.## m", bv));
-}
-
-void write_slab_row(const std::string& floor, float self, float finish, float live) {
-  line(using_text("Decke ueber " + floor + "####.## kN/m2", self) +
-       using_text("   ####.## kN/m2", finish) + using_text("   ####.## kN/m2", live));
+  listing_line(filler);
 }
 
 void write_slabs(building_values& b) {
   const bool og = b.og_count > 0;
   const bool dg = b.storey_h_dg > 0;
-  line("Ergebnissdaten DECKEN");
-  line(using_text("Deckenhoehe  H  EG###.## m", b.slab_h_result_eg));
-  if (b.slab_hv_eg > 0) write_thickening("EG", b.slab_hv_eg, b.head_bv_eg);
-  if (og) line(using_text("Deckenhoehe  H  OG###.## m", b.slab_h_result_og));
-  if (og && b.slab_hv_og > 0) write_thickening("OG", b.slab_hv_og, b.head_bv_og);
-  if (dg) line(using_text("Deckenhoehe  H  DG###.## m", b.slab_h_result_dg));
-  if (dg && b.slab_hv_dg > 0) write_thickening("DG", b.slab_hv_dg, b.head_bv_dg);
-  line(filler);
-  line("Ergebniss Decken LASTEN");
-  line("               Eigengewicht      Ausbaulast        Nutzlast");
+  listing_line("Ergebnissdaten DECKEN");
+  listing_line(using_text("Deckenhoehe  H  EG###.## m", b.slab_h_result_eg));
+  if (b.slab_hv_eg > 0) write_thickening_row("EG", b.slab_hv_eg, b.head_bv_eg);
+  if (og) listing_line(using_text("Deckenhoehe  H  OG###.## m", b.slab_h_result_og));
+  if (og && b.slab_hv_og > 0) write_thickening_row("OG", b.slab_hv_og, b.head_bv_og);
+  if (dg) listing_line(using_text("Deckenhoehe  H  DG###.## m", b.slab_h_result_dg));
+  if (dg && b.slab_hv_dg > 0) write_thickening_row("DG", b.slab_hv_dg, b.head_bv_dg);
+  listing_line(filler);
+  listing_line("Ergebniss Decken LASTEN");
+  listing_line("               Eigengewicht      Ausbaulast        Nutzlast");
   b.slab_self_eg = stored(wide(b.slab_h_result_eg) * 25);
-  write_slab_row("EG", b.slab_self_eg, b.finish_eg, b.live_eg);
+  write_slab_load_row("EG", b.slab_self_eg, b.finish_eg, b.live_eg);
   if (og) {
     b.slab_self_og = stored(wide(b.slab_h_result_og) * 25);
-    write_slab_row("OG", b.slab_self_og, b.finish_og, b.live_og);
+    write_slab_load_row("OG", b.slab_self_og, b.finish_og, b.live_og);
   }
   if (dg) {
     b.slab_self_dg = stored(wide(b.slab_h_result_dg) * 25);
-    write_slab_row("DG", b.slab_self_dg, b.finish_dg, b.live_dg);
+    write_slab_load_row("DG", b.slab_self_dg, b.finish_dg, b.live_dg);
   }
-  line(filler);
+  listing_line(filler);
 }
 
 void write_loads(building_values& b, float quake_zone) {
-  if (b.hload_eg != 0 || b.mload_eg != 0 || b.hload_og != 0 || b.mload_og != 0 || b.hload_dg != 0 ||
-      b.mload_dg != 0) {
-    line("Eingabedaten zusaetzliche Gebaeude Lasten");
-    line(using_text("Decke ueber EG horizontale Last######.## kN", b.hload_eg) +
-         using_text("   Moment######.## kNm", b.mload_eg));
-    line(using_text("Decke ueber OG horizontale Last######.## kN", b.hload_og) +
-         using_text("   Moment######.## kNm", b.mload_og));
-    line(using_text("Decke ueber DG horizontale Last######.## kN", b.hload_dg) +
-         using_text("   Moment######.## kNm", b.mload_dg));
-    line(filler);
+  if (has_additional_loads(b)) write_additional_load_rows(b);
+  listing_line(using_text("Der globale TRENNWANDZUSCHLAG fuer EG und OG betraegt###.## kN/m2",
+                          b.partition_load));
+  listing_line(filler);
+  listing_line("Zusammenfassung Deckenlasten aus Ergebnissdaten");
+  derive_slab_totals(b);
+  listing_line(using_text("Gesamtlast Decke ueber EG#####.## kN/m2", b.slab_total_eg));
+  if (b.og_count > 0) {
+    listing_line(using_text("Gesamtlast Decke ueber OG#####.## kN/m2", b.slab_total_og));
   }
-  line(using_text("Der globale TRENNWANDZUSCHLAG fuer EG und OG betraegt###.## kN/m2",
-                  b.partition_load));
-  line(filler);
-  line("Zusammenfassung Deckenlasten aus Ergebnissdaten");
-  b.slab_total_eg = stored(wide(b.slab_self_eg) + b.finish_eg + b.live_eg + b.partition_load);
-  b.slab_total_og = stored(wide(b.slab_self_og) + b.finish_og + b.live_og + b.partition_load);
-  b.slab_total_dg = stored(wide(b.slab_self_dg) + b.finish_dg + b.live_dg);
-  line(using_text("Gesamtlast Decke ueber EG#####.## kN/m2", b.slab_total_eg));
-  if (b.og_count > 0) line(using_text("Gesamtlast Decke ueber OG#####.## kN/m2", b.slab_total_og));
   if (b.storey_h_dg > 0) {
-    line(using_text("Gesamtlast Decke ueber DG#####.## kN/m2", b.slab_total_dg));
+    listing_line(using_text("Gesamtlast Decke ueber DG#####.## kN/m2", b.slab_total_dg));
   }
-  line(filler);
-  line(using_text("Binnenland WINDLAST q betraegt###.## kN/m2", b.wind_qk) + " fuer Windzone" +
-       number_item(b.wind_zone));
+  listing_line(filler);
+  listing_line(using_text("Binnenland WINDLAST q betraegt###.## kN/m2", b.wind_qk) +
+               " fuer Windzone" + number_item(b.wind_zone));
   if (quake_zone >= 0) {
-    line(filler);
-    line("Ersatzlasten nach DIN 4149 / DIN EN 1998 fuer ERDBEBENZONE" + number_item(quake_zone));
-    line(using_text("Gesamterdbeben Ersatzkraft#########.## kN in jeder Richtung",
-                    b.quake_force_total));
+    listing_line(filler);
+    listing_line("Ersatzlasten nach DIN 4149 / DIN EN 1998 fuer ERDBEBENZONE" +
+                 number_item(quake_zone));
+    listing_line(using_text("Gesamterdbeben Ersatzkraft#########.## kN in jeder Richtung",
+                            b.quake_force_total));
   }
-  line(filler);
-  line(filler);
+  listing_line(filler);
+  listing_line(filler);
 }
 
 void write_slab_prices(building_values& b) {
-  line("Richtwert Kalkulationsdaten DECKEN");
-  line("----------------------------------");
+  listing_line("Richtwert Kalkulationsdaten DECKEN");
+  listing_line("----------------------------------");
   const long double area = b.building_area;
   const float price_eg = stored(wide(b.slab_price_m2_eg) * area);
   b.slab_price_total = price_eg;
   b.slab_steel_total = stored(wide(b.slab_steel_kg_m2_eg) * area);
-  line(using_text("Komplettpreis der Decke ueber EG  ############, Euro", price_eg));
+  listing_line(using_text("Komplettpreis der Decke ueber EG  ############, Euro", price_eg));
   if (b.og_count > 0) {
     const float price_og = stored(wide(b.slab_price_m2_og) * area * b.og_count);
     b.slab_steel_total =
         stored(wide(b.slab_steel_total) + wide(b.slab_steel_kg_m2_og) * area * b.og_count);
     b.slab_price_total = stored(wide(b.slab_price_total) + price_og);
-    line(using_text("Komplettpreis der Decken ueber OG ############, Euro", price_og));
+    listing_line(using_text("Komplettpreis der Decken ueber OG ############, Euro", price_og));
   }
   if (b.storey_h_dg > 0) {
     const float price_dg = stored(wide(b.slab_price_m2_dg) * area);
     b.slab_price_total = stored(wide(b.slab_price_total) + price_dg);
     b.slab_steel_total = stored(wide(b.slab_steel_total) + wide(b.slab_steel_kg_m2_dg) * area);
-    line(using_text("Komplettpreis der Decke ueber DG  ############, Euro", price_dg));
+    listing_line(using_text("Komplettpreis der Decke ueber DG  ############, Euro", price_dg));
   }
-  line("----------------------------------------------------");
-  line(using_text("Komplettpreis aller Decken       #############, Euro", b.slab_price_total));
-  line(using_text("dabei BSt Bedarf aller Decken    #############, t",
-                  stored(wide(b.slab_steel_total) / 1000)));
-  line(filler);
+  listing_line("----------------------------------------------------");
+  listing_line(
+      using_text("Komplettpreis aller Decken       #############, Euro", b.slab_price_total));
+  listing_line(using_text("dabei BSt Bedarf aller Decken    #############, t",
+                          stored(wide(b.slab_steel_total) / 1000)));
+  listing_line(filler);
 }
 
 void write_member_prices(building_values& b) {
   if (has_walls(b)) {
-    line("Richtwert Kalkulationsdaten STUETZEN und WAENDE");
-    line("-----------------------------------------------");
+    listing_line("Richtwert Kalkulationsdaten STUETZEN und WAENDE");
+    listing_line("-----------------------------------------------");
   } else {
-    line("Richtwert Kalkulationsdaten STUETZEN");
-    line("------------------------------------");
+    listing_line("Richtwert Kalkulationsdaten STUETZEN");
+    listing_line("------------------------------------");
   }
   b.members_price_total = stored(wide(b.members_price) * b.building_height);
   b.members_steel_total = stored(wide(b.members_steel_kg) * b.building_height);
-  line(using_text("Komplettpreis aller Stuetzungen  #############, Euro", b.members_price_total));
-  line(using_text("dabei BSt Bedarf aller Stuetzen  #############, t",
-                  stored(wide(b.members_steel_total) / 1000)));
-  line(filler);
+  listing_line(
+      using_text("Komplettpreis aller Stuetzungen  #############, Euro", b.members_price_total));
+  listing_line(using_text("dabei BSt Bedarf aller Stuetzen  #############, t",
+                          stored(wide(b.members_steel_total) / 1000)));
+  listing_line(filler);
 }
 
 void write_footing_prices(const building_values& b) {
   if (b.soil_pressure_allow == 0) return;
-  line("Richtwert Kalkulationsdaten FUNDAMENTE");
-  line("--------------------------------------");
-  line(using_text("Komplettpreis aller Fundamente   #############, Euro", b.footings_price));
-  line(using_text("dabei BSt Bedarf aller Fundamente#############, t",
-                  stored(wide(b.footings_steel_kg) / 1000)));
-  line(filler);
+  listing_line("Richtwert Kalkulationsdaten FUNDAMENTE");
+  listing_line("--------------------------------------");
+  listing_line(
+      using_text("Komplettpreis aller Fundamente   #############, Euro", b.footings_price));
+  listing_line(using_text("dabei BSt Bedarf aller Fundamente#############, t",
+                          stored(wide(b.footings_steel_kg) / 1000)));
+  listing_line(filler);
 }
 
 void write_building_totals(building_values& b) {
@@ -221,21 +202,22 @@ void write_building_totals(building_values& b) {
       stored(wide(b.slab_price_total) + b.members_price_total + b.footings_price);
   b.building_steel_total =
       stored(wide(b.slab_steel_total) + b.members_steel_total + b.footings_steel_kg);
-  line(filler);
-  line("Summe Kalkulationsdaten komplettes GEBAEUDE");
-  line("-------------------------------------------");
-  line(using_text("Komplettpreis Rohbau             #############, Euro", b.building_price_total));
-  line(using_text("beruecksichtigt dabei BSt        #############, t",
-                  stored(wide(b.building_steel_total) / 1000)));
-  line(filler);
-  line(using_text("Kenndaten Preis ######.#0 Euro je m2 #####.#0 Euro je m3",
-                  stored(wide(b.building_price_total) / b.floor_area_total),
-                  stored(wide(b.building_price_total) / b.building_volume)));
-  line(using_text("Kenndaten BSt   ######.#0 kg   je m2 #####.#0 kg   je m3",
-                  stored(wide(b.building_steel_total) / b.floor_area_total),
-                  stored(wide(b.building_steel_total) / b.building_volume)));
-  line(filler);
-  if (b.soil_pressure_allow == 0) line("Richtpreis OHNE Fundamentierung!");
+  listing_line(filler);
+  listing_line("Summe Kalkulationsdaten komplettes GEBAEUDE");
+  listing_line("-------------------------------------------");
+  listing_line(
+      using_text("Komplettpreis Rohbau             #############, Euro", b.building_price_total));
+  listing_line(using_text("beruecksichtigt dabei BSt        #############, t",
+                          stored(wide(b.building_steel_total) / 1000)));
+  listing_line(filler);
+  listing_line(using_text("Kenndaten Preis ######.#0 Euro je m2 #####.#0 Euro je m3",
+                          stored(wide(b.building_price_total) / b.floor_area_total),
+                          stored(wide(b.building_price_total) / b.building_volume)));
+  listing_line(using_text("Kenndaten BSt   ######.#0 kg   je m2 #####.#0 kg   je m3",
+                          stored(wide(b.building_steel_total) / b.floor_area_total),
+                          stored(wide(b.building_steel_total) / b.building_volume)));
+  listing_line(filler);
+  if (b.soil_pressure_allow == 0) listing_line("Richtpreis OHNE Fundamentierung!");
 }
 
 }  // namespace
@@ -248,9 +230,9 @@ void write_results_summary(building_program& p) {
   write_footings(b);
   write_slabs(b);
   write_loads(b, p.section.quake_zone);
-  line("RICHWERT KALKULATION ROHBAU TRAGWERK");
-  line(b.ruler_67);
-  line(filler);
+  listing_line("RICHWERT KALKULATION ROHBAU TRAGWERK");
+  listing_line(b.ruler_67);
+  listing_line(filler);
   write_slab_prices(b);
   write_member_prices(b);
   write_footing_prices(b);

@@ -1,7 +1,5 @@
 #include "punching_check.h"
 
-#include <cmath>
-
 #include "arithmetic.h"
 #include "building_arithmetic.h"
 

@@ -52,12 +52,11 @@ float punching_reason(building_program& p) {
   slab_working_values& s = p.slab;
   punching_values& c = p.punching;
   const bool inner = has_inner_columns(p.strip);
+  c.punch_depth = inner ? stored(wide(s.slab_h) + s.slab_hv) : s.slab_h;
   if (inner) {
-    c.punch_depth = stored(wide(s.slab_h) + s.slab_hv);
     set_inner_column_support(p);
     if (punching_failed(p)) return reason_inner_punching;
   }
-  c.punch_depth = inner ? stored(wide(s.slab_h) + s.slab_hv) : s.slab_h;
   set_edge_column_support(p);
   if (punching_failed(p)) return reason_edge_punching;
   if (walls_are_columns(p.building)) return 0;

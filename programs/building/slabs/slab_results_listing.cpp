@@ -125,6 +125,20 @@ void keep_widest_head(building_program& p, float& widest) {
   if (p.punching.punch_head_bv > widest) widest = p.punching.punch_head_bv;
 }
 
+// The punching block of the support just set, after `blank_lines` blank
+// lines and its title with the support load; the stirrup mass of the
+// support.
+float write_support_block(building_program& p, int blank_lines, const std::string& title,
+                          float& widest) {
+  check_punching(p);
+  for (int i = 0; i < blank_lines; ++i) listing_line(" ");
+  listing_line(title + support_load_text(p.punching));
+  listing_line(p.building.ruler_67);
+  write_punching_result(p);
+  keep_widest_head(p, widest);
+  return p.punching.punch_stirrup_kg;
+}
+
 }  // namespace
 
 support_bar_lengths support_bar_lengths_for(float largest_spacing) {
@@ -148,25 +162,12 @@ void write_slab_punching(building_program& p, building_floor floor) {
   if (has_inner_columns(p.strip)) {
     c.punch_depth = stored(wide(s.slab_h) + s.slab_hv);
     set_inner_column_support(p);
-    check_punching(p);
-    listing_line(" ");
-    listing_line("INNENSTUETZEN" + sizes_text(b.col_inner_sy, b.col_inner_sx) + head_text(s) +
-                 support_load_text(c));
-    listing_line(b.ruler_67);
-    write_punching_result(p);
-    s.stirrup_kg_inner = c.punch_stirrup_kg;
-    keep_widest_head(p, widest);
+    s.stirrup_kg_inner = write_support_block(
+        p, 1, "INNENSTUETZEN" + sizes_text(b.col_inner_sy, b.col_inner_sx) + head_text(s), widest);
   }
   set_edge_column_support(p);
-  check_punching(p);
-  listing_line(" ");
-  listing_line(" ");
-  listing_line("RANDSTUETZEN" + sizes_text(b.col_outer_sy, b.col_outer_sx) + head_text(s) +
-               support_load_text(c));
-  listing_line(b.ruler_67);
-  write_punching_result(p);
-  s.stirrup_kg_edge = c.punch_stirrup_kg;
-  keep_widest_head(p, widest);
+  s.stirrup_kg_edge = write_support_block(
+      p, 2, "RANDSTUETZEN" + sizes_text(b.col_outer_sy, b.col_outer_sx) + head_text(s), widest);
   if (walls_are_columns(b)) {
     b.walls_none = building_without_walls;
     listing_line(" ");
@@ -177,16 +178,13 @@ void write_slab_punching(building_program& p, building_floor floor) {
   } else {
     derive_wall_lengths(p);
     set_wall_support(p);
-    check_punching(p);
     const bool limited = b.wall_sx > s.wall_len_x || b.wall_sy > s.wall_len_y;
-    listing_line(" ");
-    listing_line(" ");
-    listing_line(std::string("WANDSCHEIBEN") + (limited ? " angesetzt" : " ") +
-                 sizes_text(s.wall_len_y, s.wall_len_x) + support_load_text(c));
-    listing_line(b.ruler_67);
-    write_punching_result(p);
-    s.stirrup_kg_walls = stored(2 * wide(c.punch_stirrup_kg));
-    keep_widest_head(p, widest);
+    const float wall_end_kg =
+        write_support_block(p, 2,
+                            std::string("WANDSCHEIBEN") + (limited ? " angesetzt" : " ") +
+                                sizes_text(s.wall_len_y, s.wall_len_x),
+                            widest);
+    s.stirrup_kg_walls = stored(2 * wide(wall_end_kg));
   }
   if (with_head) c.punch_head_bv = widest;
   b.*f.head_bv = c.punch_head_bv;

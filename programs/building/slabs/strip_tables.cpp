@@ -1,6 +1,5 @@
 #include "strip_tables.h"
 
-#include <cmath>
 #include <string>
 
 #include "arithmetic.h"
