@@ -292,3 +292,6 @@ struct building_values {
   float building_price_total = 0;  // slabs, members and footings
   float building_steel_total = 0;  // kg
 };
+
+// Walls stabilise the building unless the input has none.
+inline bool has_walls(const building_values& b) { return b.walls_none != building_without_walls; }

@@ -12,8 +12,6 @@ namespace {
 
 const std::string filler = "   ";
 
-bool has_walls(const building_values& b) { return b.walls_none != building_without_walls; }
-
 float larger(float x, float y) { return x >= y ? x : y; }
 
 void write_axes(building_values& b) {

@@ -145,7 +145,7 @@ void footing_design(building_program& p) {
     // The footing bending design works in N/cm2.
     p.working.beta_r = stored(100 * wide(p.materials.beta_r_c));
     p.working.beta_s = p.materials.f_yk;
-    if (b.walls_none == building_without_walls) {
+    if (!has_walls(b)) {
       // The columns carry the horizontal loads: the raised pressure, and
       // footings widened with the number of storeys.
       b.soil_pressure_allow = b.soil_pressure_raised;
@@ -155,7 +155,7 @@ void footing_design(building_program& p) {
     }
     if (has_inner_columns(p.strip)) design_inner_footing(p);
     design_edge_footing(p);
-    if (b.walls_none != building_without_walls) design_wall_footing(p);
+    if (has_walls(b)) design_wall_footing(p);
   }
   price_footings(p);
   write_footing_price(p);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "building_arithmetic.h"
+#include "building_listing.h"
 #include "horizontal_loads.h"
 #include "load_table_block.h"
 #include "number_text.h"
@@ -10,31 +11,29 @@
 
 namespace {
 
-void line(const std::string& text) { write_line(result_channel, text); }
-
 void write_section_heading(const building_values& b, const std::string& heading) {
-  line("   ");
-  line("   ");
-  line(heading);
-  line(b.ruler_67);
+  listing_line("   ");
+  listing_line("   ");
+  listing_line(heading);
+  listing_line(b.ruler_67);
 }
 
 void write_quake_section(const building_values& b) {
   write_section_heading(b, "ERDBEBEN horizontale Ersatzlasten - vereinfachtes Verfahren");
   // Masses in tonnes: kN / 10.
-  line(using_text("Stuetzen und Waende Eigengewicht #########.## t",
-                  stored(wide(b.member_weight_total) / 10)));
-  line(using_text("Geschossdecken Eigengewicht      #########.## t",
-                  stored(wide(b.slab_weight_gk) / 10)));
-  line(using_text("Geschossdecken Anteil Nutzlasten #########.## t",
-                  stored(wide(b.slab_weight_qk) / 10)) +
-       " nach EC 8");
-  line(using_text("Summe aller Massen               #########.## t",
-                  stored(wide(b.building_weight) / 10)));
-  line(using_text("Sd max fuer Bedeutungs-Kat. II   #########.## ", b.quake_sd_max));
-  line(using_text("Gesamterdbeben Ersatzkraft       #########.## kN in jeder Richtung",
-                  b.quake_force_total));
-  line("wird nachfolgend mit Torsionsfaktor etc. beruecksichtigt!");
+  listing_line(using_text("Stuetzen und Waende Eigengewicht #########.## t",
+                          stored(wide(b.member_weight_total) / 10)));
+  listing_line(using_text("Geschossdecken Eigengewicht      #########.## t",
+                          stored(wide(b.slab_weight_gk) / 10)));
+  listing_line(using_text("Geschossdecken Anteil Nutzlasten #########.## t",
+                          stored(wide(b.slab_weight_qk) / 10)) +
+               " nach EC 8");
+  listing_line(using_text("Summe aller Massen               #########.## t",
+                          stored(wide(b.building_weight) / 10)));
+  listing_line(using_text("Sd max fuer Bedeutungs-Kat. II   #########.## ", b.quake_sd_max));
+  listing_line(using_text("Gesamterdbeben Ersatzkraft       #########.## kN in jeder Richtung",
+                          b.quake_force_total));
+  listing_line("wird nachfolgend mit Torsionsfaktor etc. beruecksichtigt!");
 }
 
 // One value per load kind and member, at one floor.
@@ -75,5 +74,5 @@ void write_horizontal_loads(const building_values& b, float quake_zone) {
                {b.wind_col_m_eg, b.wind_wall_m_eg, b.quake_col_m_eg, b.quake_wall_m_eg,
                 b.extra_col_m_eg, b.extra_wall_m_eg},
                "kNm");
-  line("   ");
+  listing_line("   ");
 }

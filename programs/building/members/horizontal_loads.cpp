@@ -32,8 +32,6 @@ storey_sums sum_from_top(const building_values& b, storey_force force, float mom
   return sums;
 }
 
-bool has_walls(const building_values& b) { return b.walls_none != building_without_walls; }
-
 // Earthquake zones and the plateau value Sd max (m/s2) of the design
 // spectrum for importance class II; any other zone has none.
 struct quake_zone_row {

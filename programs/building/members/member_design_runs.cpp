@@ -71,8 +71,6 @@ const std::array<member_run, 6> member_runs = {{
 
 bool upper_floors(const member_run& run) { return run.kept == nullptr; }
 
-bool has_walls(const building_values& b) { return b.walls_none != building_without_walls; }
-
 bool runs(const member_run& run, const building_values& b, const strip_values& s) {
   if (upper_floors(run) && !(b.og_count > 0)) return false;
   if (run.group == member_group::inner) return has_inner_columns(s);

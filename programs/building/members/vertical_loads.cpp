@@ -121,7 +121,7 @@ void write_statical_system(const building_values& v) {
   listing_line("   ");
   listing_line("STATISCHES SYSTEM");
   listing_line(v.ruler_67);
-  if (v.walls_none == building_without_walls) {
+  if (!has_walls(v)) {
     listing_line("Stabilisierung des Gebaeudes erfolgt ueber" + number_item(v.column_count) +
                  "STUETZEN");
   } else {

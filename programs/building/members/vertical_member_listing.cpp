@@ -3,6 +3,7 @@
 #include <string>
 
 #include "building_arithmetic.h"
+#include "building_listing.h"
 #include "member_bar_proposals.h"
 #include "number_text.h"
 #include "text_files.h"
@@ -10,30 +11,28 @@
 
 namespace {
 
-void line(const std::string& text) { write_line(result_channel, text); }
-
 float hundredth(float value) { return stored(wide(value) / 100); }
 
 void write_loads(const building_values& b, const strip_values& s) {
   const long double factor = s.design_load_factor;
-  line("Belastung  charakteristische Werte - design Werte");
-  line(std::string(54, '-'));
-  line(using_text("   Normalkraft    Nk#######.## kN ", b.member_n) +
-       using_text("    Nd#######.## kN ", stored(b.member_n * factor)));
-  line(using_text("   Biegemoment    Mk#######.## kNm", b.member_m) +
-       using_text("    Md#######.## kNm", stored(b.member_m * factor)));
-  line(using_text("   Querkraft      Vk#######.## kN ", b.member_v) +
-       using_text("    Vd#######.## kN ", stored(b.member_v * factor)));
+  listing_line("Belastung  charakteristische Werte - design Werte");
+  listing_line(std::string(54, '-'));
+  listing_line(using_text("   Normalkraft    Nk#######.## kN ", b.member_n) +
+               using_text("    Nd#######.## kN ", stored(b.member_n * factor)));
+  listing_line(using_text("   Biegemoment    Mk#######.## kNm", b.member_m) +
+               using_text("    Md#######.## kNm", stored(b.member_m * factor)));
+  listing_line(using_text("   Querkraft      Vk#######.## kN ", b.member_v) +
+               using_text("    Vd#######.## kN ", stored(b.member_v * factor)));
 }
 
 void write_eccentricity(const building_values& b) {
   if (b.bending_governs == bending_governs_code) {
-    line(using_text("Lastausmitte###.### m ", b.member_e) + " ");
-    line("Biegung mit Laengskraft wurde massgebend" +
-         using_text(" E/D =####.##", b.bending_e_ratio));
+    listing_line(using_text("Lastausmitte###.### m ", b.member_e) + " ");
+    listing_line("Biegung mit Laengskraft wurde massgebend" +
+                 using_text(" E/D =####.##", b.bending_e_ratio));
   } else {
-    line(using_text("Lastausmitte###.### m ", b.member_e) +
-         using_text(" Zusatzausmitte###.### m", b.member_f));
+    listing_line(using_text("Lastausmitte###.### m ", b.member_e) +
+                 using_text(" Zusatzausmitte###.### m", b.member_f));
   }
 }
 
@@ -46,20 +45,22 @@ void write_longitudinal_steel(const building_values& b, bool wall) {
     const float h_m = hundredth(b.member_h);
     const std::string required =
         using_text("#####.## cm2/m", stored(wide(b.member_as) * 2.4 / h_m));
-    line("Bewehrung auf Umfang verteilt");
-    line(std::string(29, '-'));
-    line("erf. as =" + required + "     Gesamter Bewehrungsgehalt :" +
-         using_text("####.## %", stored(2 * wide(b.member_rho))));
-    line("Vorschlaege Laengsbewehrung:" + b.longitudinal_bar_text);
-    if (no_bars) line("*** Laengsbewehrung nicht erfuellt: erf. as =" + required + " > o40/10 ***");
+    listing_line("Bewehrung auf Umfang verteilt");
+    listing_line(std::string(29, '-'));
+    listing_line("erf. as =" + required + "     Gesamter Bewehrungsgehalt :" +
+                 using_text("####.## %", stored(2 * wide(b.member_rho))));
+    listing_line("Vorschlaege Laengsbewehrung:" + b.longitudinal_bar_text);
+    if (no_bars)
+      listing_line("*** Laengsbewehrung nicht erfuellt: erf. as =" + required + " > o40/10 ***");
   } else {
     const std::string required = using_text("#####.## cm2", stored(2 * wide(b.member_as)));
-    line("Bewehrung in den Ecken konzentriert");
-    line(std::string(35, '-'));
-    line("erf. AS =" + required +
-         "     Gesamter Bewehrungsgehalt :" + using_text("####.## %", b.member_rho));
-    line("Vorschlaege Gesamtlaengsbewehrung:" + b.longitudinal_bar_text);
-    if (no_bars) line("*** Laengsbewehrung nicht erfuellt: erf. AS =" + required + " > 40 o40 ***");
+    listing_line("Bewehrung in den Ecken konzentriert");
+    listing_line(std::string(35, '-'));
+    listing_line("erf. AS =" + required +
+                 "     Gesamter Bewehrungsgehalt :" + using_text("####.## %", b.member_rho));
+    listing_line("Vorschlaege Gesamtlaengsbewehrung:" + b.longitudinal_bar_text);
+    if (no_bars)
+      listing_line("*** Laengsbewehrung nicht erfuellt: erf. AS =" + required + " > 40 o40 ***");
   }
 }
 
@@ -67,32 +68,32 @@ void write_longitudinal_steel(const building_values& b, bool wall) {
 
 void write_vertical_member_block(const building_program& p, bool bound_reached) {
   const building_values& b = p.building;
-  line(" ");
-  line("SYMMETRISCH BEWEHRTE " + b.member_title);
-  line(b.ruler_67);
+  listing_line(" ");
+  listing_line("SYMMETRISCH BEWEHRTE " + b.member_title);
+  listing_line(b.ruler_67);
   if (p.materials.norm_code == 112) {
     write_text(result_channel,
                "Beton " + p.materials.concrete_name_c + "  Baustahl " + p.materials.rebar_name_c);
   }
-  line("    F90 wird erreicht");
-  line(using_text("Stuetzenbreite     ####.### m", hundredth(b.member_b)) +
-       using_text("   Stuetzendicke ####.### m ", hundredth(b.member_d)));
+  listing_line("    F90 wird erreicht");
+  listing_line(using_text("Stuetzenbreite     ####.### m", hundredth(b.member_b)) +
+               using_text("   Stuetzendicke ####.### m ", hundredth(b.member_d)));
   if (b.member_corrected == member_enlarged_code) {
-    line("        --> Beachte korrigierte Eingabewerte!");
+    listing_line("        --> Beachte korrigierte Eingabewerte!");
   }
   if (bound_reached) {
-    line("*** Bemessung nicht erfuellt: Querschnitt " + digits_of(member_restart_limit) +
-         "-mal vergroessert ***");
+    listing_line("*** Bemessung nicht erfuellt: Querschnitt " + digits_of(member_restart_limit) +
+                 "-mal vergroessert ***");
   }
-  line(using_text("Statische Nutzhoehe####.### m", hundredth(b.member_h)) +
-       using_text("   Knicklaenge   ####.### m ", b.member_sk));
-  line(using_text("Schlankheit lambda ####", b.member_lambda));
-  line(" ");
+  listing_line(using_text("Statische Nutzhoehe####.### m", hundredth(b.member_h)) +
+               using_text("   Knicklaenge   ####.### m ", b.member_sk));
+  listing_line(using_text("Schlankheit lambda ####", b.member_lambda));
+  listing_line(" ");
   write_loads(b, p.strip);
   write_eccentricity(b);
-  line(" ");
+  listing_line(" ");
   write_longitudinal_steel(b, p.section.member_kind == member_kind_wall);
-  line(using_text("erf. AS Schub =#####.## cm2/m", b.member_as_shear) +
-       "  Vorschlag: " + b.stirrup_text);
-  line(" ");
+  listing_line(using_text("erf. AS Schub =#####.## cm2/m", b.member_as_shear) +
+               "  Vorschlag: " + b.stirrup_text);
+  listing_line(" ");
 }
