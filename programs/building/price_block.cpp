@@ -4,6 +4,13 @@
 #include "building_listing.h"
 #include "number_text.h"
 
+float price_parts(price_work_values& w, const unit_prices& prices, float steel_kg) {
+  w.price_part_formwork = stored(wide(prices.price_formwork_m2) * w.price_qty_formwork);
+  w.price_part_concrete = stored(wide(prices.price_concrete_m3) * w.price_qty_concrete);
+  w.price_part_steel = stored(wide(prices.price_rebar_t) * steel_kg / 1000);
+  return stored(wide(w.price_part_formwork) + w.price_part_concrete + w.price_part_steel);
+}
+
 void write_price_block(const std::string& price_db_title, const price_block_texts& texts,
                        const price_work_values& w, float steel_kg, float price,
                        float position_count) {

@@ -3,6 +3,7 @@
 #include "arithmetic.h"
 #include "building_arithmetic.h"
 #include "footing_listing.h"
+#include "price_block.h"
 #include "single_footing.h"
 #include "slabs/slab_check_points.h"
 
@@ -123,11 +124,7 @@ void price_footings(building_program& p) {
              wide(b.footing_steel_wall) * walls);
   // Laps and waste.
   b.footings_steel_kg = stored(wide(w.price_qty_steel) * 1.1 * 1.15);
-  w.price_part_formwork = stored(wide(p.prices.price_formwork_m2) * w.price_qty_formwork);
-  w.price_part_concrete = stored(wide(p.prices.price_concrete_m3) * w.price_qty_concrete);
-  w.price_part_steel = stored(wide(p.prices.price_rebar_t) * b.footings_steel_kg / 1000);
-  b.footings_price =
-      stored(wide(w.price_part_formwork) + w.price_part_concrete + w.price_part_steel);
+  b.footings_price = price_parts(w, p.prices, b.footings_steel_kg);
 }
 
 void footing_design(building_program& p) {

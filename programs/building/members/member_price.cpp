@@ -34,11 +34,7 @@ member_price_work member_quantities(building_values& b, const unit_prices& price
   // Laps and waste.
   b.members_steel_kg = stored(wide(w.price_qty_steel) * 1.1 * 1.25);
 
-  w.price_part_formwork = stored(wide(prices.price_formwork_m2) * w.price_qty_formwork);
-  w.price_part_concrete = stored(wide(prices.price_concrete_m3) * w.price_qty_concrete);
-  w.price_part_steel = stored(wide(prices.price_rebar_t) * b.members_steel_kg / 1000);
-  b.members_price =
-      stored(wide(w.price_part_formwork) + w.price_part_concrete + w.price_part_steel);
+  b.members_price = price_parts(w, prices, b.members_steel_kg);
   return w;
 }
 

@@ -5,6 +5,7 @@
 #include "building_arithmetic.h"
 #include "building_listing.h"
 #include "number_text.h"
+#include "price_block.h"
 
 namespace {
 
@@ -71,10 +72,6 @@ void compute_slab_price(building_program& p) {
   w.price_qty_steel = stored((wide(p.mesh.mesh_steel_kg_m2) + head_steel + stirrup_steel) *
                              steel_cutting * steel_laps);
 
-  w.price_part_formwork = stored(wide(p.prices.price_formwork_m2) * w.price_qty_formwork);
-  w.price_part_concrete = stored(wide(p.prices.price_concrete_m3) * w.price_qty_concrete);
-  w.price_part_steel = stored(wide(p.prices.price_rebar_t) * w.price_qty_steel / 1000);
-  p.mesh.slab_price_m2 =
-      stored(wide(w.price_part_formwork) + w.price_part_concrete + w.price_part_steel);
+  p.mesh.slab_price_m2 = price_parts(w, p.prices, w.price_qty_steel);
   write_price_block(p);
 }
