@@ -11,6 +11,12 @@
 // A whole line, ended with CR LF.
 inline void listing_line(const std::string& text) { write_line(result_channel, text); }
 
+// The number text without its leading blank ("12", "-0.5").
+inline std::string digits_of(float value) {
+  const std::string text = number_text(value);
+  return text.empty() || text[0] != ' ' ? text : text.substr(1);
+}
+
 // Text that leaves the line open for the next item.
 inline void listing_text(const std::string& text) { write_text(result_channel, text); }
 

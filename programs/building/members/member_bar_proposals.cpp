@@ -5,6 +5,7 @@
 
 #include "arithmetic.h"
 #include "building_arithmetic.h"
+#include "building_listing.h"
 #include "number_text.h"
 
 namespace {
@@ -31,11 +32,6 @@ constexpr float member_stirrup_max_diameter = 40;  // mm
 constexpr const char* wall_bar_text_start = " beidseitig";
 
 }  // namespace
-
-std::string digits_of(float value) {
-  const std::string text = number_text(value);
-  return text.empty() || text[0] != ' ' ? text : text.substr(1);
-}
 
 std::string column_bar_text(float as_one_side) {
   std::string text;

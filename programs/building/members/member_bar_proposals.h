@@ -32,6 +32,3 @@ stirrup_layout choose_member_stirrups(float required, float start_diameter, floa
 // spacing, at most the shear design's spacing cap.
 std::string stirrup_text_for(const stirrup_layout& stirrups, bool wall, float b, float d,
                              float spacing_cap);
-
-// The number text without its leading blank.
-std::string digits_of(float value);

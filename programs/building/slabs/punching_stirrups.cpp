@@ -64,8 +64,7 @@ float stirrup_diameter_for(float required_mm) {
 }
 
 std::string stirrup_diameter_text(float diameter) {
-  std::string text = number_text(diameter);
-  return text.substr(1);  // the digits without the sign blank
+  return digits_of(diameter);
 }
 
 void propose_first_row_stirrups(building_program& p, float perimeter, float area) {
