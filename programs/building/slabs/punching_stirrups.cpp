@@ -63,9 +63,7 @@ float stirrup_diameter_for(float required_mm) {
   return no_bar_fits;
 }
 
-std::string stirrup_diameter_text(float diameter) {
-  return digits_of(diameter);
-}
+std::string stirrup_diameter_text(float diameter) { return digits_of(diameter); }
 
 void propose_first_row_stirrups(building_program& p, float perimeter, float area) {
   punching_values& c = p.punching;
