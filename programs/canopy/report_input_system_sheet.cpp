@@ -15,8 +15,6 @@ namespace {
 void line(const std::string& text) { write_line(result_channel, text); }
 void text(const std::string& text) { write_text(result_channel, text); }
 
-bool has_purlins(float type) { return type != 1 && type != 4; }
-
 // Input echo: every template is 52 characters with its field at column 46,
 // so that each type gives ten lines before the system block.
 void write_input_block(const canopy_values& c) {
@@ -39,7 +37,7 @@ void write_input_block(const canopy_values& c) {
   if (type == 2 || type == 5) line("Mit Randpfetten ohne Mittelpfette.");
   if (type == 3 || type == 6) line("Mit Randpfetten und Mittelpfette.");
   if (!is_suspended_system(type)) write_blank_lines(2);
-  if (!has_purlins(type)) write_blank_lines(1);
+  if (!has_edge_purlins(type)) write_blank_lines(1);
 }
 
 // The system line of each combination of suspension and purlins, the same
@@ -70,7 +68,7 @@ void write_system_block(const canopy_values& c) {
       line(row.text);
     }
   }
-  if (has_purlins(c.canopy_system_type)) {
+  if (has_edge_purlins(c.canopy_system_type)) {
     line("   Die T.Bleche spannen von Pfette zu Pfette,in Vordachrichtg.");
   } else {
     line("   Die T.Bleche spannen von Achse zu Achse, quer zum Vordach.");
@@ -109,7 +107,7 @@ const char* span_case_text(float bay_count) {
 // and 6).
 void write_span_line(const canopy_values& c, const sheet_values& sheet) {
   const float type = c.canopy_system_type;
-  if (!has_purlins(type)) {
+  if (!has_edge_purlins(type)) {
     text(span_case_text(c.bay_count));
     text(using_text(" Spannweite ##.## m", c.bay_spacing));
     line(" quer zur Vordachrichtung.");
