@@ -17,6 +17,18 @@
 // Types 4 to 6: the beams hang from tension rods anchored at KP1.
 inline bool is_suspended_system(float canopy_system_type) { return canopy_system_type >= 4; }
 
+// Types 2, 3, 5 and 6: the sheet lies on purlins (edge purlins, and in 3
+// and 6 a middle purlin), not on the canopy beams.
+inline bool has_edge_purlins(float canopy_system_type) {
+  return canopy_system_type == 2 || canopy_system_type == 3 || canopy_system_type == 5 ||
+         canopy_system_type == 6;
+}
+
+// Types 3 and 6: a middle purlin between the edge purlins.
+inline bool has_middle_purlin(float canopy_system_type) {
+  return canopy_system_type == 3 || canopy_system_type == 6;
+}
+
 // Corrects the inputs in place, silently, each step a test of its own on
 // the values as the steps before left them, and sets the system type, the
 // rod angle of the entered height, the entered live load and the snow

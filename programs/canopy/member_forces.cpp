@@ -57,9 +57,6 @@ constexpr load_case min_case = {&roof_load_values::roof_area_load_min,
 
 constexpr const load_case* all_load_cases[] = {&eg_case, &max_case, &min_case};
 
-bool has_edge_purlins(float type) { return type == 2 || type == 3 || type == 5 || type == 6; }
-bool has_middle_purlin(float type) { return type == 3 || type == 6; }
-
 // Step 1, types 3 and 6: the sheet spans twice s in canopy direction over
 // the middle purlin (support factor k); an edge purlin takes 0.44 s of the
 // roof under EG and MIN, 0.5 s under MAX. Constants: own weight of the

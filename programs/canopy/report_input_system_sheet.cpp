@@ -15,8 +15,6 @@ namespace {
 void line(const std::string& text) { write_line(result_channel, text); }
 void text(const std::string& text) { write_text(result_channel, text); }
 
-bool has_purlins(float type) { return type != 1 && type != 4; }
-
 // Input echo: every template is 52 characters with its field at column 46,
 // so that each type gives ten lines before the system block.
 void write_input_block(const canopy_values& c) {
@@ -39,38 +37,31 @@ void write_input_block(const canopy_values& c) {
   if (type == 2 || type == 5) line("Mit Randpfetten ohne Mittelpfette.");
   if (type == 3 || type == 6) line("Mit Randpfetten und Mittelpfette.");
   if (!is_suspended_system(type)) write_blank_lines(2);
-  if (!has_purlins(type)) write_blank_lines(1);
+  if (!has_edge_purlins(type)) write_blank_lines(1);
 }
 
-// The system line of each combination of suspension and purlins, the same
-// combinations that give the system type.
+// The system line of each type. The corrected input gives exactly one
+// type, so exactly one line is written.
 struct system_line_row {
-  bool suspended;
-  float edge_purlin_flag;
-  float middle_purlin_flag;
+  float canopy_system_type;
   const char* text;
 };
 
 constexpr std::array<system_line_row, 6> system_lines = {{
-    {false, 0, 0, "   Typ 1  freier Kragtraeger ohne Pfetten."},
-    {false, 1, 0, "   Typ 2  freier Kragtraeger ohne Mittelpfette."},
-    {false, 1, 1, "   Typ 3  freier Kragtraeger mit Mittelpfette."},
-    {true, 0, 0, "   Typ 4  Kragtraeger, abgehangen ohne Pfetten."},
-    {true, 1, 0, "   Typ 5  Kragtraeger, abgehangen ohne Mittelpfette."},
-    {true, 1, 1, "   Typ 6  Kragtraeger, abgehangen mit Mittelpfette."},
+    {1, "   Typ 1  freier Kragtraeger ohne Pfetten."},
+    {2, "   Typ 2  freier Kragtraeger ohne Mittelpfette."},
+    {3, "   Typ 3  freier Kragtraeger mit Mittelpfette."},
+    {4, "   Typ 4  Kragtraeger, abgehangen ohne Pfetten."},
+    {5, "   Typ 5  Kragtraeger, abgehangen ohne Mittelpfette."},
+    {6, "   Typ 6  Kragtraeger, abgehangen mit Mittelpfette."},
 }};
 
 void write_system_block(const canopy_values& c) {
   line("Folgendes System liegt vor: ");
   for (const system_line_row& row : system_lines) {
-    const bool suspended = c.suspension_height > 0;
-    const bool free = c.suspension_height == 0;
-    if ((row.suspended ? suspended : free) && c.edge_purlin_flag == row.edge_purlin_flag &&
-        c.middle_purlin_flag == row.middle_purlin_flag) {
-      line(row.text);
-    }
+    if (c.canopy_system_type == row.canopy_system_type) line(row.text);
   }
-  if (has_purlins(c.canopy_system_type)) {
+  if (has_edge_purlins(c.canopy_system_type)) {
     line("   Die T.Bleche spannen von Pfette zu Pfette,in Vordachrichtg.");
   } else {
     line("   Die T.Bleche spannen von Achse zu Achse, quer zum Vordach.");
@@ -109,7 +100,7 @@ const char* span_case_text(float bay_count) {
 // and 6).
 void write_span_line(const canopy_values& c, const sheet_values& sheet) {
   const float type = c.canopy_system_type;
-  if (!has_purlins(type)) {
+  if (!has_edge_purlins(type)) {
     text(span_case_text(c.bay_count));
     text(using_text(" Spannweite ##.## m", c.bay_spacing));
     line(" quer zur Vordachrichtung.");

@@ -15,9 +15,6 @@ namespace {
 void line(const std::string& text) { write_line(result_channel, text); }
 void text(const std::string& text) { write_text(result_channel, text); }
 
-bool has_purlins(float type) { return type != 1 && type != 4; }
-bool has_middle_purlin(float type) { return type == 3 || type == 6; }
-
 // The three load cases of one member value; MIN keeps its sign.
 struct load_case_values {
   float eg;
@@ -37,12 +34,12 @@ void write_loads_and_forces(const canopy_values& c, const canopy_design_values& 
   if (type != 1) write_blank_lines(1);
   line("Ergebnisse Traeger Lasten / Schnittgroessen alles 1-fache Lasten");
   line(std::string(43, '='));
-  if (!has_purlins(type)) {
+  if (!has_edge_purlins(type)) {
     write_member_line(
         "Kragtraegerlast     EG ###.## KN/m ", " MAX ###.## KN/m ",
         {l.cantilever_line_load_eg, l.cantilever_line_load_max, l.cantilever_line_load_min});
   }
-  if (has_purlins(type)) {
+  if (has_edge_purlins(type)) {
     write_member_line(
         "Randpfettenlast     EG ###.## KN/m ", " MAX ###.## KN/m ",
         {l.edge_purlin_line_load_eg, l.edge_purlin_line_load_max, l.edge_purlin_line_load_min});
@@ -52,7 +49,7 @@ void write_loads_and_forces(const canopy_values& c, const canopy_design_values& 
                       {l.middle_purlin_line_load_eg, l.middle_purlin_line_load_max,
                        l.middle_purlin_line_load_min});
   }
-  if (has_purlins(type)) {
+  if (has_edge_purlins(type)) {
     write_member_line("Randpfetten Av      EG ###.## KN   ", " MAX ###.## KN   ",
                       {f.edge_purlin_av_eg, f.edge_purlin_av_max, f.edge_purlin_av_min});
     write_member_line(
@@ -111,7 +108,7 @@ void write_dimensioning(const canopy_values& c, const canopy_design_values& d,
   start_cost_quantities(listing);
   line("Ergebnisse Traeger Dimensionierung");
   line(std::string(34, '='));
-  if (has_purlins(type)) {
+  if (has_edge_purlins(type)) {
     line("Fuer die Pfetten     ");
     line(std::string(16, '='));
     write_member_profile("Randpfetten  (Pos.U1)    gewaehltes Profil: ", d.edge_purlin,

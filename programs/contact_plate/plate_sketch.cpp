@@ -1,7 +1,5 @@
 #include "plate_sketch.h"
 
-#include <array>
-
 #include "arithmetic.h"
 #include "number_text.h"
 #include "plate_arithmetic.h"

@@ -22,6 +22,19 @@ class canopy_suspension_run : public canopy_listing_run {
     if (at == body.end() || body.end() - at < static_cast<long>(count)) return {};
     return {at, at + static_cast<long>(count)};
   }
+
+  // The contact-plate program beside the canopy, its "kv_konta.inp" in
+  // input mode 1: its passes take the loads of the canopy's hand-over files.
+  void add_contact_plate_in_handover_mode() {
+    folder_.add_program("contact_plate");
+    std::vector<std::string> plate_input = {"KV-Statik Eingabe Kontaktplatte",
+                                            "Position:", "Pos. 7", "Titel:", "KP"};
+    for (const char* value : {"1", "300", "500", "5", "10", "5", "0", "50", "200", "150", "12",
+                              "14", "2", "2", "200", "0", "g", "1"}) {
+      plate_input.insert(plate_input.end(), {"Wert:", value});
+    }
+    folder_.write_file("kv_konta.inp", crlf_lines(plate_input));
+  }
 };
 
 // Guards: a rod or flat bar beyond the largest catalogue row listed as if
@@ -101,14 +114,7 @@ TEST_F(canopy_suspension_run, a_flat_rod_pulls_what_statics_need_through_to_the_
   // (113.669 + 59.061) / 4 = 43.18 > 34.71 kN (43.75 on the 310 mm plate
   // that the doubled-secant 58.07 kN left), so a third row follows:
   // 172.730 / 6 = 28.79 kN. 12 studs, 12 x 1.4^2 x 3.1416 / 4 = 18.47 cm2.
-  folder_.add_program("contact_plate");
-  std::vector<std::string> plate_input = {"KV-Statik Eingabe Kontaktplatte", "Position:", "Pos. 7",
-                                          "Titel:", "KP"};
-  for (const char* value : {"1", "300", "500", "5", "10", "5", "0", "50", "200", "150", "12", "14",
-                            "2", "2", "200", "0", "g", "1"}) {
-    plate_input.insert(plate_input.end(), {"Wert:", value});
-  }
-  folder_.write_file("kv_konta.inp", crlf_lines(plate_input));
+  add_contact_plate_in_handover_mode();
   const program_run_result plate_run = folder_.run("contact_plate");
   EXPECT_EQ(plate_run.exit_status, 0) << plate_run.standard_output;
   const std::vector<std::string> listing = split_crlf_lines(folder_.read_file("ergebnis.003"));
@@ -196,14 +202,7 @@ TEST_F(canopy_suspension_run, a_weld_above_its_upper_limit_is_listed_as_not_met)
   EXPECT_EQ(kp2_min[4], " 15.19338 ");
   EXPECT_EQ(kp2_min[5], " 11.598 ");
   EXPECT_EQ(kp2_min[6], " 2.4375 ");
-  folder_.add_program("contact_plate");
-  std::vector<std::string> plate_input = {"KV-Statik Eingabe Kontaktplatte", "Position:", "Pos. 7",
-                                          "Titel:", "KP"};
-  for (const char* value : {"1", "300", "500", "5", "10", "5", "0", "50", "200", "150", "12", "14",
-                            "2", "2", "200", "0", "g", "1"}) {
-    plate_input.insert(plate_input.end(), {"Wert:", value});
-  }
-  folder_.write_file("kv_konta.inp", crlf_lines(plate_input));
+  add_contact_plate_in_handover_mode();
   EXPECT_EQ(folder_.run("contact_plate").exit_status, 0);
   const std::vector<std::string> listing = split_crlf_lines(folder_.read_file("ergebnis.003"));
   const auto pass2 =

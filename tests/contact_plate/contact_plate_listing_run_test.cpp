@@ -462,6 +462,14 @@ std::vector<std::string> heavy_cad_lines() {
   return lines;
 }
 
+// "kv_konta.inp" in input mode 1: only its head reaches the listing.
+std::string handover_mode_input() {
+  const std::array<std::string, 18> values = {"1", "300", "500", "5",   "10", "5",
+                                              "0", "50",  "200", "150", "12", "14",
+                                              "2", "2",   "200", "0",   "g",  "1"};
+  return crlf_lines(input_file_lines(values, "Kontaktplatte"));
+}
+
 class contact_plate_listing_run : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -470,12 +478,7 @@ class contact_plate_listing_run : public ::testing::Test {
     folder_.add_sample_file("material.dat");
   }
 
-  // "kv_konta.inp" in input mode 1: only its head reaches the listing.
-  void write_handover_input() {
-    std::array<std::string, 18> values = {"1",   "300", "500", "5", "10", "5",   "0", "50", "200",
-                                          "150", "12",  "14",  "2", "2",  "200", "0", "g",  "1"};
-    folder_.write_file("kv_konta.inp", crlf_lines(input_file_lines(values, "Kontaktplatte")));
-  }
+  void write_handover_input() { folder_.write_file("kv_konta.inp", handover_mode_input()); }
 
   void write_handover_file(const char* name, int system_type, const block_figures& f) {
     folder_.write_file(name, crlf_lines(canopy_handover_lines(system_type, f.file_loads[0],
@@ -553,9 +556,7 @@ TEST(contact_plate_after_canopy, the_passes_take_the_loads_the_canopy_handed_ove
   // A folder in use: the picture of an earlier canopy run, which the canopy
   // deletes before it copies its own.
   folder.write_file("kv-vorda.jpg", "Bild eines frueheren Laufs");
-  std::array<std::string, 18> values = {"1",   "300", "500", "5", "10", "5",   "0", "50", "200",
-                                        "150", "12",  "14",  "2", "2",  "200", "0", "g",  "1"};
-  folder.write_file("kv_konta.inp", crlf_lines(input_file_lines(values, "Kontaktplatte")));
+  folder.write_file("kv_konta.inp", handover_mode_input());
   const program_run_result canopy = folder.run("canopy");
   ASSERT_EQ(canopy.exit_status, 0) << canopy.standard_output;
   const program_run_result plate = folder.run("contact_plate");
