@@ -1,16 +1,10 @@
 #include "corbel_picture.h"
 
-#include "run_command.h"
-#include "text_files.h"
+#include "picture_copy.h"
 
 namespace {
 
-struct picture_row {
-  float corbel_type;
-  const char* command;
-};
-
-const picture_row picture_commands[4] = {
+constexpr picture_copy_row picture_commands[] = {
     {1, "cmd /c copy kv-kons1.jpg kv-konso.jpg"},
     {2, "cmd /c copy kv-kons2.jpg kv-konso.jpg"},
     {3, "cmd /c copy kv-kons3.jpg kv-konso.jpg"},
@@ -20,14 +14,9 @@ const picture_row picture_commands[4] = {
 }  // namespace
 
 std::string corbel_picture_command(float corbel_type) {
-  for (const picture_row& row : picture_commands) {
-    if (corbel_type == row.corbel_type) return row.command;
-  }
-  return "";
+  return picture_copy_command(picture_commands, corbel_type);
 }
 
 void copy_corbel_picture(float corbel_type) {
-  delete_files(corbel_picture_name);
-  const std::string command = corbel_picture_command(corbel_type);
-  if (!command.empty()) run_command(command);
+  copy_picture(corbel_picture_name, picture_commands, corbel_type);
 }

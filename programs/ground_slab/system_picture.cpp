@@ -1,16 +1,10 @@
 #include "system_picture.h"
 
-#include "run_command.h"
-#include "text_files.h"
+#include "picture_copy.h"
 
 namespace {
 
-struct picture_row {
-  float wall_type;
-  const char* command;
-};
-
-const picture_row picture_commands[5] = {
+constexpr picture_copy_row picture_commands[] = {
     {1, "cmd /c copy kv-bp-1.jpg kv-bopla.jpg"}, {2, "cmd /c copy kv-bp-2.jpg kv-bopla.jpg"},
     {3, "cmd /c copy kv-bp-3.jpg kv-bopla.jpg"}, {4, "cmd /c copy kv-bp-4.jpg kv-bopla.jpg"},
     {5, "cmd /c copy kv-bp-5.jpg kv-bopla.jpg"},
@@ -19,14 +13,9 @@ const picture_row picture_commands[5] = {
 }  // namespace
 
 std::string system_picture_command(float wall_type) {
-  for (const picture_row& row : picture_commands) {
-    if (wall_type == row.wall_type) return row.command;
-  }
-  return "";
+  return picture_copy_command(picture_commands, wall_type);
 }
 
 void copy_system_picture(float wall_type) {
-  delete_files(system_picture_name);
-  const std::string command = system_picture_command(wall_type);
-  if (!command.empty()) run_command(command);
+  copy_picture(system_picture_name, picture_commands, wall_type);
 }
