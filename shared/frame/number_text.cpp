@@ -50,34 +50,17 @@ std::string non_finite_text(double value) {
   return value < 0 ? "-INF" : " INF";
 }
 
-// The integer digits of |v| rounded half up to a whole number. The fixed
-// form writes |v| itself: where the kept significant digits end before the
-// units place (the 64-bit form keeps 15 of 16 integer digits when the
-// sixteenth is a 9), the integer's own digits stand there, not zeros.
-std::string whole_digits_half_up(const exact_decimal& exact) {
-  std::string whole;
-  for (int i = 0; i < exact.point; ++i) whole += i < exact.count ? exact.digits[i] : '0';
-  if (exact.point >= 0 && exact.point < exact.count && exact.digits[exact.point] >= '5') {
-    int i = static_cast<int>(whole.size()) - 1;
-    while (i >= 0 && whole[static_cast<std::size_t>(i)] == '9')
-      whole[static_cast<std::size_t>(i--)] = '0';
-    if (i < 0) {
-      whole.insert(whole.begin(), '1');
-    } else {
-      ++whole[static_cast<std::size_t>(i)];
-    }
-  }
-  return whole;
-}
-
 // Builds the text from rounded digits: fixed form or scientific form with
 // the exponent letter and at least two exponent digits.
-std::string compose(const exact_decimal& exact, const rounded_digits& r, bool scientific,
+std::string compose(const exact_decimal& exact, rounded_digits r, bool scientific,
                     char exponent_letter) {
   const bool negative = exact.negative;
   if (!scientific && r.e >= 0 && r.n <= r.e) {
-    // A whole number with no decimals left: |v| rounded to units.
-    return (negative ? "-" : " ") + whole_digits_half_up(exact);
+    // A whole number with no decimals left: the fixed form writes |v|
+    // rounded to units. Where the kept significant digits end before the
+    // units place (the 64-bit form keeps 15 of 16 integer digits when the
+    // sixteenth is a 9), the integer's own digits stand there, not zeros.
+    r = round_significant(exact, exact.point);
   }
   char buf[48];
   int len = 0;
@@ -95,8 +78,9 @@ std::string compose(const exact_decimal& exact, const rounded_digits& r, bool sc
     buf[len++] = static_cast<char>('0' + magnitude / 10 % 10);
     buf[len++] = static_cast<char>('0' + magnitude % 10);
   } else if (r.e >= 0) {
-    // Integer digits, then the decimals that remain.
-    for (int i = 0; i <= r.e; ++i) buf[len++] = r.digit[i];
+    // Integer digits (zeros where the significant digits end), then the
+    // decimals that remain.
+    for (int i = 0; i <= r.e; ++i) buf[len++] = i < r.n ? r.digit[i] : '0';
     if (r.n > r.e + 1) {
       buf[len++] = '.';
       for (int i = r.e + 1; i < r.n; ++i) buf[len++] = r.digit[i];

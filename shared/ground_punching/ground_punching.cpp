@@ -21,6 +21,15 @@ long double chord_pressure_integral(long double phi) {
   return sin_phi - sin_phi * sin_phi * sin_phi / 3 - phi * std::cos(phi);
 }
 
+// DIN 1045-88, 22.5.2: kappa1 = 1.3 alpha_s sqrt(mu), kappa2 = 0.45 alpha_s
+// sqrt(mu') with alpha_s = 1.0 / 1.3 / 1.4 for BSt 220/340, 420/500 and
+// 500/550, so k1 / k2 = 1.3 / 0.45, 1.69 / 0.585 and 1.82 / 0.63.
+const punching_steel_factor_row punching_steel_factor_table[3] = {
+    {220, 1.3, 0.45},
+    {420, 1.69, 0.585},
+    {500, 1.82, 0.63},
+};
+
 }  // namespace
 
 long double triangle_ground_relief(float p1, float r, float x1, float l3, long double pi) {
@@ -60,12 +69,6 @@ edge_relief_parts edge_ground_relief(float p_near, float p_far, float r, float c
                                                         radius * radius / (end + radius)};
 }
 
-const punching_steel_factor_row punching_steel_factor_table[3] = {
-    {220, 1.3, 0.45},
-    {420, 1.69, 0.585},
-    {500, 1.82, 0.63},
-};
-
 punching_steel_factor_row punching_steel_factors(float beta_s) {
   const punching_steel_factor_row& first = punching_steel_factor_table[0];
   const punching_steel_factor_row& last = punching_steel_factor_table[2];
@@ -74,7 +77,6 @@ punching_steel_factor_row punching_steel_factors(float beta_s) {
   for (int i = 0; i < 2; ++i) {
     const punching_steel_factor_row& lower = punching_steel_factor_table[i];
     const punching_steel_factor_row& upper = punching_steel_factor_table[i + 1];
-    if (beta_s == lower.beta_s) return {beta_s, lower.k1, lower.k2};
     if (beta_s < upper.beta_s) {
       const double share =
           (static_cast<double>(beta_s) - lower.beta_s) / (upper.beta_s - lower.beta_s);

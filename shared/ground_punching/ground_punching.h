@@ -14,14 +14,9 @@ struct punching_steel_factor_row {
   double k2;
 };
 
-// DIN 1045-88, 22.5.2: kappa1 = 1.3 alpha_s sqrt(mu), kappa2 = 0.45 alpha_s
-// sqrt(mu') with alpha_s = 1.0 / 1.3 / 1.4 for BSt 220/340, 420/500 and
-// 500/550, so k1 / k2 = 1.3 / 0.45, 1.69 / 0.585 and 1.82 / 0.63.
-extern const punching_steel_factor_row punching_steel_factor_table[3];
-
-// k1 and k2 of a steel strength: the rows of the table, the first row below
-// it, the last above it, and linear between two rows (BSt 450S(E) lies
-// between 420 and 500).
+// k1 and k2 of a steel strength: the rows of the table (ground_punching.cpp),
+// the first row below it, the last above it, and linear between two rows
+// (BSt 450S(E) lies between 420 and 500).
 punching_steel_factor_row punching_steel_factors(float beta_s);
 
 // Ground pressure inside the punching circle (radius r, near edge at x1)
