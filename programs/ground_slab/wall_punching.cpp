@@ -45,11 +45,7 @@ wall_punching_figures compute_wall_punching_figures(const ground_slab_values& sl
   f.h1 = stored(static_cast<long double>(f.h) - 0.05);
   f.h2 = stored(static_cast<long double>(f.h) - 0.062);
   f.hm = stored((static_cast<long double>(f.h1) + f.h2) / 2);
-  f.dst = stored(1.13 * checked_sqrt(static_cast<long double>(f.t) * f.b_loaded));
-  if (f.t > 1.5 * static_cast<long double>(f.b_loaded))
-    f.dst = stored(1.384 * static_cast<long double>(f.b_loaded));
-  if (f.b_loaded > 1.5 * static_cast<long double>(f.t))
-    f.dst = stored(1.384 * static_cast<long double>(f.t));
+  f.dst = loaded_area_diameter(f.t, f.b_loaded);
   f.dk = stored(static_cast<long double>(f.dst) + 2 * static_cast<long double>(f.hm));
   if (f.dk > f.b) f.dk = f.b;
   f.r = stored(static_cast<long double>(f.dk) / 2);

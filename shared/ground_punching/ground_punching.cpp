@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "arithmetic.h"
+
 namespace {
 
 // sqrt(r^2 - s^2) for a chord at the distance s from the centre of a circle
@@ -85,4 +87,13 @@ punching_steel_factor_row punching_steel_factors(float beta_s) {
     }
   }
   return {beta_s, last.k1, last.k2};  // not reached: beta_s is not a number
+}
+
+float loaded_area_diameter(float a, float b) {
+  const long double wide_a = a;
+  const long double wide_b = b;
+  float diameter = static_cast<float>(1.13 * checked_sqrt(wide_a * wide_b));
+  if (wide_a > 1.5 * wide_b) diameter = static_cast<float>(1.384 * wide_b);
+  if (wide_b > 1.5 * wide_a) diameter = static_cast<float>(1.384 * wide_a);
+  return diameter;
 }

@@ -19,6 +19,11 @@ struct punching_steel_factor_row {
 // (BSt 450S(E) lies between 420 and 500).
 punching_steel_factor_row punching_steel_factors(float beta_s);
 
+// Diameter of the loaded circle of a column or wall a x b (any one length
+// unit): 1.13 sqrt(a b); where one side is longer than 1.5 times the other,
+// 1.384 times the shorter side.
+float loaded_area_diameter(float a, float b);
+
 // Ground pressure inside the punching circle (radius r, near edge at x1)
 // under a triangular pressure that falls from p1 at x1 to 0 at the end of
 // the contact length l3, for a circle that reaches to or beyond l3, kN. 0 for

@@ -121,6 +121,13 @@ TEST(wall_punching, a_circle_inside_the_piece_takes_the_mean_edge_pressure) {
   EXPECT_NEAR(result.punching_stress, 0.77699, 0.00001);
 }
 
+// The loaded circle of a column or wall, shared with the building footings.
+TEST(ground_punching, loaded_diameter) {
+  EXPECT_NEAR(loaded_area_diameter(0.4F, 0.3F), 1.13 * std::sqrt(0.12), 1e-6);  // 0.391
+  EXPECT_NEAR(loaded_area_diameter(0.6F, 0.3F), 0.4152, 1e-6);                  // 1.384 x 0.3
+  EXPECT_NEAR(loaded_area_diameter(0.3F, 0.6F), 0.4152, 1e-6);
+}
+
 TEST(wall_punching, overhang_moves_the_wall_axis) {
   // Types 4 and 5: a = overhang + 0.12.
   ground_slab_values slab = type_2_slab();

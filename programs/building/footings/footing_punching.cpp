@@ -18,7 +18,7 @@ struct punching_circle {
 
 punching_circle circle_of(const single_footing_values& f, float d) {
   punching_circle c;
-  const float dc = footing_loaded_diameter(f.footing_col_a, f.footing_col_b);
+  const float dc = loaded_area_diameter(f.footing_col_a, f.footing_col_b);
   c.hm = stored((wide(d) + d) / 2);
   float diameter = stored(wide(dc) + 2 * wide(c.hm));
   if (diameter > f.footing_b) diameter = f.footing_b;
@@ -57,13 +57,6 @@ float punching_force(const single_footing_values& f, const punching_circle& c, l
 }
 
 }  // namespace
-
-float footing_loaded_diameter(float ca, float cb) {
-  float dc = stored(1.13 * checked_sqrt(wide(ca) * cb));
-  if (ca > 1.5 * wide(cb)) dc = stored(1.384 * wide(cb));
-  if (cb > 1.5 * wide(ca)) dc = stored(1.384 * wide(ca));
-  return dc;
-}
 
 footing_punching_verdict check_footing_punching(single_footing_values& f, float d,
                                                 const footing_punching_materials& m) {

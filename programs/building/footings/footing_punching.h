@@ -21,10 +21,6 @@ struct footing_punching_materials {
   float pi_value = 0;
 };
 
-// Loaded diameter of a column ca x cb (m): 1.13 sqrt(ca cb), for a column
-// longer than 1.5 times its width 1.384 times the width.
-float footing_loaded_diameter(float ca, float cb);
-
 // The check with the final plan, its pressures and the effective depth d
 // (m) of both layers; sets the punching results of the footing.
 footing_punching_verdict check_footing_punching(single_footing_values& f, float d,

@@ -243,12 +243,6 @@ TEST(footing_bars, absurd_area_stops_at_bound) {
   EXPECT_FLOAT_EQ(p.diameter, 2.8F);
 }
 
-TEST(footing_punching, loaded_diameter) {
-  EXPECT_NEAR(footing_loaded_diameter(0.4F, 0.3F), 1.13 * std::sqrt(0.12), 1e-6);  // 0.391
-  EXPECT_NEAR(footing_loaded_diameter(0.6F, 0.3F), 0.4152, 1e-6);                  // 1.384 x 0.3
-  EXPECT_NEAR(footing_loaded_diameter(0.3F, 0.6F), 0.4152, 1e-6);
-}
-
 footing_punching_materials c30_bst500() {
   return {stored(38 / 1.75 * 0.04), stored(wide(stored(38 / 1.75 * 0.04)) * 2.4), 500, 30,
           stored(3.1415927)};
