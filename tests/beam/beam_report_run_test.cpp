@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "beam_test_support.h"
+#include "listing_test_support.h"
 #include "program_data_files.h"
 #include "program_folder_fixture.h"
 
@@ -39,10 +40,6 @@ std::vector<std::string> transverse_block() {
           "",
           "",
           ""};
-}
-
-void append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
-  to.insert(to.end(), lines.begin(), lines.end());
 }
 
 // The listing's first line, the head up to the material line, the

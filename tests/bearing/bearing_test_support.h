@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bearing_values.h"
+#include "listing_test_support.h"
 #include "program_data_files.h"
 
 // The material file of the bearing tests: B 55 and BSt 500 under DIN
@@ -66,11 +67,4 @@ inline const std::vector<std::string> trials_not_dropped = {
 inline std::string trial_name(float type_code, float thickness) {
   return std::to_string(static_cast<int>(type_code)) + "@" +
          std::to_string(static_cast<int>(thickness));
-}
-
-// The lines of several parts of a listing, one after the other.
-inline std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
-  std::vector<std::string> all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
 }

@@ -14,10 +14,6 @@
 
 namespace {
 
-bool has_line(const std::vector<std::string>& lines, const std::string& line) {
-  return line_index(lines, line) < lines.size();
-}
-
 // The number that starts at column `from` (from 0) of a line; NaN-free 0
 // when the line is too short.
 double number_at(const std::string& line, std::size_t from) {

@@ -15,14 +15,6 @@
 
 namespace {
 
-// The expected listing assembled from groups of lines.
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> groups) {
-  std::vector<std::string> lines;
-  for (const std::vector<std::string>& group : groups)
-    lines.insert(lines.end(), group.begin(), group.end());
-  return lines;
-}
-
 // Lines the sample canopy (L 4.25, a 5, 2 bays, 0.5 + 1.0 kN/m2, wind 1.0)
 // lists whatever its type; they are worked in the sample's test below.
 const std::vector<std::string> sample_input_head = {

@@ -26,10 +26,6 @@ const std::string footer_line =
 
 std::vector<std::string> footer() { return {" ", ruler_66, footer_line, " "}; }
 
-void append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
-  lines.insert(lines.end(), more.begin(), more.end());
-}
-
 // The sample "kv_konta.inp" (input mode 0): section 300 x 500 mm, M 5 kNm,
 // V 10 kN, H 5 kN at a = 50 mm, e = 0; plate 200 x 150 x 12 mm, 2 x 2
 // straight studs of 14 mm, 200 mm long, f = 0, automatic on.

@@ -31,13 +31,6 @@
 
 namespace {
 
-bool has_line(const std::vector<std::string>& lines, const std::string& line) {
-  for (const std::string& l : lines) {
-    if (l == line) return true;
-  }
-  return false;
-}
-
 struct slab_input {
   int wall_type;
   int thickness_cm;

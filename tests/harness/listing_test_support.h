@@ -1,7 +1,9 @@
 // Helpers for end-to-end checks of result listings.
 #pragma once
 
+#include <algorithm>
 #include <ctime>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -34,4 +36,21 @@ inline int occurrences(const std::string& text, const std::string& what) {
     ++count;
   }
   return count;
+}
+
+// Whether one of the lines equals `line`.
+inline bool has_line(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The lines of several parts of a listing, one after the other.
+inline std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// Appends `more` to `lines`.
+inline void append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
 }

@@ -686,10 +686,6 @@ std::vector<std::string> lines_from(const std::vector<std::string>& lines, const
   return {at, at + static_cast<std::ptrdiff_t>(count)};
 }
 
-bool has_line(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 const std::string slab_reaches_height = " nicht erfuellt: H1 wuerde Wandhoehe erreichen ***";
 
 TEST_F(retaining_wall_run, a_base_slab_that_would_reach_the_wall_height_ends_the_statics) {
