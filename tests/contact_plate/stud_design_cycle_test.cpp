@@ -1,9 +1,9 @@
 // Whole design cycles of one pass against hand traces: the enlargement
 // through the diameters to a larger plate, the plate enlargements of an
-// entered 28 mm stud, and the stops of a hopeless design.
+// entered 28 mm stud, the stops of a hopeless design or of a plate past its
+// section, and the layout made again for an end the anchorage turns angled.
 //
-// Concrete C 30/37 of DIN 1045-1 throughout (stud_design_support.h). The
-// run's first cycle: no end type decided yet.
+// Concrete C 30/37 of DIN 1045-1 throughout (stud_design_support.h).
 #include "stud_design_cycle.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +26,11 @@ const pass_input sample = {300, 500, 5, 10, 5, 0, 50, 200, 150, 14, 2, 2, 200, 0
 TEST(design_stud_group, the_sample_takes_the_next_diameter_once) {
   // Restart: lever 1 (2 rows), 5 / 150 x 1000 = 33.333 kN; 10 x 50 / 1000 =
   // 0.5 kNm, 3.3333 kN; 41.667 kN; 5.5 kNm; 41.667 / 200 / 150 x 100 = 0.13889.
-  // Cycle 1, 14 mm: edge 28, axis 56 (no end decided yet), fit
-  //   INT(94 / 56) + 1 = 2 across, INT(144 / 56) + 1 = 3 down; b 47, k 1.
+  // Cycle 1, 14 mm: edge 28, axis 56, fit INT(94 / 56) + 1 = 2 across,
+  //   INT(144 / 56) + 1 = 3 down; b 47, k 1.
   //   Max T = 10 / 4 = 2.5; Max Z = 38.333 / 2 + 10 / 2 x 50 / 144 = 20.903.
-  //   L1 = 40 x 14 = 560 > 500 - 60: end "w", alpha 1 0.7.
+  //   L1 = 40 x 14 = 560 > 500 - 60: end "w", alpha 1 0.7; laid out again
+  //   with the roller 4 x 14 = 56 as axis, which changes nothing.
   //   Zul Z = 0.9 / 0.7 x 3.1416 x 14 x 200 / 1000 = 11.31 < 20.903: 112.
   // Enlargement: 2 > 2 + 2 no, 3 > 2 + 1 no, 14 < 28: 16 mm, 2 x 2.
   // Cycle 2, 16 mm: edge 32, axis 64 (roller 4 x 16 = 64), fit
