@@ -98,8 +98,8 @@ wall_punching_figures compute_wall_punching_figures(const ground_slab_values& sl
   if (concrete_ratio < f.mu_reduced) f.mu_reduced = stored(concrete_ratio);
 
   // 7. and 8. Steel factors and the two limits.
-  const punching_limits limits = form_punching_limits(f.mu, f.mu_reduced, working.beta_s,
-                                                      working.tau_011b, working.tau_02);
+  const punching_limits limits =
+      form_punching_limits(f.mu, f.mu_reduced, working.beta_s, working.tau_011b, working.tau_02);
   f.kappa1 = limits.kappa1;
   f.kappa2 = limits.kappa2;
   result.punch_limit_1 = limits.limit_1;

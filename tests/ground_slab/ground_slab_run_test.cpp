@@ -62,6 +62,13 @@ class ground_slab_run : public program_run_test {
             {.norm = norm, .concrete_b = concrete_b, .rebar_b = rebar_b, .rebar_c = rebar_c}));
   }
 
+  // The sample folder's material: DIN 1045-1, C 30/37, BSt 500S(B).
+  void use_sample_material() {
+    folder_.write_file(
+        "material.dat",
+        material_file({.norm = standard::din_1045_1, .concrete_c = "30", .rebar_c = "503"}));
+  }
+
   void write_input(const slab_input& in) {
     folder_.write_lines(
         "kv_bopla.inp",
@@ -730,8 +737,7 @@ class ground_slab_punching_range : public ground_slab_run,
  protected:
   void SetUp() override {
     ground_slab_run::SetUp();
-    folder_.write_file("material.dat", material_file({.norm = standard::din_1045_1,
-                                                      .concrete_c = "30", .rebar_c = "503"}));
+    use_sample_material();
   }
 };
 
@@ -742,7 +748,8 @@ TEST_P(ground_slab_punching_range, lists_the_range_of_the_stress) {
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   const std::vector<std::string> lines = listing();
-  for (const std::string& line : c.lines) EXPECT_TRUE(has_line(lines, line)) << c.where << ": " << line;
+  for (const std::string& line : c.lines)
+    EXPECT_TRUE(has_line(lines, line)) << c.where << ": " << line;
   if (c.lines.size() == 1) EXPECT_FALSE(has_line(lines, "Schubbewehrung")) << c.where;
   EXPECT_FALSE(has_line(lines, "Durchstanznachweis nicht erfuellt")) << c.where;
 }
@@ -754,33 +761,34 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.11072, sigma1/2 = 57.09 / 31.50, p1 = 47.75, p2 = 40.84, Nr = 122.25
         // - 88.59 x pi x 0.096150 / 2 = 108.87; tau_r = 108.87 / (0.47616 pi) /
         // 0.144 / 1000 x 1.4 = 0.70758 < limit 1: no punching lines.
-        punching_range_case{"just below limit 1", 94, false, {"   Plattendicke            20.00 cm"}},
+        punching_range_case{
+            "just below limit 1", 94, false, {"   Plattendicke            20.00 cm"}},
         // Vk 95: N = 123.45, Nr = 109.94, tau_r = 0.71452 >= limit 1: punching
         // steel Nr x 13.125 / 500 = 2.89 cm2/m.
-        punching_range_case{"just above limit 1",
-                            95,
-                            false,
-                            {"   Plattendicke            20.00 cm",
-                             "Schubspannung   Tau =    0.71 MN/m2",
-                             "Erf. Schubbewehrung =    2.89 cm2/m"}},
+        punching_range_case{
+            "just above limit 1",
+            95,
+            false,
+            {"   Plattendicke            20.00 cm", "Schubspannung   Tau =    0.71 MN/m2",
+             "Erf. Schubbewehrung =    2.89 cm2/m"}},
         // Vk 127: N = 161.85, Nr = 144.14, tau_r = 0.93678 < limit 2: the slab
         // stays, steel 144.14 x 0.02625 = 3.78.
-        punching_range_case{"just below limit 2",
-                            127,
-                            false,
-                            {"   Plattendicke            20.00 cm",
-                             "Schubspannung   Tau =    0.94 MN/m2",
-                             "Erf. Schubbewehrung =    3.78 cm2/m"}},
+        punching_range_case{
+            "just below limit 2",
+            127,
+            false,
+            {"   Plattendicke            20.00 cm", "Schubspannung   Tau =    0.94 MN/m2",
+             "Erf. Schubbewehrung =    3.78 cm2/m"}},
         // Vk 128: tau_r = 0.95067 >= limit 2: 21 cm; there N = 164.71, r =
         // 0.32008, hm = 0.154, Nr = 145.66, tau_r = 145.66 / (0.48616 pi) /
         // 0.154 / 1000 x 1.4 = 0.86701 between limit 1 = 0.71589 and limit 2 =
         // 0.94403 (mu = 0.51672): steel 145.66 x 0.02625 = 3.82.
-        punching_range_case{"above limit 2",
-                            128,
-                            false,
-                            {"   Plattendicke            21.00 cm    (korrigierte Eingabe)",
-                             "Schubspannung   Tau =    0.87 MN/m2",
-                             "Erf. Schubbewehrung =    3.82 cm2/m"}},
+        punching_range_case{
+            "above limit 2",
+            128,
+            false,
+            {"   Plattendicke            21.00 cm    (korrigierte Eingabe)",
+             "Schubspannung   Tau =    0.87 MN/m2", "Erf. Schubbewehrung =    3.82 cm2/m"}},
         // The reported slab, Vk 150 with automatic thickness: at 20 cm tau_r =
         // 168.72 / (0.47616 pi) / 0.144 / 1000 x 1.4 = 1.0965 >= 0.93698 (it
         // used to pass against kappa1 x tau_012 = 1.1279); 21 cm: 1.0071 >=
@@ -789,12 +797,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.72116 and 0.95098 (mu = 0.52436): steel 169.65 x 0.02625 = 4.45.
         // Shear at 22: tau0 = 67.5 / 144.5 x 0.96 = 0.448 <= 0.5472 (kappa 1):
         // the automatic thickness adds nothing.
-        punching_range_case{"the reported slab",
-                            150,
-                            true,
-                            {"   Plattendicke            22.00 cm    (korrigierte Eingabe)",
-                             "Schubspannung   Tau =    0.93 MN/m2",
-                             "Erf. Schubbewehrung =    4.45 cm2/m"}}));
+        punching_range_case{
+            "the reported slab",
+            150,
+            true,
+            {"   Plattendicke            22.00 cm    (korrigierte Eingabe)",
+             "Schubspannung   Tau =    0.93 MN/m2", "Erf. Schubbewehrung =    4.45 cm2/m"}}));
 
 // Type 5, the overhang moment on the bottom face under the wall (sample
 // material, beta_R = 38 / 1.75 = 21.714 MN/m2, Ecm 3.3e7 kN/m2).
@@ -808,17 +816,16 @@ INSTANTIATE_TEST_SUITE_P(
 // 31.5 kNm/m (the overhang moment governs): 5.56 -> Q636 (it had the
 // secondary Q188, half of what a beam on springs gives there).
 TEST_F(ground_slab_run, overhang_moment_pulls_the_bottom_face_under_the_wall) {
-  folder_.write_file("material.dat", material_file({.norm = standard::din_1045_1,
-                                                    .concrete_c = "30", .rebar_c = "503"}));
+  use_sample_material();
   write_input({5, 26, 150, 70, false, nullptr, 30000, 200});
   leave_stale_picture();
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   const std::vector<std::string> lines = listing();
-  for (const char* line : {"Typ 5  Aussenwand mit  70.00 cm Ueberstand ohne Wandeinspannung",
-                           "Belastung   :    vorh. Md   =    44.73  KNm",
-                           "Zugzone   : erf. AS 2 =   5.6 cm2/m ",
-                           "Vorschlag: unten Matte Q 636 A  oben Matte Q 188 A + o10/20"}) {
+  for (const char* line :
+       {"Typ 5  Aussenwand mit  70.00 cm Ueberstand ohne Wandeinspannung",
+        "Belastung   :    vorh. Md   =    44.73  KNm", "Zugzone   : erf. AS 2 =   5.6 cm2/m ",
+        "Vorschlag: unten Matte Q 636 A  oben Matte Q 188 A + o10/20"}) {
     EXPECT_TRUE(has_line(lines, line)) << line;
   }
 }
@@ -855,18 +862,17 @@ TEST_F(ground_slab_run, type_4_takes_the_shear_of_a_wall_with_fixity) {
 // regime 1: x = 3.502, as2 = 5.64 (with 0.58 m: 4.6); lc = 26 + 72 + 71 =
 // 169 -> 1.69 m.
 TEST_F(ground_slab_run, a_thicker_slab_clamps_the_entered_overhang_anew) {
-  folder_.write_file("material.dat", material_file({.norm = standard::din_1045_1,
-                                                    .concrete_c = "30", .rebar_c = "503"}));
+  use_sample_material();
   write_input({5, 20, 150, 80, true});
   leave_stale_picture();
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   const std::vector<std::string> lines = listing();
-  for (const char* line : {"Typ 5  Aussenwand mit  71.00 cm Ueberstand ohne Wandeinspannung",
-                           "   Plattendicke            26.00 cm    (korrigierte Eingabe)",
-                           "Belastung   :    vorh. Md   =    45.37  KNm",
-                           "Zugzone   : erf. AS 2 =   5.6 cm2/m ",
-                           "Erf. min. Verlegelaenge der Bewehrung   1.69 m"}) {
+  for (const char* line :
+       {"Typ 5  Aussenwand mit  71.00 cm Ueberstand ohne Wandeinspannung",
+        "   Plattendicke            26.00 cm    (korrigierte Eingabe)",
+        "Belastung   :    vorh. Md   =    45.37  KNm", "Zugzone   : erf. AS 2 =   5.6 cm2/m ",
+        "Erf. min. Verlegelaenge der Bewehrung   1.69 m"}) {
     EXPECT_TRUE(has_line(lines, line)) << line;
   }
 }

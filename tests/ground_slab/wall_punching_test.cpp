@@ -178,8 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         range_case{"above limit 2", 1.097F, 0.71F, 0.937F, punching_range::too_thin},
         // Limit 1 above limit 2 (a large ratio mu against a small mu'): no
         // middle range, and a stress between them is too high.
-        range_case{"below both, limit 1 above limit 2", 0.5F, 0.9F, 0.6F,
-                   punching_range::no_steel},
+        range_case{"below both, limit 1 above limit 2", 0.5F, 0.9F, 0.6F, punching_range::no_steel},
         range_case{"between, limit 1 above limit 2", 0.7F, 0.9F, 0.6F, punching_range::too_thin},
         range_case{"not a number", std::numeric_limits<float>::quiet_NaN(), 0.71F, 0.937F,
                    punching_range::too_thin}));

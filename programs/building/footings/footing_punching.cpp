@@ -57,7 +57,7 @@ float punching_force(const single_footing_values& f, const punching_circle& c, l
 }  // namespace
 
 punching_range check_footing_punching(single_footing_values& f, float d,
-                                                const footing_punching_materials& m) {
+                                      const footing_punching_materials& m) {
   const long double pi = m.pi_value;
   const punching_circle c = circle_of(f, d);
   f.footing_punch_q = punching_force(f, c, pi);

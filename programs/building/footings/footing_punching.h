@@ -21,4 +21,4 @@ struct footing_punching_materials {
 // the range of its stress: no steel, punching steel (footing_punch_as set)
 // or too thin (the thickness is raised).
 punching_range check_footing_punching(single_footing_values& f, float d,
-                                                const footing_punching_materials& m);
+                                      const footing_punching_materials& m);
