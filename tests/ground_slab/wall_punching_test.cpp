@@ -309,7 +309,7 @@ TEST(wall_punching, stops_at_five_times_the_entered_thickness) {
   ground_slab_values slab = type_2_slab();
   slab.slab_thickness = 100;  // 5 * 20
   working_material_set working = b25_bst500();
-  working.tau_012 = 0;  // both limits 0: the check cannot pass
+  working.tau_011b = 0;  // both limits 0: the check cannot pass
   working.tau_02 = 0;
   wall_punching_result result;
   EXPECT_EQ(wall_punching_check(slab, working, result), pass_end::go_on);
@@ -323,7 +323,7 @@ TEST(wall_punching, stops_after_the_raise_limit_of_the_run) {
   ground_slab_values slab = type_2_slab();
   slab.thickness_raises = 1000;
   working_material_set working = b25_bst500();
-  working.tau_012 = 0;
+  working.tau_011b = 0;
   working.tau_02 = 0;
   wall_punching_result result;
   EXPECT_EQ(wall_punching_check(slab, working, result), pass_end::go_on);
