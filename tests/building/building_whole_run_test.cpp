@@ -149,15 +149,27 @@ TEST_F(building_run, sample_loads_members_footings_and_summary_by_hand) {
   // (3.20 m gives 252.9 > 250); ec = 0.0215, N / a^2 = 222.76: sigma1,2 =
   // (1 +- 0.0397) x 222.76 = 231.60 / 213.92; c = 1.425, sigma f = 223.85:
   // Ma = 3.25 x (111.92 + 2.58) x 1.425^2 = 755.69, Mb = 2352.88 x 2.85 / 8
-  // = 838.21 kNm; bars along a: 23 at INT(3.25 / 0.15 + 1.55), o16 (sqrt(
-  // 37.86 / 23 x 1.273) = 1.45 cm) -> 23 x 2.01 = 46.24 cm2. Punching: dc =
-  // 0.452, hm = 0.73, D = 1.912, r = 0.956; pn = 227.96, pf = 217.56; Q =
-  // 2352.88 - 445.52 x pi x 0.956^2 / 2 = 1713.29 kN (x 1.42 = 2432.87);
-  // tau = 1713.29 / (pi x 1.182) / 0.73 x 1.4 = 0.8849 (x 1.42 = 1.2565);
-  // mu = (1.2 / 3.25 x 2) / 2 = 37 %.
+  // = 838.21 kNm. Punching at h 0.80: dc = 0.452, hm = 0.73, D = 1.912, r =
+  // 0.956; pn = 227.96, pf = 217.56; Q = 2352.88 - 445.52 x pi x 0.956^2 /
+  // 2 = 1713.29 kN; tau = 1713.29 / (pi x 1.182) / 0.73 x 1.4 = 0.8849; mu
+  // = (1.2 / 3.25 x 2) / 2 = 0.36923, limit 2 = 0.63 sqrt(0.36923) x
+  // 2.084571 = 0.7980 <= tau: the footing is 0.05 m thicker (it used to
+  // pass against kappa1 x tau_012 = 0.9606).
+  // At h 0.85 (plan, pressures and moments kept): d = 0.78, As_a = 35.33
+  // (search, M' / K = 3.08), 23 bars at INT(3.25 / 0.15 + 1.55), sqrt(35.33
+  // / 23 x 1.273) = 1.40 cm -> o14, n' = INT(22.95 + 1.55) = 24: 36.95 cm2;
+  // As_b = 39.30, 1.48 cm -> o16, 23 x 2.01 = 46.24. Punching: hm = 0.78, D
+  // = 2.012, r = 1.006, ud = 1.232; pn = 228.23, pf = 217.29; Q = 2352.88 -
+  // 445.52 x pi x 1.006^2 / 2 = 1644.64 kN (x 1.42 = 2335.39); tau =
+  // 1644.64 / (pi x 1.232) / 0.78 / 1000 x 1.4 = 0.7627 (x 1.42 = 1.0830);
+  // mu = 1.25 / 3.25 = 38 %: limit 1 = 1.82 x 0.62017 x tau_011b 0.5472 =
+  // 0.6176 (x 1.42 = 0.8770) <= tau < limit 2 = 0.63 x 0.62017 x 2.084571
+  // = 0.8145: punching steel 1644.64 x 13.125 / 500 = 43.17 cm2.
   const std::string inner_footing = "EINZELFUNDAMENT UNTER INNEN STUETZEN";
   EXPECT_EQ(line_after(lines, inner_footing, 5),
             "Fundamentlaenge         3.25 m               3.25 m");
+  EXPECT_EQ(line_after(lines, inner_footing, 6),
+            "Fundamentdicke          0.85 m --> Korrigierter Eingabewert!");
   EXPECT_EQ(line_after(lines, inner_footing, 13), "Fundament EG       211.25 kN");
   EXPECT_EQ(line_after(lines, inner_footing, 22),
             "Sohlpressung k =    245.74 kN/m2  <  zul. =   250.00 kN/m2");
@@ -169,12 +181,18 @@ TEST_F(building_run, sample_loads_members_footings_and_summary_by_hand) {
   EXPECT_EQ(line_after(lines, inner_footing, 29),
             "M-X  =           838.21 kNm         1190.26 kNm");
   EXPECT_EQ(line_after(lines, inner_footing, 36),
-            "AS-Y =  37.86 cm2  Vorschlag : AS-Y = 23 o 16 / 15 =  46.24 cm2");
+            "AS-Y =  35.33 cm2  Vorschlag : AS-Y = 24 o 14 / 15 =  36.95 cm2");
+  EXPECT_EQ(line_after(lines, inner_footing, 37),
+            "AS-X =  39.30 cm2  Vorschlag : AS-X = 23 o 16 / 15 =  46.24 cm2");
   EXPECT_EQ(line_after(lines, inner_footing, 41),
-            "Querkraft im Rundschnitt red. Vd =   2432.87   kN");
+            "Querkraft im Rundschnitt red. Vd =   2335.39   kN");
   EXPECT_EQ(line_after(lines, inner_footing, 42),
-            "Rechenwert der Schubspannung     =      1.2565 MN/m2");
-  EXPECT_EQ(line_after(lines, inner_footing, 43), "Bewehrungsgehalt im Gurtstreifen =     37 %");
+            "Rechenwert der Schubspannung     =      1.0830 MN/m2");
+  EXPECT_EQ(line_after(lines, inner_footing, 43), "Bewehrungsgehalt im Gurtstreifen =     38 %");
+  EXPECT_EQ(line_after(lines, inner_footing, 44),
+            "Schubspannungsgrenze             =      0.8770 MN/m2");
+  EXPECT_EQ(line_after(lines, inner_footing, 45),
+            "Erf. Schubbewehrung              =     43.17 cm2");
 
   // Wall footing: 3.0 > 5 x 0.25 is slender, q = 5; zone 1 raises the
   // pressure to 300 (edge 390); k = INT((12 + 7) / 10) = 1, start 3.1 x
@@ -192,21 +210,23 @@ TEST_F(building_run, sample_loads_members_footings_and_summary_by_hand) {
   EXPECT_EQ(line_after(lines, wall_footing, 24), "Min. S k       =     54.22 kN/m2");
 
   // Footing price per position: formwork (2 x 3.6 / 3 x 15 x 0.6 + 2 x 6.5
-  // x 2 / 3 x 15 x 0.8 + 2 x 9.3 x 5 x 0.8) x 1.05 = 210 m2 -> 10.50;
-  // concrete (3.24 / 3 x 15 x 0.6 + 10.5625 x 10 x 0.8 + 12.0125 x 5 x
-  // 0.8) x 1.05 = 149.38 m3 -> 7.47.
-  EXPECT_TRUE(has_line(lines, "     Material    10.50 m2     7.47 m3   342.96 kg"));
+  // x 2 / 3 x 15 x 0.85 + 2 x 9.3 x 5 x 0.8) x 1.05 = 216.83 m2 -> 10.84;
+  // concrete (3.24 / 3 x 15 x 0.6 + 10.5625 x 10 x 0.85 + 12.0125 x 5 x
+  // 0.8) x 1.05 = 154.93 m3 -> 7.75; steel of the inner footing 3.25 x
+  // (35.33 + 39.30) x 0.98125 = 237.99 kg (255.22 at 0.80 m): 342.96 -
+  // 17.23 x 10 x 1.265 / 20 = 332.07 kg.
+  EXPECT_TRUE(has_line(lines, "     Material    10.84 m2     7.75 m3   332.07 kg"));
 
   // Totals: slabs 70,473 + 122,070 + 66,579 = 259,122 (each rounded;
   // 150.5835, 130.4166 and 142.2635 Euro/m2 over 468 m2);
-  // members 190.7164 x 20 x 12.5 = 47,679; footings 1629.03 x 20 =
-  // 32,581; together 339,382 Euro over 468 x 3 = 1404 m2 (241.7) and 5850
-  // m3 (58.0).
+  // members 190.7164 x 20 x 12.5 = 47,679; footings (395.71 + 859.86 +
+  // 403.47 = 1659.03) x 20 = 33,181; together 339,982 Euro over 468 x 3 =
+  // 1404 m2 (242.2) and 5850 m3 (58.1).
   EXPECT_TRUE(has_line(lines, "Komplettpreis der Decke ueber EG         70,473 Euro"));
   EXPECT_TRUE(has_line(lines, "Komplettpreis aller Stuetzungen          47,679 Euro"));
-  EXPECT_TRUE(has_line(lines, "Komplettpreis aller Fundamente           32,581 Euro"));
-  EXPECT_TRUE(has_line(lines, "Komplettpreis Rohbau                    339,382 Euro"));
-  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    241.70 Euro je m2    58.00 Euro je m3"));
+  EXPECT_TRUE(has_line(lines, "Komplettpreis aller Fundamente           33,181 Euro"));
+  EXPECT_TRUE(has_line(lines, "Komplettpreis Rohbau                    339,982 Euro"));
+  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    242.20 Euro je m2    58.10 Euro je m3"));
 }
 
 TEST_F(building_run, without_walls_the_columns_take_the_loads_and_grow) {
@@ -345,10 +365,12 @@ TEST_F(building_run, two_length_fields_turn_the_loads_onto_the_width) {
             "Stuetzenbreite          3.00 m               0.25 m");
   EXPECT_TRUE(has_line(lines, "Innen Waende    Sx 3  3.00 m  Sy 3  0.25 m  Flaeche 3  0.750 m2"));
   EXPECT_TRUE(has_line(lines, "Stabilisierung des Gebaeudes erfolgt ueber      3 WAENDE"));
-  // Key figures over 234 x 3 = 702 m2 and 2925 m3: 178,848 / 702 = 254.8,
-  // / 2925 = 61.1 (the punching rows as in the sample; 12 supports share
-  // their stirrups over 234 m2).
-  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    254.80 Euro je m2    61.10 Euro je m3"));
+  // Key figures over 234 x 3 = 702 m2 and 2925 m3: 179,208 / 702 = 255.3,
+  // / 2925 = 61.3 (the punching rows as in the sample; 12 supports share
+  // their stirrups over 234 m2). The inner footing is raised to 0.85 m as
+  // in the sample; with 9 other columns (two thirds inner) that adds 9 x
+  // (36.50 x 0.455 + 111 x 0.36969 - 1.21502 x 14.53) = 360 Euro to 178,848.
+  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    255.30 Euro je m2    61.30 Euro je m3"));
 }
 
 TEST_F(building_run, a_column_load_outside_its_footing_enlarges_the_plan) {
