@@ -245,6 +245,69 @@ TEST_F(beam_support_forces, slab_like_section_needs_no_stirrups) {
   EXPECT_EQ(p_.beam.stirrup_text_gov, "nicht erf. - konstruktiv ausfuehren");
 }
 
+TEST_F(beam_support_forces, a_slab_like_side_that_needs_none_leaves_the_beam_side_listed) {
+  // Span 1 slab-like 1.00 x 0.20 (D 20, d1 4, h 16, z 13.6, kappa 1), span
+  // 2 a beam 0.30 x 0.50 (h 45, z 38.25); every Q below 2 D: k 0.95.
+  //   Support 1, slab: Q 19, tau0 = 190 / 100 / 13.6 x 0.95 = 0.1327 <=
+  //     0.35: none needed; 0.4 x 0.1327 x 100 / 500 x 175 = 1.86 cm2/m.
+  //   Support 2, left 40 > right 30: the slab first, Q 38, tau0 = 0.2654:
+  //     none needed, 3.72 cm2/m (listed before, with "nicht erf."); the beam
+  //     Q 28.5, tau0 = 0.23595: 0.99 cm2/m, "o 6 / 25", listed.
+  //   Support 3, beam: Q 19, tau0 = 0.1573: 0.66, "o 6 / 25".
+  // The beam's stirrups: support 2's (0.99 > 0.66); support 1 takes no part.
+  prepare({4, 4}, 1.0f, 0.2f);
+  p_.model.span_b[2] = 0.3f;
+  p_.model.span_h[2] = 0.5f;
+  shear_materials();
+  largest(1, 20, 0, 20);
+  largest(2, 70, -40, 30);
+  largest(3, 20, -20, 0);
+  const std::vector<std::string> lines = tables();
+  EXPECT_EQ(lines[3], "                  1     20.00      0.00     20.00      1.86");
+  EXPECT_EQ(lines[4], "                  2     70.00    -40.00     30.00      0.99");
+  EXPECT_EQ(lines[10].substr(54), "nicht erf.");
+  EXPECT_EQ(lines[11].substr(54), "o 6 / 25");
+  EXPECT_EQ(p_.beam.stirrup_text_gov, "o 6 / 25");
+  EXPECT_NEAR(p_.beam.as_shear_gov, 0.99098f, 1e-5);
+  EXPECT_FLOAT_EQ(p_.beam.stirrup_length_per_m, 6.56f);  // (0.5 + 0.3) x 2.05 x 100 / 25
+}
+
+TEST_F(beam_support_forces, a_beam_of_slab_like_sides_only_keeps_the_slab_text) {
+  // Both spans 1.00 x 0.20, the same forces: support 2's slab side 3.72
+  // cm2/m is the largest, with the slab text.
+  prepare({4, 4}, 1.0f, 0.2f);
+  shear_materials();
+  largest(1, 20, 0, 20);
+  largest(2, 70, -40, 30);
+  largest(3, 20, -20, 0);
+  const std::vector<std::string> lines = tables();
+  EXPECT_EQ(lines[4], "                  2     70.00    -40.00     30.00      3.72");
+  EXPECT_EQ(p_.beam.stirrup_text_gov, "nicht erf. - konstruktiv ausfuehren");
+  EXPECT_NEAR(p_.beam.as_shear_gov, 3.7162f, 1e-4);
+}
+
+TEST_F(beam_support_forces, a_support_never_pushed_up_shows_its_largest_reaction) {
+  // Web 0.30 x 0.50 (h 45, z 38.25), hinged ends; support 3 pulled down in
+  // every case: largest -20 with 20 left of it, smallest -50 with 50. Its
+  // stirrups for 50: Q 47.5 < 2 D, k 0.95, tau0 = 475 / 30 / 38.25 x 0.95 =
+  // 0.393246, zone 1: 0.4 x 0.393246 x 30 / 500 x 175 = 1.65163 cm2/m; o 6 at
+  // 34.2 capped at 25. v_gov 50 (minimum table); reaction_abs_max 50.
+  prepare({5, 5}, 0.3f, 0.5f);
+  shear_materials();
+  largest(1, 20, 0, 20);
+  largest(2, 40, -20, 20);
+  largest(3, -20, 20, 0);
+  smallest(1, 10, 0, 10);
+  smallest(2, 30, -15, 15);
+  smallest(3, -50, 50, 0);
+  const std::vector<std::string> lines = tables();
+  EXPECT_EQ(lines[5], "                  3    -20.00     20.00      0.00      1.65");
+  EXPECT_EQ(lines[12], "                  3    -50.00     50.00      0.00     o 6 / 25");
+  EXPECT_EQ(p_.beam.v_gov, 50.0f);
+  EXPECT_EQ(p_.beam.reaction_abs_max, 50.0f);
+  EXPECT_NEAR(p_.beam.as_shear_support[3], 1.65163f, 1e-5);
+}
+
 // Supports whose shear design lies above tau03 or in zone 3 under a depth of
 // 30 cm keep their stirrups and get a note after the uplift notes.
 struct inadmissible_case {
