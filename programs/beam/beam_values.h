@@ -79,9 +79,9 @@ struct beam_values {
   float section_span = 0;   // span whose section is being designed
 
   // --- Governing values of the pass -----------------------------------------
-  float m_support_gov = 0;     // kNm, largest design support moment
-  float as_support_gov = 0;    // cm2, largest support steel (at least 20 % of the span's)
-  float support_gov_span = 0;  // span whose section the governing support took
+  float m_support_gov = 0;      // kNm, largest design support moment
+  float as_support_gov = 0;     // cm2, largest support steel (at least 20 % of the span's)
+  float support_gov_span = 0;   // span whose section the governing support took
   float support_gov_index = 0;  // the governing support
   bar_choice_triple support_bar_choices;  // first three top bar choices
   float as_min_support = 0;               // cm2, 0.07 % of that section's concrete area

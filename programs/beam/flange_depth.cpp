@@ -16,8 +16,7 @@ bool flange_reaches_depth(const beam_model& model, int i) {
 }
 
 std::vector<int> spans_with_flange_at_depth(const beam_model& model,
-                                            const span_array& entered_depths,
-                                            double depth_factor) {
+                                            const span_array& entered_depths, double depth_factor) {
   std::vector<int> spans;
   const int n = valid_span_count(model);
   for (int i = 1; i <= n; ++i) {

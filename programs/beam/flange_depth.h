@@ -18,5 +18,4 @@ bool flange_reaches_depth(const beam_model& model, int i);
 // The spans 1..n whose flange is not shallower than the depth of the pass,
 // the entered depth times depth_factor, in order.
 std::vector<int> spans_with_flange_at_depth(const beam_model& model,
-                                            const span_array& entered_depths,
-                                            double depth_factor);
+                                            const span_array& entered_depths, double depth_factor);

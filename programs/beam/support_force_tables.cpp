@@ -96,8 +96,8 @@ side_design design_support(beam_program& program, int i, int supports) {
   if (i == 1 || i == supports) return design_side(program, k, support_shear(v.left, v.right));
   const bool left_first = k == i - 1;
   side_design listed = design_side(program, k, left_first ? v.left : v.right);
-  const side_design other = design_side(program, left_first ? i : i - 1,
-                                        left_first ? v.right : v.left);
+  const side_design other =
+      design_side(program, left_first ? i : i - 1, left_first ? v.right : v.left);
   const bool any_too_high = listed.too_high || other.too_high;
   if (listed_before(other, listed)) listed = other;
   listed.too_high = any_too_high;
@@ -128,7 +128,8 @@ void choose_governing_stirrups(beam_program& program, int supports,
     if (!(beam.as_shear_support[i] > beam.as_shear_gov)) continue;
     beam.as_shear_gov = beam.as_shear_support[i];
     beam.stirrup_text_gov = beam.stirrup_text[i];
-    const real around = static_cast<real>(program.model.span_h[d.span]) + program.model.span_b[d.span];
+    const real around =
+        static_cast<real>(program.model.span_h[d.span]) + program.model.span_b[d.span];
     beam.stirrup_length_per_m =
         stored(around * stirrup_length_factor * (100 / static_cast<real>(d.e_stirrup)));
     beam.stirrup_equiv_area = stirrup_equiv_area_for(d.ds_stirrup, beam.stirrup_length_per_m);
@@ -146,8 +147,7 @@ void write_maximum_table(beam_program& program, int supports) {
                     "erf.as(cm2/m)"});
   support_designs designs;
   for (int i = 1; i <= supports; ++i) {
-    write_force_columns(program, i, r.sup_r_largest[i], r.sup_vl_largest[i],
-                        r.sup_vr_largest[i]);
+    write_force_columns(program, i, r.sup_r_largest[i], r.sup_vl_largest[i], r.sup_vr_largest[i]);
     design_stirrups(program, i, supports, designs);
     raise_governing_forces(program.beam, support_shear(r.sup_vl_largest[i], r.sup_vr_largest[i]),
                            r.sup_r_largest[i]);

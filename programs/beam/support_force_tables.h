@@ -1,8 +1,9 @@
 // The support reactions and the shears beside every support, in the case of
 // the largest and of the smallest reaction, with the stirrups designed at
-// every support by the shared shear design for the larger shear of both; uplift notes and notes on a
-// shear stress the section cannot carry. Leaves v_gov for the hand-over
-// file and the governing stirrups and reaction for the proposal.
+// every support by the shared shear design for the larger shear of both;
+// uplift notes and notes on a shear stress the section cannot carry. Leaves
+// v_gov for the hand-over file and the governing stirrups and reaction for
+// the proposal.
 #pragma once
 
 #include <string>

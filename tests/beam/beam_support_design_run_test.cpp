@@ -237,8 +237,7 @@ TEST_F(beam_support_design_run, a_variant_with_too_high_a_shear_stress_is_not_pr
 // product (0.9f x 0.54f lies one unit above 0.486f). A flange 1 mm
 // shallower leaves a web and is priced; 1 mm deeper is not designed.
 TEST_F(beam_support_design_run, a_flange_of_exactly_0_9_h_leaves_the_shallower_variant_undesigned) {
-  const std::string flange_row =
-      "10% niedriger  -> Obergurt so hoch wie reduzierter Querschnitt !";
+  const std::string flange_row = "10% niedriger  -> Obergurt so hoch wie reduzierter Querschnitt !";
   struct flange_case {
     const char* h;
     const char* h_og;
