@@ -42,11 +42,16 @@ void read_beam_input(beam_program& program) {
   close_file(input_file_number);
 }
 
-void scale_depths_for_pass(beam_model& model, float dlt_pass) {
-  double factor = 0;
-  if (dlt_pass == pass_shallower) factor = shallower_depth_factor;
-  if (dlt_pass == pass_deeper) factor = deeper_depth_factor;
-  if (factor == 0) return;
+double depth_factor_for_pass(float dlt_pass) {
+  if (dlt_pass == pass_shallower) return shallower_depth_factor;
+  if (dlt_pass == pass_deeper) return deeper_depth_factor;
+  return 1;
+}
+
+void scale_depths_for_pass(beam_model& model, float dlt_pass, span_array& entered_depths) {
+  entered_depths = model.span_h;
+  const double factor = depth_factor_for_pass(dlt_pass);
+  if (factor == 1) return;
   const int spans = valid_span_count(model);
   for (int i = 1; i <= spans; ++i) {
     model.span_h[i] = stored(static_cast<real>(model.span_h[i]) * factor);

@@ -14,9 +14,14 @@ inline constexpr char beam_input_name[] = "kv_dlt.inp";
 // refused before any span line would be read.
 void read_beam_input(beam_program& program);
 
+// The factor on the entered depths in a pass: 0.9 in pass 222, 1.1 in
+// pass 333, else 1.
+double depth_factor_for_pass(float dlt_pass);
+
 // The total depth of every span for the pass: x 0.9 in pass 222, x 1.1 in
-// pass 333, as read in pass 111. Flange depth, widths, lengths and loads stay.
-void scale_depths_for_pass(beam_model& model, float dlt_pass);
+// pass 333, as read in pass 111; the depths as read are kept in
+// entered_depths. Flange depth, widths, lengths and loads stay.
+void scale_depths_for_pass(beam_model& model, float dlt_pass, span_array& entered_depths);
 
 // A span longer than 12 m carries the support moments unreduced:
 // ms_reduction 1.0 (a span of exactly 12 m changes nothing).

@@ -38,6 +38,15 @@ void keep_pass_quantities(const beam_program& program, float& concrete_m3, float
   formwork_m2 = program.model.beam_formwork_m2;
 }
 
+// A variant (10 % lower or higher) whose listing ends with the note on a
+// shear stress too high is no design to price: its steel mass carries the
+// mark instead. The beam as entered keeps its mass; its listing has the note.
+void mark_variant_shear(const beam_values& beam, float& rebar_kg) {
+  for (const bool too_high : beam.shear_too_high) {
+    if (too_high) rebar_kg = shear_too_high_marker_mass;
+  }
+}
+
 // The next pass number, saved for the restart.
 pass_end restart_as(beam_values& beam, float next_pass) {
   beam.dlt_pass = next_pass;
@@ -82,12 +91,14 @@ pass_end finish_pass(beam_program& program) {
   }
   if (beam.dlt_pass == pass_shallower) {
     keep_pass_quantities(program, beam.concrete_m3_p2, beam.rebar_kg_p2, beam.formwork_m2_p2);
+    mark_variant_shear(beam, beam.rebar_kg_p2);
     read_pass_record(program, record_after_pass_111);
     write_pass_record(program, record_after_pass_222);
     return restart_as(beam, pass_deeper);
   }
   if (beam.dlt_pass == pass_deeper) {
     keep_pass_quantities(program, beam.concrete_m3_p3, beam.rebar_kg_p3, beam.formwork_m2_p3);
+    mark_variant_shear(beam, beam.rebar_kg_p3);
     read_pass_record(program, record_after_pass_222);
   }
   beam.precast_pieces = precast_pieces(program.model);
@@ -114,7 +125,7 @@ pass_end run_beam_pass(beam_program& program, bool restarted) {
   // The depths are scaled before the model is prepared: the transverse line
   // loads (step 3) do not depend on them, the span values (step 5) do.
   set_label(4);
-  scale_depths_for_pass(program.model, program.beam.dlt_pass);
+  scale_depths_for_pass(program.model, program.beam.dlt_pass, program.beam.span_h_entered);
   set_label(5);
   prepare_beam_model(program.model);  // steps 3 and 5 in one call
   apply_span_length_rule(program.model, program.beam);

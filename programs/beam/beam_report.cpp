@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "beam_input.h"
 #include "deflection_block.h"
 #include "flange_depth.h"
 #include "moment_tables.h"
@@ -17,7 +18,8 @@ namespace {
 // shallower variant) designs nothing: after the head, which shows the
 // sections, one not-met line per such span, and no steel of any kind.
 bool write_undesignable_spans(beam_program& program) {
-  const std::vector<int> spans = spans_with_flange_at_depth(program.model);
+  const std::vector<int> spans = spans_with_flange_at_depth(
+      program.model, program.beam.span_h_entered, depth_factor_for_pass(program.beam.dlt_pass));
   if (spans.empty()) return false;
   report_line(program.texts.ruler_66);
   for (const int i : spans) {

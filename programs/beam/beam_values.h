@@ -29,6 +29,11 @@ inline constexpr float deflection_marker_area = 99999;
 // variant as not designed. A designed beam never has a negative mass.
 inline constexpr float not_designed_marker_mass = -1;
 
+// Steel mass (kg) that marks a variant pass (10 % lower or higher) whose
+// design ended with the note on a shear stress too high for its section:
+// the price comparison names the cause instead of pricing the variant.
+inline constexpr float shear_too_high_marker_mass = -2;
+
 // Names of the end support codes 0, 1 and 2, each 21 characters; code 3
 // stays empty.
 inline constexpr std::array<const char*, 4> support_type_name_texts = {
@@ -61,6 +66,7 @@ struct beam_values {
   float ms_reduction = 0;          // factor on the support moments: 0.9, 0.95 or 1.0
   float beam_has_point_loads = 0;  // kN, sum of |G| + |Q| of every span
   std::array<std::string, 4> support_type_names;
+  span_array span_h_entered{};       // m, total depth as read, before the pass scales it
   std::string template_wide;         // "######.##"
   std::string template_short;        // "###.###"
   support_array as_support{};        // cm2, tension steel over support i
@@ -73,9 +79,10 @@ struct beam_values {
   float section_span = 0;   // span whose section is being designed
 
   // --- Governing values of the pass -----------------------------------------
-  float m_support_gov = 0;     // kNm, largest design support moment
-  float as_support_gov = 0;    // cm2, largest support steel (at least 20 % of the span's)
-  float support_gov_span = 0;  // span whose section the governing support took
+  float m_support_gov = 0;      // kNm, largest design support moment
+  float as_support_gov = 0;     // cm2, largest support steel (at least 20 % of the span's)
+  float support_gov_span = 0;   // span whose section the governing support took
+  float support_gov_index = 0;  // the governing support
   bar_choice_triple support_bar_choices;  // first three top bar choices
   float as_min_support = 0;               // cm2, 0.07 % of that section's concrete area
   float as_span_gov = 0;                  // cm2, largest span steel

@@ -1,7 +1,10 @@
 // A top flange as deep as its span: no web stands below the flange, so the
 // section has no lever arm for the bending and shear design. The input is
 // refused when an entered depth has such a flange; the 10 % shallower
-// variant can reach it although the depth as entered does not.
+// variant can reach it although the depth as entered does not. Depths are
+// compared in the decimals they were entered as, so that a flange of
+// exactly 0.9 H is as deep as the shallower section at every depth,
+// whatever the last place of the 32-bit product.
 #pragma once
 
 #include <vector>
@@ -9,8 +12,10 @@
 #include "beam_model.h"
 
 // True when span i has a top flange (B OG above 0) whose depth is not below
-// the span's total depth (both as stored, 32-bit).
+// the span's total depth, both as entered.
 bool flange_reaches_depth(const beam_model& model, int i);
 
-// The spans 1..n whose flange reaches their depth, in order.
-std::vector<int> spans_with_flange_at_depth(const beam_model& model);
+// The spans 1..n whose flange is not shallower than the depth of the pass,
+// the entered depth times depth_factor, in order.
+std::vector<int> spans_with_flange_at_depth(const beam_model& model,
+                                            const span_array& entered_depths, double depth_factor);

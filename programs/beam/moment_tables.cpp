@@ -44,6 +44,33 @@ void write_compression_steel(section_design_data& section) {
 
 // --- Supports --------------------------------------------------------------
 
+// Support i designed for `moment` with every section that carries it (two
+// at an inner support between different sections). The section state left
+// holds the larger tension and the larger compression area, each worked
+// with its own section, so that the row and its compression line list
+// both; for the proposals it takes the larger concrete area (minimum
+// steel) and the wider working width (least bar count) of the two, so that
+// the bars cover both sides. Returns the span whose section needs the
+// larger tension area (the first on equal areas).
+int design_support_in_bending(beam_program& program, int i, float moment) {
+  section_design_data& section = program.section;
+  const int first = support_section_span(program.model, i);
+  set_support_section(program.model, first, section);
+  design_in_bending(program, moment);
+  const int second = second_support_section_span(program.model, i);
+  if (second == 0) return first;
+  const section_design_data first_side = section;
+  set_support_section(program.model, second, section);
+  design_in_bending(program, moment);
+  const section_design_data second_side = section;
+  const bool second_tension = second_side.as2_required > first_side.as2_required;
+  section = second_tension ? second_side : first_side;
+  section.as1_required = std::max(first_side.as1_required, second_side.as1_required);
+  section.sec_ac = std::max(first_side.sec_ac, second_side.sec_ac);
+  section.b_effective = std::max(first_side.b_effective, second_side.b_effective);
+  return second_tension ? second : first;
+}
+
 void write_support_table(beam_program& program, real factor) {
   const beam_model& model = program.model;
   const beam_result& result = program.result;
@@ -61,16 +88,15 @@ void write_support_table(beam_program& program, real factor) {
     start_support_row(model, result, i);
     report_at(21, design_value_text(result.sup_m_max[i], factor));
     report_at(31, design_value_text(result.sup_m_min[i], factor));
-    const int j = support_section_span(model, i);
-    beam.section_span = static_cast<float>(j);
-    set_support_section(model, j, section);
     const float moment = m_support_design(result, i, beam.ms_reduction);
-    design_in_bending(program, moment);
+    const int j = design_support_in_bending(program, i, moment);
+    beam.section_span = static_cast<float>(j);
     beam.as_support[i] = section.as2_required;
     if (moment > beam.m_support_gov) beam.m_support_gov = moment;
     if (beam.as_support[i] > beam.as_support_gov) {
       beam.as_support_gov = beam.as_support[i];
       beam.support_gov_span = static_cast<float>(j);
+      beam.support_gov_index = static_cast<float>(i);
       propose_tension_bars(section);
       copy_first_choices(section, beam.support_bar_choices);
       beam.as_min_support = minimum_steel_area(section.sec_ac);
@@ -125,13 +151,17 @@ void write_span_table(beam_program& program, real factor) {
 
 // Top steel over the supports of at least a fifth of the governing span
 // steel. No design runs here: the proposal keeps the width of the last span
-// design and takes the concrete area of the governing support's span.
+// design and takes the concrete area of the governing support's span (the
+// larger of its two sections where two designed it).
 void apply_top_steel_minimum(beam_program& program) {
   beam_values& beam = program.beam;
   const float fifth = stored(top_steel_share * static_cast<real>(beam.as_span_gov));
   if (!(fifth > beam.as_support_gov)) return;
   beam.as_support_gov = fifth;
   set_support_section(program.model, static_cast<int>(beam.support_gov_span), program.section);
+  // The minimum steel of both sections of a support designed with two.
+  const int support = static_cast<int>(beam.support_gov_index);
+  if (support > 0) program.section.sec_ac = support_concrete_area(program.model, support);
   program.section.as2_required = beam.as_support_gov;
   propose_tension_bars(program.section);
   copy_first_choices(program.section, beam.support_bar_choices);
@@ -156,6 +186,26 @@ int support_section_span(const beam_model& model, int support) {
   if (support == 1) return 1;
   if (support == spans + 1) return spans;
   return model.span_h[support - 1] > model.span_h[support] ? support : support - 1;
+}
+
+int second_support_section_span(const beam_model& model, int support) {
+  const int spans = valid_span_count(model);
+  if (support == 1 || support == spans + 1) return 0;
+  const int left = support - 1;
+  const int right = support;
+  const bool same = model.span_b_og[left] == model.span_b_og[right] &&
+                    model.span_h_og[left] == model.span_h_og[right] &&
+                    model.span_b[left] == model.span_b[right] &&
+                    model.span_h[left] == model.span_h[right];
+  if (same) return 0;
+  return support_section_span(model, support) == left ? right : left;
+}
+
+float support_concrete_area(const beam_model& model, int support) {
+  const float first = model.span_area[support_section_span(model, support)];
+  const int second = second_support_section_span(model, support);
+  if (second == 0) return first;
+  return std::max(first, model.span_area[second]);
 }
 
 void set_support_section(const beam_model& model, int j, section_design_data& section) {

@@ -13,9 +13,18 @@ void write_moment_tables(beam_program& program);
 // with the characteristic envelope.
 float design_factor_for(const material_selection& materials);
 
-// The span whose section designs support i: the end span at an end
+// The span whose section designs support i first: the end span at an end
 // support, else the shallower neighbour (the left one on equal depths).
 int support_section_span(const beam_model& model, int support);
+
+// The other neighbour of an inner support between two different sections
+// (flange width or depth, web width or total depth differ), whose section
+// designs the support as well; 0 where one section designs it (an end
+// support, or equal sections on both sides).
+int second_support_section_span(const beam_model& model, int support);
+
+// The larger concrete area (m2) of the sections that design support i.
+float support_concrete_area(const beam_model& model, int support);
 
 // Section hand-over of a support of span j. The hogging moment puts the top
 // flange in tension, so the web is the compression width, handed over as

@@ -8,6 +8,8 @@ bool marked_by_deflection(float formwork_m2) { return formwork_m2 >= deflection_
 
 bool marked_not_designed(float rebar_kg) { return rebar_kg == not_designed_marker_mass; }
 
+bool marked_shear_too_high(float rebar_kg) { return rebar_kg == shear_too_high_marker_mass; }
+
 std::string price_cell(float price) { return using_text("######.##", price); }
 
 std::string per_metre_cell(float total, float beam_length_total) {

@@ -11,6 +11,10 @@ bool marked_by_deflection(float formwork_m2);
 // True when a steel mass carries the mark of a pass that was not designed.
 bool marked_not_designed(float rebar_kg);
 
+// True when a steel mass carries the mark of a variant whose shear stress
+// is too high for its section.
+bool marked_shear_too_high(float rebar_kg);
+
 // "######.##" of a price.
 std::string price_cell(float price);
 

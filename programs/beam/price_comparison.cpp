@@ -22,6 +22,7 @@ const std::string count_cell = "###";
 const std::string fixed_share_cell = "######";
 const std::string deflection_text = " -> Durchbiegungsbeschraenkung nicht eingehalten !";
 const std::string flange_text = " -> Obergurt so hoch wie reduzierter Querschnitt !";
+const std::string shear_text = "  -> Schubspannung zu hoch !";
 
 // Costs of one pass: formwork, concrete and reinforcement (kg to t).
 struct pass_costs {
@@ -54,11 +55,12 @@ struct in_situ_values {
 
 // The cells of an in-situ row: the three costs, the total, the share of
 // the beam as entered and the price per metre. A pass that was not designed
-// gets its cause alone, a pass marked by the minimum-depth hint the
-// deflection text alone.
+// or whose shear stress is too high gets its cause alone, a pass marked by
+// the minimum-depth hint the deflection text alone.
 std::string in_situ_row(const in_situ_values& v, const std::string& share,
                         float beam_length_total) {
   if (marked_not_designed(v.rebar_kg)) return flange_text;
+  if (marked_shear_too_high(v.rebar_kg)) return shear_text;
   if (marked_by_deflection(v.formwork_m2)) return deflection_text;
   return price_cell(v.formwork) + price_cell(v.concrete) + price_cell(v.rebar) +
          price_cell(v.total) + share + per_metre_cell(v.total, beam_length_total);

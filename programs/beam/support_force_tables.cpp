@@ -1,5 +1,6 @@
 #include "support_force_tables.h"
 
+#include <array>
 #include <cmath>
 
 #include "arithmetic.h"
@@ -51,8 +52,11 @@ struct side_design {
   float e_stirrup = 0;   // cm
   float ds_stirrup = 0;  // mm
   std::string text;
-  bool too_high = false;  // tau_0 above tau_03, or zone 3 under 30 cm
+  bool too_high = false;    // tau_0 above tau_03, or zone 3 under 30 cm
+  bool needs_none = false;  // a slab-like section that needs no shear reinforcement
 };
+
+using support_designs = std::array<side_design, max_beam_supports + 1>;
 
 side_design design_side(beam_program& program, int k, float shear) {
   section_design_data& section = program.section;
@@ -70,41 +74,62 @@ side_design design_side(beam_program& program, int k, float shear) {
   d.text = stirrup_text_for(program.model, k, section);
   d.too_high =
       section.shear_above_tau_03 == tau_03_exceeded || section.zone3_invalid == zone3_not_allowed;
+  d.needs_none = needs_no_stirrups(program.model, k, section);
   return d;
 }
 
-// The stirrups of support i: designed with the section and shear of the
-// side of the larger shear; at an inner support also with the other side's
-// section and shear, which is listed when it needs strictly more steel (a
-// shallower span beside a deeper one can need more for less shear).
+// A side that needs stirrups comes before a slab-like side that needs
+// none, whatever the areas; between two of a kind the larger area counts.
+bool listed_before(const side_design& candidate, const side_design& listed) {
+  if (candidate.needs_none != listed.needs_none) return listed.needs_none;
+  return candidate.as_shear > listed.as_shear;
+}
+
+// The stirrups of support i. Each side is designed with its own section for
+// the larger shear of the maximum and the minimum case; an end support has
+// one side. At an inner support the side of the larger shear is designed
+// first and the other side is listed in its place when it comes before it
+// (it needs strictly more steel, or stirrups where the first needs none).
 side_design design_support(beam_program& program, int i, int supports) {
-  const beam_result& r = program.result;
-  const int k = shear_section_span(program.model, r, i);
-  side_design listed = design_side(program, k, support_shear(r.sup_vl_max[i], r.sup_vr_max[i]));
-  if (i == 1 || i == supports) return listed;
-  const bool left_listed = k == i - 1;
-  const side_design other = design_side(program, left_listed ? i : i - 1,
-                                        std::fabs(left_listed ? r.sup_vr_max[i] : r.sup_vl_max[i]));
+  const side_shears v = side_shears_of(program.result, i);
+  const int k = shear_section_span(program.model, program.result, i);
+  if (i == 1 || i == supports) return design_side(program, k, support_shear(v.left, v.right));
+  const bool left_first = k == i - 1;
+  side_design listed = design_side(program, k, left_first ? v.left : v.right);
+  const side_design other =
+      design_side(program, left_first ? i : i - 1, left_first ? v.right : v.left);
   const bool any_too_high = listed.too_high || other.too_high;
-  if (other.as_shear > listed.as_shear) listed = other;
+  if (listed_before(other, listed)) listed = other;
   listed.too_high = any_too_high;
   return listed;
 }
 
-// The stirrups of support i, and the stirrup values of the governing
-// support.
-void design_stirrups(beam_program& program, int i, int supports) {
+// The stirrups of support i into the tables' values.
+void design_stirrups(beam_program& program, int i, int supports, support_designs& designs) {
   beam_values& beam = program.beam;
-  const side_design d = design_support(program, i, supports);
-  const int k = d.span;
-  beam.section_span = static_cast<float>(k);
-  beam.as_shear_support[i] = d.as_shear;
-  beam.stirrup_text[i] = d.text;
-  beam.shear_too_high[i] = d.too_high;
-  if (beam.as_shear_support[i] > beam.as_shear_gov) {
+  designs[i] = design_support(program, i, supports);
+  beam.section_span = static_cast<float>(designs[i].span);
+  beam.as_shear_support[i] = designs[i].as_shear;
+  beam.stirrup_text[i] = designs[i].text;
+  beam.shear_too_high[i] = designs[i].too_high;
+}
+
+// The stirrups of the beam's proposal: those of the support with the
+// largest area (the first of equal supports). Supports whose slab-like
+// sections need none take no part while any support needs stirrups.
+void choose_governing_stirrups(beam_program& program, int supports,
+                               const support_designs& designs) {
+  beam_values& beam = program.beam;
+  bool any_needed = false;
+  for (int i = 1; i <= supports; ++i) any_needed = any_needed || !designs[i].needs_none;
+  for (int i = 1; i <= supports; ++i) {
+    const side_design& d = designs[i];
+    if (any_needed && d.needs_none) continue;
+    if (!(beam.as_shear_support[i] > beam.as_shear_gov)) continue;
     beam.as_shear_gov = beam.as_shear_support[i];
     beam.stirrup_text_gov = beam.stirrup_text[i];
-    const real around = static_cast<real>(program.model.span_h[k]) + program.model.span_b[k];
+    const real around =
+        static_cast<real>(program.model.span_h[d.span]) + program.model.span_b[d.span];
     beam.stirrup_length_per_m =
         stored(around * stirrup_length_factor * (100 / static_cast<real>(d.e_stirrup)));
     beam.stirrup_equiv_area = stirrup_equiv_area_for(d.ds_stirrup, beam.stirrup_length_per_m);
@@ -120,19 +145,21 @@ void write_maximum_table(beam_program& program, int supports) {
                     {"max.Vk", "Vld (KN)", "Vrd (KN)"},
                     54,
                     "erf.as(cm2/m)"});
+  support_designs designs;
   for (int i = 1; i <= supports; ++i) {
-    write_force_columns(program, i, r.sup_r_max[i], r.sup_vl_max[i], r.sup_vr_max[i]);
-    design_stirrups(program, i, supports);
-    raise_governing_forces(program.beam, support_shear(r.sup_vl_max[i], r.sup_vr_max[i]),
-                           r.sup_r_max[i]);
+    write_force_columns(program, i, r.sup_r_largest[i], r.sup_vl_largest[i], r.sup_vr_largest[i]);
+    design_stirrups(program, i, supports, designs);
+    raise_governing_forces(program.beam, support_shear(r.sup_vl_largest[i], r.sup_vr_largest[i]),
+                           r.sup_r_largest[i]);
     report_at(51, using_text("######.##", program.beam.as_shear_support[i]));
     report_line();
   }
   report_line();
+  choose_governing_stirrups(program, supports, designs);
 }
 
 // The same supports in the case of the smallest reaction, with the
-// stirrups of the maximum case; no design here.
+// stirrups designed in the maximum table for both cases; no design here.
 void write_minimum_table(beam_program& program, int supports) {
   const beam_result& r = program.result;
   write_table_head(program.texts.ruler_66, program.materials.norm_code,
@@ -194,20 +221,29 @@ float support_shear(float shear_left, float shear_right) {
   return right > left ? right : left;
 }
 
+side_shears side_shears_of(const beam_result& result, int support) {
+  return {support_shear(result.sup_vl_largest[support], result.sup_vl_min[support]),
+          support_shear(result.sup_vr_largest[support], result.sup_vr_min[support])};
+}
+
 int shear_section_span(const beam_model& model, const beam_result& result, int support) {
   const int spans = valid_span_count(model);
   if (support == 1) return 1;
   if (support == spans + 1) return spans;
-  return std::fabs(result.sup_vl_max[support]) > std::fabs(result.sup_vr_max[support]) ? support - 1
-                                                                                       : support;
+  const side_shears v = side_shears_of(result, support);
+  return v.left > v.right ? support - 1 : support;
+}
+
+bool needs_no_stirrups(const beam_model& model, int span, const section_design_data& section) {
+  const real b = model.span_b[span];
+  const real h = model.span_h[span];
+  const bool slab_like = b > slab_width_per_depth * h && h < slab_depth_limit;
+  return slab_like && section.slab_shear_state == slab_shear_not_needed;
 }
 
 std::string stirrup_text_for(const beam_model& model, int span,
                              const section_design_data& section) {
-  const real b = model.span_b[span];
-  const real h = model.span_h[span];
-  const bool slab_like = b > slab_width_per_depth * h && h < slab_depth_limit;
-  if (slab_like && section.slab_shear_state == slab_shear_not_needed) return slab_stirrup_text;
+  if (needs_no_stirrups(model, span, section)) return slab_stirrup_text;
   const float whole_spacing = stored(integer_part(section.e_stirrup));
   return "o" + number_text(section.ds_stirrup) + " /" + number_text(whole_spacing);
 }

@@ -38,6 +38,13 @@ struct beam_result {
   support_array sup_vr_max{};  // kN, shear just right of the support in that case
   support_array sup_vl_min{};  // kN, the same for the case of sup_r_min
   support_array sup_vr_min{};
+  // The largest reaction over every case, a true extreme like sup_r_min:
+  // negative at a support that never pushes the beam up, where sup_r_max
+  // stays 0 without a case. Wherever sup_r_max is above 0 these are
+  // sup_r_max and its shears.
+  support_array sup_r_largest{};   // kN
+  support_array sup_vl_largest{};  // kN, shear just left of the support in its case
+  support_array sup_vr_largest{};  // kN, shear just right of the support in that case
 
   // Per span 1 to n.
   span_array span_m_max{};  // kNm, largest span moment, never below 0

@@ -187,6 +187,12 @@ void update_envelopes(beam_result& result, int spans, int load_case) {
       result.sup_vl_max[k] = v.left;
       result.sup_vr_max[k] = v.right;
     }
+    if (load_case == 1 || r > result.sup_r_largest[k]) {
+      result.sup_r_largest[k] = r;
+      const shears_beside_support v = shears_at(work, k, n);
+      result.sup_vl_largest[k] = v.left;
+      result.sup_vr_largest[k] = v.right;
+    }
     if (load_case == 1 || r < result.sup_r_min[k]) {
       result.sup_r_min[k] = r;
       const shears_beside_support v = shears_at(work, k, n);

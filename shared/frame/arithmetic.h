@@ -29,6 +29,16 @@ long double decimal_integer_part(long double value);
 // number (41, not 42); every other value rounds up (41.02 -> 42).
 long double decimal_ceiling(long double value);
 
+// Compares `value` with `base` x `factor` in the decimals they were written
+// as: a 32-bit value stands for the shortest decimal that reads back as it
+// (0.54f for 0.54, not for its binary 0.540000021...), the factor, a double
+// constant, likewise (0.9), and the product is formed exactly. Below 0 when
+// `value` is the smaller, 0 when both are equal, above 0 when it is the
+// larger: 0.486f against 0.54f x 0.9 is equal, although the 32-bit product
+// lies one unit above 0.486f. A value that is not finite compares with the
+// long double product.
+int compare_written_decimals(float value, float base, double factor);
+
 // Square root; a negative argument is run-time error 5 and gives 0.
 long double checked_sqrt(long double value);
 

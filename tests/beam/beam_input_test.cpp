@@ -112,8 +112,10 @@ TEST(beam_depth_scaling, only_the_total_depth_follows_the_pass) {
       m.span_b[i] = 0.3f;
       m.span_l[i] = 6.0f;
     }
-    scale_depths_for_pass(m, c.pass);
+    span_array entered{};
+    scale_depths_for_pass(m, c.pass, entered);
     for (int i = 1; i <= 2; ++i) {
+      EXPECT_EQ(entered[i], 0.5f) << c.pass;
       EXPECT_EQ(m.span_h[i], c.depth) << c.pass;
       EXPECT_EQ(m.span_h_og[i], 0.2f) << c.pass;
       EXPECT_EQ(m.span_b[i], 0.3f) << c.pass;

@@ -118,6 +118,87 @@ TEST(beam_support_section, the_end_span_or_the_shallower_neighbour) {
   EXPECT_EQ(support_section_span(m, 2), 1);  // 0.5 m left of it
 }
 
+TEST(beam_support_section, a_second_section_only_between_different_sections) {
+  beam_model m;
+  m.beam_spans = 3;
+  m.span_b = {0, 0.3f, 0.3f, 0.3f};
+  m.span_h = {0, 0.6f, 0.6f, 0.6f};
+  m.span_area = {0, 0.18f, 0.18f, 0.18f};
+  EXPECT_EQ(second_support_section_span(m, 1), 0);  // end supports: one section
+  EXPECT_EQ(second_support_section_span(m, 4), 0);
+  EXPECT_EQ(second_support_section_span(m, 2), 0);  // equal sections: the left one alone
+  EXPECT_EQ(support_concrete_area(m, 2), 0.18f);
+  m.span_b[2] = 0.25f;  // a narrower web right of support 2
+  m.span_area[2] = 0.15f;
+  EXPECT_EQ(support_section_span(m, 2), 1);
+  EXPECT_EQ(second_support_section_span(m, 2), 2);
+  EXPECT_EQ(support_concrete_area(m, 2), 0.18f);
+  m.span_h[3] = 0.5f;  // a shallower span right of support 3: first, the left one second
+  EXPECT_EQ(support_section_span(m, 3), 3);
+  EXPECT_EQ(second_support_section_span(m, 3), 2);
+  m = beam_model{};
+  m.beam_spans = 2;
+  m.span_b = {0, 0.3f, 0.3f};
+  m.span_h = {0, 0.6f, 0.6f};
+  m.span_b_og = {0, 1.2f, 1.2f};
+  m.span_h_og = {0, 0.16f, 0.18f};  // the flange depth alone differs
+  EXPECT_EQ(second_support_section_span(m, 2), 2);
+  m.span_h_og[2] = 0.16f;
+  m.span_b_og[2] = 1.0f;  // the flange width alone differs
+  EXPECT_EQ(second_support_section_span(m, 2), 2);
+}
+
+// A support between a web 50 / 45 and a web 25 / 55 (b / D in cm, d1 5),
+// 260 kNm (ms_reduction 1, no reaction): Msd = 260 x 175 000 = 45 500 000
+// Ncm, B25 / BSt 500 (betaR 1750, betaS 50 000 N/cm2).
+//   50 / 45, h 40: 0.275 b h2 betaR = 38 500 000 < Msd <= 0.338 b h2 betaR =
+//     47 320 000: regime 3, x = 1.2158 x 40 - sqrt(1.4782 x 1600 - 3.0126 x
+//     45 500 000 / 1750 / 50) = 48.632 - 28.259 = 20.373, D = 0.8071 x x x
+//     50 x 1750 = 1 438 770 N: As 28.78, no compression steel.
+//   25 / 55, h 50: 0.338 b h2 betaR = 36 968 750 < Msd: regime 4, F1 =
+//     (45 500 000 - 36 968 750) / 45 = 189 583 N, steel stress 21 000 x 3.5
+//     (1 - 1.859 x 5 / 50) = 59 835 capped at 50 000: AS 1 = 3.79; As =
+//     (0.4345 x 25 x 50 x 1750 + 189 583) / 50 000 = 22.80.
+// Listed: 28.78 (the wide side) and 3.79 (the narrow one). The proposals
+// cover both: the larger area 0.225 m2 (as_min 1.575) and the wider web
+// (50 cm, five bars at least): tension 28.78 to 43.17: 5 o 28 = 30.79,
+// 6 o 28 = 36.95, 6 o 25 = 29.45 (texts cut to five characters); the
+// compression 3.79 > 1.575, up to 7.20: 2 o 20 = 6.28.
+struct two_web_case {
+  const char* what;
+  float b1, h1, b2, h2;
+  float tension_span;
+};
+
+TEST_F(beam_moments, different_webs_list_the_larger_tension_and_compression_of_both) {
+  const std::vector<two_web_case> cases = {
+      {"wide and shallow on the left", 0.5f, 0.45f, 0.25f, 0.55f, 1},
+      {"mirrored", 0.25f, 0.55f, 0.5f, 0.45f, 2},
+  };
+  for (const two_web_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p_ = beam_program{};
+    prepare({6, 6});
+    materials();
+    p_.model.span_b[1] = c.b1;
+    p_.model.span_h[1] = c.h1;
+    p_.model.span_b[2] = c.b2;
+    p_.model.span_h[2] = c.h2;
+    prepare_beam_model(p_.model);
+    p_.beam.ms_reduction = 1;
+    p_.result.sup_m_min[2] = -260;
+    const std::vector<std::string> lines = tables();
+    const std::size_t row = row_of(lines, "STUETZMOMENTE", 2);
+    EXPECT_EQ(lines[row].substr(40), "  -260.00     28.78");
+    EXPECT_EQ(lines[row + 1], "Druckzone : erf. AS 1 =   3.8 cm2  gew.:  2 Eisen o 20 = 6.28 cm2");
+    EXPECT_EQ(p_.beam.support_gov_span, c.tension_span);
+    EXPECT_EQ(p_.beam.support_bar_choices,
+              (bar_choice_triple{" 5 Eisen o 28 = 30.7 cm2", " 6 Eisen o 28 = 36.9 cm2",
+                                 " 6 Eisen o 25 = 29.4 cm2"}));
+    EXPECT_FLOAT_EQ(p_.beam.as_min_support, 1.575f);
+  }
+}
+
 TEST_F(beam_moments, the_printed_design_moment_takes_the_sign_of_the_smallest_moment) {
   // 8 kNm, no reaction, ms_reduction 0.9: 7.2; positive only when the
   // smallest moment is above 0.

@@ -27,11 +27,15 @@ class beam_support_forces : public beam_report_block {
     w.tau_011b = 0.5f;
     w.tau_02_slab = 1.8f;
   }
-  // Reaction and shears of support i in the case of the largest reaction.
+  // Reaction and shears of support i in the case of the largest reaction;
+  // sup_r_max keeps 0 without a case where the reaction is never positive.
   void largest(int i, float r, float vl, float vr) {
-    p_.result.sup_r_max[i] = r;
-    p_.result.sup_vl_max[i] = vl;
-    p_.result.sup_vr_max[i] = vr;
+    p_.result.sup_r_largest[i] = r;
+    p_.result.sup_vl_largest[i] = vl;
+    p_.result.sup_vr_largest[i] = vr;
+    p_.result.sup_r_max[i] = r > 0 ? r : 0;
+    p_.result.sup_vl_max[i] = r > 0 ? vl : 0;
+    p_.result.sup_vr_max[i] = r > 0 ? vr : 0;
   }
   void smallest(int i, float r, float vl, float vr) {
     p_.result.sup_r_min[i] = r;
@@ -71,16 +75,30 @@ TEST(shear_section_span, end_spans_at_the_ends_else_the_span_of_the_larger_shear
   EXPECT_EQ(shear_section_span(m, r, 1), 1);
   EXPECT_EQ(shear_section_span(m, r, 2), 1);  // one span: both supports with span 1
   m.beam_spans = 3;
-  r.sup_vl_max[2] = -40;
-  r.sup_vr_max[2] = 30;
-  r.sup_vl_max[3] = -30;
-  r.sup_vr_max[3] = 30;
+  r.sup_vl_largest[2] = -40;
+  r.sup_vr_largest[2] = 30;
+  r.sup_vl_largest[3] = -30;
+  r.sup_vr_largest[3] = 30;
   EXPECT_EQ(shear_section_span(m, r, 1), 1);
   EXPECT_EQ(shear_section_span(m, r, 2), 1);  // left larger
   EXPECT_EQ(shear_section_span(m, r, 3), 3);  // equal: the right span
   EXPECT_EQ(shear_section_span(m, r, 4), 3);
-  r.sup_vr_max[2] = -45;
+  r.sup_vr_largest[2] = -45;
   EXPECT_EQ(shear_section_span(m, r, 2), 2);  // right larger
+  // The minimum case counts on each side: 50 left of support 3 beats 30.
+  r.sup_vl_min[3] = 50;
+  r.sup_vr_min[3] = -20;
+  EXPECT_EQ(shear_section_span(m, r, 3), 2);
+}
+
+TEST(side_shears_of, the_larger_magnitude_of_both_cases_on_each_side) {
+  beam_result r;
+  r.sup_vl_largest[2] = -40;
+  r.sup_vr_largest[2] = 30;
+  r.sup_vl_min[2] = -25;
+  r.sup_vr_min[2] = 55;
+  EXPECT_EQ(side_shears_of(r, 2).left, 40.0f);   // the maximum case
+  EXPECT_EQ(side_shears_of(r, 2).right, 55.0f);  // the minimum case
 }
 
 // Stirrup texts from a design left with diameter 6 or 8 and its capped
@@ -126,7 +144,9 @@ TEST(stirrup_equiv_area_for, bar_area_with_pi_to_four_places_times_length) {
 // stands further apart than that: "o 6 / 25" everywhere.
 //   Support 1: Q = 0.95 x 20 = 19; tau0 = 19 x 10 / 30 / 38.25 x 0.95 =
 //     0.15730; as = 0.66.
-//   Support 2: |-30| > 20: span 1; Q = 28.5, tau0 = 0.23595, as = 0.99.
+//   Support 2: left the larger of |-30| (maximum case) and |-35| (minimum
+//     case), 35 > 20 on the right: span 1; Q = 33.25, tau0 = 0.27527, as =
+//     1.16 (0.99 for the maximum case alone).
 //   Support 3 (the free end): Q = 0 + 0.000005: as 0.00, still designed.
 // Governing: support 2, (0.5 + 0.3) x 2.05 x 100 / 25 = 6.56 m/m, 1.8548
 // cm2. v_gov = 35 from the minimum case (the maximum case gives 30);
@@ -139,7 +159,7 @@ TEST_F(beam_support_forces, both_tables_and_the_uplift_note) {
                           "MAX. AUFLAGER  Stuetze   max.V     Vl (KN)   Vr (KN) erf.as(cm2/m)",
                           ruler_66,
                           "                  1     20.00      0.00     20.00      0.66",
-                          "                  2     50.00    -30.00     20.00      0.99",
+                          "                  2     50.00    -30.00     20.00      1.16",
                           placed({{1, "freies Ende"},
                                   {18, " 3"},
                                   {21, "     0.00"},
@@ -164,7 +184,7 @@ TEST_F(beam_support_forces, both_tables_and_the_uplift_note) {
   const beam_values& b = p_.beam;
   EXPECT_EQ(b.v_gov, 35.0f);
   EXPECT_EQ(b.reaction_abs_max, 60.0f);
-  EXPECT_NEAR(b.as_shear_gov, 0.99098f, 1e-5);
+  EXPECT_NEAR(b.as_shear_gov, 1.15614f, 1e-5);
   EXPECT_EQ(b.stirrup_text_gov, "o 6 / 25");
   EXPECT_FLOAT_EQ(b.stirrup_length_per_m, 6.56f);
   EXPECT_NEAR(b.stirrup_equiv_area, 1.8548f, 1e-4);
@@ -184,7 +204,7 @@ TEST_F(beam_support_forces, din_1045_1_prints_design_shears_beside_characteristi
   ASSERT_GE(lines.size(), 14u);
   EXPECT_EQ(lines[1], "MAX. AUFLAGER  Stuetze   max.Vk    Vld (KN)  Vrd (KN)erf.as(cm2/m)");
   EXPECT_EQ(lines[3], "                  1     20.00      0.00     28.40      0.66");
-  EXPECT_EQ(lines[4], "                  2     50.00    -42.60     28.40      0.99");
+  EXPECT_EQ(lines[4], "                  2     50.00    -42.60     28.40      1.16");
   EXPECT_EQ(lines[8], "MIN. AUFLAGER  Stuetze   min.Vk    Vld (KN)  Vrd (KN) max. Buegel");
   EXPECT_EQ(lines[10], "                  1     -1.00      0.00     -1.42     o 6 / 25");
   EXPECT_EQ(lines[11], "                  2     -1.01    -49.70      7.10     o 6 / 25");
@@ -223,6 +243,69 @@ TEST_F(beam_support_forces, slab_like_section_needs_no_stirrups) {
   EXPECT_EQ(lines[9], "                  1     10.00      0.00     10.00     nicht erf.");
   EXPECT_EQ(lines[10], "                  2     10.00    -10.00      0.00     nicht erf.");
   EXPECT_EQ(p_.beam.stirrup_text_gov, "nicht erf. - konstruktiv ausfuehren");
+}
+
+TEST_F(beam_support_forces, a_slab_like_side_that_needs_none_leaves_the_beam_side_listed) {
+  // Span 1 slab-like 1.00 x 0.20 (D 20, d1 4, h 16, z 13.6, kappa 1), span
+  // 2 a beam 0.30 x 0.50 (h 45, z 38.25); every Q below 2 D: k 0.95.
+  //   Support 1, slab: Q 19, tau0 = 190 / 100 / 13.6 x 0.95 = 0.1327 <=
+  //     0.35: none needed; 0.4 x 0.1327 x 100 / 500 x 175 = 1.86 cm2/m.
+  //   Support 2, left 40 > right 30: the slab first, Q 38, tau0 = 0.2654:
+  //     none needed, 3.72 cm2/m (listed before, with "nicht erf."); the beam
+  //     Q 28.5, tau0 = 0.23595: 0.99 cm2/m, "o 6 / 25", listed.
+  //   Support 3, beam: Q 19, tau0 = 0.1573: 0.66, "o 6 / 25".
+  // The beam's stirrups: support 2's (0.99 > 0.66); support 1 takes no part.
+  prepare({4, 4}, 1.0f, 0.2f);
+  p_.model.span_b[2] = 0.3f;
+  p_.model.span_h[2] = 0.5f;
+  shear_materials();
+  largest(1, 20, 0, 20);
+  largest(2, 70, -40, 30);
+  largest(3, 20, -20, 0);
+  const std::vector<std::string> lines = tables();
+  EXPECT_EQ(lines[3], "                  1     20.00      0.00     20.00      1.86");
+  EXPECT_EQ(lines[4], "                  2     70.00    -40.00     30.00      0.99");
+  EXPECT_EQ(lines[10].substr(54), "nicht erf.");
+  EXPECT_EQ(lines[11].substr(54), "o 6 / 25");
+  EXPECT_EQ(p_.beam.stirrup_text_gov, "o 6 / 25");
+  EXPECT_NEAR(p_.beam.as_shear_gov, 0.99098f, 1e-5);
+  EXPECT_FLOAT_EQ(p_.beam.stirrup_length_per_m, 6.56f);  // (0.5 + 0.3) x 2.05 x 100 / 25
+}
+
+TEST_F(beam_support_forces, a_beam_of_slab_like_sides_only_keeps_the_slab_text) {
+  // Both spans 1.00 x 0.20, the same forces: support 2's slab side 3.72
+  // cm2/m is the largest, with the slab text.
+  prepare({4, 4}, 1.0f, 0.2f);
+  shear_materials();
+  largest(1, 20, 0, 20);
+  largest(2, 70, -40, 30);
+  largest(3, 20, -20, 0);
+  const std::vector<std::string> lines = tables();
+  EXPECT_EQ(lines[4], "                  2     70.00    -40.00     30.00      3.72");
+  EXPECT_EQ(p_.beam.stirrup_text_gov, "nicht erf. - konstruktiv ausfuehren");
+  EXPECT_NEAR(p_.beam.as_shear_gov, 3.7162f, 1e-4);
+}
+
+TEST_F(beam_support_forces, a_support_never_pushed_up_shows_its_largest_reaction) {
+  // Web 0.30 x 0.50 (h 45, z 38.25), hinged ends; support 3 pulled down in
+  // every case: largest -20 with 20 left of it, smallest -50 with 50. Its
+  // stirrups for 50: Q 47.5 < 2 D, k 0.95, tau0 = 475 / 30 / 38.25 x 0.95 =
+  // 0.393246, zone 1: 0.4 x 0.393246 x 30 / 500 x 175 = 1.65163 cm2/m; o 6 at
+  // 34.2 capped at 25. v_gov 50 (minimum table); reaction_abs_max 50.
+  prepare({5, 5}, 0.3f, 0.5f);
+  shear_materials();
+  largest(1, 20, 0, 20);
+  largest(2, 40, -20, 20);
+  largest(3, -20, 20, 0);
+  smallest(1, 10, 0, 10);
+  smallest(2, 30, -15, 15);
+  smallest(3, -50, 50, 0);
+  const std::vector<std::string> lines = tables();
+  EXPECT_EQ(lines[5], "                  3    -20.00     20.00      0.00      1.65");
+  EXPECT_EQ(lines[12], "                  3    -50.00     50.00      0.00     o 6 / 25");
+  EXPECT_EQ(p_.beam.v_gov, 50.0f);
+  EXPECT_EQ(p_.beam.reaction_abs_max, 50.0f);
+  EXPECT_NEAR(p_.beam.as_shear_support[3], 1.65163f, 1e-5);
 }
 
 // Supports whose shear design lies above tau03 or in zone 3 under a depth of

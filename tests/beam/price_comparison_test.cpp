@@ -107,6 +107,17 @@ const std::vector<line_case> line_cases = {
        c.beam.formwork_m2_p2 = 99999;
      },
      6, "10% niedriger  -> Obergurt so hoch wie reduzierter Querschnitt !"},
+    {"pass 222 with too high a shear stress: its row names it, also over a deflection mark",
+     [](comparison_case& c) {
+       c.beam.rebar_kg_p2 = -2;
+       c.beam.formwork_m2_p2 = 99999;
+     },
+     6, "10% niedriger   -> Schubspannung zu hoch !"},
+    {"pass 333 with too high a shear stress", [](comparison_case& c) { c.beam.rebar_kg_p3 = -2; },
+     7, "10% hoeher      -> Schubspannung zu hoch !"},
+    {"pass 333 with too high a shear stress: pass 222 unaffected",
+     [](comparison_case& c) { c.beam.rebar_kg_p3 = -2; }, 6,
+     "10% niedriger     96.20   184.40    32.60   313.20    80    62.64"},
     {"pass 222 not designed: pass 333 unaffected",
      [](comparison_case& c) { c.beam.rebar_kg_p2 = -1; }, 7,
      "10% hoeher       144.30   276.60    48.90   469.80   120    93.96"},

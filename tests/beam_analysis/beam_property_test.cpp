@@ -181,6 +181,42 @@ TEST(generated_continuous_beams, support_moments_agree_with_the_three_moment_equ
   }
 }
 
+TEST(generated_continuous_beams, the_largest_reaction_is_the_extreme_of_every_case) {
+  // Guards the largest reaction of a support that never pushes up: it is
+  // the largest case reaction (the first case on ties) with that case's
+  // shears, and it is sup_r_max with its shears wherever that is above 0.
+  beam_generator generator(531);
+  for (int beam = 0; beam < generated_beam_count; ++beam) {
+    const beam_model model = generator.beam();
+    beam_result result = analysed(model);
+    ASSERT_FALSE(result.system_unstable) << "beam " << beam;
+    const beam_result envelope = result;
+    const int n = static_cast<int>(model.beam_spans);
+    for (int k = 1; k <= n + 1; ++k) {
+      SCOPED_TRACE(testing::Message() << "beam " << beam << ", support " << k);
+      float largest = 0;
+      float left = 0;
+      float right = 0;
+      for (int j = 1; j <= static_cast<int>(result.beam_cases); ++j) {
+        analyse_load_case(model, result.work, n, j);
+        const float r = result.work.case_reaction[k];
+        if (j > 1 && !(r > largest)) continue;
+        largest = r;
+        left = k == 1 ? 0 : result.work.case_v_right[k - 1];
+        right = k == n + 1 ? 0 : result.work.case_v_left[k];
+      }
+      EXPECT_EQ(envelope.sup_r_largest[k], largest);
+      EXPECT_EQ(envelope.sup_vl_largest[k], left);
+      EXPECT_EQ(envelope.sup_vr_largest[k], right);
+      if (envelope.sup_r_max[k] > 0) {
+        EXPECT_EQ(envelope.sup_r_largest[k], envelope.sup_r_max[k]);
+        EXPECT_EQ(envelope.sup_vl_largest[k], envelope.sup_vl_max[k]);
+        EXPECT_EQ(envelope.sup_vr_largest[k], envelope.sup_vr_max[k]);
+      }
+    }
+  }
+}
+
 TEST(generated_continuous_beams, a_symmetric_beam_has_a_mirrored_envelope) {
   beam_generator generator(4242);
   for (int beam = 0; beam < generated_beam_count; ++beam) {

@@ -52,6 +52,25 @@ TEST(beam_classic_results, two_equal_spans_under_patterned_live_load) {
   EXPECT_NEAR(r.span_x_min[1], 2.5, tolerance);
 }
 
+TEST(beam_classic_results, a_short_end_span_pulls_its_end_support_down) {
+  // Spans 6 m under g = 10 kN/m and 2 m unloaded, hinged: three moments
+  // 2 M_B (6 + 2) = -10 x 6^3 / 4 gives M_B = -33.75; the short span carries
+  // the constant shear (0 + 33.75) / 2 = 16.875, so support 3 is pulled down
+  // by 16.875 kN in every case. sup_r_max keeps 0 without a case; the
+  // largest reaction is the true one with its shears.
+  const beam_result r = analysed(test_beam(hinged, hinged, {{.l = 6, .g = 10}, {.l = 2}}));
+  EXPECT_EQ(r.sup_r_max[3], 0.0f);
+  EXPECT_EQ(r.sup_vl_max[3], 0.0f);
+  EXPECT_NEAR(r.sup_r_largest[3], -16.875, tolerance);
+  EXPECT_NEAR(r.sup_vl_largest[3], 16.875, tolerance);
+  EXPECT_EQ(r.sup_vr_largest[3], 0.0f);
+  EXPECT_NEAR(r.sup_r_min[3], -16.875, tolerance);
+  // Support 1: 30 - 33.75 / 6 = 24.375, the same in both envelopes.
+  EXPECT_NEAR(r.sup_r_largest[1], 24.375, tolerance);
+  EXPECT_EQ(r.sup_r_largest[1], r.sup_r_max[1]);
+  EXPECT_EQ(r.sup_vr_largest[1], r.sup_vr_max[1]);
+}
+
 TEST(beam_classic_results, three_equal_spans_under_dead_load) {
   // L = 5, g = 10, g L^2 = 250: coefficients 0.08 (end span at 0.4 L),
   // 0.025 (middle span at L/2), -0.1 (inner supports); reactions 0.4 g L

@@ -83,6 +83,9 @@ TEST(unstable_beam_systems, are_reported_with_their_cause_and_hold_no_envelope) 
     EXPECT_EQ(r.sup_vr_max, empty.sup_vr_max);
     EXPECT_EQ(r.sup_vl_min, empty.sup_vl_min);
     EXPECT_EQ(r.sup_vr_min, empty.sup_vr_min);
+    EXPECT_EQ(r.sup_r_largest, empty.sup_r_largest);
+    EXPECT_EQ(r.sup_vl_largest, empty.sup_vl_largest);
+    EXPECT_EQ(r.sup_vr_largest, empty.sup_vr_largest);
     EXPECT_EQ(r.span_m_max, empty.span_m_max);
     EXPECT_EQ(r.span_x_max, empty.span_x_max);
     EXPECT_EQ(r.span_m_min, empty.span_m_min);

@@ -90,6 +90,41 @@ TEST_F(Arithmetic, DecimalCeilingKeepsTheExactDecimalWhole) {
   EXPECT_EQ(decimal_ceiling(1e-19L), 0.0L);
 }
 
+// A depth entered as 0.54 m and scaled by 0.9 is 0.486 m in decimals; the
+// 32-bit product lies one unit above 0.486f, the written decimals decide.
+struct written_decimal_case {
+  const char* what;
+  float value, base;
+  double factor;
+  int expected;
+};
+
+TEST(WrittenDecimals, CompareTheDecimalsTheValuesWereWrittenAs) {
+  ASSERT_GT(static_cast<float>(0.54f * 0.9L), 0.486f);
+  const written_decimal_case cases[] = {
+      {"0.9 x 0.54 is 0.486", 0.486f, 0.54f, 0.9, 0},
+      {"just below", 0.485f, 0.54f, 0.9, -1},
+      {"just above", 0.487f, 0.54f, 0.9, 1},
+      {"a unit of the ninth digit", 0.486000001f, 0.54f, 0.9, 0},  // reads back as 0.486f
+      {"0.9 x 0.33", 0.297f, 0.33f, 0.9, 0},
+      {"0.9 x 0.99", 0.891f, 0.99f, 0.9, 0},
+      {"1.1 x 0.7", 0.77f, 0.7f, 1.1, 0},
+      {"factor 1", 0.5f, 0.5f, 1.0, 0},
+      {"other orders of magnitude", 1200, 0.5f, 0.9, 1},
+      {"padded digits", 4.5f, 5, 0.9, 0},
+      {"zero against a product", 0, 0.5f, 0.9, -1},
+      {"zero against zero", 0, 0, 0.9, 0},
+      {"negative against positive", -0.1f, 0.5f, 0.9, -1},
+      {"two negatives", -0.45f, -0.5f, 0.9, 0},
+      {"the more negative is smaller", -0.46f, -0.5f, 0.9, -1},
+      {"infinity by the binary product", std::numeric_limits<float>::infinity(), 1, 0.9, 1},
+  };
+  for (const written_decimal_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(compare_written_decimals(c.value, c.base, c.factor), c.expected);
+  }
+}
+
 TEST_F(Arithmetic, SquareRootOfNegativeIsError5AndZero) {
   EXPECT_EQ(checked_sqrt(6.25L), 2.5L);
   EXPECT_EQ(checked_sqrt(-0.0L), 0.0L);  // -0 is not below 0
