@@ -118,24 +118,51 @@ TEST_F(footings, worked_inner_column_footing_byte_for_byte) {
   EXPECT_TRUE(recorded_errors().empty());
 }
 
-TEST_F(footings, a_height_increase_keeps_the_plan) {
-  // The worked footing with tau_012 = 0.3 and tau_02 = 1: limit 2 = 0.41488
-  // is below tau = 0.59809, punching fails at 0.60 and the thickness rises
-  // by 0.05 until it passes; the plan of the sizing loop stays.
-  p_.building.soil_pressure_allow = 250;
-  p_.working.tau_012 = 0.3F;
-  p_.working.tau_02 = 1;
-  single_footing_values f = column_footing(0.5F, 0.4F, 0.4F, 0.3F, 0.6F, 600, 400, 0, 100);
-  const std::vector<std::string> lines = design(f);
-  EXPECT_EQ(f.footing_corrected, footing_raised_code);
-  EXPECT_GT(f.footing_h, 0.6F);
-  const long double steps = (wide(f.footing_h) - 0.6) / 0.05;
-  EXPECT_NEAR(static_cast<double>(steps), std::nearbyint(static_cast<double>(steps)), 1e-4);
-  EXPECT_FLOAT_EQ(f.footing_a, 2.4499989F);
-  EXPECT_FLOAT_EQ(f.footing_b, 1.959999F);
-  EXPECT_EQ(lines[7].substr(30), " --> Korrigierter Eingabewert!");
-  // G is not formed again: the block shows the weight of the plan's pass.
-  EXPECT_EQ(lines[14], "Fundament EG        72.03 kN");
+struct height_increase_case {
+  float allow;          // kN/m2
+  float a, b;           // m, the final plan
+  const char* weight;   // "Fundament EG" line
+  const char* sigma;    // "Sohlpressung" line
+  const char* sigma_1;  // "Max. S k" line
+};
+
+TEST_F(footings, a_height_increase_forms_the_soil_checks_again) {
+  // Guards the height increase: the design went on with G and the soil
+  // pressures of the first thickness, so a raised footing could list a
+  // pressure check as met that its own thickness breaks.
+  // The worked footing with tau_012 = 0.3 and tau_02 = 1: punching fails
+  // at 0.60 and 0.65 and passes at 0.70 (tau 0.5447 between the limits).
+  // - allowable 250: at 2.45 x 1.96 x 0.70, G = 84.03, et = 100 / 1084.03
+  //   = 0.0922, sigma = 1084.03 / 1.96 / 2.2655 = 244.13 < 250: the plan
+  //   holds.
+  // - allowable 243: the plan of 0.60 passes (241.65; 2.40 x 1.92 gives
+  //   251.6), 0.65 still (1078.03 / 1.96 / 2.2645 = 242.89), 0.70 fails
+  //   (244.13 > 243) and enlarges to 2.50 x 2.00 (q = 1.25): G = 87.50,
+  //   et = 100 / 1087.5 = 0.0920, sigma = 1087.5 / 2.0 / 2.3161 = 234.77;
+  //   sigma1 = (1 + 0.6 / 2.5) x 200 = 248.00 < 1.3 x 243 = 315.90.
+  const height_increase_case cases[] = {
+      {250, 2.45F, 1.96F, "Fundament EG        84.03 kN",
+       "Sohlpressung k =    244.13 kN/m2  <  zul. =   250.00 kN/m2",
+       "Max. S k       =    259.25 kN/m2  <  zul. =   325.00 kN/m2"},
+      {243, 2.5F, 2.0F, "Fundament EG        87.50 kN",
+       "Sohlpressung k =    234.77 kN/m2  <  zul. =   243.00 kN/m2",
+       "Max. S k       =    248.00 kN/m2  <  zul. =   315.90 kN/m2"},
+  };
+  for (const height_increase_case& c : cases) {
+    p_.building.soil_pressure_allow = c.allow;
+    p_.working.tau_012 = 0.3F;
+    p_.working.tau_02 = 1;
+    single_footing_values f = column_footing(0.5F, 0.4F, 0.4F, 0.3F, 0.6F, 600, 400, 0, 100);
+    const std::vector<std::string> lines = design(f);
+    EXPECT_EQ(f.footing_corrected, footing_raised_code) << c.allow;
+    EXPECT_NEAR(f.footing_h, 0.7, 1e-6) << c.allow;
+    EXPECT_NEAR(f.footing_a, c.a, 1e-5) << c.allow;
+    EXPECT_NEAR(f.footing_b, c.b, 1e-5) << c.allow;
+    EXPECT_EQ(lines[7], "Fundamentdicke          0.70 m --> Korrigierter Eingabewert!");
+    EXPECT_EQ(lines[14], c.weight) << c.allow;
+    EXPECT_EQ(line_starting(lines, "Sohlpressung k = "), c.sigma);
+    EXPECT_EQ(line_starting(lines, "Max. S k"), c.sigma_1);
+  }
 }
 
 TEST_F(footings, the_plan_bound_prints_its_line) {
@@ -153,14 +180,22 @@ TEST_F(footings, a_silent_punching_error_raises_the_thickness_up_to_its_bound) {
   // mu' fails in every punching check. Each error raises the thickness and
   // shows nothing; after 200 increases (10 m) the block states that the
   // check is not met, and the handler in force before is in force again.
-  p_.building.soil_pressure_allow = 250;
+  // The plan follows the thickness: at 10.60 m the footing weighs 265
+  // kN/m2, so N = 1000 needs a b >= 1000 / 35 = 28.57 against 300:
+  // 5.30 x 5.30 gives 35.60 + 265 = 300.60, 5.35 x 5.35 gives 34.94 + 265
+  // = 299.94; G = 5.35 x 5.35 x 10.6 x 25 = 7584.96.
+  p_.building.soil_pressure_allow = 300;
   p_.building.concrete_class_work = -12;
   const long reported_before = runtime_errors().reported_count;
   single_footing_values f = column_footing(2.0F, 2.0F, 0.4F, 0.4F, 0.6F, 600, 400, 0, 0);
   const std::vector<std::string> lines = design(f);
   EXPECT_TRUE(f.thickness_bound_reached);
+  EXPECT_FALSE(f.plan_bound_reached);
   EXPECT_EQ(f.footing_corrected, footing_raised_code);
   EXPECT_NEAR(f.footing_h, 10.6, 0.001);
+  EXPECT_NEAR(f.footing_a, 5.35, 1e-4);
+  EXPECT_NEAR(f.footing_weight, 7584.96, 0.05);
+  EXPECT_NEAR(f.footing_sigma, 299.94, 0.01);
   EXPECT_EQ(
       lines[8],
       "*** Biege- oder Durchstanznachweis nicht erfuellt: Fundamentdicke um 10 m erhoeht ***");
