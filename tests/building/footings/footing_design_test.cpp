@@ -130,35 +130,39 @@ TEST_F(footings, a_height_increase_forms_the_soil_checks_again) {
   // Guards the height increase: the design went on with G and the soil
   // pressures of the first thickness, so a raised footing could list a
   // pressure check as met that its own thickness breaks.
-  // The worked footing with tau_012 = 0.3 and tau_02 = 1: punching fails
-  // at 0.60 and 0.65 and passes at 0.70 (tau 0.5447 between the limits).
-  // - allowable 250: at 2.45 x 1.96 x 0.70, G = 84.03, et = 100 / 1084.03
-  //   = 0.0922, sigma = 1084.03 / 1.96 / 2.2655 = 244.13 < 250: the plan
-  //   holds.
-  // - allowable 243: the plan of 0.60 passes (241.65; 2.40 x 1.92 gives
-  //   251.6), 0.65 still (1078.03 / 1.96 / 2.2645 = 242.89), 0.70 fails
-  //   (244.13 > 243) and enlarges to 2.50 x 2.00 (q = 1.25): G = 87.50,
-  //   et = 100 / 1087.5 = 0.0920, sigma = 1087.5 / 2.0 / 2.3161 = 234.77;
-  //   sigma1 = (1 + 0.6 / 2.5) x 200 = 248.00 < 1.3 x 243 = 315.90.
+  // A wall 3.0 x 0.25 (slender: no punching check), start 3.1 x 0.85, q =
+  // 3.65 / 2 -> 5; N = 600 + 400 kN without moment; h 0.15.
+  // - Plan at 0.15: 4.50 x 0.90 gives 1000 / 4.05 + 25 x 0.15 = 250.66, so
+  //   4.55 x 0.91: 1000 / 4.1405 + 3.75 = 245.27.
+  // - Bending along a: c = (4.55 - 3.0) / 2 = 0.775, Ma = 0.91 x 241.52 /
+  //   2 x 0.775^2 = 66.0 kNm, M' = 11.55e6 N cm against K = 0.91 d^2
+  //   2171.4: d = 8 cm gives 91 K, 13 cm 34.6 K (both above 33.8 K: the
+  //   thickness rises), 18 cm 18.0 K: h = 0.25.
+  // - allowable 250: at 0.25, 241.52 + 6.25 = 247.77 <= 250, the plan
+  //   holds; G = 4.55 x 0.91 x 0.25 x 25 = 25.88.
+  // - allowable 247: 0.15 and 0.20 (246.52) hold the plan, 0.25 breaks it
+  //   (247.77 > 247): 4.60 x 0.92, 1000 / 4.232 + 6.25 = 242.54, G = 4.6 x
+  //   0.92 x 0.25 x 25 = 26.45; Ma = 0.92 x 236.29 / 2 x 0.8^2 = 69.57
+  //   kNm, 18.8 K at d = 18 cm.
   const height_increase_case cases[] = {
-      {250, 2.45F, 1.96F, "Fundament EG        84.03 kN",
-       "Sohlpressung k =    244.13 kN/m2  <  zul. =   250.00 kN/m2",
-       "Max. S k       =    259.25 kN/m2  <  zul. =   325.00 kN/m2"},
-      {243, 2.5F, 2.0F, "Fundament EG        87.50 kN",
-       "Sohlpressung k =    234.77 kN/m2  <  zul. =   243.00 kN/m2",
-       "Max. S k       =    248.00 kN/m2  <  zul. =   315.90 kN/m2"},
+      {250, 4.55F, 0.91F, "Fundament EG        25.88 kN",
+       "Sohlpressung k =    247.77 kN/m2  <  zul. =   250.00 kN/m2",
+       "Max. S k       =    241.52 kN/m2  <  zul. =   325.00 kN/m2"},
+      {247, 4.6F, 0.92F, "Fundament EG        26.45 kN",
+       "Sohlpressung k =    242.54 kN/m2  <  zul. =   247.00 kN/m2",
+       "Max. S k       =    236.29 kN/m2  <  zul. =   321.10 kN/m2"},
   };
   for (const height_increase_case& c : cases) {
     p_.building.soil_pressure_allow = c.allow;
-    p_.working.tau_012 = 0.3F;
-    p_.working.tau_02 = 1;
-    single_footing_values f = column_footing(0.5F, 0.4F, 0.4F, 0.3F, 0.6F, 600, 400, 0, 100);
+    single_footing_values f = column_footing(3.1F, 0.85F, 3.0F, 0.25F, 0.15F, 600, 400, 0, 0);
+    f.footing_title = "WAENDE";
     const std::vector<std::string> lines = design(f);
+    EXPECT_EQ(f.footing_slender, footing_slender_code);
     EXPECT_EQ(f.footing_corrected, footing_raised_code) << c.allow;
-    EXPECT_NEAR(f.footing_h, 0.7, 1e-6) << c.allow;
+    EXPECT_NEAR(f.footing_h, 0.25, 1e-6) << c.allow;
     EXPECT_NEAR(f.footing_a, c.a, 1e-5) << c.allow;
     EXPECT_NEAR(f.footing_b, c.b, 1e-5) << c.allow;
-    EXPECT_EQ(lines[7], "Fundamentdicke          0.70 m --> Korrigierter Eingabewert!");
+    EXPECT_EQ(lines[7], "Fundamentdicke          0.25 m --> Korrigierter Eingabewert!");
     EXPECT_EQ(lines[14], c.weight) << c.allow;
     EXPECT_EQ(line_starting(lines, "Sohlpressung k = "), c.sigma);
     EXPECT_EQ(line_starting(lines, "Max. S k"), c.sigma_1);
