@@ -86,7 +86,7 @@ TEST(slab_column_factors, inner_by_the_mean_span_count_edge_by_both_directions) 
 TEST(slab_column_loads, top_slab_without_partitions_and_edge_without_outer_spacing) {
   // DG, 20 cm, finish 1.5, live 2, partitions 1.25 left out: total 1.5 + 2
   // + 5 = 8.5; g = 6.5, q = 2. No outer spacing: edge width (7.5 + 0.3) /
-  // 2 = 3.9 m; spacing 6 m; mean spans 2: 1.25 / 0.85.
+  // 2 = 3.9 m; spacing 6 m; two spans each way, mean 2: 1.25 / 0.85.
   // inner 8.5 x 7.5 x 6 x 1.25 = 478.125, edge 8.5 x 3.9 x 6 x 0.85 =
   // 169.065; g inner 6.5 x 56.25 = 365.625, q inner 2 x 56.25 = 112.5,
   // g edge 6.5 x 19.89 = 129.285, q edge 2 x 19.89 = 39.78.
