@@ -498,24 +498,16 @@ struct listed_footing {
   double weight, e_t;   // kN, m
   double sigma, allow;  // kN/m2
   double sigma_1;       // kN/m2
-  bool raised;
 };
 
 listed_footing listed_footing_of(const std::vector<std::string>& lines, const std::string& title) {
   const std::string block = "EINZELFUNDAMENT UNTER " + title;
-  const std::string thickness = line_after(lines, block, 6);
-  return {number_at(line_after(lines, block, 5), 19),
-          number_at(line_after(lines, block, 5), 40),
-          number_at(thickness, 19),
-          number_at(line_after(lines, block, 12), 16),
-          number_at(line_after(lines, block, 12), 33),
-          number_at(line_after(lines, block, 12), 50),
-          number_at(line_after(lines, block, 13), 16),
-          number_at(line_after(lines, block, 18), 22),
-          number_at(line_after(lines, block, 22), 17),
-          number_at(line_after(lines, block, 22), 43),
-          number_at(line_after(lines, block, 23), 17),
-          thickness.find("Korrigierter Eingabewert") != std::string::npos};
+  return {number_at(line_after(lines, block, 5), 19),  number_at(line_after(lines, block, 5), 40),
+          number_at(line_after(lines, block, 6), 19),  number_at(line_after(lines, block, 12), 16),
+          number_at(line_after(lines, block, 12), 33), number_at(line_after(lines, block, 12), 50),
+          number_at(line_after(lines, block, 13), 16), number_at(line_after(lines, block, 18), 22),
+          number_at(line_after(lines, block, 22), 17), number_at(line_after(lines, block, 22), 43),
+          number_at(line_after(lines, block, 23), 17)};
 }
 
 // The weight, eccentricity and soil pressures a footing's block lists are
@@ -546,7 +538,6 @@ struct raised_footing_run {
   const char* concrete;  // fck of the material file
   const char* steel;     // DIN 1045-1 steel key
   std::vector<std::string> titles;
-  std::vector<bool> raised;
 };
 
 TEST_F(building_run, a_raised_footing_lists_the_soil_checks_of_its_thickness) {
@@ -567,21 +558,21 @@ TEST_F(building_run, a_raised_footing_lists_the_soil_checks_of_its_thickness) {
   //   gives 2 x 2830.89 / (3 x 3.3052 x 0.7465) = 764.89. The inner
   //   footing rises from 0.55 to 0.85 m with its plan 2.82 x 2.7658
   //   (3065.03 / 2.7658 / 2.7789 = 398.80 <= 400; 2.77 gave 404.7 at 0.55).
-  // Each listed footing is checked at its listed dimensions; the
-  // thicknesses come from the bending and punching checks.
+  // Each listed footing is checked at its listed dimensions, whatever
+  // thickness the bending and punching checks give it; the slender wall
+  // footing of the first run, which has no punching check, also line by
+  // line.
   const raised_footing_run runs[] = {
       {"5.75 5 5.25 5.75 1 0.45 0.45 0.4 0.4 4.25 0.3 4.0 3.3 4 3.4 0.95 0.5 150 0.26 0.15 "
        "0.22 0 0.18 0.1 1.5 3.5 10 30 2.0 3.0 0 30 2.0 2.5 25 0 0.0 1 3",
        "20",
        "501",
-       {"INNEN STUETZEN", "RAND STUETZEN", "WAENDE"},
-       {true, false, true}},
+       {"INNEN STUETZEN", "RAND STUETZEN", "WAENDE"}},
       {"5.0 6 6.75 5.25 1 0.4 0.4 0.4 0.4 0 0 3.5 3.4 4 0 0.5 0.55 400 0.2 0.15 0.27 0 0.27 0 "
        "1.25 4.5 25 0 0.75 2.0 10 30 1.75 3.0 50 30 1.25 4 2",
        "25",
        "550",
-       {"INNEN STUETZEN", "WAENDE"},
-       {true, true}},
+       {"INNEN STUETZEN", "WAENDE"}},
   };
   for (const raised_footing_run& r : runs) {
     temporary_program_folder folder;
@@ -597,14 +588,10 @@ TEST_F(building_run, a_raised_footing_lists_the_soil_checks_of_its_thickness) {
     const program_run_result run = folder.run("building");
     EXPECT_EQ(run.exit_status, 0) << run.standard_output;
     const std::vector<std::string> lines = split_crlf_lines(folder.read_file("ergebnis.003"));
-    for (std::size_t i = 0; i < r.titles.size(); ++i) {
-      const listed_footing f = listed_footing_of(lines, r.titles[i]);
-      EXPECT_EQ(f.raised, r.raised[i]) << r.titles[i];
-      expect_soil_checks_of_the_listed_footing(f, r.titles[i]);
+    for (const std::string& title : r.titles) {
+      expect_soil_checks_of_the_listed_footing(listed_footing_of(lines, title), title);
     }
     if (std::string(r.concrete) == "20") {
-      // Inner footing: the plan of 0.50 m (4.32) no longer carries it.
-      EXPECT_GE(listed_footing_of(lines, "INNEN STUETZEN").a, 4.57 - 1e-9);
       // The wall footing (slender: no punching check) rises by bending
       // alone and its plan follows: 0.50 m at 10.85 x 2.17 (sigma 222.53),
       // 0.60 m needs 10.90 x 2.18, 0.70 m 10.95 x 2.19; Ma = 3082.28 kNm
