@@ -39,7 +39,11 @@ void combine_side_stresses(bearing_values& bearing) {
   bearing.allowable_stress = stored(lower + (static_cast<long double>(longer) - shorter) / 100 *
                                                 (static_cast<long double>(upper) - lower));
   if (bearing.allowable_stress > side_stress_cap) bearing.allowable_stress = side_stress_cap;
-  if (bearing.allowable_stress < least_stress) bearing.allowable_stress = least_stress;
+  // The least stress lifts a small positive value only: a type-1 pad whose
+  // rotation term uses up the whole base stress has none to lift.
+  if (bearing.allowable_stress > 0 && bearing.allowable_stress < least_stress) {
+    bearing.allowable_stress = least_stress;
+  }
 }
 
 void apply_type_ceiling(bearing_values& bearing) {
@@ -77,6 +81,13 @@ force_check enlarge_or_fail(bearing_values& bearing) {
   }
   round_bearing_size(bearing);
   return force_check::enlarged;
+}
+
+// A pad without a positive allowable stress carries nothing, not even a
+// load of 0: the rotated beam end lifts off its front edge (type 1 at a
+// large rotation class and length).
+bool carries_the_load(const bearing_values& bearing) {
+  return bearing.allowable_stress > 0 && bearing.allowable_force >= bearing.vertical_load;
 }
 
 bool has_dowel(const bearing_values& bearing) {
@@ -119,7 +130,7 @@ force_check check_bearing_force(bearing_values& bearing) {
   apply_type_ceiling(bearing);
   bearing.allowable_force = stored(static_cast<long double>(bearing.allowable_stress) *
                                    bearing.bearing_width * bearing.bearing_length / 1000);
-  if (!(bearing.allowable_force >= bearing.vertical_load)) return enlarge_or_fail(bearing);
+  if (!carries_the_load(bearing)) return enlarge_or_fail(bearing);
   if (has_dowel(bearing) && !enough_area_beside_holes(bearing)) return enlarge_or_fail(bearing);
   bearing.utilisation_percent =
       stored(static_cast<long double>(bearing.vertical_load) / bearing.allowable_force * 100);

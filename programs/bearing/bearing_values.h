@@ -44,7 +44,7 @@ struct bearing_values {
   float dowel_diameter = 0;           // mm; friction_only_code or 0 as codes
   float dowel_hole_diameter = 0;      // mm, hole per dowel
   float dowel_unit_resistance = 0;    // kN/cm2, shear resistance per cm2 of dowel
-  float dowel_diameter_required = 0;  // cm, then whole mm
+  float dowel_diameter_required = 0;  // cm, then whole mm rounded up
   float rotation_class = 0;           // rad, design rotation of the trial
   float rotation_class_saved = 0;     // rad, the class before any trial cut it
 

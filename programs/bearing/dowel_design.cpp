@@ -11,7 +11,7 @@ namespace {
 // required diameter wins.
 constexpr float dowel_sizes[] = {28, 25, 20, 16, 14, 12, 10, 8, 6};
 constexpr float largest_dowel = 28;  // mm
-constexpr float friction_limit = 5;  // mm: a smaller required diameter needs no dowel
+constexpr float friction_limit = 5;  // mm: below it the friction of the bearing is enough
 
 // The dowel counts go 1, 2, 4: three dowels are never tried.
 float next_dowel_count(float count) { return count == 1 ? 2 : 4; }
@@ -42,15 +42,17 @@ void design_dowel(bearing_values& bearing) {
         stored(checked_pow(static_cast<long double>(bearing.horizontal_load) / bearing.dowel_count *
                                1.1 / bearing.dowel_unit_resistance,
                            0.5));
-    // cm to mm with 2.5 % added, rounded to 32 bits, then whole millimetres
-    // (4 cm: 41 mm exactly, although the binary 1.025 lies below it).
-    bearing.dowel_diameter_required = stored(decimal_integer_part(
-        stored(static_cast<long double>(bearing.dowel_diameter_required) * 10 * 1.025)));
+    // cm to mm with 2.5 % added, rounded to 32 bits; a dowel must not be
+    // thinner than that, so whole millimetres are rounded up (4 cm: 41 mm
+    // exactly, whatever the noise of the binary 1.025).
+    const float millimetres =
+        stored(static_cast<long double>(bearing.dowel_diameter_required) * 10 * 1.025);
+    bearing.dowel_diameter_required = stored(decimal_ceiling(millimetres));
     const float required = bearing.dowel_diameter_required;
     for (const float size : dowel_sizes) {
       if (required <= size) bearing.dowel_diameter = size;
     }
-    if (required < friction_limit) bearing.dowel_diameter = friction_only_code;
+    if (millimetres < friction_limit) bearing.dowel_diameter = friction_only_code;
     if (!(required > largest_dowel)) break;
     if (bearing.dowel_count < 4) {
       bearing.dowel_count = next_dowel_count(bearing.dowel_count);

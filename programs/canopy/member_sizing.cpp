@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "canopy_arithmetic.h"
+#include "canopy_system.h"
 
 namespace {
 
@@ -91,13 +92,34 @@ void size_free_canopy_beam(const canopy_values& canopy, canopy_design_values& de
   design.cantilever = profile_of(search, heb_series);
 }
 
+float moment_at_rod(const canopy_values& canopy, const canopy_design_values& design) {
+  const float type = canopy.canopy_system_type;
+  const long double length = canopy.canopy_beam_length;
+  const long double beyond = length / 3;  // m, from the rod to the tip
+  if (!has_edge_purlins(type)) {
+    return stored(static_cast<long double>(design.loads.cantilever_line_load_max) * beyond *
+                  beyond / 2);
+  }
+  const member_force_values& f = design.forces;
+  long double moment = static_cast<long double>(f.edge_purlin_av_max) * beyond;
+  if (has_middle_purlin(type)) {
+    // Lever of the middle purlin at L - s past the rod at 2/3 L.
+    const long double lever = length - design.sheet.sheet_span_along_half - 2 * length / 3;
+    if (lever > 0) moment += static_cast<long double>(f.middle_purlin_av_max) * lever;
+  }
+  return stored(moment);
+}
+
 void size_suspended_canopy_beam(const canopy_values& canopy, canopy_design_values& design,
                                 profile_search_values& search, const member_search& run_search) {
   const member_force_values& f = design.forces;
   search.search_span = stored(2 * static_cast<long double>(canopy.canopy_beam_length) * 100 / 3);
   search.search_shear = stored(largest_magnitude({f.av2_max, f.av2_min, f.av1_max}));
-  search.search_moment = moment_in_kncm(f.am2_max, f.am2_min);
-  search.search_deflection_moment = search.search_moment;
+  // The uplift case is a free cantilever whose clamping moment already
+  // exceeds its moment at the rod; only MAX has a rod moment of its own.
+  search.search_moment =
+      stored(100 * largest_magnitude({f.am2_max, f.am2_min, moment_at_rod(canopy, design)}));
+  search.search_deflection_moment = moment_in_kncm(f.am2_max, f.am2_min);
   search.search_deflection_class = deflection_l300;
   // The rod's horizontal force presses the beam against the wall.
   search.search_normal_force = stored(largest_magnitude({f.ah1_max, f.ah1_eg}));

@@ -53,12 +53,17 @@ std::string weld_bound_line() {
 }
 
 // The limits are named to a tenth of a millimetre: the listing's whole
-// millimetres would show a 7.5 mm maximum as the 8 mm it rules out.
+// millimetres would show a 7.5 mm maximum as the 8 mm it rules out. One
+// blank stands before each, whatever its number of digits.
 std::string weld_limit_line(const contact_plate_values& plate) {
+  const auto tenths = [](float mm) {
+    const std::string text = using_text("##.#", mm);
+    return " " + text.substr(text.find_first_not_of(' '));
+  };
   const std::string what = "*** Kehlnahtnachweis nicht erfuellt: a Kehl ";
-  const std::string maximum = " mm > max" + using_text("##.#", plate.weld_size_max) + " mm ***";
+  const std::string maximum = " mm > max" + tenths(plate.weld_size_max) + " mm ***";
   if (plate.weld_size_min > plate.weld_size_max) {
-    return what + "min" + using_text("##.#", plate.weld_size_min) + maximum;
+    return what + "min" + tenths(plate.weld_size_min) + maximum;
   }
   if (plate.weld_size > plate.weld_size_max) {
     return what + "=" + number_text(plate.weld_size) + maximum;

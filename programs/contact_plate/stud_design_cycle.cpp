@@ -18,7 +18,6 @@ struct cycle_counts {
 // A failed proof with automatic dimensioning on: the bound that stops the
 // enlargement, or `none` while it may go on.
 stud_design_stop reached_bound(const contact_plate_values& plate, const cycle_counts& counts) {
-  if (plate.plate_width > plate.section_width) return stud_design_stop::plate_wider_than_section;
   if (counts.stud_proofs >= stud_proof_bound) return stud_design_stop::proof_count;
   if (choose_escalation_step(plate) == escalation_step::plate &&
       counts.plate_enlargements >= plate_enlargement_bound) {
@@ -28,12 +27,56 @@ stud_design_stop reached_bound(const contact_plate_values& plate, const cycle_co
 }
 
 // After the proofs: on to the plate thickness, or back to the enlargement.
+// A plate that its studs made wider than the section stops the cycle
+// whatever the proofs and the enlargement mode say: the plate cannot be
+// built, and only the layout widens a plate past its section.
 cycle_point after_proofs(contact_plate_values& plate, const cycle_counts& counts) {
+  if (plate.plate_width > plate.section_width) {
+    plate.stud_stop = stud_design_stop::plate_wider_than_section;
+    return cycle_point::proven;
+  }
   if (!(plate.stud_proof_code > 100 && plate.auto_dimensioning_code == automatic_enlargement_on)) {
     return cycle_point::proven;
   }
   plate.stud_stop = reached_bound(plate, counts);
   return plate.stud_stop == stud_design_stop::none ? cycle_point::enlargement : cycle_point::proven;
+}
+
+// The plate and studs as a layout finds them (it changes them in place).
+struct layout_start {
+  float stud_diameter, studs_per_row, stud_rows, plate_width, plate_height;
+
+  explicit layout_start(const contact_plate_values& plate)
+      : stud_diameter(plate.stud_diameter),
+        studs_per_row(plate.studs_per_row),
+        stud_rows(plate.stud_rows),
+        plate_width(plate.plate_width),
+        plate_height(plate.plate_height) {}
+
+  void restore(contact_plate_values& plate) const {
+    plate.stud_diameter = stud_diameter;
+    plate.studs_per_row = studs_per_row;
+    plate.stud_rows = stud_rows;
+    plate.plate_width = plate_width;
+    plate.plate_height = plate_height;
+  }
+};
+
+// Layout and anchorage of a cycle. The layout takes the end type as it
+// stands (entered, or decided in an earlier cycle of the pass); where the
+// anchorage then decides an angled end for a stud laid out straight, the
+// cycle is laid out again from the same plate and studs, so that the
+// listed loops fit their bending roller. The anchorage does not depend on
+// the layout, and an angled end stays angled, so one more layout settles it.
+void lay_out_and_anchor(contact_plate_values& plate) {
+  const layout_start start(plate);
+  const bool laid_out_angled = is_angled_end(plate.stud_end_type);
+  lay_out_studs(plate);
+  anchor_studs(plate);
+  if (is_angled_end(plate.decided_end_type) != laid_out_angled) {
+    start.restore(plate);
+    lay_out_studs(plate);
+  }
 }
 
 // The enlargement point. Right after a plate enlargement the failed code
@@ -69,8 +112,7 @@ void design_stud_group(contact_plate_values& plate) {
         point = at_enlargement(plate, counts);
         break;
       case cycle_point::layout:
-        lay_out_studs(plate);
-        anchor_studs(plate);
+        lay_out_and_anchor(plate);
         prove_studs(plate);
         ++counts.stud_proofs;
         point = after_proofs(plate, counts);

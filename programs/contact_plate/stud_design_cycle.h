@@ -5,10 +5,11 @@
 // An enlargement of studs per row, rows or diameter goes on at the layout,
 // a plate enlargement at the restart point. The plate enlargement has no
 // limit of its own, so the cycle is bounded: at most 100 plate enlargements
-// and 10,000 stud proofs in a pass, and no enlargement at all once the
-// layout has made the plate wider than the section (no stud then carries
-// shear). At a bound the pass goes on as with automatic dimensioning off,
-// with the last layout, anchorage and proof values, and stud_stop says why.
+// and 10,000 stud proofs in a pass. A plate that the layout had to make
+// wider than the section stops the cycle after its proofs, also with
+// automatic dimensioning off. At a bound the pass goes on as with automatic
+// dimensioning off, with the last layout, anchorage and proof values, and
+// stud_stop says why.
 #pragma once
 
 #include <string>

@@ -34,19 +34,33 @@ void correct_studs(contact_plate_values& plate) {
   if (plate.stud_rows < smallest_count) plate.stud_rows = smallest_count;
 }
 
-// Steps 3 to 5: edge distance, distance to the side face, axis distance.
-void form_distances(contact_plate_values& plate) {
+// Steps 3 and 4, formed from the plate as it is: the concrete beside it,
+// the edge distance (3 d beside a narrow margin, and at least so far that
+// the outer stud axis lies 60 mm from the side face) and the distance of
+// the outer stud axis from the side face before that 60 mm rule. A plate
+// that the layout has made wider than its section keeps the edge distance
+// it was widened for: its margin is negative, and each edge distance
+// formed from it would want a wider plate still. Its margin and distance
+// to the side face are formed all the same, so that the shear proof sees
+// the plate as listed; the design cycle stops with such a plate.
+void form_edge_distances(contact_plate_values& plate) {
   const real d = wide(plate.stud_diameter);
-  plate.stud_edge_distance = stored(2 * d);
   plate.plate_side_margin = stored((wide(plate.section_width) - wide(plate.plate_width)) / 2);
-  if (wide(plate.plate_side_margin) < d) plate.stud_edge_distance = stored(3 * d);
-  plate.stud_to_section_edge =
-      stored(wide(plate.plate_side_margin) + wide(plate.stud_edge_distance));
+  const real margin = wide(plate.plate_side_margin);
+  const float edge_distance = stored(margin < d ? 3 * d : 2 * d);
+  plate.stud_to_section_edge = stored(margin + wide(edge_distance));
+  if (plate.plate_width > plate.section_width) return;
+  plate.stud_edge_distance = edge_distance;
   if (wide(plate.stud_to_section_edge) < min_stud_to_section_edge) {
-    plate.stud_edge_distance = stored(min_stud_to_section_edge - wide(plate.plate_side_margin));
+    plate.stud_edge_distance = stored(min_stud_to_section_edge - margin);
   }
-  plate.stud_axis_distance = stored(4 * d);
-  if (is_angled_end(plate.decided_end_type)) {
+}
+
+// Step 5: 4 d, widened to the bending roller of an angled end, so that the
+// loop of one stud clears the next.
+void form_axis_distance(contact_plate_values& plate) {
+  plate.stud_axis_distance = stored(4 * wide(plate.stud_diameter));
+  if (is_angled_end(plate.stud_end_type)) {
     plate.bending_roller_diameter = bending_roller_of(plate.stud_diameter);
     if (plate.stud_axis_distance < plate.bending_roller_diameter) {
       plate.stud_axis_distance = plate.bending_roller_diameter;
@@ -71,11 +85,13 @@ float smallest_plate_for_two_studs(const contact_plate_values& plate) {
 
 // Step 7 for one direction: a plate too small for two studs is enlarged to
 // min_plate_size (never made smaller), and two studs count as fitting.
-void hold_two_studs(float& plate_side, float& fitting, float min_plate_size) {
-  if (fitting < smallest_count) {
-    if (plate_side < min_plate_size) plate_side = min_plate_size;
-    fitting = smallest_count;
-  }
+// True when the plate grew.
+bool hold_two_studs(float& plate_side, float& fitting, float min_plate_size) {
+  if (!(fitting < smallest_count)) return false;
+  fitting = smallest_count;
+  if (!(plate_side < min_plate_size)) return false;
+  plate_side = min_plate_size;
+  return true;
 }
 
 // Steps 10 to 12, on the plate as step 7 left it.
@@ -111,12 +127,20 @@ void lay_out_studs(contact_plate_values& plate) {
     plate.stud_count = stored(wide(plate.stud_rows) * wide(plate.studs_per_row));
     const real d_cm = wide(plate.stud_diameter) / 10;
     plate.stud_area_total = stored(d_cm * d_cm * pi_value / 4 * wide(plate.stud_count));
-    form_distances(plate);
+    form_edge_distances(plate);
+    form_axis_distance(plate);
     plate.min_plate_size = smallest_plate_for_two_studs(plate);
     plate.studs_fit_per_row = studs_fitting(plate.plate_width, plate);
     plate.stud_rows_fit = studs_fitting(plate.plate_height, plate);
-    hold_two_studs(plate.plate_width, plate.studs_fit_per_row, plate.min_plate_size);
-    hold_two_studs(plate.plate_height, plate.stud_rows_fit, plate.min_plate_size);
+    const bool wider =
+        hold_two_studs(plate.plate_width, plate.studs_fit_per_row, plate.min_plate_size);
+    const bool higher =
+        hold_two_studs(plate.plate_height, plate.stud_rows_fit, plate.min_plate_size);
+    // A plate that grew is laid out again as it now is: a narrower margin
+    // beside it may call for a larger edge distance and a wider plate.
+    // Each round widens it to a larger multiple of 10 mm, and the rounds
+    // end at the section width, beyond which the edge distance stays.
+    if (wider || higher) continue;
     // Counts that do not fit are lowered and the grid laid out again
     // (rows only once the studs per row fit).
     if (plate.studs_per_row > plate.studs_fit_per_row && plate.studs_per_row > smallest_count) {

@@ -16,11 +16,13 @@ float bending_roller_of(float stud_diameter);
 
 // Corrects diameter (12 mm for a non-standard one) and counts (at least
 // 2 x 2), forms the number and area of the studs, the edge and axis
-// distances (the axis distance widened to the bending roller when the end
-// was decided angled in the previous cycle), the counts that fit (a plate
-// too small for two studs in a direction enlarged to min_plate_size, two
-// edge distances and one axis distance rounded up to 10 mm), lowers
-// counts that do not fit and lays the grid out again, and forms the shear
-// and tension force of one stud. Reads tension_from_moment of the last
-// restart and decided_end_type of the previous cycle.
+// distances (the axis distance widened to the bending roller when the
+// cycle's stud_end_type is angled), the counts that fit (a plate too small
+// for two studs in a direction enlarged to min_plate_size, two edge
+// distances and one axis distance rounded up to 10 mm, and laid out again
+// as it now is), lowers counts that do not fit and lays the grid out again,
+// and forms the shear and tension force of one stud. A plate widened past
+// its section keeps the edge distance it was widened for; the side margin
+// and the distance to the side face are formed from it all the same.
+// Reads tension_from_moment of the last restart.
 void lay_out_studs(contact_plate_values& plate);

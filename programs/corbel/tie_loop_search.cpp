@@ -53,7 +53,8 @@ float search_loops(float& required, const loop_search_kind& kind, float kb, floa
       list.texts[static_cast<std::size_t>(count)] =
           loop_candidate_text(static_cast<float>(n), ds, area);
       ++count;
-      if (count <= 2) {
+      // The CAD file takes the loops the proposal lists as chosen: the first.
+      if (count == 1) {
         list.kept_n = static_cast<float>(n);
         list.kept_ds = ds;
       }

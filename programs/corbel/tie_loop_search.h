@@ -24,7 +24,8 @@ std::string loop_candidate_text(float loop_count, float loop_diameter, float are
 // Counts and diameters are enumerated in ascending order; the window is
 // [As, 2 As] at the top (1 to 8 loops) and [As, 5 As] at the bottom (1 or 2
 // loops); from the third accepted candidate on, the loops must fit the
-// width KB and the depth h. The second accepted candidate is kept (the
-// first when it is the only one). A list without candidates reads
-// "Bitte manuell Bewehrung waehlen !" and keeps count and diameter 0.
+// width KB and the depth h. The first accepted candidate, the one the
+// proposal lists as chosen, is kept for the CAD file. A list without
+// candidates reads "Bitte manuell Bewehrung waehlen !" and keeps count and
+// diameter 0.
 void tie_loop_search(corbel_program& program);

@@ -13,6 +13,7 @@ void compute_elastic_length(ground_slab_values& slab, float e_modulus) {
 
 void clamp_overhang(ground_slab_values& slab) {
   const long double length = slab.elastic_length;
+  slab.overhang = slab.entered_overhang;  // a thicker slab may carry more of it
   if (slab.overhang > length / 2) {
     slab.overhang = static_cast<float>(integer_part(100 * length / 2 + 1) / 100);
   }

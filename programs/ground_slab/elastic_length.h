@@ -8,6 +8,8 @@
 // kN/m2, d in cm and ks in kN/cm3; at least 100 cm. Stored in m.
 void compute_elastic_length(ground_slab_values& slab, float e_modulus);
 
-// An overhang beyond half the elastic length is cut to half the elastic
-// length, rounded down to whole cm, plus 1 cm.
+// The entered overhang, cut to half the elastic length of this pass,
+// rounded down to whole cm, plus 1 cm, where it reaches beyond it. Each pass
+// starts from the entered value, so a slab that grows keeps no shorter
+// overhang of a thinner pass.
 void clamp_overhang(ground_slab_values& slab);

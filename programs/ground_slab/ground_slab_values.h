@@ -35,6 +35,7 @@ struct ground_slab_values {
 
   // --- Thickness iteration ------------------------------------------------
   float entered_thickness = 0;    // cm, slab_thickness as read
+  float entered_overhang = 0;     // m, overhang as read; every pass clamps it anew
   float auto_thickness = 0;       // 112 on; 0 or 111 off
   float thickness_corrected = 0;  // 111: the iteration has raised the thickness
   float thickness_raises = 0;     // raises of 1 cm so far in this run
@@ -45,12 +46,15 @@ struct ground_slab_values {
   float elastic_length = 0;       // m, elastic length L of the bedded slab, at least 1 m
   float wall_moment = 0;          // kNm/m, governing slab moment of the wall case
   float laying_length = 0;        // m, minimum laying length lv of the reinforcement
+  // cm2/m, type 5: what the bottom face under the wall needs for the
+  // overhang moment 0.3 Vk u (the soil pushes the overhang up); 0 otherwise.
+  float overhang_face_area = 0;
 };
 
 // Result of the punching check under the wall (DIN 1045-88, 22.5).
 struct wall_punching_result {
   float punching_stress = 0;  // MN/m2, nominal punching shear stress tau_r
-  float punch_limit_1 = 0;    // MN/m2, kappa1 x tau_012: below it no punching steel
+  float punch_limit_1 = 0;    // MN/m2, kappa1 x tau_011b: below it no punching steel
   float punch_limit_2 = 0;    // MN/m2, kappa2 x tau_02: the check fails at or above it
   float punching_steel = 0;   // cm2, required punching reinforcement
   // The check still failed when the thickness iteration had reached one of

@@ -53,6 +53,10 @@ void mesh_proposal(const ground_slab_values& slab, section_design_data& section,
   const long double quarter_main = 0.25 * static_cast<long double>(section.as2_required);
   proposal.top_area_required =
       section.as1_required >= quarter_main ? section.as1_required : stored(quarter_main);
+  // Under a wall without fixity the secondary face also carries the
+  // overhang moment (type 5; 0 for the other types).
+  if (slab.overhang_face_area > proposal.top_area_required)
+    proposal.top_area_required = slab.overhang_face_area;
   proposal.top_mesh_area = smallest_mesh_above(proposal.top_area_required);
   proposal.bottom_mesh_area = smallest_mesh_above(quarter_main);
 

@@ -12,6 +12,7 @@
 #include "slab_listing.h"
 #include "slab_price.h"
 #include "text_files.h"
+#include "wall_cases.h"
 #include "wall_punching.h"
 
 void start_up_frame(ground_slab_program& program) {
@@ -29,6 +30,27 @@ void take_material_step(ground_slab_program& program) {
                                          : program.materials.concrete_class_c;
 }
 
+namespace {
+
+// Type 5: the soil pushes the overhang up and pulls the bottom face under
+// the wall, which the top face's design does not cover. That face is
+// designed on a copy of the strip (the same section, the same design
+// factors) for the overhang moment |0.3 Vk u| of this pass; the strip's own
+// results stay for the listing. `strip` holds the section values before the
+// strip's design.
+void design_overhang_face(ground_slab_program& program, section_design_data strip) {
+  ground_slab_values& slab = program.slab;
+  slab.overhang_face_area = 0;
+  if (slab.wall_type != 5) return;
+  strip.m_design = static_cast<float>(overhang_moment(slab));
+  if (strip.m_design == 0) return;
+  strip.n_design = 0;
+  compute_bending_reinforcement(strip, program.working);
+  slab.overhang_face_area = strip.as2_required;
+}
+
+}  // namespace
+
 void design_strip_bending(ground_slab_program& program) {
   section_design_data& section = program.section;
   const ground_slab_values& slab = program.slab;
@@ -39,8 +61,10 @@ void design_strip_bending(ground_slab_program& program) {
       static_cast<float>(static_cast<long double>(slab.slab_thickness) / 100);  // m2 per m
   section.sec_bo = 0;
   if (slab.wall_moment != 0) {
+    const section_design_data strip_before_design = section;
     section.n_design = 0;
     compute_bending_reinforcement(section, program.working);
+    design_overhang_face(program, strip_before_design);
   }
 }
 

@@ -15,7 +15,8 @@ void start_up_frame(ground_slab_program& program);
 void take_material_step(ground_slab_program& program);
 
 // Step 8: the 1 m strip of the current thickness, designed in bending for
-// the wall moment (skipped for a moment of 0).
+// the wall moment (skipped for a moment of 0); for type 5 also the bottom
+// face under the wall for the overhang moment (overhang_face_area).
 void design_strip_bending(ground_slab_program& program);
 
 // Step 9: the strip designed in shear (skipped for a shear force of 0).

@@ -12,6 +12,7 @@ bool answer_is_yes(const std::string& answer) {
 void take_thickness_settings(ground_slab_values& slab) {
   if (answer_is_yes(slab.auto_thickness_answer)) slab.auto_thickness = auto_thickness_on;
   slab.entered_thickness = slab.slab_thickness;
+  slab.entered_overhang = slab.overhang;
   slab.pi_value = static_cast<float>(std::numbers::pi);
 }
 

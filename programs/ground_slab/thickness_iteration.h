@@ -23,8 +23,8 @@ enum class pass_end { go_on, new_pass };
 // "Ja" (case-sensitive, anywhere in the text).
 bool answer_is_yes(const std::string& answer);
 
-// Step 3: automatic mode from the answer, the entered thickness kept for
-// the iteration, pi as a 32-bit value.
+// Step 3: automatic mode from the answer, the entered thickness and
+// overhang kept for the passes, pi as a 32-bit value.
 void take_thickness_settings(ground_slab_values& slab);
 
 // The first bound the slab has reached, tested in this order: five times

@@ -65,7 +65,7 @@ long double laying_width_overhang_cm(const ground_slab_values& s) {
 // Type 4: with wall fixity.
 long double moment_4(const ground_slab_values& s) {
   return largest({std::fabs(vk(s) * 0.5 * length(s) / (1 + over(s) / length(s))),
-                  std::fabs(0.3 * vk(s) * over(s)),
+                  overhang_moment(s),
                   std::fabs((1 - over(s) / length(s)) * vk(s) * 0.5 * length(s))});
 }
 long double laying_4(const ground_slab_values& s) { return laying_width_overhang_cm(s) / 100; }
@@ -73,7 +73,7 @@ long double laying_4(const ground_slab_values& s) { return laying_width_overhang
 // Type 5: without wall fixity; the laying length covers at least 0.85 L.
 long double moment_5(const ground_slab_values& s) {
   return largest({std::fabs((1 - 1.5 * over(s) / length(s)) * 0.32 * vk(s) * length(s)),
-                  std::fabs(0.3 * vk(s) * over(s)), std::fabs(0.08 * vk(s) * length(s))});
+                  overhang_moment(s), std::fabs(0.08 * vk(s) * length(s))});
 }
 long double laying_5(const ground_slab_values& s) {
   return largest({laying_width_overhang_cm(s) / 100, 0.85 * length(s)});
@@ -81,11 +81,15 @@ long double laying_5(const ground_slab_values& s) {
 
 }  // namespace
 
+long double overhang_moment(const ground_slab_values& slab) {
+  return std::fabs(0.3 * vk(slab) * over(slab));
+}
+
 const wall_case_row wall_case_table[5] = {
     {1, "middle wall, slab on both sides", moment_1, laying_1, 0.45},
     {2, "outer wall without overhang, with wall fixity", moment_2, laying_2, 0.85},
     {3, "outer wall without overhang, without wall fixity", moment_3, laying_3, 0.85},
-    {4, "outer wall with overhang, with wall fixity", moment_4, laying_4, 0.65},
+    {4, "outer wall with overhang, with wall fixity", moment_4, laying_4, 0.85},
     {5, "outer wall with overhang, without wall fixity", moment_5, laying_5, 0.65},
 };
 

@@ -19,6 +19,12 @@ struct wall_case_row {
 
 extern const wall_case_row wall_case_table[5];
 
+// The moment of the overhang at the outer face of the wall, |0.3 Vk u|
+// (kNm/m): a candidate of the governing moment of types 4 and 5, and the
+// moment that the soil under the overhang puts on the bottom face under a
+// wall without fixity (type 5).
+long double overhang_moment(const ground_slab_values& slab);
+
 // The row of a wall type; nullptr for a type outside 1 to 5.
 const wall_case_row* find_wall_case(float wall_type);
 

@@ -1,6 +1,5 @@
 #include "wall_punching.h"
 
-#include "arithmetic.h"
 #include "slab_arithmetic.h"
 #include "thickness_iteration.h"
 #include "wall_cases.h"
@@ -99,11 +98,12 @@ wall_punching_figures compute_wall_punching_figures(const ground_slab_values& sl
   if (concrete_ratio < f.mu_reduced) f.mu_reduced = stored(concrete_ratio);
 
   // 7. and 8. Steel factors and the two limits.
-  const punching_steel_factor_row factors = punching_steel_factors(working.beta_s);
-  f.kappa1 = stored(factors.k1 * checked_sqrt(f.mu));
-  f.kappa2 = stored(factors.k2 * checked_sqrt(f.mu_reduced));
-  result.punch_limit_1 = stored(static_cast<long double>(f.kappa1) * working.tau_012);
-  result.punch_limit_2 = stored(static_cast<long double>(f.kappa2) * working.tau_02);
+  const punching_limits limits =
+      form_punching_limits(f.mu, f.mu_reduced, working.beta_s, working.tau_011b, working.tau_02);
+  f.kappa1 = limits.kappa1;
+  f.kappa2 = limits.kappa2;
+  result.punch_limit_1 = limits.limit_1;
+  result.punch_limit_2 = limits.limit_2;
   return f;
 }
 
@@ -111,10 +111,15 @@ pass_end wall_punching_check(ground_slab_values& slab, const working_material_se
                              wall_punching_result& result) {
   const wall_punching_figures f = compute_wall_punching_figures(slab, working, result);
   result.bound_reached = thickness_bound::none;
-  if (result.punching_stress < result.punch_limit_1) return pass_end::go_on;
-  if (result.punching_stress < result.punch_limit_2) {
-    result.punching_steel = stored(static_cast<long double>(f.nr) * 13.125 / working.beta_s);
-    return pass_end::go_on;
+  switch (classify_punching_stress(result.punching_stress, result.punch_limit_1,
+                                   result.punch_limit_2)) {
+    case punching_range::no_steel:
+      return pass_end::go_on;
+    case punching_range::punching_steel:
+      result.punching_steel = stored(static_cast<long double>(f.nr) * 13.125 / working.beta_s);
+      return pass_end::go_on;
+    case punching_range::too_thin:
+      break;
   }
   const thickness_bound bound = thickness_bound_reached(slab);
   if (bound != thickness_bound::none) {

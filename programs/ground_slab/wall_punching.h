@@ -5,7 +5,9 @@
 // 10 % of the wall force each. The ground pressure under the piece
 // (trapezoidal, or triangular with a gaping joint) is taken off the load
 // inside the punching circle; the nominal shear stress in the critical round
-// section is compared with kappa1 x tau_012 and kappa2 x tau_02.
+// section is compared with kappa1 x tau_011b (the slab value) and kappa2 x
+// tau_02: at or above the second limit the slab is too thin, below the
+// first it needs no punching reinforcement, between them it needs it.
 //
 // Positions along the piece run from its far end (0) to the end beside the
 // wall (lv); the wall axis lies at lv - a. Lengths m, forces kN, ground
@@ -69,5 +71,6 @@ pass_end wall_punching_check(ground_slab_values& slab, const working_material_se
                              wall_punching_result& result);
 
 // The punching lines of the listing on result_channel: nothing when the
-// stress lies below the first limit; the "not met" line names the bound.
+// stress needs no punching reinforcement; the "not met" line names the
+// bound.
 void write_wall_punching_result(const wall_punching_result& result);

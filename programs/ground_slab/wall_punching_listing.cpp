@@ -5,7 +5,9 @@
 #include "wall_punching.h"
 
 void write_wall_punching_result(const wall_punching_result& result) {
-  if (result.punching_stress < result.punch_limit_1) return;
+  if (classify_punching_stress(result.punching_stress, result.punch_limit_1,
+                               result.punch_limit_2) == punching_range::no_steel)
+    return;
   write_line(result_channel, "");
   write_line(result_channel, "Schubbewehrung");
   write_line(result_channel, "--------------");

@@ -1,5 +1,7 @@
 #include "load_cases.h"
 
+#include <cmath>
+
 #include "ground_pressure.h"
 #include "strip_bending.h"
 #include "wall_arithmetic.h"
@@ -22,13 +24,14 @@ bool ends_pass(check_outcome outcome, bool& failure) {
 }
 
 // Designs one section with the effective depth h = thickness - edge
-// distance for its moment shifted to the tension steel, M + `shift_force`
-// x (h - thickness / 2), and stores its steel plus N x 17.5 / betaS.
+// distance for `moment` shifted to the tension steel, `moment` +
+// `shift_force` x (h - thickness / 2), and stores its steel plus
+// N x 17.5 / betaS.
 check_outcome design_section(wall_values& w, pass_kind pass, int section, float thickness,
-                             float axial_force, long double shift_force) {
+                             long double moment, float axial_force, long double shift_force) {
   w.strip_effective_depth = stored(wide(thickness) - w.rebar_edge_distance);
-  w.design_moment = stored(wide(w.section_moment[section]) +
-                           shift_force * (wide(w.strip_effective_depth) - wide(thickness) / 2));
+  w.design_moment =
+      stored(moment + shift_force * (wide(w.strip_effective_depth) - wide(thickness) / 2));
   const check_outcome outcome = design_strip_bending(w, pass);
   if (outcome == check_outcome::go_on || outcome == check_outcome::not_met) {
     w.section_steel[section] =
@@ -161,7 +164,8 @@ check_outcome compute_load_cases_and_sections(wall_values& w, pass_kind pass,
     if (ends_pass(outcome, failures.eccentricity[n])) return outcome;
   }
   compute_toe_moment(w);
-  const check_outcome toe = design_section(w, pass, toe_section, w.foot_height_h1, 0, 0);
+  const check_outcome toe =
+      design_section(w, pass, toe_section, w.foot_height_h1, w.section_moment[toe_section], 0, 0);
   if (ends_pass(toe, failures.bending[toe_section])) return toe;
   for (int n = 3; n <= 4; ++n) {
     form_load_case(w, n);
@@ -171,14 +175,17 @@ check_outcome compute_load_cases_and_sections(wall_values& w, pass_kind pass,
   compute_heel_forces(w);
   // The heel's moment is negative (tension on top) and its axial force a
   // tension: M + N zs lowers the moment's size about the top steel.
-  const check_outcome heel = design_section(w, pass, heel_section, w.foot_height_h1,
-                                            w.heel_axial_force, w.heel_axial_force);
+  const check_outcome heel =
+      design_section(w, pass, heel_section, w.foot_height_h1, w.section_moment[heel_section],
+                     w.heel_axial_force, w.heel_axial_force);
   if (ends_pass(heel, failures.bending[heel_section])) return heel;
   compute_stem_forces(w);
-  // The stem's moment is positive (tension on the earth side) and its
-  // axial force a compression (negative): M + |N| zs raises the moment
-  // about the tension steel.
+  // The stem's moment pulls the earth side when positive, the front face
+  // when a line moment against the earth pressure makes it negative. Either
+  // face is designed for the moment's size about its own steel, |M| - N zs:
+  // the axial compression (negative) raises it on both sides.
   const check_outcome stem = design_section(w, pass, stem_section, w.wall_thickness_d,
+                                            std::fabs(wide(w.section_moment[stem_section])),
                                             w.wall_axial_force, -wide(w.wall_axial_force));
   if (ends_pass(stem, failures.bending[stem_section])) return stem;
   return check_outcome::go_on;

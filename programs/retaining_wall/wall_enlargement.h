@@ -21,6 +21,7 @@ check_outcome lengthen_heel(wall_values& wall, pass_kind pass);
 
 // A section cannot carry its moment: H1 and D + 0.01 m each, marked
 // corrected; restart (not_met in the last pass). A base slab that would
-// reach the wall height (H1 + 0.01 >= H on the 32-bit values) is not
-// thickened: wall_height_reached, nothing changed.
+// reach the wall height is not thickened: wall_height_reached, nothing
+// changed. The comparison is on the centimetre grid: H1 + 0.01 reaches H
+// when it lies above H - 0.005.
 check_outcome thicken_wall(wall_values& wall, pass_kind pass);

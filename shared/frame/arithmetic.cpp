@@ -11,6 +11,13 @@ namespace {
 constexpr int illegal_function_call = 5;
 constexpr int overflow_error = 6;
 
+// The noise of a double constant is relative to the magnitude: a few units
+// of the double's last place, never the float noise of an input.
+long double decimal_noise(long double whole) {
+  const long double magnitude = std::fabs(whole) < 1 ? 1 : std::fabs(whole);
+  return 16 * std::numeric_limits<double>::epsilon() * magnitude;
+}
+
 }  // namespace
 
 std::int32_t to_whole(long double value) {
@@ -31,12 +38,14 @@ long double integer_part(long double value) { return std::floor(value); }
 
 long double decimal_integer_part(long double value) {
   const long double whole = std::nearbyint(value);
-  // The noise of a double constant is relative to the magnitude: a few
-  // units of the double's last place, never the float noise of an input.
-  const long double magnitude = std::fabs(whole) < 1 ? 1 : std::fabs(whole);
-  const long double tolerance = 16 * std::numeric_limits<double>::epsilon() * magnitude;
-  if (whole > value && whole - value <= tolerance) return whole;
+  if (whole > value && whole - value <= decimal_noise(whole)) return whole;
   return std::floor(value);
+}
+
+long double decimal_ceiling(long double value) {
+  const long double whole = std::nearbyint(value);
+  if (whole < value && value - whole <= decimal_noise(whole)) return whole;
+  return std::ceil(value);
 }
 
 long double checked_sqrt(long double value) {

@@ -23,6 +23,12 @@ long double integer_part(long double value);
 // `integer_part` does.
 long double decimal_integer_part(long double value);
 
+// Smallest whole number not below a size whose exact decimal value can be
+// whole: the rounding up that matches `decimal_integer_part`. A value a few
+// units of the last double place above a whole number counts as that whole
+// number (41, not 42); every other value rounds up (41.02 -> 42).
+long double decimal_ceiling(long double value);
+
 // Square root; a negative argument is run-time error 5 and gives 0.
 long double checked_sqrt(long double value);
 

@@ -89,6 +89,23 @@ punching_steel_factor_row punching_steel_factors(float beta_s) {
   return {beta_s, last.k1, last.k2};  // not reached: beta_s is not a number
 }
 
+punching_limits form_punching_limits(float mu, float mu_reduced, float beta_s, float tau_011b,
+                                     float tau_02) {
+  const punching_steel_factor_row factors = punching_steel_factors(beta_s);
+  punching_limits limits;
+  limits.kappa1 = static_cast<float>(factors.k1 * checked_sqrt(mu));
+  limits.kappa2 = static_cast<float>(factors.k2 * checked_sqrt(mu_reduced));
+  limits.limit_1 = static_cast<float>(static_cast<long double>(limits.kappa1) * tau_011b);
+  limits.limit_2 = static_cast<float>(static_cast<long double>(limits.kappa2) * tau_02);
+  return limits;
+}
+
+punching_range classify_punching_stress(float tau, float limit_1, float limit_2) {
+  if (!(tau < limit_2)) return punching_range::too_thin;
+  if (tau < limit_1) return punching_range::no_steel;
+  return punching_range::punching_steel;
+}
+
 float loaded_area_diameter(float a, float b) {
   const long double wide_a = a;
   const long double wide_b = b;

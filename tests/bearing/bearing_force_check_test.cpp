@@ -37,12 +37,50 @@ TEST(check_bearing_force, combined_side_stresses_and_type_ceilings) {
   }
 }
 
-TEST(check_bearing_force, negative_type1_stress_is_raised_to_1) {
-  bearing_values b = trial_bearing(1, 10, 200, 200, 1000, 1000, 0, 0.05F);
-  compute_allowable_stress(b);  // 7.5 - 0.05 x 0.75 x 400 < 0
-  ASSERT_EQ(check_bearing_force(b), force_check::accepted);
-  EXPECT_EQ(b.allowable_stress, 1);
-  EXPECT_EQ(b.allowable_force, 40);
+// Type 1 at 10 mm and 0.05 rad, square: 7.5 - 0.05 x 0.75 x (a / 10)^2 is
+// +0.15 at a = 140 (x 14 x 0.208 = 0.4368 N/mm2, lifted to 1: 1 x 140 x 140
+// / 1000 = 19.6 kN) and -0.384 at a = 145, where the pad carries nothing and
+// grows like one whose load does not fit, or fails at its largest size.
+TEST(check_bearing_force, type1_stress_at_0_from_both_sides) {
+  const struct {
+    float side;
+    float max_side;
+    force_check outcome;
+    float width_after;
+  } cases[] = {
+      {140, 1000, force_check::accepted, 140},
+      {145, 1000, force_check::enlarged, 150},
+      {145, 145, force_check::failed, 145},
+  };
+  for (const auto& c : cases) {
+    bearing_values b = trial_bearing(1, 10, c.side, c.side, c.max_side, c.max_side, 0, 0.05F);
+    compute_allowable_stress(b);
+    EXPECT_EQ(b.stress_by_width > 0, c.side == 140) << c.side;
+    EXPECT_EQ(check_bearing_force(b), c.outcome) << c.side << " in " << c.max_side;
+    EXPECT_EQ(b.bearing_width, c.width_after) << c.side << " in " << c.max_side;
+    if (c.outcome == force_check::accepted) {
+      EXPECT_EQ(b.allowable_stress, 1);
+      EXPECT_FLOAT_EQ(b.allowable_force, 19.6F);
+    }
+  }
+  // The formula's value itself at the limit: the smallest positive
+  // stress is lifted to 1 N/mm2, 0 and below carry nothing, even no load.
+  const struct {
+    float stress;
+    force_check outcome;
+  } limits[] = {
+      {std::numeric_limits<float>::denorm_min(), force_check::accepted},
+      {0, force_check::failed},
+      {-std::numeric_limits<float>::denorm_min(), force_check::failed},
+      {-7.5F, force_check::failed},
+  };
+  for (const auto& c : limits) {
+    bearing_values b = trial_bearing(1, 10, 200, 200, 200, 200, 0, 0.05F);
+    b.stress_by_width = c.stress;
+    b.stress_by_length = c.stress;
+    EXPECT_EQ(check_bearing_force(b), c.outcome) << c.stress;
+    EXPECT_EQ(b.allowable_stress, c.outcome == force_check::accepted ? 1 : 0) << c.stress;
+  }
 }
 
 TEST(check_bearing_force, equal_force_passes_and_sets_the_utilisation) {

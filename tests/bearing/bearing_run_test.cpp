@@ -4,6 +4,7 @@
 // and exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -325,7 +326,7 @@ TEST_F(bearing_run, the_sample_listing_and_cad_file_as_worked_by_hand) {
   // rotation 10 per mille = class 0.01 rad.
   // W = (30 - 5) x 10 = 250 mm, L = (20 - 6) x 10 = 140 mm.
   // H: 25 x 1.4 = 35 kN; sqrt(25 x 1.1 / 4.65403) = 2.4308 cm, x 10 x 1.025
-  // = 24.9 -> 24 mm: one dowel of 25 mm, sleeves DH27 and Rd30; hole
+  // = 24.9 -> 25 mm: one dowel of 25 mm, sleeves DH27 and Rd30; hole
   // INT(39 / 10) x 10 = 30 mm.
   // Notched end: loops max(250 x 0.2 / 0.8 / 0.42 / 28.5714 = 5.21,
   // 250 / 28.5714 = 8.75) = 8.75 cm2 (below 12.32: 2 o14 4-legged, 45 cm);
@@ -597,6 +598,60 @@ TEST_F(bearing_run, a_support_where_every_trial_fails_gets_one_no_solution_block
   EXPECT_EQ(std::vector<std::string>(cad.begin() + 37, cad.begin() + 46),
             (std::vector<std::string>{" 175 ", " 999 ", " 20 ", " 4 ", cad_stirrup_label, " 43.75 ",
                                       " 999 ", " 20 ", " 4 "}));
+}
+
+// Guards against a dowel thinner than it must be and a type-1 pad listed
+// where its rotation leaves it no capacity.
+TEST_F(bearing_run, dowel_rounded_up_and_no_type_a_pad_without_capacity) {
+  // Plain support 30 cm long, 60 cm wide, beam 80 cm, 100 kN, H 11 kN,
+  // rotation 0.03 rad (class 0.035). W = (60 - 5) x 10 = 550, L = (30 - 6)
+  // x 10 = 240 mm; every trial starts at 550 - 0.3 x 550 = 385 -> 400 and
+  // 240 - 165 x 240 / 550 = 168 -> 175 mm.
+  // Dowel: sqrt(11 x 1.1 / 4.65403) = 1.61242 cm, x 10 x 1.025 = 16.53 ->
+  // 17 mm (16 mm would carry only 10.1 kN): 20 mm, sleeves DH23 and Rd20,
+  // hole INT(34 / 10) x 10 = 30 mm.
+  write_support("80", "0", "30", "60", "100", "11", "0.03");
+  folder_.write_file("kv-lager.jpg", "old picture");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const std::vector<std::string> lines = read_lines("ergebnis.003");
+  EXPECT_TRUE(has_line(lines, "    1 * Querkraft-Dorn mit D= 20 mm erforderlich."));
+  EXPECT_TRUE(has_line(lines, "    Alternativ: Mueller Huelse DH23 Dorn o20 36cm in HWR o80x200"));
+  // Type 1 at 10 mm: 7.5 - 0.035 x 0.75 x 17.5^2 = -0.54 on 400 x 175,
+  // more negative as a grows: no proposal. At 20 mm: 7.5 - 0.035 x 0.75 x
+  // 8.75^2 = 5.4902, x 8.75 x c 0.267 (r 2.29) = 12.826 N/mm2 (d 17.96);
+  // 12.826 x 400 x 175 / 1000 = 897.86 kN (d 1257.00), 100 / 897.86 = 11 %.
+  std::vector<std::string> heads;
+  for (const std::string& line : lines) {
+    if (line.rfind("Typ  ", 0) == 0) heads.push_back(line);
+  }
+  EXPECT_EQ(
+      heads,
+      (std::vector<std::string>{
+          "Typ  LMW Baulager TYP F   Dicke 10 mm", "Typ  LMW Baulager TYP C (LK1)   Dicke 10 mm",
+          "Typ  LMW Baulager Typ D   Dicke 10 mm", "Typ  LMW Baulager Typ E   Dicke 10 mm",
+          "Typ  LMW Baulager TYP G   Dicke 10 mm", "Typ  LMW Baulager TYP H   Dicke 10 mm",
+          "Typ  LMW Baulager TYP B   Dicke 10 mm", "Typ  LMW Baulager TYP F   Dicke 20 mm",
+          "Typ  LMW Baulager Typ D   Dicke 20 mm", "Typ  LMW Baulager Typ E   Dicke 20 mm",
+          "Typ  LMW Baulager TYP G   Dicke 20 mm", "Typ  LMW Baulager TYP A (LK1)   Dicke 20 mm",
+          "Typ  LMW Baulager TYP H   Dicke 20 mm", "Typ  LMW Baulager TYP B   Dicke 20 mm",
+          "Typ  LMW Baulager TYP B   Dicke 40 mm", "Typ  LMW Baulager TYP H BEWEHRT   Dicke 40 mm",
+          "Typ  LMW Baulager TYP H BEWEHRT   Dicke 60 mm"}));
+  const auto type_a = std::find(lines.begin(), lines.end(),
+                                "Typ  LMW Baulager TYP A (LK1)   Dicke 20 mm");
+  ASSERT_LT(std::distance(type_a, lines.end()), static_cast<long>(lines.size()));
+  ASSERT_GT(std::distance(type_a, lines.end()), 10);
+  EXPECT_EQ(std::vector<std::string>(type_a + 2, type_a + 11),
+            (std::vector<std::string>{
+                "    Lager Breite          400 mm",
+                "    Lager Laenge = Tiefe  175 mm      (mind. R60 wird erreicht)",
+                "    mit 1 * Bohrung D= 30 mm fuer 1 * Querkraft-Dorn mit D= 20 mm",
+                " ",
+                "    zul. Spannung      k   12.83 N/mm2  d   17.96 N/mm2",
+                "    zul. Auflagerkraft k  897.86 KN     d 1257.00 KN",
+                "    ---------------------------------------------------",
+                "    vorh.Auflagerkraft k  100.00 KN  =  11 % Ausnutzung",
+                "    Drehwinkel - Klasse betraegt  0.035 rad (Bogenmass)"}));
 }
 
 TEST_F(bearing_run, a_small_plain_support_gets_all_eighteen_proposals) {

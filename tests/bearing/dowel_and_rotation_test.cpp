@@ -25,8 +25,10 @@ void PrintTo(const dowel_case& c, std::ostream* os) { *os << "H " << c.horizonta
 class dowel_design_cases : public ::testing::TestWithParam<dowel_case> {};
 
 // beta_s 500, beta_r 23 MN/m2: 0.38 x sqrt(50 x 2.3) = 4.07505 kN/cm2
-// (beta_r 30: 0.38 x sqrt(50 x 3) = 4.65403). Required diameter
-// INT(sqrt(H / n x 1.1 / 4.07505) x 10 x 1.025) mm.
+// (beta_r 30: 0.38 x sqrt(50 x 3) = 4.65403; beta_r 21.714, C 30/37 under
+// DIN 1045-1: 0.38 x sqrt(50 x 2.1714) = 3.95948). The dowel needs
+// v = sqrt(H / n x 1.1 / R) x 10 x 1.025 mm: below 5 friction is enough,
+// else v rounded up to whole mm and then to the next catalogue size.
 TEST_P(dowel_design_cases, one_two_or_four_dowels) {
   const dowel_case& c = GetParam();
   bearing_values bearing;
@@ -42,17 +44,39 @@ TEST_P(dowel_design_cases, one_two_or_four_dowels) {
 INSTANTIATE_TEST_SUITE_P(
     cases, dowel_design_cases,
     ::testing::Values(dowel_case{23, 0, 0, 0, 0},        // no horizontal force
-                      dowel_case{23, 0.5F, 1, 1111, 0},  // sqrt(0.134968) -> 3.77: 3 mm, friction
-                      dowel_case{23, 0.8F, 1, 1111, 0},  // 4.76: 4 mm, friction
-                      dowel_case{23, 0.9F, 1, 6, 20},    // 5.05: 5 mm -> 6, hole 20
-                      dowel_case{23, 1, 1, 6, 20},       // 5.33: 5 mm
-                      dowel_case{23, 10, 1, 16, 30},     // 16.84: 16 mm, hole INT(30 / 10) x 10
-                      dowel_case{23, 30, 2, 20, 30},     // one 29.17 > 28; two 20.63: 20 mm
-                      dowel_case{23, 100, 4, 28, 40},    // 53, 37, then four 26.63 -> 28
-                      dowel_case{23, 200, 4, 37, 50},    // four 37.66: 37 mm, no catalogue size
-                      // The sample: sqrt(25 x 1.1 / 4.65403) = 2.43081 cm -> 24.9
-                      // -> 24 mm -> 25 mm, hole INT(39 / 10) x 10.
-                      dowel_case{30, 25, 1, 25, 30}));
+                      dowel_case{23, 0.5F, 1, 1111, 0},  // sqrt(0.134968) -> 3.77: friction
+                      dowel_case{23, 0.8F, 1, 1111, 0},  // 4.76 (not 5 rounded up): friction
+                      dowel_case{23, 0.9F, 1, 6, 20},    // 5.05 -> 6 mm, hole 20
+                      dowel_case{23, 1, 1, 6, 20},       // 5.33 -> 6 mm
+                      // 16.84 -> 17 mm -> 20 (a 16 mm dowel would be too thin),
+                      // hole INT(34 / 10) x 10.
+                      dowel_case{23, 10, 1, 20, 30},
+                      dowel_case{23, 30, 2, 25, 30},   // one 29.17 > 28; two 20.63 -> 21 -> 25
+                      dowel_case{23, 100, 4, 28, 40},  // 53, 37.66, then four 26.63 -> 27 -> 28
+                      dowel_case{23, 200, 4, 38, 50},  // four 37.66 -> 38 mm, no catalogue size
+                      // H 27.6444645 kN: sqrt(27.6444645 x 1.1 / 4.07505) =
+                      // 2.7317073 cm, v = 28 mm exactly (in 32 bits): one
+                      // 28 mm dowel, hole 40. H 27.65: v = 28.003 -> 29 > 28,
+                      // two: 1.93180 cm -> 19.80 -> 20 mm, hole 30.
+                      dowel_case{23, 27.6444645F, 1, 28, 40},
+                      dowel_case{23, 27.65F, 2, 20, 30},
+                      // 29 kN: v 28.68 no longer passes as 28 mm: two of
+                      // 1.97840 cm -> 20.28 -> 21 -> 25 mm.
+                      dowel_case{23, 29, 2, 25, 30},
+                      // Four dowels of 4 cm exactly (H = 64 x 4.07505 / 1.1 =
+                      // 237.0936 kN; one 82, two 57.98): v = 41 mm exactly
+                      // stays 41, hole INT(55 / 10) x 10. H 237.3: four of
+                      // 4.00174 cm, v = 41.018 -> 42 mm, hole INT(56 / 10) x 10.
+                      dowel_case{23, 237.0936F, 4, 41, 50},
+                      dowel_case{23, 237.3F, 4, 42, 50},
+                      // The sample: sqrt(25 x 1.1 / 4.65403) = 2.43081 cm -> 24.92
+                      // -> 25 mm, hole INT(39 / 10) x 10.
+                      dowel_case{30, 25, 1, 25, 30},
+                      // C 30/37: 9.8 kN needs sqrt(9.8 x 1.1 / 3.95948) = 1.65002
+                      // cm -> 16.91 -> 17 -> 20 mm; 1.6 kN 0.66671 cm -> 6.83 -> 7
+                      // -> 8 mm, hole 20.
+                      dowel_case{21.714F, 9.8F, 1, 20, 30},
+                      dowel_case{21.714F, 1.6F, 1, 8, 20}));
 
 float class_of_input(float rotation) {
   bearing_values bearing;

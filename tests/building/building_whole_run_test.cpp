@@ -151,32 +151,57 @@ TEST_F(building_run, sample_loads_members_footings_and_summary_by_hand) {
   // (3.20 m gives 252.9 > 250); ec = 0.0215, N / a^2 = 222.76: sigma1,2 =
   // (1 +- 0.0397) x 222.76 = 231.60 / 213.92; c = 1.425, sigma f = 223.85:
   // Ma = 3.25 x (111.92 + 2.58) x 1.425^2 = 755.69, Mb = 2352.88 x 2.85 / 8
-  // = 838.21 kNm; bars along a: 23 at INT(3.25 / 0.15 + 1.55), o16 (sqrt(
-  // 37.86 / 23 x 1.273) = 1.45 cm) -> 23 x 2.01 = 46.24 cm2. Punching: dc =
-  // 0.452, hm = 0.73, D = 1.912, r = 0.956; pn = 227.96, pf = 217.56; Q =
-  // 2352.88 - 445.52 x pi x 0.956^2 / 2 = 1713.29 kN (x 1.42 = 2432.87);
-  // tau = 1713.29 / (pi x 1.182) / 0.73 x 1.4 = 0.8849 (x 1.42 = 1.2565);
-  // mu = (1.2 / 3.25 x 2) / 2 = 37 %.
+  // = 838.21 kNm. Punching at h 0.80: dc = 0.452, hm = 0.73, D = 1.912, r =
+  // 0.956; pn = 227.96, pf = 217.56; Q = 2352.88 - 445.52 x pi x 0.956^2 /
+  // 2 = 1713.29 kN; tau = 1713.29 / (pi x 1.182) / 0.73 x 1.4 = 0.8849; mu
+  // = (1.2 / 3.25 x 2) / 2 = 0.36923, limit 2 = 0.63 sqrt(0.36923) x
+  // 2.084571 = 0.7980 <= tau: the footing is 0.05 m thicker (it used to
+  // pass against kappa1 x tau_012 = 0.9606).
+  // At h 0.85 the weight, eccentricities and pressures are formed again:
+  // G = 3.25^2 x 0.85 x 25 = 224.45, Nt = 2577.33, M + H h = 41.175 +
+  // 11.764 x 0.85 = 51.175, et = 0.01986, sigma = 2577.33 / 3.25 / 3.2103
+  // = 247.03 <= 250, so the plan holds; ec = 0.02175, sigma1,2 = (1 +-
+  // 0.04015) x 222.76 = 231.70 / 213.81, sigma f = 223.86: Ma = 3.25 x
+  // (111.93 + 2.61) x 1.425^2 = 755.93 (x 1.42 = 1073.43), Mb unchanged.
+  // d = 0.78: As_a = 35.41 (search, M' / K = 3.081; its zone x = 9.624
+  // cm), 23 bars at INT(3.25 / 0.15 + 1.55), sqrt(35.408 / 23 x 1.27324)
+  // = 1.40005 cm, just above 1.4 (which holds up to 35.406 cm2) -> o16,
+  // n' = 18 -> 23: 23 x 2.0106 = 46.24 cm2; As_b = 39.30, 1.47 cm -> o16,
+  // 46.24. Punching: hm = 0.78, D = 2.012, r = 1.006, ud = 1.232; pn + pf =
+  // sigma1 + sigma2 = 2 N / a^2 = 445.52 whatever ec, so Q = 2352.88 -
+  // 445.52 x pi x 1.006^2 / 2 = 1644.64 kN (x 1.42 = 2335.39); tau =
+  // 1644.64 / (pi x 1.232) / 0.78 / 1000 x 1.4 = 0.7627 (x 1.42 = 1.0830);
+  // mu = 1.25 / 3.25 = 38 %: limit 1 = 1.82 x 0.62017 x tau_011b 0.5472 =
+  // 0.6176 (x 1.42 = 0.8770) <= tau < limit 2 = 0.63 x 0.62017 x 2.084571
+  // = 0.8145: punching steel 1644.64 x 13.125 / 500 = 43.17 cm2.
   const std::string inner_footing = "EINZELFUNDAMENT UNTER INNEN STUETZEN";
   EXPECT_EQ(line_after(lines, inner_footing, 5),
             "Fundamentlaenge         3.25 m               3.25 m");
-  EXPECT_EQ(line_after(lines, inner_footing, 13), "Fundament EG       211.25 kN");
+  EXPECT_EQ(line_after(lines, inner_footing, 6),
+            "Fundamentdicke          0.85 m --> Korrigierter Eingabewert!");
+  EXPECT_EQ(line_after(lines, inner_footing, 13), "Fundament EG       224.45 kN");
   EXPECT_EQ(line_after(lines, inner_footing, 22),
-            "Sohlpressung k =    245.74 kN/m2  <  zul. =   250.00 kN/m2");
+            "Sohlpressung k =    247.03 kN/m2  <  zul. =   250.00 kN/m2");
   EXPECT_EQ(line_after(lines, inner_footing, 23),
-            "Max. S k       =    231.60 kN/m2  <  zul. =   325.00 kN/m2");
-  EXPECT_EQ(line_after(lines, inner_footing, 24), "Min. S k       =    213.92 kN/m2");
+            "Max. S k       =    231.70 kN/m2  <  zul. =   325.00 kN/m2");
+  EXPECT_EQ(line_after(lines, inner_footing, 24), "Min. S k       =    213.81 kN/m2");
   EXPECT_EQ(line_after(lines, inner_footing, 28),
-            "M-Y  =           755.69 kNm         1073.09 kNm");
+            "M-Y  =           755.93 kNm         1073.43 kNm");
   EXPECT_EQ(line_after(lines, inner_footing, 29),
             "M-X  =           838.21 kNm         1190.26 kNm");
   EXPECT_EQ(line_after(lines, inner_footing, 36),
-            "AS-Y =  37.86 cm2  Vorschlag : AS-Y = 23 o 16 / 15 =  46.24 cm2");
+            "AS-Y =  35.41 cm2  Vorschlag : AS-Y = 23 o 16 / 15 =  46.24 cm2");
+  EXPECT_EQ(line_after(lines, inner_footing, 37),
+            "AS-X =  39.30 cm2  Vorschlag : AS-X = 23 o 16 / 15 =  46.24 cm2");
   EXPECT_EQ(line_after(lines, inner_footing, 41),
-            "Querkraft im Rundschnitt red. Vd =   2432.87   kN");
+            "Querkraft im Rundschnitt red. Vd =   2335.39   kN");
   EXPECT_EQ(line_after(lines, inner_footing, 42),
-            "Rechenwert der Schubspannung     =      1.2565 MN/m2");
-  EXPECT_EQ(line_after(lines, inner_footing, 43), "Bewehrungsgehalt im Gurtstreifen =     37 %");
+            "Rechenwert der Schubspannung     =      1.0830 MN/m2");
+  EXPECT_EQ(line_after(lines, inner_footing, 43), "Bewehrungsgehalt im Gurtstreifen =     38 %");
+  EXPECT_EQ(line_after(lines, inner_footing, 44),
+            "Schubspannungsgrenze             =      0.8770 MN/m2");
+  EXPECT_EQ(line_after(lines, inner_footing, 45),
+            "Erf. Schubbewehrung              =     43.17 cm2");
 
   // Wall footing: 3.0 > 5 x 0.25 is slender, q = 5; zone 1 raises the
   // pressure to 300 (edge 390); k = INT((12 + 7) / 10) = 1, start 3.1 x
@@ -201,7 +226,10 @@ TEST_F(building_run, sample_loads_members_footings_and_summary_by_hand) {
   // 248.08 (1.95 m gives 260.3 > 250); ec = 0.0205: sigma1,2 = (1 +-
   // 0.0615) x 228.31 = 242.35 / 214.27; c = 0.85, sigma f = 230.42: Ma =
   // 2.0 x (115.21 + 3.98) x 0.85^2 = 172.22, Mb = 913.23 x 1.7 / 8 =
-  // 194.06 kNm.
+  // 194.06 kNm. Punching (tau 0.7725 / 1.42 = 0.5440): mu = 0.9 / 2.0 =
+  // 0.45, limit 2 = 0.63 sqrt(0.45) x 2.084571 = 0.8810 above tau, limit
+  // 1 = 1.82 sqrt(0.45) x tau_011b 0.5472 = 0.66807 (x 1.42 = 0.9487)
+  // above tau: no punching steel.
   const std::string edge_footing = "EINZELFUNDAMENT UNTER RAND STUETZEN";
   EXPECT_EQ(line_after(lines, edge_footing, 5),
             "Fundamentlaenge         2.00 m               2.00 m");
@@ -214,24 +242,34 @@ TEST_F(building_run, sample_loads_members_footings_and_summary_by_hand) {
             "Max. S k       =    242.35 kN/m2  <  zul. =   325.00 kN/m2");
   EXPECT_EQ(line_after(lines, edge_footing, 28), "M-Y  =           172.22 kNm          244.56 kNm");
   EXPECT_EQ(line_after(lines, edge_footing, 29), "M-X  =           194.06 kNm          275.57 kNm");
+  EXPECT_EQ(line_after(lines, edge_footing, 44),
+            "Schubspannungsgrenze             =      0.9487 MN/m2");
+  EXPECT_EQ(line_after(lines, edge_footing, 45), "Keine Schubbewehrung erforderlich.");
 
   // Footing price per position: formwork (2 x 4.0 / 3 x 15 x 0.6 + 2 x 6.5
-  // x 2 / 3 x 15 x 0.8 + 2 x 9.3 x 5 x 0.8) x 1.05 = 212.52 m2 -> 10.63;
-  // concrete (4.0 / 3 x 15 x 0.6 + 10.5625 x 10 x 0.8 + 12.0125 x 5 x
-  // 0.8) x 1.05 = 151.78 m3 -> 7.59; steel: the edge footing's 2.0 x 2.0 x
-  // (11.80 / 2 + 13.33 / 2) x 0.98125 = 49.32 kg (31.51 at 1.80 m) adds
-  // 5 x 17.81 x 1.1 x 1.15 / 20 = 5.63 kg to 342.96: 348.59.
-  EXPECT_TRUE(has_line(lines, "     Material    10.63 m2     7.59 m3   348.59 kg"));
+  // x 2 / 3 x 15 x 0.85 + 2 x 9.3 x 5 x 0.8) x 1.05 = 219.345 m2 -> 10.97
+  // at 36.50 = 400.30; concrete (4.0 / 3 x 15 x 0.6 + 10.5625 x 10 x 0.85
+  // + 12.0125 x 5 x 0.8) x 1.05 = 157.32 m3 -> 7.87 at 111 = 873.14;
+  // steel per footing: edge 2.0 x (11.802 + 13.325) x 0.98125 = 49.31,
+  // inner 3.25 x (35.408 + 39.300) x 0.98125 = 238.25, wall (1.55 x 77.337
+  // + 7.75 x 20.202) x 1.9625 = 542.51 kg: (5 x 49.31 + 10 x 238.25 + 5 x
+  // 542.51) x 1.265 = 6757.1 kg -> 337.86 at 1215 per t = 410.50; 1683.94
+  // Euro a position, 33,679 in all.
+  EXPECT_TRUE(has_line(lines, "     Material    10.97 m2     7.87 m3   337.86 kg"));
+  EXPECT_TRUE(has_line(lines, "je Funda i.M.   400.30      873.14      410.50      1683.94 Euro"));
 
-  // Totals: slabs 73,353 + 127,544 + 69,406 = 270,304 (each rounded;
-  // 156.737, 136.265 and 148.303 Euro/m2 over 468, 936 and 468 m2); members
-  // 192.844 x 20 x 12.5 = 48,211; footings 1653.75 x 20 = 33,075; together
-  // 351,590 Euro over 468 x 3 = 1404 m2 (250.4) and 5850 m3 (60.1).
+  // Totals: slabs 73,353 + 127,544 + 69,406 (270,303.8; 156.737, 136.265
+  // and 148.303 Euro/m2 over 468, 936 and 468 m2); members 192.844 x 20 x
+  // 12.5 = 48,211; footings 33,678.8; together 352,193.7 Euro over 468 x 3
+  // = 1404 m2 (250.850, half up to 250.9) and 5850 m3 (60.2). Steel: slabs
+  // 113,989 + members 11,236 + footings 6,757 = 131,983 kg: 94.0 kg/m2 and
+  // 22.6 kg/m3.
   EXPECT_TRUE(has_line(lines, "Komplettpreis der Decke ueber EG         73,353 Euro"));
   EXPECT_TRUE(has_line(lines, "Komplettpreis aller Stuetzungen          48,211 Euro"));
-  EXPECT_TRUE(has_line(lines, "Komplettpreis aller Fundamente           33,075 Euro"));
-  EXPECT_TRUE(has_line(lines, "Komplettpreis Rohbau                    351,590 Euro"));
-  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    250.40 Euro je m2    60.10 Euro je m3"));
+  EXPECT_TRUE(has_line(lines, "Komplettpreis aller Fundamente           33,679 Euro"));
+  EXPECT_TRUE(has_line(lines, "Komplettpreis Rohbau                    352,194 Euro"));
+  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    250.90 Euro je m2    60.20 Euro je m3"));
+  EXPECT_TRUE(has_line(lines, "Kenndaten BSt       94.00 kg   je m2    22.60 kg   je m3"));
 }
 
 TEST_F(building_run, without_walls_the_columns_take_the_loads_and_grow) {
@@ -372,10 +410,13 @@ TEST_F(building_run, two_length_fields_turn_the_loads_onto_the_width) {
   EXPECT_TRUE(has_line(lines, "Innen Waende    Sx 3  3.00 m  Sy 3  0.25 m  Flaeche 3  0.750 m2"));
   EXPECT_TRUE(has_line(lines, "Stabilisierung des Gebaeudes erfolgt ueber      3 WAENDE"));
   // Key figures over 234 x 3 = 702 m2 and 2925 m3: slabs 136,692, members
-  // 28,704, footings 19,504; 184,900 / 702 = 263.4, / 2925 = 63.2 (the
+  // 28,704, footings 19,866; 185,262 / 702 = 263.9, / 2925 = 63.3 (the
   // punching rows as in the sample; 12 supports share their stirrups over
-  // 234 m2).
-  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    263.40 Euro je m2    63.20 Euro je m3"));
+  // 234 m2). The inner footing is raised to 0.85 m as in the sample (As
+  // 35.41 / 39.30); with 9 other columns (two thirds inner) that adds 6 x
+  // (13 x 0.05 x 1.05 x 36.50 + 10.5625 x 0.05 x 1.05 x 111 - 16.97 kg x
+  // 1.265 x 1.215) = 362.3 Euro to 19,504.
+  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    263.90 Euro je m2    63.30 Euro je m3"));
 }
 
 TEST_F(building_run, a_column_load_outside_its_footing_enlarges_the_plan) {
@@ -550,14 +591,19 @@ TEST_F(building_run, a_raised_footing_lists_the_soil_checks_of_its_thickness) {
   //   values of 0.50 m; at 1.00 m, G = 457.6 and sigma = 2935.4 / 4.237 /
   //   4.278 = 162.0 > 150. Its plan now grows with the thickness (at 1.05
   //   m: 4.52 x 4.4331 gives 151.30, 4.57 x 4.4821 gives G = 537.69 and
-  //   3015.47 / 4.4821 / 4.5285 = 148.56). The edge footing keeps 0.95 m.
+  //   3015.47 / 4.4821 / 4.5285 = 148.56), and punching raises it once
+  //   more (worked below). The edge footing keeps 0.95 m.
   // - C 25/30, BSt 550, allowable 400 (walls 600, edge 780): the wall
   //   footing listed sigma1 = 778.76 at 5.21 x 3.24, its plan of 0.55 m,
   //   at 0.85 m: ec = (4995.46 + 479.15 x 0.85) / 2830.89 = 1.9085 and
   //   sigma1 = 836.3; at 0.85 m 5.26 x 3.2741 gives 798.9, 5.31 x 3.3052
-  //   gives 2 x 2830.89 / (3 x 3.3052 x 0.7465) = 764.89. The inner
-  //   footing rises from 0.55 to 0.85 m with its plan 2.82 x 2.7658
-  //   (3065.03 / 2.7658 / 2.7789 = 398.80 <= 400; 2.77 gave 404.7 at 0.55).
+  //   gives 2 x 2830.89 / (3 x 3.3052 x 0.7465) = 764.89. Punching raises
+  //   it on to 0.95 m (the wall, 1.86 x 0.62, is not slender): ec =
+  //   (4995.46 + 479.15 x 0.95) / 2830.89 = 1.9254, at 5.36 x 3.3363
+  //   sigma1 = 2 x 2830.89 / (3 x 3.3363 x 0.7546) = 749.65 <= 780, G =
+  //   424.71, sigma = 3255.60 / 3.3363 / 2.0115 = 485.11. The inner
+  //   footing rises from 0.55 to 0.90 m (punching) with its plan 2.87 x
+  //   2.8148: G = 181.77, sigma = 3081.06 / 2.8148 / 2.8286 = 386.97 <= 400.
   // Each listed footing is checked at its listed dimensions, whatever
   // thickness the bending and punching checks give it; the slender wall
   // footing of the first run, which has no punching check, also line by
@@ -592,6 +638,29 @@ TEST_F(building_run, a_raised_footing_lists_the_soil_checks_of_its_thickness) {
       expect_soil_checks_of_the_listed_footing(listed_footing_of(lines, title), title);
     }
     if (std::string(r.concrete) == "20") {
+      // The inner footing: C 20/25 gives tau_011b = 16 x 0.04 x 0.45 x 1.4
+      // = 0.4032 and tau_02 = 2.4 x 0.64 = 1.536 MN/m2; N = 2477.78, ec =
+      // 0.0255, dc = 1.13 sqrt(0.42 x 0.41) = 0.4689, Q = N - (sigma1 +
+      // sigma2) / 2 x pi r^2. At 1.05 m (4.57 x 4.4821, d 0.98): r =
+      // 1.2145, Q = 1917.3, tau = 1917.3 / (pi x 1.4489) / 0.98 / 1000 x
+      // 1.4 = 0.6017 >= limit 2 = 0.63 sqrt(0.32370) x 1.536 = 0.5506:
+      // 1.10 m, where the plan holds: G = 4.57 x 4.4821 x 1.1 x 25 =
+      // 563.29, et = (49.556 + 12.389 x 1.1) / 3041.07 = 0.02078, sigma =
+      // 3041.07 / 4.4821 / 4.5284 = 149.83 <= 150; r = 1.2645, Q = 1870.2
+      // (x 1.42 = 2655.6), tau = 0.5398 between limit 1 = 1.82 sqrt(0.33475)
+      // x 0.4032 = 0.4246 (x 1.42 = 0.6029) and limit 2 = 0.5599: punching
+      // steel 1870.2 x 13.125 / 500 = 49.09 cm2.
+      const std::string inner = "EINZELFUNDAMENT UNTER INNEN STUETZEN";
+      EXPECT_EQ(line_after(lines, inner, 5), "Fundamentlaenge         4.57 m               4.48 m");
+      EXPECT_EQ(line_after(lines, inner, 6),
+                "Fundamentdicke          1.10 m --> Korrigierter Eingabewert!");
+      EXPECT_EQ(line_after(lines, inner, 13), "Fundament EG       563.29 kN");
+      EXPECT_EQ(line_after(lines, inner, 22),
+                "Sohlpressung k =    149.83 kN/m2  <  zul. =   150.00 kN/m2");
+      EXPECT_EQ(line_after(lines, inner, 44),
+                "Schubspannungsgrenze             =      0.6029 MN/m2");
+      EXPECT_EQ(line_after(lines, inner, 45),
+                "Erf. Schubbewehrung              =     49.09 cm2");
       // The wall footing (slender: no punching check) rises by bending
       // alone and its plan follows: 0.50 m at 10.85 x 2.17 (sigma 222.53),
       // 0.60 m needs 10.90 x 2.18, 0.70 m 10.95 x 2.19; Ma = 3082.28 kNm

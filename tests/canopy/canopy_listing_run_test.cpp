@@ -387,18 +387,24 @@ TEST_F(canopy_listing_run, the_sample_canopy_hung_without_middle_purlin_as_type_
   //   am2 = -4.5624995 x 4.75 = -21.67187.
   // Edge purlin search 1156.25 kNcm at L/300 over 500 cm: I = 858.93 cm4,
   //   W = 72.7 cm3: U 160 (925; U 140 605), HEA 140 (1033), HEB 120
-  //   (864.4), IPE 160 (869.3). Beam 2167.1875 kNcm over 283.33 cm, shear
-  //   42.55 (the rod's share): I = 912.3 cm4, W = 136.3 cm3: HEA 140, HEB
-  //   140 (HEB 120 864.4), HEM 100, IPE 180 (1317, W 146.3) by stiffness;
-  //   with N = 92.53432 kN, M / W + N / A <= 16: HEA 140 13.95 + 2.95 =
-  //   16.90 fails, HEA 160 9.85 + 2.38 = 12.23; HEB 140 10.05 + 2.15 =
-  //   12.21; HEM 100 11.38 + 1.74 = 13.12; IPE 180 14.81 + 3.86 = 18.67
-  //   fails, IPE 200 11.15 + 3.25 = 14.40 (old line: HEA 140 ... IPE 180).
+  //   (864.4), IPE 160 (869.3). Beam over 283.33 cm, shear 42.55 (the
+  //   rod's share): the tip purlin beyond the rod gives 23.125 x 4.25 / 3
+  //   = 32.76042 kNm at the rod, above |AM2 MIN| 21.67: M = 3276.042
+  //   kNcm, W >= 3276.042 / 16 x 1.001^6 = 205.98 cm3; stiffness from the
+  //   clamping moment 2167.1875 kNcm: I = 912.3 cm4. With N = 92.53432
+  //   kN, M / W + N / A <= 16: HEA 140 (155.3 cm3) too small, HEA 160
+  //   (1673 / 7.6 = 220.13, 38.8) 14.88 + 2.38 = 17.27 fails, HEA 180
+  //   (2510 / 8.55 = 293.57, 45.3) 11.16 + 2.04 = 13.20; HEB 140 (1509 / 7
+  //   = 215.57, 43) 15.20 + 2.15 = 17.35 fails, HEB 160 (2492 / 8 = 311.5,
+  //   54.3) 10.52 + 1.70 = 12.22; HEM 100 (190.5) too small, HEM 120
+  //   (2018 / 7 = 288.29, 66.4) 11.36 + 1.39 = 12.76; IPE 200 (194.3) too
+  //   small, IPE 220 (252, 33.37) 13.00 + 2.77 = 15.77.
   // Rod 2.5 x 101.85 = 254.6 kN: 36 mm; flat bars for 92.53 kN: "350*25".
   // Cost: IPE 160 20.09 x 0.78652 = 15.80119 kg/m; C1 2 x 15.80119 x 10 =
-  //   316.0238, 4; C3 431.2096, 3; C4 69.89364 + 210, 3; C5 19.49812, 2:
-  //   1046.625 kg (1.05 t; / 40.5 = 25.8 -> 26), 12 parts.
-  //   456 + 2350 x 1.046625 = 456 + 2459.569 = 2915.57; / 40.5 = 71.989.
+  //   316.0238, 4; C3 HEB 160 54.3 x 0.78652 x 4.25 x 3 = 544.5275, 3; C4
+  //   69.89364 + 210, 3; C5 19.49812, 2: 1159.943 kg (1.16 t; / 40.5 =
+  //   28.6 -> 29), 12 parts.
+  //   456 + 2350 x 1.159943 = 456 + 2725.866 = 3181.87; / 40.5 = 78.5646.
   write_input(
       {"4.25", "2.0", "5.0", "2.0", "1.0", "0", "0.5", "1.0", "1.0", "300.0", "400.0", "1.0"});
   const program_run_result result = folder_.run("canopy");
@@ -443,9 +449,9 @@ TEST_F(canopy_listing_run, the_sample_canopy_hung_without_middle_purlin_as_type_
                   " ",
                   "Fuer den Kragtraeger",
                   std::string(20, '='),
-                  "Kragtraeger  (Pos.HE2)   gewaehltes Profil:  HEB 140",
+                  "Kragtraeger  (Pos.HE2)   gewaehltes Profil:  HEB 160",
                   std::string(58, '-'),
-                  "Profil Vorschlaege   HEA 160   HEB 140   HEM 100   IPE 200",
+                  "Profil Vorschlaege   HEA 180   HEB 160   HEM 120   IPE 220",
                   "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300",
                   " ",
                   "Zugstange    (Pos. DT1)   z.B. DEHA DETAN DT 36  mit ca.  2.91 m.",
@@ -481,12 +487,12 @@ TEST_F(canopy_listing_run, the_sample_canopy_hung_without_middle_purlin_as_type_
                   "Das Vordach hat ueberschlaeglich   41 m2 Dachflaeche.",
                   "Es werden ca. 12 Einzelstahlbauteile erforderlich.",
                   "",
-                  "Material Bedarf Profilstahl S 235 Gesamtmenge ca.   1.05 to.",
-                  "entspricht =   26 kg/m2 Dachflaeche.",
+                  "Material Bedarf Profilstahl S 235 Gesamtmenge ca.   1.16 to.",
+                  "entspricht =   29 kg/m2 Dachflaeche.",
                   " ",
                   "RICHTPREIS STAHLVORDACH KONSTRUKTION      Gesamtpreis   pro m2",
                   std::string(62, '-'),
-                  "Stahlprofile Material + Montage zusammen   2915.57      71.99",
+                  "Stahlprofile Material + Montage zusammen   3181.87      78.56",
                   "",
                   "Zuzueglich Trapezbleche TB1 und Anschweisskontaktplatten KP1/2.",
               }});

@@ -1,7 +1,7 @@
 // Whole runs of suspended canopies whose rod, flat bars or beam reach past
 // what the catalogue or the statics allow, worked by hand from the
-// formulas; the sample and the type 5 run of the listing tests are the
-// neighbours that stay unchanged.
+// formulas; the sample of the listing tests is the neighbour that stays
+// unchanged.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,22 +148,26 @@ TEST_F(canopy_suspension_run, the_suspended_beam_carries_the_rod_force_as_compre
   //   35.17965 x 0.6 x 1.25 = 26.3847, MIN 4.3725 x 5.75 = 25.1419 kNm.
   // Rod: run 3.1, rise 0.84 (15.16 deg): ah1 = 140.7186 x 3.1 / 0.84 =
   //   519.32 kN (statics above twice the secant's 255.4).
-  // Search over 350 cm: W >= 2638.47 / 16 x 1.001^6 = 165.9 cm3, A >=
-  //   140.7186 / 9.2 x 1.15^6 = 35.38 cm2, I >= 2638.47 x 0.104 x 350 x
-  //   300 / 21000 = 1372.0 cm4: by bending and stiffness HEB 140 (43,
-  //   215.57, 1509). M / W + N / A <= 16: HEB 140 12.24 + 12.08 = 24.32,
-  //   HEB 160 (2492 / 8 = 311.5, 54.3) 8.47 + 9.56 = 18.03, HEB 180
-  //   (3831 / 9 = 425.67, 65.3) 6.20 + 7.95 = 14.15: HEB 180. HEA: 160
-  //   25.37, 180 20.45, 200 16.44, 220 (5410 / 10.5, 64.3) 13.20; HEM: 120
-  //   (2018 / 7, 66.4) 16.97, 140 (3291 / 8, 80.6) 12.86; IPE: 240 21.41,
-  //   270 17.45, 300 (8356 / 15, 53.81) 14.39.
+  // The tip purlin beyond the rod: 76.4775 x 5.25 / 3 = 133.8356 kNm at
+  //   the rod, the bending moment (the clamping moments stay for the
+  //   stiffness). Search over 350 cm: W >= 13383.56 / 16 x 1.001^6 =
+  //   841.50 cm3, A >= 140.7186 / 9.2 x 1.15^6 = 35.38 cm2, I >= 2638.47
+  //   x 0.104 x 350 x 300 / 21000 = 1372.0 cm4: by bending alone HEB 240
+  //   (106, 11260 / 12 = 938.33). M / W + N / A <= 16: HEB 240 14.26 +
+  //   4.90 = 19.16, HEB 260 (14920 / 13 = 1147.69, 118.4) 11.66 + 4.39 =
+  //   16.05, HEB 280 (19270 / 14 = 1376.43, 131.4) 9.72 + 3.95 = 13.68:
+  //   HEB 280. HEA: 260 (836 cm3) too small, 280 (1012.59, 97.3) 18.55,
+  //   300 (1259.31, 112.5) 10.63 + 4.62 = 15.24; HEM: 200 (967.27, 131.3)
+  //   17.79, 220 (1216.67, 149.4) 11.00 + 3.48 = 14.48; IPE (size factor
+  //   1.05 at 6 m): 360 (14.81 + 7.14) x 1.05 = 23.04, 400 18.61, 450
+  //   (1499.56, 98.82) (8.93 + 5.26) x 1.05 = 14.89.
   write_input({"5.25", "1.24", "6", "10", "1", "0", "0", "1.69", "0", "300", "500", "4"});
   const program_run_result result = folder_.run("canopy");
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   const std::vector<std::string> expected = {
-      "Kragtraeger  (Pos.HE2)   gewaehltes Profil:  HEB 180",
+      "Kragtraeger  (Pos.HE2)   gewaehltes Profil:  HEB 280",
       std::string(58, '-'),
-      "Profil Vorschlaege   HEA 220   HEB 180   HEM 140   IPE 300",
+      "Profil Vorschlaege   HEA 300   HEB 280   HEM 220   IPE 450",
       "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300",
   };
   EXPECT_EQ(lines_from(expected.front(), expected.size()), expected);
@@ -174,6 +178,80 @@ TEST_F(canopy_suspension_run, the_suspended_beam_carries_the_rod_force_as_compre
   EXPECT_NE(
       std::find(body.begin(), body.end(), "Horizontal      AH1 EG  34.10 KN    MAX 519.32 KN"),
       body.end());
+}
+
+// Guards: a suspended beam sized for its clamping moments although the
+// cantilever beyond the rod bends it more at the rod.
+TEST_F(canopy_suspension_run, the_suspended_beam_carries_its_moment_at_the_rod) {
+  struct rod_moment_run {
+    const char* what;
+    std::vector<std::string> input;
+    std::vector<std::string> beam_lines;  // from the chosen profile on
+    std::vector<std::string> support_lines;
+  };
+  const rod_moment_run runs[] = {
+      // Type 5, L 4, h 2, a 6, 3 bays (k 1.1), 0.5 + 1.0, wind 0.5; size
+      //   factors 1, IPE 1.05 (size length 6 m).
+      // Sheet 1.65 over 3.75 m: "106-0.88", 0.12; roof 0.62, 1.62, 0.058.
+      //   Edge q 1.62 x 0.5 x 3.75 + 0.4 = 3.4375, V = 6.6 q = 22.6875 kN;
+      //   MIN 0.20875, V 1.37775.
+      // Rod: run 2.266667, rise 1.6, secant 1.224038. av1 = 45.375 x 0.8 x
+      //   1.15 = 41.745, ah1 = 41.745 (4 x 1.498270 - 1)^0.5 = 93.28004 kN;
+      //   AM2 MAX 45.375 x 0.2 x 1.15 x 0.75 = 7.827188, MIN 1.37775 x 4.5
+      //   = 6.199875, EG 18.645 x 0.2 x 0.6 = 2.2374 kNm.
+      // At the rod 22.6875 x 4 / 3 = 30.25 kNm: W >= 3025 / 16 x 1.001^6 =
+      //   190.20 cm3; I >= 782.72 x 0.104 x 266.67 x 300 / 21000 = 310.1
+      //   cm4. M / W + N / A <= 16: HEB 140 (215.57, 43) 14.03 + 2.17 =
+      //   16.20 fails, HEB 160 (311.5, 54.3) 9.71 + 1.72 = 11.43; HEA 160
+      //   (220.13, 38.8) 13.74 + 2.40 = 16.15 fails, HEA 180 (293.57, 45.3)
+      //   10.30 + 2.06 = 12.36; HEM 100 (190.5, 53.2) 15.88 + 1.75 = 17.63
+      //   fails, HEM 120 (288.29, 66.4) 10.49 + 1.40 = 11.90; IPE 200
+      //   (194.3 < 1.05 x 190.20) too small, IPE 220 (252, 33.37) (12.00 +
+      //   2.80) x 1.05 = 15.54. Before: HEA 100 HEB 100 HEM 100 IPE 160.
+      {"type 5",
+       {"4.0", "2.0", "6.0", "3", "1", "0", "0.5", "1.0", "0.5", "300", "400", "1.0"},
+       {"Kragtraeger  (Pos.HE2)   gewaehltes Profil:  HEB 160", std::string(58, '-'),
+        "Profil Vorschlaege   HEA 180   HEB 160   HEM 120   IPE 220",
+        "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300"},
+       {"Horizontal      AH1 EG  33.33 KN    MAX  93.28 KN",
+        "Einspann Moment AM2 EG   2.24 KNm   MAX   7.83 KNm   MIN   6.20"}},
+      // Type 6, L 5, h 3 (41.6 deg: 2.5), a 5, 3 bays, 0.5 + 1.0, wind
+      //   0.5; size factors 1. s = 2.375, sheet "50-1.00", roof 0.6, 1.6,
+      //   0.04. Edge q MAX 2.2, V 12.1; middle q MAX 1.6 x 1.25 x 2.375 +
+      //   0.4 = 5.15, V 28.325 (at 2.625 m, before the rod at 3.333 m); MIN
+      //   V 0.7799 and 1.478125; EG 4.5485 and 11.446875.
+      // Rod: run 2.933333, rise 2.1, secant 1.229848; av1 = 52.525 x 0.67
+      //   x 1.15 = 40.47051, ah1 = 40.47051 x 2.247244 = 90.94710 kN; AM2
+      //   MAX 52.525 x 0.33 x 1.15 x 0.625 = 12.45827, MIN 0.7799 x 5.5 +
+      //   1.478125 x 2.625 = 8.169528, EG 20.543875 x 0.33 x 0.5 = 3.389739.
+      // At the rod 12.1 x 5 / 3 = 20.16667 kNm: W >= 2016.667 / 16 x
+      //   1.001^6 = 126.80 cm3; I >= 1245.83 x 0.104 x 333.33 x 300 /
+      //   21000 = 617.0 cm4. M / W + N / A: HEB 120 (144.07, 34) 14.00 +
+      //   2.67 = 16.67 fails, HEB 140 9.35 + 2.12 = 11.47; HEA 120 (106.35)
+      //   too small, HEA 140 (155.34, 31.4) 12.98 + 2.90 = 15.88; HEM 100
+      //   10.59 + 1.71 = 12.30; IPE 160 (108.66) too small, IPE 180
+      //   (146.33, 23.95) 13.78 + 3.80 = 17.58 fails, IPE 200 (194.3,
+      //   28.48) 10.38 + 3.19 = 13.57. Before: HEA 140 HEB 120 HEM 100
+      //   IPE 160.
+      {"type 6",
+       {"5.0", "3.0", "5.0", "3", "1", "1", "0.5", "1.0", "0.5", "300", "400", "1.0"},
+       {"Kragtraeger  (Pos.HE2)   gewaehltes Profil:  HEB 140", std::string(58, '-'),
+        "Profil Vorschlaege   HEA 140   HEB 140   HEM 100   IPE 200",
+        "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300"},
+       {"Horizontal      AH1 EG  30.93 KN    MAX  90.95 KN",
+        "Einspann Moment AM2 EG   3.39 KNm   MAX  12.46 KNm   MIN   8.17"}},
+  };
+  for (const rod_moment_run& run : runs) {
+    SCOPED_TRACE(run.what);
+    write_input(run.input);
+    const program_run_result result = folder_.run("canopy");
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    EXPECT_EQ(lines_from(run.beam_lines.front(), run.beam_lines.size()), run.beam_lines);
+    const std::vector<std::string> body = listing_body();
+    for (const std::string& line : run.support_lines) {
+      EXPECT_NE(std::find(body.begin(), body.end(), line), body.end()) << line;
+    }
+  }
 }
 
 // Guards: a fillet weld proposed above the upper limit the listing itself

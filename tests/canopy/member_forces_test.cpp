@@ -1,7 +1,7 @@
 // Line loads and member forces: the purlin support factor, the bracing
 // diagonal, the worked canopies of types 1, 3, 4 and 6 with the inputs and
-// order of their searches, the rod of a very short beam, and generated
-// suspended canopies.
+// order of their searches, the moment of a suspended beam at its rod, the
+// rod of a very short beam, and generated suspended canopies.
 #include "member_forces.h"
 
 #include <gtest/gtest.h>
@@ -238,7 +238,8 @@ TEST(member_forces, type_4_rod_and_forces_at_both_plates) {
   EXPECT_EQ(f.av2_min, -6.75f);
   EXPECT_EQ(f.am2_min, -15.1875f);
   // Span 2/3 x 450 = 300 cm; the rod's share 13.455 kN governs the shear,
-  // the MIN moment the bending; deflection moment = moment, L/300.
+  // the MIN moment the bending (the rod's 4 x 1.5^2 / 2 = 4.5 kNm is
+  // smaller); deflection moment = moment, L/300.
   ASSERT_EQ(recorder.calls.size(), 1u);
   expect_search(recorder.calls[0], {300, 13.455, 1518.75, 1518.75, 1, 0});
   // No purlin value.
@@ -280,11 +281,116 @@ TEST(member_forces, type_6_purlins_of_type_3_hung_from_a_rod) {
   EXPECT_EQ(f.suspended_force_factor, 1.15f);
   EXPECT_EQ(f.suspended_moment_factor, 1.25f);
   // Edge purlin, middle purlin, then the beam over 2/3 x 425 = 283.3333 cm
-  // with av1_max as shear and the MIN moment.
+  // with av1_max as shear and the MIN moment (above the rod's 11.875 x
+  // 4.25 / 3 = 16.82 kNm).
   ASSERT_EQ(d.recorder.calls.size(), 3u);
   expect_search(d.recorder.calls[0], {500, 11.875, 593.75, 593.75, 1, 111});
   expect_search(d.recorder.calls[1], {500, 27.5, 1375, 1375, 1, 111});
   expect_search(d.recorder.calls[2], {283.33333, 39.488125, 2311.125, 2311.125, 1, 0});
+}
+
+// Guards: a suspended beam sized for its clamping moments alone although
+// the cantilever beyond the rod has a larger moment at the rod.
+TEST(member_forces, a_suspended_beam_bends_by_the_larger_of_its_clamping_and_rod_moments) {
+  // Line loads set by hand, 2 bays (k 1.25), a 5. The beam's search takes
+  // the largest of |AM2 MAX|, |AM2 MIN| and the MAX moment at the rod; its
+  // stiffness keeps the clamping moments.
+  // Type 4, L 9, h 4, q MAX 4: rod 4 x 3^2 / 2 = 18 kNm; AM2 MAX 36 x
+  //   0.35 x 1.15 x 0.6 x 1.25 = 10.8675; AM2 MIN 81 q / 2: q -0.44 gives
+  //   -17.82 (the rod governs), -0.45 gives -18.225 (MIN governs).
+  // Type 5, L 4, h 2, edge q MAX 3.2: V = 3.2 x 6.25 = 20 kN, rod 20 x 4 /
+  //   3 = 26.66667 kNm; AM2 MAX 40 x 0.2 x 1.15 x 0.75 = 6.9; AM2 MIN
+  //   V (4 + 0.5): q -0.94 (V -5.875) gives -26.4375, q -0.96 (V -6)
+  //   gives -27.
+  struct rod_moment_case {
+    const char* what;
+    entered_canopy entered;
+    float line_load_min;       // kN/m, of the beam (type 4) or edge purlin
+    double moment_at_rod;      // kNm
+    double search_moment;      // kNcm
+    double deflection_moment;  // kNcm
+  };
+  const rod_moment_case cases[] = {
+      {"type 4, the rod governs", {9, 4, 5, 2, 0, 0, 0, 0, 0}, -0.44f, 18, 1800, 1782},
+      {"type 4, AM2 MIN governs", {9, 4, 5, 2, 0, 0, 0, 0, 0}, -0.45f, 18, 1822.5, 1822.5},
+      {"type 5, the rod governs",
+       {4, 2, 5, 2, 1, 0, 0, 0, 0},
+       -0.94f,
+       26.666667,
+       2666.6667,
+       2643.75},
+      {"type 5, AM2 MIN governs", {4, 2, 5, 2, 1, 0, 0, 0, 0}, -0.96f, 26.666667, 2700, 2700},
+  };
+  for (const rod_moment_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    canopy_values canopy = checked_canopy(c.entered);
+    canopy_design_values design;
+    roof_load_values& l = design.loads;
+    if (canopy.canopy_system_type == 4) {
+      l.cantilever_line_load_eg = 2.0f;
+      l.cantilever_line_load_max = 4.0f;
+      l.cantilever_line_load_min = c.line_load_min;
+    } else {
+      l.edge_purlin_line_load_eg = 1.0f;
+      l.edge_purlin_line_load_max = 3.2f;
+      l.edge_purlin_line_load_min = c.line_load_min;
+    }
+    profile_search_values search;
+    search_recorder recorder;
+    compute_member_forces(canopy, design, search, recorder.as_search());
+    expect_close(moment_at_rod(canopy, design), c.moment_at_rod);
+    const recorded_search& beam = recorder.calls.back();
+    expect_close(beam.search_moment, c.search_moment);
+    expect_close(beam.search_deflection_moment, c.deflection_moment);
+    EXPECT_EQ(beam.search_deflection_class, 1);
+  }
+
+  // Type 6: the sample's tip purlin gives 11.875 x 4.25 / 3 = 16.82292
+  // kNm at the rod, below |AM2 MIN| 23.11125; see the worked type 6 above.
+  // L 5, h 3 (corrected to 2.5), a 5, 3 bays (k 1.1), 0.5 + 1.0, wind 0.5:
+  //   s = 2.375, edge q MAX 1.6 x 0.5 x 2.375 + 0.3 = 2.2, V 12.1 kN; rod
+  //   12.1 x 5 / 3 = 20.16667 kNm, above AM2 MAX (2 x 12.1 + 5.15 x 5.5)
+  //   x 0.33 x 1.15 x 0.5 x 1.25 = 12.45827 and AM2 MIN 0.7799 x 5.5 +
+  //   1.478125 x 2.625 = 8.169528 kNm.
+  const designed_canopy sample(worked_type_6);
+  expect_close(moment_at_rod(sample.canopy, sample.design), 16.822917);
+  expect_close(sample.recorder.calls.back().search_moment, 2311.125);
+  const designed_canopy windy({5, 3, 5, 3, 1, 1, 0.5, 1.0, 0.5});
+  ASSERT_EQ(windy.canopy.canopy_system_type, 6);
+  expect_close(windy.design.forces.am2_max, 12.458273);
+  expect_close(windy.design.forces.am2_min, 8.169528);
+  expect_close(windy.recorder.calls.back().search_moment, 2016.6667);
+  expect_close(windy.recorder.calls.back().search_deflection_moment, 1245.8273);
+}
+
+TEST(member_forces, the_moment_at_the_rod_takes_a_middle_purlin_only_beyond_the_rod) {
+  // L 3: the rod at 2 m, the tip purlin 1 m beyond it. Forces set by hand:
+  // edge purlin V MAX 10 kN, middle purlin 20 kN at L - s. The sheet puts
+  // the middle purlin at (L + 0.25) / 2, beyond 2/3 L only for L below
+  // 0.75 m; a hand-set s shows the lever on both sides of the rod.
+  struct middle_purlin_case {
+    float type;
+    float s;        // m
+    double moment;  // kNm
+  };
+  const middle_purlin_case cases[] = {
+      {6, 1.1f, 10},  // at 1.9 m, before the rod
+      {6, 1.0f, 10},  // at the rod: no lever
+      {6, 0.9f, 12},  // at 2.1 m: 10 x 1 + 20 x 0.1
+      {5, 0.9f, 10},  // no middle purlin in type 5
+  };
+  for (const middle_purlin_case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << ", s " << c.s);
+    canopy_values canopy;
+    canopy.canopy_system_type = c.type;
+    canopy.canopy_beam_length = 3;
+    canopy_design_values design;
+    design.sheet.sheet_span_along_half = c.s;
+    design.forces.edge_purlin_av_max = 10;
+    design.forces.middle_purlin_av_max = 20;
+    design.forces.edge_purlin_av_min = -50;  // MIN has no rod
+    expect_close(moment_at_rod(canopy, design), c.moment);
+  }
 }
 
 TEST(member_forces, a_short_beam_whose_rod_falls_to_the_wall) {

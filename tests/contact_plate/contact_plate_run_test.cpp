@@ -245,10 +245,14 @@ TEST_F(contact_plate_run, a_missing_input_file_shows_42_screens_and_designs_from
   //   Layout: 12 mm, 2 x 2; edge 24, margin 0 < 12: 36, 0 + 36 < 60: 60;
   //   axis 48; no stud fits, so both sides become 120 + 48 = 168 rounded
   //   up to 170 mm (160 when it was rounded down, 8 mm short of the two
-  //   studs). Max T = 1 / 4 = 0.25 (0.3), Max Z = 41 / 2 = 20.5 kN.
-  //   L1 = 40 x 12 = 480 > 100 - 60: angled; length 0 -> 5 x 12 = 60.
-  //   Zul T = 4.013 x (36 / 72)^2 = 1.0; Zul Z = 0.9 / 0.7 x 3.1416 x 12
-  //   x (60 - 20) / 1000 = 1.9 < 20.5: failed, automatic off.
+  //   studs), wider than the section: the edge 60 stays, the margin is
+  //   (100 - 170) / 2 = -35 and the stud -35 + 36 = 1 mm from the side
+  //   face. Max T = 1 / 4 = 0.25 (0.3), Max Z = 41 / 2 = 20.5 kN.
+  //   L1 = 40 x 12 = 480 > 100 - 60: angled (roller 4 x 12 = 48, the axis
+  //   already); length 0 -> 5 x 12 = 60.
+  //   Zul T = 4.013 x (1 / 72)^2 = 0.0008 < 0.25; Zul Z = 0.9 / 0.7 x
+  //   3.1416 x 12 x (60 - 20) / 1000 = 1.9 < 20.5: both failed, and the
+  //   plate overhangs its section.
   //   Thickness: table 12; elastic 170 x 0.865 x SQR(0.41 / 16) = 23.54;
   //   0 -> 5, 23 > 5.5: 23, 0.9 x 23 = 20.7 < 25: 25 mm.
   //   Weld: a >= SQR(25) - 0.5 = 4.5 (5), a <= 12 / 2 = 6; 5 mm: Aw =
@@ -276,9 +280,11 @@ TEST_F(contact_plate_run, a_missing_input_file_shows_42_screens_and_designs_from
       "     > Fertigteiltiefe, muss abgewinkelt werden !",
       "Vorgabe Verankerungstiefe = Bolzenlaenge (mm) =  60 ",
       "Bolzen gerade/Winkel - Ende (g/w)             = abgewinkelt",
-      "Zul T =    1.0 kN > vorh. Max T=    0.3 kN",
+      "Zul T =    0.0 kN < vorh. Max T=    0.3 kN",
+      "Bolzen - Anzahl oder Durchmesser und ggf. Plattengroesse NEU waehlen !",
       "Zul Z =    1.9 kN < vorh. Max Z=   20.5 kN",
       "Bolzen - Anzahl oder Durchmesser und ggf. Plattengroesse NEU waehlen !",
+      "*** Bolzennachweis nicht erfuellt: Platte breiter als Profil ***",
       "erf. Platten - Dicke          =   12 mm",
       "erf. Platten - Dicke          =   24 mm",
       "Vorgabe der Platten - Dicke (mm)        =  25 ",

@@ -181,6 +181,18 @@ TEST(size_fillet_weld, a_proposal_outside_its_limits_gets_a_not_met_line) {
       {"minimum above maximum", 28, 8, 1, 5, minimum_line.c_str()},
       // d 12 on t 8: max 4, min 2.96: the neighbour that can be made.
       {"thin plate, thin stud", 12, 8, 1, 3, ""},
+      // One blank after "max" and "min" whatever the digits: d 28 on t 30:
+      // max 14.0; a two-digit proposal above a one-digit maximum; d 16 on
+      // t 121: min SQR(121) - 0.5 = 10.5 > max 8.0; d 28 on t 225: min
+      // 15 - 0.5 = 14.5 > max 14.0.
+      {"above a two-digit maximum", 28, 30, 1, 15,
+       "*** Kehlnahtnachweis nicht erfuellt: a Kehl = 15 mm > max 14.0 mm ***"},
+      {"a two-digit proposal", 16, 15, 1, 10,
+       "*** Kehlnahtnachweis nicht erfuellt: a Kehl = 10 mm > max 7.5 mm ***"},
+      {"a two-digit minimum", 16, 121, 1, 11,
+       "*** Kehlnahtnachweis nicht erfuellt: a Kehl min 10.5 mm > max 8.0 mm ***"},
+      {"two-digit minimum and maximum", 28, 225, 1, 15,
+       "*** Kehlnahtnachweis nicht erfuellt: a Kehl min 14.5 mm > max 14.0 mm ***"},
   };
   for (const limit_line_case& c : cases) {
     SCOPED_TRACE(c.what);

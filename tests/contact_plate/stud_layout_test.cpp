@@ -62,14 +62,18 @@ TEST(lay_out_studs, edge_distances_near_the_side_face) {
       {200, 150, 25, 35, 49, 120, 150, 2},
       // margin 5 < 12: edge 36, 41 < 60: edge 55; two studs need 110 + 48 =
       // 158 -> 160 (was INT(158 / 10) x 10 = 150, 8 mm short); fit
-      // INT(40 / 48) + 1 = 1: the plate grows from 150 to 160; fit 2.
-      {160, 150, 5, 55, 41, 160, 160, 2},
+      // INT(40 / 48) + 1 = 1: the plate grows from 150 to 160. Laid out
+      // again: margin 0, edge 36, 36 < 60: edge 60; 168 -> 170, fit
+      // INT(40 / 48) + 1 = 1: 170, past the section. Its margin -5 and
+      // -5 + 36 = 31 to the side face; the edge 60 stays; fit INT(50 / 48)
+      // + 1 = 2.
+      {160, 150, -5, 60, 31, 170, 170, 2},
       // wide section, plate 80: fit INT(32 / 48) + 1 = 1, min 96 -> 100
-      // (was 90): width 100.
-      {1000, 80, 460, 24, 484, 100, 100, 2},
+      // (was 90): width 100, margin (1000 - 100) / 2 = 450, 450 + 24 = 474.
+      {1000, 80, 450, 24, 474, 100, 100, 2},
       // plate 92 cannot hold two studs 48 apart with 24 mm edges (96): it
       // grows to 100 (it stayed 92 when the minimum was rounded down).
-      {1000, 92, 454, 24, 478, 100, 100, 2},
+      {1000, 92, 450, 24, 474, 100, 100, 2},
   };
   for (const edge_case& c : cases) {
     SCOPED_TRACE(c.plate_width);
@@ -93,7 +97,11 @@ TEST(lay_out_studs, the_smallest_plate_rounds_up_and_may_exceed_the_section) {
   EXPECT_EQ(plate.min_plate_size, 190);
   EXPECT_EQ(plate.plate_width, 190);
   EXPECT_EQ(plate.studs_fit_per_row, 2);
-  EXPECT_EQ(plate.plate_side_margin, 0);  // formed before the plate grew
+  // Formed from the listed plate: (100 - 190) / 2 = -45, -45 + 3 x 16 = 3;
+  // the edge distance it was widened for stays.
+  EXPECT_EQ(plate.plate_side_margin, -45);
+  EXPECT_EQ(plate.stud_to_section_edge, 3);
+  EXPECT_EQ(plate.stud_edge_distance, 60);
   // Steps 10 to 12 use the grown plate: b = (190 - 120) / 2 = 35.
   contact_plate_values eccentric = group(16, 2, 2, 100, 100, 300);
   eccentric.load_shear = 8;
@@ -131,25 +139,76 @@ TEST(lay_out_studs, corrects_diameter_and_counts_and_lowers_what_does_not_fit) {
   }
 }
 
-TEST(lay_out_studs, angled_ends_decided_before_widen_the_axis_distance) {
+// Guards: a plate widened for its studs proved with the side distances of
+// the narrower plate it was before.
+TEST(lay_out_studs, a_widened_plate_is_laid_out_again_as_it_now_is) {
+  struct widening_case {
+    const char* what;
+    float section_width, plate_width;
+    float width_after, margin, edge_distance, to_section_edge;
+  };
+  // 2 x 2 straight studs of 28 mm, plate 400 high: axis 4 x 28 = 112.
+  const widening_case cases[] = {
+      // Margin 85 >= 28: edge 56, 85 + 56 = 141; fit INT(118 / 112) + 1 =
+      // 2: the plate holds them and stays.
+      {"holds its studs", 400, 230, 230, 85, 56, 141},
+      // Margin 42: edge 56, 98 to the face; 112 + 112 = 224 -> 230, fit
+      // INT(88 / 112) + 1 = 1: 230. Again: margin 27 < 28: edge 84, 111;
+      // 168 + 112 = 280, fit INT(62 / 112) + 1 = 1: 280. Again: margin 2:
+      // edge 84, 86 >= 60; fit INT(112 / 112) + 1 = 2.
+      {"widened twice", 284, 200, 280, 2, 84, 86},
+      // The same up to 280, which is the section width: margin 0, 84.
+      {"widened to the section width", 280, 200, 280, 0, 84, 84},
+      // 230 leaves 24.5 < 28: edge 84, and 280 > 279: past the section.
+      // Margin -0.5, -0.5 + 84 = 83.5; the edge 84 stays.
+      {"widened past the section", 279, 200, 280, -0.5f, 84, 83.5f},
+  };
+  for (const widening_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    contact_plate_values plate = group(28, 2, 2, c.section_width, c.plate_width, 400);
+    lay_out_studs(plate);
+    EXPECT_EQ(plate.plate_width, c.width_after);
+    EXPECT_EQ(plate.plate_height, 400);
+    EXPECT_EQ(plate.plate_side_margin, c.margin);
+    EXPECT_EQ(plate.stud_edge_distance, c.edge_distance);
+    EXPECT_EQ(plate.stud_to_section_edge, c.to_section_edge);
+    EXPECT_EQ(plate.studs_fit_per_row, 2);  // the listed plate holds its studs
+    EXPECT_LE(2 * plate.stud_edge_distance + plate.stud_axis_distance, plate.plate_width);
+  }
+}
+
+TEST(lay_out_studs, each_round_of_the_60_mm_rule_ends_past_the_section) {
+  // d 16 straight in a section 180 wide, plate 100: the outer stud kept
+  // 60 mm from the side face costs as much width as each round adds, so the
+  // plate grows 130, 140, 150, 160, 170, 180 (margins 40 to 0: edges 32,
+  // 35, 40, 48, 50, 55, then 60 for 184 -> 190) and ends past the section.
+  contact_plate_values plate = group(16, 2, 2, 180, 100, 400);
+  lay_out_studs(plate);
+  EXPECT_EQ(plate.plate_width, 190);
+  EXPECT_EQ(plate.stud_edge_distance, 60);
+  EXPECT_EQ(plate.plate_side_margin, -5);
+  EXPECT_EQ(plate.stud_to_section_edge, 43);  // -5 + 3 x 16
+}
+
+TEST(lay_out_studs, the_cycle_s_angled_end_widens_the_axis_distance) {
   struct axis_case {
     float diameter;
-    const char* decided_end_type;
+    const char* end_type;
     float axis_distance;
   };
   const axis_case cases[] = {
-      {20, "w", 140},                 // roller 7 x 20
-      {20, "W", 140}, {20, "", 80},   // first cycle of the run: 4 d
+      {20, "w", 140},                 // roller 7 x 20, also in the first cycle of a run
+      {20, "W", 140}, {20, "", 80},   // straight: 4 d
       {20, "g", 80},  {16, "w", 64},  // roller 4 x 16 equals 4 d
   };
   for (const axis_case& c : cases) {
     contact_plate_values plate = group(c.diameter, 2, 2, 600, 500, 500);
-    plate.decided_end_type = c.decided_end_type;
+    plate.stud_end_type = c.end_type;
+    plate.decided_end_type = "w";       // an earlier decision is not read
     plate.bending_roller_diameter = 7;  // kept where the end is not angled
     lay_out_studs(plate);
-    EXPECT_EQ(plate.stud_axis_distance, c.axis_distance) << c.decided_end_type;
-    const bool angled =
-        std::string(c.decided_end_type) == "w" || std::string(c.decided_end_type) == "W";
+    EXPECT_EQ(plate.stud_axis_distance, c.axis_distance) << c.end_type;
+    const bool angled = std::string(c.end_type) == "w" || std::string(c.end_type) == "W";
     EXPECT_EQ(plate.bending_roller_diameter, angled ? plate.stud_axis_distance : 7);
   }
 }

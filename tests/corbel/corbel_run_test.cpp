@@ -202,8 +202,9 @@ TEST_F(corbel_run, worked_corbel_with_strut_and_tie_model) {
   // (half of zul. Sb): torsion lock.
   // Loops: top max(3.21, 2.37) = 3.2086, window [3.21, 6.42]: 1 x 16 (4.02),
   // 1 x 20 (6.28), 2 x 12 (4.52, 2 x 4 x 1.2 + 8 = 17.6 <= 30), 2 x 14 (6.15);
-  // kept 1 x 20. Bottom 0.25 x 3.21 = 0.80, raised to 1.0, window [1, 5]:
-  // 1 x 8 (1.005), 1 x 10, 1 x 12, 1 x 14; kept 1 x 10.
+  // chosen 1 x 16. Bottom 0.25 x 3.21 = 0.80, raised to 1.0, window [1, 5]:
+  // 1 x 8 (1.005), 1 x 10, 1 x 12, 1 x 14; chosen 1 x 8. The CAD file hands
+  // on the chosen loops.
   // Pos.3: INT(40 / 24.03) + 1 = 2, raised to 3 (h 40 > 30); shear ds 6 and
   // KB 30 < 40: o 6 and two corbel stirrups o 8; torsion advice. KB 30 < 40:
   // no element.
@@ -292,7 +293,7 @@ TEST_F(corbel_run, worked_corbel_with_strut_and_tie_model) {
                  cad_values{{"111", "DIN 1045-88", "25", "500"},
                             {"100", "15"},
                             {"28", "30", "40", "0", "30", "2"},
-                            {"20", "1", "10", "1"},
+                            {"16", "1", "8", "1"},
                             {"6", "2", "6", "3", "8", "2"},
                             no_wall_mat,
                             no_element});
@@ -314,9 +315,10 @@ TEST_F(corbel_run, dynamic_corbel_with_haunch) {
   // Loops: top 12.85 (AS 2 above the tie's 9.02), window [12.85, 25.70],
   // h 35 allows 13 loops, KB 30 no 20 mm from the third candidate on: 1 x 28
   // (12.32) is too little; 2 x 25 (19.63), 2 x 28 (24.63), 3 x 20 out (36 >
-  // 30), 4 x 16 (16.08), 5 x 14 (15.39); kept 2 x 28. Bottom 0.25 x 12.85 =
+  // 30), 4 x 16 (16.08), 5 x 14 (15.39); chosen 2 x 25. Bottom 0.25 x 12.85 =
   // 3.21, window [3.21, 16.06]: 1 x 16 (4.02), 1 x 20 (6.28), 1 x 25 out
-  // (43), 2 x 10 (3.14) too little, 2 x 12 (4.52), 2 x 14 (6.15); kept 1 x 20.
+  // (43), 2 x 10 (3.14) too little, 2 x 12 (4.52), 2 x 14 (6.15); chosen 1 x
+  // 16.
   // Pos.3: INT(35 / 10) + 1 = 4; ds 10 (6 < 10 <= 10, KB 30): o 8 and two
   // corbel stirrups o 10; torsion advice. No element (KB 30).
   // CAD: length 2 x 30 - 2 = 58; Pos.2 count INT(55 / 10 + 1.4) =
@@ -407,7 +409,7 @@ TEST_F(corbel_run, dynamic_corbel_with_haunch) {
                  cad_values{{"111", "DIN 1045-88", "35", "420"},
                             {"160", "30"},
                             {"58", "30", "30", "10", "40", "1"},
-                            {"28", "2", "20", "1"},
+                            {"25", "2", "16", "1"},
                             {"10", "6", "8", "4", "10", "2"},
                             no_wall_mat,
                             no_element});
@@ -429,9 +431,9 @@ TEST_F(corbel_run, long_corbel_designed_in_bending) {
   // Loops: top AS 2 = 8.0448 (above the tie's 129.41 / 28.571 x 1.15 =
   // 5.21), window [8.04, 16.09], h 25 allows 8 loops: 1 x 25 (9.82), 1 x 28
   // (12.32), 2 x 16 (8.0425) just too little, 2 x 20 out (36 > 30), 3 x 14
-  // (9.24), 3 x 16 (12.06); kept 1 x 28. Bottom 0.25 x 8.0448 = 2.0112,
+  // (9.24), 3 x 16 (12.06); chosen 1 x 25. Bottom 0.25 x 8.0448 = 2.0112,
   // window [2.01, 10.06]: 1 x 12 (2.26), 1 x 14 (3.08), 1 x 16 (4.02), 1 x
-  // 20 out, 2 x 8 (2.0106) just too little, 2 x 10 (3.14); kept 1 x 14.
+  // 20 out, 2 x 8 (2.0106) just too little, 2 x 10 (3.14); chosen 1 x 12.
   // Pos.3: INT(25 / 10) + 1 = 3; ds 10: o 8, two corbel stirrups o 10.
   // CAD: length 42; Pos.2 count INT(39 / 10 + 1.4) = INT(5.3) = 5.
   use_material(b25_bst500);
@@ -511,7 +513,7 @@ TEST_F(corbel_run, long_corbel_designed_in_bending) {
                  cad_values{{"111", "DIN 1045-88", "25", "500"},
                             {"100", "22"},
                             {"42", "30", "25", "0", "30", "2"},
-                            {"28", "1", "14", "1"},
+                            {"25", "1", "12", "1"},
                             {"10", "5", "8", "3", "10", "2"},
                             no_wall_mat,
                             no_element});
@@ -721,6 +723,19 @@ TEST_F(corbel_run, first_run_in_the_sample_folder_shows_one_error_screen) {
   EXPECT_NE(listing.find("    BEWEHRUNGS-VORSCHLAG"), std::string::npos);
   EXPECT_NE(listing.find("(Pos.4)"), std::string::npos);
   EXPECT_EQ(occurrences(folder_.read_file("kv_konso.aus"), "\r\n"), 48);
+  // Top loops for the larger of the listed bending steel 3.19 and tie steel
+  // 2.37 cm2, window [3.19, 6.38]: 1 x 14 (3.08) is too little, 1 x 16
+  // (4.02) is chosen before 1 x 20 (6.28); bottom 0.25 x 3.19 raised to 1.0,
+  // window [1, 5]: 1 x 8 (1.005) before 1 x 10. The CAD file hands on the
+  // chosen loops.
+  EXPECT_NE(listing.find("    gewaehlt, oben  :  1 Schlaufe(n) o 16, n=2, = 4.02 cm2\r\n"),
+            std::string::npos);
+  EXPECT_NE(listing.find("    gewaehlt, unten :  1 Schlaufe(n) o 8, n=2, = 1.00 cm2\r\n"),
+            std::string::npos);
+  const std::vector<std::string> cad = read_lines("kv_konso.aus");
+  ASSERT_EQ(cad.size(), 48U);
+  EXPECT_EQ(std::vector<std::string>(cad.begin() + 19, cad.begin() + 23),
+            (std::vector<std::string>{" 16 ", " 1 ", " 8 ", " 1 "}));
 
   const program_run_result again = run();
   EXPECT_EQ(again.exit_status, 0) << again.standard_output;

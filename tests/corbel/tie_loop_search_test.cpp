@@ -64,9 +64,10 @@ TEST(tie_loop_search, five_square_centimetres_in_a_corbel_30_wide_40_deep) {
       candidate(5, 10, "7.85"), candidate(6, 8, "6.03"),  candidate(6, 10, "9.42"),
       candidate(7, 8, "7.03"),  candidate(8, 8, "8.04")};
   EXPECT_EQ(accepted(p.loops.top_loop_texts), top);
-  // The second candidate is kept although 2 x 7 x 2.5 + 8 = 43 exceeds KB.
+  // The CAD file gets the chosen loops, the first candidate (1 x 20), not
+  // the second (1 x 25, which would need 2 x 7 x 2.5 + 8 = 43 > KB).
   EXPECT_EQ(p.loops.top_loop_n, 1);
-  EXPECT_EQ(p.loops.top_loop_ds, 25);
+  EXPECT_EQ(p.loops.top_loop_ds, 20);
   EXPECT_EQ(p.loops.top_loop_choice_1, top[0]);
   EXPECT_EQ(p.loops.top_loop_choice_4, top[3]);
   // Bottom: 0.25 x 5 = 1.25, window [1.25, 6.25].
@@ -77,7 +78,7 @@ TEST(tie_loop_search, five_square_centimetres_in_a_corbel_30_wide_40_deep) {
                                            candidate(2, 12, "4.52"), candidate(2, 14, "6.15")};
   EXPECT_EQ(accepted(p.loops.bottom_loop_texts), bottom);
   EXPECT_EQ(p.loops.bottom_loop_n, 1);
-  EXPECT_EQ(p.loops.bottom_loop_ds, 12);
+  EXPECT_EQ(p.loops.bottom_loop_ds, 10);
   EXPECT_EQ(p.loops.loop_candidate_count, 8);  // of the bottom search
   // A run-time error from here on names the bottom search.
   EXPECT_EQ(runtime_errors().last_label_number, 10110);
@@ -159,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
                      candidate(3, 6, "1.69")},
                     bottom_for_1_in_kb_20,
                     1,
-                    10,
+                    8,
                     1,
-                    10},
+                    8},
         // 120 is above 8 x 28 mm (98.52), the bottom's 30 above 2 x 28 mm
         // (24.63): no candidate, the proposal asks for a manual choice.
         search_case{
@@ -186,15 +187,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {candidate(1, 14, "3.07"), candidate(1, 16, "4.02"), candidate(2, 10, "3.14"),
                      candidate(2, 12, "4.52"), candidate(2, 14, "6.15")},
                     1,
-                    20,
+                    16,
                     1,
-                    16},
+                    14},
         // KB 35: 3 x 20 out (2 x 7 x 2.0 + 8 = 36), 16 mm in (20.8).
         search_case{"KB 35: 20 mm out, 16 mm in", 10, 0, 0, 35, 40, 10, 2.5f, top_for_10(false),
-                    bottom_for_2_5(false), 2, 20, 1, 16},
+                    bottom_for_2_5(false), 1, 28, 1, 14},
         // KB 36 = 36: 3 x 20 and 1 x 20 pass at equality.
         search_case{"KB 36: 20 mm at equality", 10, 0, 0, 36, 40, 10, 2.5f, top_for_10(true),
-                    bottom_for_2_5(true), 2, 20, 1, 16},
+                    bottom_for_2_5(true), 1, 28, 1, 14},
         // h 14: n <= (14 - 8) / 2 = 3 passes at equality; h 13.9 (2.95)
         // leaves 3 x 6 out.
         search_case{"h 14: three loops at equality",
@@ -209,9 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
                      candidate(3, 6, "1.69")},
                     bottom_for_1_in_kb_20,
                     1,
-                    10,
+                    8,
                     1,
-                    10},
+                    8},
         search_case{"h 13.9: three loops too many",
                     1,
                     0,
@@ -223,9 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {candidate(1, 8, "1.00"), candidate(1, 10, "1.57"), candidate(2, 6, "1.13")},
                     bottom_for_1_in_kb_20,
                     1,
-                    10,
+                    8,
                     1,
-                    10}));
+                    8}));
 
 TEST(tie_loop_search, window_ends_are_accepted) {
   // Lower end: one loop of 16 mm for exactly its own area. Upper end: one

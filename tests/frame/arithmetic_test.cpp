@@ -74,6 +74,22 @@ TEST_F(Arithmetic, DecimalIntegerPartTakesTheExactDecimalWhole) {
   EXPECT_EQ(decimal_integer_part(-1e-19L), 0.0L);
 }
 
+// The binary 1.1 and 0.1 lie just above their decimal values: a size whose
+// exact decimal value is whole is not rounded up to the next one.
+TEST_F(Arithmetic, DecimalCeilingKeepsTheExactDecimalWhole) {
+  const long double twenty_two = 20.0L * 1.1;  // 20 x 1.1 = 22 exactly
+  ASSERT_GT(twenty_two, 22.0L);                // the binary product lies above
+  EXPECT_EQ(decimal_ceiling(twenty_two), 22.0L);
+  EXPECT_EQ(decimal_ceiling(410.0L * 0.1), 41.0L);
+  EXPECT_EQ(decimal_ceiling(41.0L), 41.0L);
+  EXPECT_EQ(decimal_ceiling(41.02L), 42.0L);
+  EXPECT_EQ(decimal_ceiling(40.99L), 41.0L);
+  // Float noise of an input is no decimal constant's noise: it rounds up.
+  EXPECT_EQ(decimal_ceiling(static_cast<long double>(0.1f) * 100), 11.0L);
+  EXPECT_EQ(decimal_ceiling(-0.5L), 0.0L);
+  EXPECT_EQ(decimal_ceiling(1e-19L), 0.0L);
+}
+
 TEST_F(Arithmetic, SquareRootOfNegativeIsError5AndZero) {
   EXPECT_EQ(checked_sqrt(6.25L), 2.5L);
   EXPECT_EQ(checked_sqrt(-0.0L), 0.0L);  // -0 is not below 0

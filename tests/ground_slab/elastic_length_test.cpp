@@ -50,7 +50,8 @@ class overhang_clamp : public ::testing::TestWithParam<clamp_case> {};
 
 TEST_P(overhang_clamp, cuts_to_half_the_elastic_length_plus_one_cm) {
   ground_slab_values slab;
-  slab.overhang = GetParam().overhang_m;
+  slab.entered_overhang = GetParam().overhang_m;
+  slab.overhang = 0.05F;  // what an earlier pass left
   slab.elastic_length = GetParam().elastic_length_m;
   clamp_overhang(slab);
   EXPECT_FLOAT_EQ(slab.overhang, GetParam().expected_m) << GetParam().why;
@@ -65,6 +66,26 @@ INSTANTIATE_TEST_SUITE_P(cases, overhang_clamp,
                              clamp_case{0.50F, 1.0F, 0.50F, "exactly half the elastic length"},
                              // 0.51 > 0.5: INT(50 + 1) / 100 = 0.51 m, the clamp keeps it.
                              clamp_case{0.51F, 1.0F, 0.51F, "one cm beyond half"},
-                             clamp_case{3.0F, 2.0F, 1.01F, "far beyond: INT(100 + 1) / 100"}));
+                             clamp_case{3.0F, 2.0F, 1.01F, "far beyond: INT(100 + 1) / 100"},
+                             clamp_case{0, 1.0F, 0, "no overhang"}));
+
+TEST(overhang_clamp, every_pass_clamps_the_entered_overhang) {
+  // A slab that grows from L = 1.234 m (u / L = 0.65) to L = 1.6 m keeps no
+  // overhang of the thinner pass: 0.80 > 0.617 gives 0.62 m, then 0.80 is
+  // not above 0.80 and stays whole (it used to stay 0.62 m).
+  ground_slab_values slab;
+  slab.overhang = 0.80F;
+  slab.entered_overhang = 0.80F;
+  slab.elastic_length = 1.234F;
+  clamp_overhang(slab);
+  EXPECT_FLOAT_EQ(slab.overhang, 0.62F);
+  slab.elastic_length = 1.6F;
+  clamp_overhang(slab);
+  EXPECT_FLOAT_EQ(slab.overhang, 0.80F);
+  // And back: a shorter elastic length clamps it again, INT(50 + 1) / 100.
+  slab.elastic_length = 1.0F;
+  clamp_overhang(slab);
+  EXPECT_FLOAT_EQ(slab.overhang, 0.51F);
+}
 
 }  // namespace

@@ -62,6 +62,13 @@ class ground_slab_run : public program_run_test {
             {.norm = norm, .concrete_b = concrete_b, .rebar_b = rebar_b, .rebar_c = rebar_c}));
   }
 
+  // The sample folder's material: DIN 1045-1, C 30/37, BSt 500S(B).
+  void use_sample_material() {
+    folder_.write_file(
+        "material.dat",
+        material_file({.norm = standard::din_1045_1, .concrete_c = "30", .rebar_c = "503"}));
+  }
+
   void write_input(const slab_input& in) {
     folder_.write_lines(
         "kv_bopla.inp",
@@ -144,7 +151,10 @@ TEST_F(ground_slab_run, outer_wall_with_fixity_needing_shear_steel) {
   // Shear Q = 0.85 * 100 = 85, 40 <= 85 < 100: k = 0.96, z = 0.85 * 16 = 13.6:
   // tau0 = 85 * 10 / 100 / 13.6 * 0.96 = 0.60 > 0.5 (kappa = 1): Tau o2, shear
   // steel needed; zone 1 (0.60 <= 0.75), as = 0.4 * 0.60 * 100 / 500 * 175 = 8.40.
-  // Punching: tau_r = 0.88265 < limit 1 = 1.18851 (see the unit test): no lines.
+  // Punching (see the unit test): limit 1 = 1.82 sqrt(0.75813) * tau_011b 0.5
+  // = 0.79234 <= tau_r = 0.88265 < limit 2 = 0.63 sqrt(0.75813) * 1.8 =
+  // 0.98738: the slab stays 20 cm and needs punching steel Nr * 13.125 /
+  // 500 = 81.485 * 0.02625 = 2.14 cm2/m.
   // Price: 0.21 m2 * 20 = 4.20; 0.20 m3 * 100 = 20.00; steel 36.025 * 1.4 * 1.21
   // = 61.03 kg -> 61.03; total 85.23.
   use_standard(standard::din_1045_88);
@@ -189,6 +199,11 @@ TEST_F(ground_slab_run, outer_wall_with_fixity_needing_shear_steel) {
       "",
       "(Fuer Platten Schubbereich Tau o2. Schubbewehrung erforderlich!)",
       "",
+      "",
+      "Schubbewehrung",
+      "--------------",
+      "Schubspannung   Tau =    0.88 MN/m2",
+      "Erf. Schubbewehrung =    2.14 cm2/m",
   };
   std::vector<std::string> all = body;
   const std::vector<std::string> price =
@@ -203,26 +218,28 @@ TEST_F(ground_slab_run, outer_wall_with_fixity_needing_shear_steel) {
 
 TEST_F(ground_slab_run, punching_under_a_middle_wall_enlarges_the_slab) {
   // Type 1, DIN 1045-1, d = 20 cm, Vk = 150 kN/m, automatic thickness off.
-  // Punching (a = lv / 2 = 1.15, lv = 2.30, k = 0.8 * 1.03 / 2.06 + 0.6 = 1.0):
+  // Punching (a = lv / 2 = 1.15, lv = 2.30, k = 0.8 * 1.03 / 2.06 + 0.6 = 1.0),
+  // limit 1 = 1.82 sqrt(mu) * tau_011b 0.4032, limit 2 = 0.63 sqrt(mu) * 1.536:
   //   d = 20: N = 150 * 1.2 + (5 + 2.875) * 1.2 = 189.45, e = (18 + 3.6) / 189.45
   //   = 0.11401, sigma1/2 = 89.06 / 48.23, p1 = 74.15 at x1 = 0.83992, Nr = 168.72,
   //   tau_r = 168.72 / (0.47616 pi) / 0.144 / 1000 * 1.4 = 1.0965
-  //   >= limit 1 = 1.82 sqrt(0.50903) * 0.64 = 0.8310: the slab grows;
-  //   d = 23: tau_r = 0.8604 >= 0.8496: grows once more;
-  //   d = 24: b = 1.24, hm = 0.184, r = 0.35008, N = 197.005, Nr = 170.41,
-  //   tau_r = 170.41 / (0.51616 pi) / 0.184 / 1000 * 1.4 = 0.7996 < limit 1 =
-  //   1.82 sqrt(0.53953) * 0.64 = 0.8556: passes, no punching lines.
-  // d = 24: L = (3000 * 13 824 / 0.15)^(1/4) = 128.948 cm;
-  // M = |0.26 * 150 * 1.28948 - 0.24 * 150 / 8| = 50.290 - 4.5 = 45.790, Md = 1.42 M = 65.02.
-  // lc = max(24 + 72, 100 * 150 / 400 = 37.5, 115) = 115 -> lv = 2 * 1.15 = 2.30 m.
-  // Bending h = 19, betaR = 1600: Msd = 8 013 250 > M1 = 5 689 360: regime 2,
-  // x = 19 - sqrt(278.945 - 77.392) = 4.803, Dc = (4.803 - 0.27 * 14.197 / 2) * 160 000
-  // = 461 820 N, as2 = 9.24.
-  // Meshes 9.237 / 4 = 2.309 -> Q257; bars 9.237 - 2.57 = 6.667 -> o12/15 (7.54);
-  // steel (2.57 + 9.237) * 2.256875 = 26.65 kg/m2, / 0.24 = 111 kg/m3.
-  // Shear Q = 0.45 * 150 = 67.5: k = 0.96, z = 16.15, tau0 = 0.4012 <= 0.4032
-  // (kappa = 1): no shear steel, no shear block.
-  // Price: 0.252 * 20 = 5.04; 0.24 * 100 = 24.00; 26.647 * 1.21 = 32.24; total 61.28.
+  //   >= limit 2 = 0.63 sqrt(0.50903) * 1.536 = 0.6904: the slab grows;
+  //   d = 25: tau_r = 0.7453 >= limit 2 = 0.7157: grows once more;
+  //   d = 26: b = 1.26, hm = 0.204, r = 0.37008, N = 200.81, Nr = 171.00,
+  //   tau_r = 171.00 / (0.53616 pi) / 0.204 / 1000 * 1.4 = 0.6967, mu =
+  //   (0.687 + 0.30004) / 1.78 = 0.55452: limit 1 = 0.5464 <= tau_r < limit 2
+  //   = 0.7206: passes with punching steel 171.00 * 13.125 / 500 = 4.49 cm2/m.
+  // d = 26: L = (3000 * 17 576 / 0.15)^(1/4) = 136.927 cm;
+  // M = |0.26 * 150 * 1.36927 - 0.24 * 150 / 8| = 53.401 - 4.5 = 48.901, Md = 1.42 M = 69.44.
+  // lc = max(26 + 72, 100 * 150 / 400 = 37.5, 115) = 115 -> lv = 2 * 1.15 = 2.30 m.
+  // Bending h = 21, betaR = 1600: Msd = 8 557 734 > M1 = 6 950 160: regime 2,
+  // x = 21 - sqrt(340.761 - 82.651) = 4.934, Dc = (4.934 - 0.27 * 16.066 / 2) * 160 000
+  // = 442 456 N, as2 = 8.85.
+  // Meshes 8.849 / 4 = 2.212 -> Q257; bars 8.849 - 2.57 = 6.279 -> o12/15 (7.54);
+  // steel (2.57 + 8.849) * 2.256875 = 25.77 kg/m2, / 0.26 = 99 kg/m3.
+  // Shear Q = 0.45 * 150 = 67.5 on h = 21: below the 24 cm slab's tau0 =
+  // 0.4012 <= 0.4032: no shear steel, no shear block.
+  // Price: 0.273 * 20 = 5.46; 0.26 * 100 = 26.00; 25.772 * 1.21 = 31.18; total 62.64.
   use_standard(standard::din_1045_1);
   write_input({1, 20, 150, 0, false});
   leave_stale_picture();
@@ -234,27 +251,32 @@ TEST_F(ground_slab_run, punching_under_a_middle_wall_enlarges_the_slab) {
       "BIEGEBEMESSUNG  DIN 1045-1 / DIN EN 1992",
       "==============",
       "Material    :   Beton  C 20/25   Stahl  BSt 500S(B)",
-      "Querschnitt : Bo/Do/Bu/H/d' = 0 / 0 / 100 / 24 / 19  cm",
-      "Belastung   :    vorh. Md   =    65.02  KNm",
+      "Querschnitt : Bo/Do/Bu/H/d' = 0 / 0 / 100 / 26 / 21  cm",
+      "Belastung   :    vorh. Md   =    69.44  KNm",
       "                 vorh. Nd   =     0.00  KN",
       " ",
       "Erf. Stahlquerschnitte",
       "----------------------",
-      "Druckzone / Zugzone   =   4.8  /  14.2 cm",
+      "Druckzone / Zugzone   =   4.9  /  16.1 cm",
       "Druckzone : erf. AS 1 =   0.0 cm2/m  ",
-      "Zugzone   : erf. AS 2 =   9.2 cm2/m ",
+      "Zugzone   : erf. AS 2 =   8.8 cm2/m ",
       " ",
       "Vorschlag: oben Matte Q 257 A  unten Matte Q 257 A + o12/15",
-      "Fuer die Kalkulation ca.   27 kg BSt/m2 =  111 kg BSt/m3",
+      "Fuer die Kalkulation ca.   26 kg BSt/m2 =   99 kg BSt/m3",
       "",
       "Erf. min. Verlegelaenge der Bewehrung   2.30 m",
       "",
+      "",
+      "Schubbewehrung",
+      "--------------",
+      "Schubspannung   Tau =    0.70 MN/m2",
+      "Erf. Schubbewehrung =    4.49 cm2/m",
   };
   const std::vector<std::string> price =
-      price_block("     0.25 m2  0.24 m3  32.24 kg", "     5.04    24.00     32.24     61.28");
+      price_block("     0.27 m2  0.26 m3  31.18 kg", "     5.46    26.00     31.18     62.64");
   body.insert(body.end(), price.begin(), price.end());
   EXPECT_EQ(folder_.read_file("ergebnis.003"),
-            expected_listing("Typ 1  Mittelwand steht auf beidseitiger Bodenplatte", "24.00", true,
+            expected_listing("Typ 1  Mittelwand steht auf beidseitiger Bodenplatte", "26.00", true,
                              "   Streckenlast Vk           150 kN/m   Vd      210 kN/m", body));
   EXPECT_EQ(folder_.read_file("kv-bopla.jpg"), folder_.read_file(picture(1)));
 }
@@ -280,7 +302,7 @@ TEST_F(ground_slab_run, punching_not_met_at_five_times_the_entered_thickness) {
   // r = 0.51008, dr = 0.67616, x1 = 0.98992, x2 = 2.01008; p1 = 223.63,
   // p2 = 185.54, Nr = 859.25 - 409.17 * pi * 0.51008^2 / 2 = 692.03;
   // k = 0.8 * 1.38 / 2.76 + 0.6 = 1.0; tau_r = 692.03 / (0.67616 pi) / 0.344
-  // / 1000 * 1.4 = 1.3258 >= limit 1 = 1.82 sqrt(0.55073) * 0.75 = 1.0130.
+  // / 1000 * 1.4 = 1.3258 >= limit 2 = 0.63 sqrt(0.55073) * 1.8 = 0.8415.
   // Price: 0.42 * 20 = 8.40; 40.00; 90.423 * 1.4 * 1.21 = 153.18; total 201.58.
   use_standard(standard::din_1045_88);
   write_input({1, 8, 600, 0, false});
@@ -430,28 +452,37 @@ INSTANTIATE_TEST_SUITE_P(
              "1.00 m2 Platte     5.25    25.00     28.95     59.20"},
             false},
         // Type 3, C20, d 20, Vk 100, no automatic thickness: punching raises the
-        // slab to 23 cm (tau_r 0.798 < 0.850). L = (3000 * 12 167 / 0.15)^(1/4) =
-        // 124.897; M = 39.967, Md = 56.75; h = 18: x = 18 - sqrt(250.355 - 67.552)
-        // = 4.480, as2 = 8.49; Q257, bars 5.92 -> o12/15; steel (2.57 + 8.494) *
-        // 2.256875 = 24.97, / 0.23 = 109. Shear tau0 = 85 / 153 * 0.96 = 0.533 >
-        // 0.4032: shear block, price steel 24.969 * 1.4 * 1.21 = 42.30.
+        // slab (lv 2.30, a 0.12, k 0.6) while tau_r >= limit 2 = 0.63 sqrt(mu) *
+        // 1.536: d 24: 0.737 >= 0.711; d 25: N = 133.19, e = -0.91268, Nr =
+        // 93.83, tau_r = 93.83 / (0.6 * 0.52616 pi) / 0.194 / 1000 * 1.4 = 0.6827
+        // < limit 2 = 0.63 * 0.73962 * 1.536 = 0.7157, >= limit 1 = 1.82 *
+        // 0.73962 * 0.4032 = 0.5427: punching steel 93.83 * 0.02625 = 2.46.
+        // L = (3000 * 15 625 / 0.15)^(1/4) = 132.957; M = 0.32 * 100 * 1.32957 =
+        // 42.546, Md = 60.42; h = 20: x = 20 - sqrt(309.08 - 65.747) = 4.600,
+        // as2 = 8.07; Q257 (2.02), bars 5.50 -> o12/15; steel (2.57 + 8.066) *
+        // 2.256875 = 24.00, / 0.25 = 96. Shear tau0 = 85 / 170 * 0.96 = 0.48 >
+        // 0.4032: shear block, price steel 24.004 * 1.4 * 1.21 = 40.66.
         key_line_case{
             "type 3, DIN 1045-1, manual",
             standard::din_1045_1,
             {3, 20, 100, 0, false},
-            {"   Plattendicke            23.00 cm    (korrigierte Eingabe)",
-             "Belastung   :    vorh. Md   =    56.75  KNm", "Zugzone   : erf. AS 2 =   8.5 cm2/m ",
+            {"   Plattendicke            25.00 cm    (korrigierte Eingabe)",
+             "Belastung   :    vorh. Md   =    60.42  KNm", "Zugzone   : erf. AS 2 =   8.1 cm2/m ",
              "Vorschlag: unten Matte Q 257 A  oben Matte Q 257 A + o12/15",
-             "Fuer die Kalkulation ca.   25 kg BSt/m2 =  109 kg BSt/m3",
+             "Fuer die Kalkulation ca.   24 kg BSt/m2 =   96 kg BSt/m3",
              "Erf. min. Verlegelaenge der Bewehrung   2.30 m",
-             "1.00 m2 Platte     4.83    23.00     42.30     70.13"},
+             "Schubspannung   Tau =    0.68 MN/m2", "Erf. Schubbewehrung =    2.46 cm2/m",
+             "1.00 m2 Platte     5.25    25.00     40.66     70.91"},
             true},
         // Type 4, B25, d 25, Vk 120, overhang 40 cm (below L / 2 = 0.665):
         // M = max(79.774 / (1 + 0.4 / 1.32957) = 61.32, 14.4, 55.77); lc = max(25
         // + 72 + 40, 60, 115) = 137 -> 1.37. h = 20: x = 20 - sqrt(309.08 - 94.766)
         // = 5.361, as2 = 11.84; Q335 (2.96), bars 8.49 -> o14/15; steel (3.35 +
-        // 11.845) * 2.256875 = 34.29, / 0.25 = 137. Shear 78: tau0 = 0.4405 <= 0.5.
-        // Price 5.25 + 25.00 + 41.49 = 71.74.
+        // 11.845) * 2.256875 = 34.29, / 0.25 = 137. Shear 0.85 * 120 = 102 (as
+        // type 2): tau0 = 102 / 170 * 0.96 = 0.576 > 0.5: shear steel, zone 1,
+        // as = 0.4 * 0.576 * 100 / 500 * 175 = 8.06. Punching tau_r 0.591 <
+        // limit 1 0.783: no lines. Price 5.25 + 25.00 + 34.293 * 1.4 * 1.21 =
+        // 58.09 -> 88.34.
         key_line_case{
             "type 4, DIN 1045-88, manual",
             standard::din_1045_88,
@@ -462,24 +493,30 @@ INSTANTIATE_TEST_SUITE_P(
              "Vorschlag: oben Matte Q 335 A  unten Matte Q 335 A + o14/15",
              "Fuer die Kalkulation ca.   34 kg BSt/m2 =  137 kg BSt/m3",
              "Erf. min. Verlegelaenge der Bewehrung   1.37 m",
-             "1.00 m2 Platte     5.25    25.00     41.49     71.74"},
-            false},
-        // Type 4, C20, d 20, Vk 80, overhang 40, automatic: M = max(44.987 /
-        // 1.35566 = 33.185, 9.6, 28.99), Md = 47.12; lc = 132 -> 1.32. h = 16:
-        // x = 16 - sqrt(197.811 - 56.088) = 4.095, as2 = 7.96; Q257 (1.99), bars
-        // 5.39 -> o12/15; steel (2.57 + 7.962) * 2.256875 = 23.77, / 0.2 = 119.
-        // Shear 52: tau0 = 52 / 136 * 0.96 = 0.367 <= 0.4032: 20 cm stays.
+             "Belastung   :   vorh. Q          =   102.00  KN",
+             "                Tau o            =      0.58  MN/m2",
+             "                erf. as          =      8.06  cm2/m",
+             "1.00 m2 Platte     5.25    25.00     58.09     88.34"},
+            true},
+        // Type 4, C20, d 20, Vk 80, overhang 40, automatic: shear 0.85 * 80 =
+        // 68 (it was 0.65 * 80 = 52, which kept 20 cm): tau0 = 68 / (0.85 h) *
+        // 0.96 is above 0.4032 up to d 24 (h 19: 0.4042), at d 25 (h 20) 0.384.
+        // d 25: L = 1.32957, M = max(53.183 / 1.30085 = 40.883, 9.6, 37.18), Md
+        // = 58.05; lc = max(137, 40, 115) -> 1.37. h = 20: x = 20 - sqrt(309.08 -
+        // 69.100) = 4.509, as2 = 7.74; Q257 (1.93), bars 5.17 -> o10/15; steel
+        // (2.57 + 7.736) * 2.256875 = 23.26, / 0.25 = 93. Punching tau_r 0.405 <
+        // limit 1 0.632. Price 5.25 + 25.00 + 23.258 * 1.21 = 28.14 -> 58.39.
         key_line_case{
             "type 4, DIN 1045-1, automatic",
             standard::din_1045_1,
             {4, 20, 80, 40, true},
             {"Typ 4  Aussenwand mit  40.00 cm Ueberstand mit Wandeinspannung",
-             "   Plattendicke            20.00 cm", "Belastung   :    vorh. Md   =    47.12  KNm",
-             "Zugzone   : erf. AS 2 =   8.0 cm2/m ",
-             "Vorschlag: oben Matte Q 257 A  unten Matte Q 257 A + o12/15",
-             "Fuer die Kalkulation ca.   24 kg BSt/m2 =  119 kg BSt/m3",
-             "Erf. min. Verlegelaenge der Bewehrung   1.32 m",
-             "1.00 m2 Platte     4.20    20.00     28.76     52.96"},
+             "   Plattendicke            25.00 cm    (korrigierte Eingabe)",
+             "Belastung   :    vorh. Md   =    58.05  KNm", "Zugzone   : erf. AS 2 =   7.7 cm2/m ",
+             "Vorschlag: oben Matte Q 257 A  unten Matte Q 257 A + o10/15",
+             "Fuer die Kalkulation ca.   23 kg BSt/m2 =   93 kg BSt/m3",
+             "Erf. min. Verlegelaenge der Bewehrung   1.37 m",
+             "1.00 m2 Platte     5.25    25.00     28.14     58.39"},
             false},
         // Type 5, B25, d 20, Vk 60, overhang 30, automatic: M = max((1 - 0.45 /
         // 1.12468) * 0.32 * 60 * 1.12468 = 12.95, 5.4, 5.40); lc = max(122, 30,
@@ -502,8 +539,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Type 5, C20, d 25, Vk 100, overhang 80 cm > L / 2 = 0.665: clamped to
         // INT(66.48 + 1) / 100 = 0.67. M = max(0.2441 * 42.546 = 10.39, 0.3 * 100
         // * 0.67 = 20.1, 10.64) = 20.1, Md = 28.54; lc = 25 + 72 + 67 = 164 ->
-        // 1.64 > 1.13. Regime 1: as2 = 3.72; Q188 (0.93), bars 1.84 -> o6/15;
-        // steel (1.88 + 3.721) * 2.256875 = 12.64, / 0.25 = 51. Price 15.30 -> 45.55.
+        // 1.64 > 1.13. Regime 1: as2 = 3.72; bars 3.72 - 0.93 -> o6/15 (top
+        // face: Q188 for 3.72 / 4 = 0.93). The bottom face under the wall carries
+        // the overhang moment 0.3 Vk u = 20.1 too, the governing one here: 3.72
+        // -> Q424 (it had the secondary Q188); steel (4.24 + 3.721) * 2.256875 =
+        // 17.97, / 0.25 = 72. Price 17.967 * 1.21 = 21.74 -> 51.99.
         key_line_case{
             "type 5, DIN 1045-1, manual, overhang clamped",
             standard::din_1045_1,
@@ -511,31 +551,43 @@ INSTANTIATE_TEST_SUITE_P(
             {"Typ 5  Aussenwand mit  67.00 cm Ueberstand ohne Wandeinspannung",
              "   Plattendicke            25.00 cm", "Belastung   :    vorh. Md   =    28.54  KNm",
              "Zugzone   : erf. AS 2 =   3.7 cm2/m ",
-             "Vorschlag: unten Matte Q 188 A  oben Matte Q 188 A + o6/15",
-             "Fuer die Kalkulation ca.   13 kg BSt/m2 =   51 kg BSt/m3",
+             "Vorschlag: unten Matte Q 424 A  oben Matte Q 188 A + o6/15",
+             "Fuer die Kalkulation ca.   18 kg BSt/m2 =   72 kg BSt/m3",
              "Erf. min. Verlegelaenge der Bewehrung   1.64 m",
-             "1.00 m2 Platte     5.25    25.00     15.30     45.55"},
+             "1.00 m2 Platte     5.25    25.00     21.74     51.99"},
             false},
         // Shear iteration to its limit: type 2, C20, d 40, Vk 400, automatic.
         // Shear steel is needed at every thickness up to 200 cm (d = 200: h = 185,
         // z = 157.25, tau0 = 340 / 1572.5 * 0.95 = 0.2054 > kappa 0.5 * 0.4032 =
-        // 0.2016), so the slab goes back to 40 cm, unmarked, with shear steel.
-        // L = 189.148 cm; M = 378.296 / (1 + 0.24 / 3.78296) = 355.73, Md = 505.13;
-        // lc = max(112, 100 * 400 / 200 - 12 = 188, 115) -> 1.88. h = 35, regime 3
-        // (M2 = 53.9e6 < Msd = 62.25e6 <= M3): x = 42.553 - sqrt(1810.795 - 1172.123)
-        // = 17.281, as2 = 0.8071 * 17.281 * 160 000 / 50 000 = 44.63; no mesh fits
-        // 11.16 (printed 9999), bars -> o25/10 (49.09); steel (11.158 + 44.633) *
-        // 2.256875 = 125.91, / 0.4 = 315. Price 125.913 * 1.4 * 1.21 = 213.30.
+        // 0.2016), so the slab goes back to 40 cm with shear steel and automatic
+        // mode off. lc = max(112, 100 * 400 / 200 - 12 = 188, 115) -> 1.88.
+        // Punching then raises it (a 0.12, k 0.6; limit 2 = 0.63 sqrt(mu) *
+        // 1.536): d 40: tau_r 0.8934 >= 0.8317; d 41: 0.8413 >= 0.8360; d 42:
+        // N = 583.34, e = -0.68173, r = 0.53008, Nr = 270.39, tau_r = 270.39 /
+        // (0.6 * 0.69616 pi) / 0.364 / 1000 * 1.4 = 0.7925 < limit 2 = 0.8401,
+        // >= limit 1 = 1.82 sqrt(0.75375) * 0.4032 = 0.6371: punching steel
+        // 270.39 * 0.02625 = 7.10.
+        // d 42: L = (3000 * 74 088 / 0.15)^(1/4) = 196.198 cm; M = 392.396 / (1 +
+        // 0.24 / 3.92396) = 369.78, Md = 525.09; h = 37, regime 3 (M2 = 60.24e6
+        // < Msd = 64.71e6 <= M3): x = 44.985 - sqrt(2023.656 - 1218.434) =
+        // 16.608, as2 = 0.8071 * 16.608 * 160 000 / 50 000 = 42.89; no mesh fits
+        // 10.72 (printed 9999), bars -> o25/10 (49.09); steel (10.724 + 42.894) *
+        // 2.256875 = 121.01, / 0.42 = 288. Shear 340: 5 D <= 340 < 10 D, k =
+        // 0.97, tau0 = 340 / 314.5 * 0.97 = 1.0487 (zone 2, below kappa 0.80619
+        // * 1.536 = 1.2383): tau_d = 1.0487^2 / 1.536 = 0.71593, as = 25.06.
+        // Price 8.82 + 42.00 + 121.009 * 1.4 * 1.21 = 204.99 -> 255.81.
         key_line_case{
             "type 2, DIN 1045-1, automatic mode to its limit",
             standard::din_1045_1,
             {2, 40, 400, 0, true},
-            {"   Plattendicke            40.00 cm", "Belastung   :    vorh. Md   =   505.13  KNm",
-             "Zugzone   : erf. AS 2 =  44.6 cm2/m ",
+            {"   Plattendicke            42.00 cm    (korrigierte Eingabe)",
+             "Belastung   :    vorh. Md   =   525.09  KNm", "Zugzone   : erf. AS 2 =  42.9 cm2/m ",
              "Vorschlag: oben Matte Q 9999 A  unten Matte Q 9999 A + o25/10",
-             "Fuer die Kalkulation ca.  126 kg BSt/m2 =  315 kg BSt/m3",
+             "Fuer die Kalkulation ca.  121 kg BSt/m2 =  288 kg BSt/m3",
              "Erf. min. Verlegelaenge der Bewehrung   1.88 m",
-             "1.00 m2 Platte     8.40    40.00    213.30    261.70"},
+             "                erf. as          =     25.06  cm2/m",
+             "Schubspannung   Tau =    0.79 MN/m2", "Erf. Schubbewehrung =    7.10 cm2/m",
+             "1.00 m2 Platte     8.82    42.00    204.99    255.81"},
             true}));
 
 // A slab whose shear stress lies above the third slab limit under DIN
@@ -591,36 +643,45 @@ TEST_F(ground_slab_shear_too_high, automatic_thickness_ends_on_punching_with_the
   // 159 cm (h = 146, k = 0.96, tau = 42.5 / 124.1 x 0.96 = 0.3288 > kappa
   // 0.5 x 0.3456 = 0.1728), so at 160 = 5 x 32 the slab goes back to 32 cm
   // with automatic mode off. Punching then raises it (trapezoid, the
-  // circle reaching past the wall end, lv = 2.30, a = 0.12, k = 0.6):
+  // circle reaching past the wall end, lv = 2.30, a = 0.12, k = 0.6; mu' =
+  // 25 x 16 / 600 = 2/3, limit 2 = 0.63 sqrt(2/3) x 1.316571 = 0.6772):
   //   d = 47: L = (2900 x 47^3 / 0.3)^(1/4) = 177.99 cm, lv = max(1.42,
   //   2.30); b = 1.47, N = 735 + (11.75 + 0.3) x 1.47 = 752.71, e = (73.5 -
   //   752.71 x 1.03 + 73.5 x 0.47) / 752.71 = -0.8865: sigma1 = -292.20,
   //   sigma2 = 737.46; hm = 0.414, dk = 0.33216 + 0.828 = 1.16016, r =
   //   0.58008, x2 = 2.76008 > lv; p1 = 424.05, Nr = 351.36; tau_r = 351.36
-  //   / (0.6 x 0.74616 pi) / 0.414 / 1000 x 1.4 = 0.8448 >= limit 1 = 1.82
-  //   sqrt(0.70232) x 0.548571 = 0.8367 and >= limit 2 = 0.63 sqrt(2/3) x
-  //   1.316571 = 0.6772: fails;
-  //   d = 48: N = 758.20, Nr = 345.70, tau_r = 0.8008 < limit 1 = 0.8406:
-  //   passes, no punching lines.
-  // Shear at 48: h = 43, z = 36.55, k = 0.97: tau = 42.5 / 36.55 x 0.97 =
-  // 1.1279 > kappa 0.74667 x 1.316571 = 0.9830: too high; zone 2: tau_d =
-  // 1.1279^2 / 1.316571 = 0.96628, as = 0.96628 x 100 / 600 x 175 = 28.18.
+  //   / (0.6 x 0.74616 pi) / 0.414 / 1000 x 1.4 = 0.8448 >= limit 2: fails;
+  //   d = 51: tau_r = 0.6828 >= 0.6772: fails;
+  //   d = 52: b = 1.52, N = 780.22, hm = 0.464, r = 0.63008, Nr = 322.04,
+  //   tau_r = 322.04 / (0.6 x 0.79616 pi) / 0.464 / 1000 x 1.4 = 0.6475 <
+  //   limit 2; mu = (0.804 + 0.60008) / 1.91 = 0.73512, limit 1 = 1.82
+  //   sqrt(0.73512) x 0.3456 = 0.5393 <= tau_r: punching steel 322.04 x
+  //   13.125 / 600 = 7.04 cm2/m.
+  // Shear at 52: h = 47, z = 39.95, k = 0.97: tau = 42.5 / 39.95 x 0.97 =
+  // 1.0319 > kappa min(0.2 / 0.52 + 0.33, 0.12 / 0.52 + 0.6) = 0.71462 x
+  // 1.316571 = 0.9409: too high; zone 2: tau_d = 1.0319^2 / 1.316571 =
+  // 0.80879, as = 0.80879 x 100 / 600 x 175 = 23.59.
   write_input(input(32, true));
   leave_stale_picture();
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   const std::vector<std::string> lines = listing();
-  EXPECT_TRUE(has_line(lines, "   Plattendicke            48.00 cm    (korrigierte Eingabe)"));
+  EXPECT_TRUE(has_line(lines, "   Plattendicke            52.00 cm    (korrigierte Eingabe)"));
   const std::string bytes = folder_.read_file("ergebnis.003");
-  EXPECT_NE(bytes.find(shear_block("48 / 43", "28.18", too_high_verdict) + " \r\nRICHTPREIS"),
+  // The shear block, then the punching lines between the limits.
+  EXPECT_NE(bytes.find(shear_block("52 / 47", "23.59", too_high_verdict) +
+                       crlf_lines({"", "Schubbewehrung", "--------------",
+                                   "Schubspannung   Tau =    0.65 MN/m2",
+                                   "Erf. Schubbewehrung =    7.04 cm2/m", " "}) +
+                       "RICHTPREIS"),
             std::string::npos)
       << bytes;
   EXPECT_FALSE(has_line(lines, required_verdict));
-  EXPECT_FALSE(has_line(lines, "Schubbewehrung"));  // no punching lines
 }
 
 // Both sides of the third slab limit with the thickness entered (automatic
-// off; punching passes at either: tau_r 0.421 < 0.885 and 0.399 < 0.889).
+// off; punching passes at either without punching steel: tau_r 0.421 <
+// limit 1 = 1.82 sqrt(0.78585) x 0.3456 = 0.558 and 0.399 < 0.560).
 // d1 = 5, k = 0.97 (5 D <= 425 < 10 D), tau = 42.5 / (0.85 h) x 0.97; zone 2.
 struct slab_limit_case {
   int thickness_cm;
@@ -655,6 +716,167 @@ INSTANTIATE_TEST_SUITE_P(thicknesses, ground_slab_shear_limit,
                              // 0.86607^2 / 1.316571 = 0.56972, as = 16.62.
                              slab_limit_case{61, "61 / 56", "16.62", &required_verdict}));
 
+// The punching ranges end to end: the sample material (DIN 1045-1, C 30/37,
+// BSt 500S(B): tau_011b = 0.868571 x 0.45 x 1.4 = 0.5472, tau_02 = 2.084571,
+// class 30), a middle wall on 20 cm, automatic thickness off. lv = 2.30, a
+// = 1.15, k = 1.0, r = 0.31008, hm = 0.144, dr = 0.47616; mu = mu' = 0.50903:
+// limit 1 = 1.82 sqrt(0.50903) x 0.5472 = 0.71054, limit 2 = 0.63
+// sqrt(0.50903) x 2.084571 = 0.93698. Guards the limits that let every
+// stress below 1.2 x limit 2 pass without punching steel.
+struct punching_range_case {
+  const char* where;
+  int wall_load;  // kN/m
+  bool automatic;
+  std::vector<std::string> lines;  // the thickness line, then the punching lines
+};
+
+void PrintTo(const punching_range_case& c, std::ostream* os) { *os << c.where; }
+
+class ground_slab_punching_range : public ground_slab_run,
+                                   public ::testing::WithParamInterface<punching_range_case> {
+ protected:
+  void SetUp() override {
+    ground_slab_run::SetUp();
+    use_sample_material();
+  }
+};
+
+TEST_P(ground_slab_punching_range, lists_the_range_of_the_stress) {
+  const punching_range_case& c = GetParam();
+  write_input({1, 20, c.wall_load, 0, c.automatic});
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const std::vector<std::string> lines = listing();
+  for (const std::string& line : c.lines)
+    EXPECT_TRUE(has_line(lines, line)) << c.where << ": " << line;
+  if (c.lines.size() == 1) EXPECT_FALSE(has_line(lines, "Schubbewehrung")) << c.where;
+  EXPECT_FALSE(has_line(lines, "Durchstanznachweis nicht erfuellt")) << c.where;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    sample_material, ground_slab_punching_range,
+    ::testing::Values(
+        // Vk 94: N = 94 x 1.2 + 9.45 = 122.25, e = (11.28 + 2.256) / 122.25 =
+        // 0.11072, sigma1/2 = 57.09 / 31.50, p1 = 47.75, p2 = 40.84, Nr = 122.25
+        // - 88.59 x pi x 0.096150 / 2 = 108.87; tau_r = 108.87 / (0.47616 pi) /
+        // 0.144 / 1000 x 1.4 = 0.70758 < limit 1: no punching lines.
+        punching_range_case{
+            "just below limit 1", 94, false, {"   Plattendicke            20.00 cm"}},
+        // Vk 95: N = 123.45, Nr = 109.94, tau_r = 0.71452 >= limit 1: punching
+        // steel Nr x 13.125 / 500 = 2.89 cm2/m.
+        punching_range_case{
+            "just above limit 1",
+            95,
+            false,
+            {"   Plattendicke            20.00 cm", "Schubspannung   Tau =    0.71 MN/m2",
+             "Erf. Schubbewehrung =    2.89 cm2/m"}},
+        // Vk 127: N = 161.85, Nr = 144.14, tau_r = 0.93678 < limit 2: the slab
+        // stays, steel 144.14 x 0.02625 = 3.78.
+        punching_range_case{
+            "just below limit 2",
+            127,
+            false,
+            {"   Plattendicke            20.00 cm", "Schubspannung   Tau =    0.94 MN/m2",
+             "Erf. Schubbewehrung =    3.78 cm2/m"}},
+        // Vk 128: tau_r = 0.95067 >= limit 2: 21 cm; there N = 164.71, r =
+        // 0.32008, hm = 0.154, Nr = 145.66, tau_r = 145.66 / (0.48616 pi) /
+        // 0.154 / 1000 x 1.4 = 0.86701 between limit 1 = 0.71589 and limit 2 =
+        // 0.94403 (mu = 0.51672): steel 145.66 x 0.02625 = 3.82.
+        punching_range_case{
+            "above limit 2",
+            128,
+            false,
+            {"   Plattendicke            21.00 cm    (korrigierte Eingabe)",
+             "Schubspannung   Tau =    0.87 MN/m2", "Erf. Schubbewehrung =    3.82 cm2/m"}},
+        // The reported slab, Vk 150 with automatic thickness: at 20 cm tau_r =
+        // 168.72 / (0.47616 pi) / 0.144 / 1000 x 1.4 = 1.0965 >= 0.93698 (it
+        // used to pass against kappa1 x tau_012 = 1.1279); 21 cm: 1.0071 >=
+        // 0.94403; 22 cm: N = 193.22, r = 0.33008, hm = 0.164, Nr = 169.65,
+        // tau_r = 169.65 / (0.49616 pi) / 0.164 / 1000 x 1.4 = 0.92910 between
+        // 0.72116 and 0.95098 (mu = 0.52436): steel 169.65 x 0.02625 = 4.45.
+        // Shear at 22: tau0 = 67.5 / 144.5 x 0.96 = 0.448 <= 0.5472 (kappa 1):
+        // the automatic thickness adds nothing.
+        punching_range_case{
+            "the reported slab",
+            150,
+            true,
+            {"   Plattendicke            22.00 cm    (korrigierte Eingabe)",
+             "Schubspannung   Tau =    0.93 MN/m2", "Erf. Schubbewehrung =    4.45 cm2/m"}}));
+
+// Type 5, the overhang moment on the bottom face under the wall (sample
+// material, beta_R = 38 / 1.75 = 21.714 MN/m2, Ecm 3.3e7 kN/m2).
+// 26 cm, ks 30 000, Vk 150, overhang 70 cm: L = (3300 x 17 576 / 0.09)^(1/4)
+// = 159.33 cm, 0.70 <= L / 2 stays; M = max((1 - 1.05 / 1.5933) x 0.32 x
+// 150 x 1.5933 = 26.08, 0.3 x 150 x 0.7 = 31.5, 0.08 x 150 x 1.5933 =
+// 19.12) = 31.5, Md = 44.73. h = 21, Msd = 5 512 500 < M1 = 9 432 360:
+// regime 1, x = 3.479 from 185.2 x 2171.4 x x^2 (21 - x / 3) / (21 - x) =
+// Msd, Dc = 402 140 x 3.479^2 / 17.521 = 277 840 N, as2 = 5.56. The top
+// face: Q188 (1.39) + bars 3.68 -> o10/20. The bottom face carries the same
+// 31.5 kNm/m (the overhang moment governs): 5.56 -> Q636 (it had the
+// secondary Q188, half of what a beam on springs gives there).
+TEST_F(ground_slab_run, overhang_moment_pulls_the_bottom_face_under_the_wall) {
+  use_sample_material();
+  write_input({5, 26, 150, 70, false, nullptr, 30000, 200});
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const std::vector<std::string> lines = listing();
+  for (const char* line :
+       {"Typ 5  Aussenwand mit  70.00 cm Ueberstand ohne Wandeinspannung",
+        "Belastung   :    vorh. Md   =    44.73  KNm", "Zugzone   : erf. AS 2 =   5.6 cm2/m ",
+        "Vorschlag: unten Matte Q 636 A  oben Matte Q 188 A + o10/20"}) {
+    EXPECT_TRUE(has_line(lines, line)) << line;
+  }
+}
+
+// Type 4 takes 0.85 Vk like type 2 (DIN 1045-88, B25, BSt 500/550, tau_011b
+// 0.5): 34 cm, ks 30 000, Vk 200, overhang 1 cm, automatic thickness.
+// Q = 170: at 65 cm (h 60, z 51, 2 D <= 170 < 5 D: k 0.96) tau0 = 17 / 51 x
+// 0.96 = 0.3200 > kappa 0.2 / 0.65 + 0.33 = 0.63769 x 0.5 = 0.31885: shear
+// steel, 1 cm more; at 66 cm tau0 = 17 / 51.85 x 0.96 = 0.31476 <= 0.63303 x
+// 0.5 = 0.31652: ends, as the same wall without overhang (type 2) does. With
+// 0.65 Vk = 130 it ended at 41 cm: tau0 = 13 / 30.6 x 0.96 = 0.4078 <=
+// 0.8178 x 0.5 = 0.4089.
+TEST_F(ground_slab_run, type_4_takes_the_shear_of_a_wall_with_fixity) {
+  use_standard(standard::din_1045_88);
+  for (const int type : {4, 2}) {
+    write_input({type, 34, 200, type == 4 ? 1 : 0, true, nullptr, 30000, 200});
+    leave_stale_picture();
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    const std::vector<std::string> lines = listing();
+    EXPECT_TRUE(has_line(lines, "   Plattendicke            66.00 cm    (korrigierte Eingabe)"))
+        << "type " << type;
+    EXPECT_FALSE(has_line(lines, "SCHUBBEMESSUNG  DIN 1045-88")) << "type " << type;
+  }
+}
+
+// Every pass clamps the entered overhang (sample material, ks 50 000, Vk
+// 150, overhang 80 cm, automatic thickness from 20 cm). Shear 0.65 x 150 =
+// 97.5: at 25 cm tau0 = 9.75 / 17 x 0.96 = 0.5506 > 0.5472 (kappa 1), at 26
+// cm 9.75 / 17.85 x 0.96 = 0.5244: ends at 26 cm. There L = (3300 x 17 576 /
+// 0.15)^(1/4) = 140.23 cm, 0.80 > 0.701: u = INT(70.11 + 1) / 100 = 0.71 m
+// (the 20 cm pass had clamped it to 0.58 m, and 0.58 stayed). M = max(0.2405
+// x 67.31 = 16.19, 0.3 x 150 x 0.71 = 31.95, 16.83) = 31.95, Md = 45.37;
+// regime 1: x = 3.502, as2 = 5.64 (with 0.58 m: 4.6); lc = 26 + 72 + 71 =
+// 169 -> 1.69 m.
+TEST_F(ground_slab_run, a_thicker_slab_clamps_the_entered_overhang_anew) {
+  use_sample_material();
+  write_input({5, 20, 150, 80, true});
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const std::vector<std::string> lines = listing();
+  for (const char* line :
+       {"Typ 5  Aussenwand mit  71.00 cm Ueberstand ohne Wandeinspannung",
+        "   Plattendicke            26.00 cm    (korrigierte Eingabe)",
+        "Belastung   :    vorh. Md   =    45.37  KNm", "Zugzone   : erf. AS 2 =   5.6 cm2/m ",
+        "Erf. min. Verlegelaenge der Bewehrung   1.69 m"}) {
+    EXPECT_TRUE(has_line(lines, line)) << line;
+  }
+}
+
 TEST_F(ground_slab_run, no_wall_load_designs_nothing_but_prices_the_concrete) {
   // Vk = 0: moment and shear force 0, neither design runs; no bending block,
   // proposal or laying length; the price has no steel: 4.20 + 20.00 = 24.20.
@@ -671,9 +893,14 @@ TEST_F(ground_slab_run, no_wall_load_designs_nothing_but_prices_the_concrete) {
 }
 
 TEST_F(ground_slab_run, steel_450_ends_with_interpolated_punching_factors) {
-  // BSt 450S(E): punching factors between the 420 and 500 rows; the check
-  // passes at the entered 20 cm (tau_r 0.883 < limit 1 = 1.73875 * 0.87071 *
-  // 0.64 = 0.969) instead of raising the slab for ever.
+  // BSt 450S(E): punching factors between the 420 and 500 rows (k1 =
+  // 1.73875, k2 = 0.601875); the check ends instead of raising the slab for
+  // ever. d = 20: tau_r 0.88265 >= limit 2 = 0.601875 * 0.87071 * 1.536 =
+  // 0.80496: 1 cm thicker. d = 21: b = 1.21, N = 127.716, e = -0.34036,
+  // r = 0.32008, Nr = 80.575, tau_r = 80.575 / (0.6 * 0.48616 pi) / 0.154 /
+  // 1000 * 1.4 = 0.79933; mu = (0.6645 + 0.24234) / 1.18 = 0.76851: limit 1
+  // = 1.73875 * 0.87665 * 0.4032 = 0.61457 <= tau_r < limit 2 = 0.601875 *
+  // 0.87665 * 1.536 = 0.81044: punching steel 80.575 * 13.125 / 450 = 2.35.
   use_standard(standard::din_1045_1, "450");
   write_input({2, 20, 100, 0, false});
   leave_stale_picture();
@@ -681,7 +908,9 @@ TEST_F(ground_slab_run, steel_450_ends_with_interpolated_punching_factors) {
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   const std::vector<std::string> lines = listing();
   EXPECT_TRUE(has_line(lines, "Material    :   Beton  C 20/25   Stahl  BSt 450S(E)"));
-  EXPECT_TRUE(has_line(lines, "   Plattendicke            20.00 cm"));
+  EXPECT_TRUE(has_line(lines, "   Plattendicke            21.00 cm    (korrigierte Eingabe)"));
+  EXPECT_TRUE(has_line(lines, "Schubspannung   Tau =    0.80 MN/m2"));
+  EXPECT_TRUE(has_line(lines, "Erf. Schubbewehrung =    2.35 cm2/m"));
 }
 
 TEST_F(ground_slab_run, din_1045_88_keys_without_a_row_design_and_price_the_named_grades) {

@@ -12,9 +12,10 @@ struct proposal_run {
   slab_mesh_proposal proposal;
 };
 
-proposal_run propose(float thickness, float as1, float as2) {
+proposal_run propose(float thickness, float as1, float as2, float overhang_face_area = 0) {
   ground_slab_values slab;
   slab.slab_thickness = thickness;
+  slab.overhang_face_area = overhang_face_area;
   proposal_run run;
   run.section.as1_required = as1;
   run.section.as2_required = as2;
@@ -36,6 +37,23 @@ TEST(mesh_proposal, small_requirement_takes_the_minimum_and_the_smallest_meshes)
   EXPECT_LT(run.proposal.bar_area_required, 0);
   EXPECT_EQ(run.proposal.bar_set_text, "o6/20");
   EXPECT_NEAR(run.proposal.steel_per_m2, 7.40255, 0.00001);
+}
+
+TEST(mesh_proposal, the_overhang_face_area_governs_the_secondary_face_when_larger) {
+  // Type 5, as2 = 5.56, d = 26: the secondary face needs 5.56 / 4 = 1.39
+  // (Q188). A short overhang (u / L small) puts 1.2 cm2/m on the bottom
+  // face under the wall: the secondary 1.39 stays. A long one puts 5.56
+  // there: Q636, and the steel counts it: (6.36 + 5.56) * 1.9625 * 1.15 =
+  // 26.9020 kg/m2. The main face is as it was: Q188 + bars 3.68 -> o10/20.
+  const proposal_run small = propose(26, 0, 5.56F, 1.2F);
+  EXPECT_NEAR(small.proposal.top_area_required, 1.39, 0.000001);
+  EXPECT_FLOAT_EQ(small.proposal.top_mesh_area, 1.88F);
+  const proposal_run large = propose(26, 0, 5.56F, 5.56F);
+  EXPECT_FLOAT_EQ(large.proposal.top_area_required, 5.56F);
+  EXPECT_FLOAT_EQ(large.proposal.top_mesh_area, 6.36F);
+  EXPECT_FLOAT_EQ(large.proposal.bottom_mesh_area, 1.88F);
+  EXPECT_EQ(large.proposal.bar_set_text, "o10/20");
+  EXPECT_NEAR(large.proposal.steel_per_m2, 26.9020, 0.0001);
 }
 
 TEST(mesh_proposal, thin_slab_has_a_minimum_of_one) {

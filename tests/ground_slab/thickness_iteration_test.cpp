@@ -31,10 +31,12 @@ INSTANTIATE_TEST_SUITE_P(cases, automatic_thickness_answer,
 TEST(thickness_settings, keep_the_entered_thickness_and_switch_on_automatic_mode) {
   ground_slab_values slab;
   slab.slab_thickness = 22;
+  slab.overhang = 0.8F;
   slab.auto_thickness_answer = "Ja";
   take_thickness_settings(slab);
   EXPECT_EQ(slab.auto_thickness, 112);
   EXPECT_EQ(slab.entered_thickness, 22);
+  EXPECT_EQ(slab.entered_overhang, 0.8F);
   EXPECT_EQ(slab.pi_value, 3.1415927F);
 
   ground_slab_values off;

@@ -59,18 +59,34 @@ INSTANTIATE_TEST_SUITE_P(
                           "type 3, L = 1.5: M = 0.32*100*1.5; lv = max(1.20, 2.30)"},
         wall_case_example{3, 20, 100, 200, 3.0F, 0, 96, 2.40, 85,
                           "type 3, L = 3.0: M = 0.32*100*3; lv = max(2.40, 2.30)"},
-        wall_case_example{4, 20, 100, 200, 2.0F, 0.5F, 80, 1.42, 65,
+        // Type 4 takes the shear of the other outer walls with fixity, 0.85
+        // Vk, whatever the overhang (it was 0.65 Vk, a quarter less for a 1 cm
+        // overhang than without one).
+        wall_case_example{4, 20, 100, 200, 2.0F, 0.5F, 80, 1.42, 85,
                           "type 4: M = max(100*0.5*2/1.25 = 80, 0.3*100*0.5 = 15, 0.75*100 = "
-                          "75); lc = max(20 + 72 + 50 = 142, 50, 115)"},
-        wall_case_example{4, 20, 400, 200, 1.2F, 0.3F, 192, 2.00, 260,
+                          "75); lc = max(20 + 72 + 50 = 142, 50, 115); Q = 0.85*100"},
+        wall_case_example{4, 20, 100, 200, 2.0F, 0.01F, 99.502488, 1.15, 85,
+                          "type 4, 1 cm overhang: M = max(100/1.005 = 99.50, 0.3, 0.995*100 = "
+                          "99.5); lc = max(93, 50, 115) = 115; Q = 0.85*100 as type 2"},
+        wall_case_example{4, 20, 400, 200, 1.2F, 0.3F, 192, 2.00, 340,
                           "type 4: M = max(400*0.6/1.25 = 192, 36, 0.75*240 = 180); lc = "
-                          "max(122, 100*400/200 = 200, 115)"},
+                          "max(122, 100*400/200 = 200, 115); Q = 0.85*400"},
         wall_case_example{5, 20, 20, 200, 2.0F, 0.1F, 11.84, 1.70, 13,
                           "type 5: M = max(0.925*0.32*20*2 = 11.84, 0.6, 3.2); lc = max(102, "
-                          "10, 115) = 115, lv = max(1.15, 0.85*2.0 = 1.70)"},
+                          "10, 115) = 115, lv = max(1.15, 0.85*2.0 = 1.70); Q = 0.65*20 stays"},
         wall_case_example{5, 20, 100, 200, 2.0F, 1.01F, 30.3, 1.93, 65,
                           "type 5, clamped overhang: M = max(0.2425*0.32*200 = 15.52, "
                           "0.3*100*1.01 = 30.3, 0.08*100*2 = 16); lc = 20 + 72 + 101 = 193"}));
+
+TEST(wall_cases, overhang_moment) {
+  // |0.3 Vk u|: 0.3 x 150 x 0.70 = 31.5 kNm/m; 0 without an overhang.
+  ground_slab_values slab;
+  slab.wall_load = 150;
+  slab.overhang = 0.7F;
+  EXPECT_NEAR(static_cast<double>(overhang_moment(slab)), 31.5, 0.00001);
+  slab.overhang = 0;
+  EXPECT_EQ(overhang_moment(slab), 0);
+}
 
 TEST(wall_cases, a_type_outside_one_to_five_leaves_the_values) {
   ground_slab_values slab;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <ostream>
 #include <utility>
@@ -15,11 +16,12 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-// DIN 1045-88 B25 with BSt 500/550: tau_012 = 0.75, tau_02 = 1.8 MN/m2
-// (DIN 1045, Tab. 13).
+// DIN 1045-88 B25 with BSt 500/550: tau_012 = 0.75, tau_011b = 0.5, tau_02
+// = 1.8 MN/m2 (DIN 1045, Tab. 13).
 working_material_set b25_bst500() {
   working_material_set working;
   working.tau_012 = 0.75F;
+  working.tau_011b = 0.5F;
   working.tau_02 = 1.8F;
   working.beta_s = 500;
   return working;
@@ -79,7 +81,8 @@ TEST(wall_punching, stress_and_limits_of_an_outer_wall) {
   // tau_r = 81.49 / 0.89754 / 0.144 / 1000 = 0.63047, e <> 0: * 1.4 = 0.88265 MN/m2
   // mu = ((0.24 + 1.08) / 2 + 2 * 0.577 * 0.2) / ((1.15 + 1.2) / 2) = 0.8908 / 1.175 = 0.75813
   // mu' = min(0.75813, 1.5, 25 * 25 / 500 = 1.25) = mu
-  // limit 1 = 1.82 * sqrt(0.75813) * 0.75 = 1.18851; limit 2 = 0.63 * 0.87071 * 1.8 = 0.98738
+  // limit 1 = 1.82 * sqrt(0.75813) * tau_011b 0.5 = 0.79234;
+  // limit 2 = 0.63 * 0.87071 * 1.8 = 0.98738
   wall_punching_result result;
   const wall_punching_figures f =
       compute_wall_punching_figures(type_2_slab(), b25_bst500(), result);
@@ -92,7 +95,7 @@ TEST(wall_punching, stress_and_limits_of_an_outer_wall) {
   EXPECT_NEAR(result.punching_stress, 0.88265, 0.00001);
   EXPECT_NEAR(f.mu, 0.75813, 0.00001);
   EXPECT_EQ(f.mu_reduced, f.mu);
-  EXPECT_NEAR(result.punch_limit_1, 1.18851, 0.00001);
+  EXPECT_NEAR(result.punch_limit_1, 0.79234, 0.00001);
   EXPECT_NEAR(result.punch_limit_2, 0.98738, 0.00001);
 }
 
@@ -128,6 +131,58 @@ TEST(ground_punching, loaded_diameter) {
   EXPECT_NEAR(loaded_area_diameter(0.3F, 0.6F), 0.4152, 1e-6);
 }
 
+TEST(ground_punching, limits_of_the_slab_value_and_tau_02) {
+  // The middle wall of 20 cm in C 30/37 with BSt 500S(B): mu = ((0.24 +
+  // 1.08) / 2 + 2 x 0.577 x 0.2) / ((2.30 + 1.2) / 2) = 0.50903 = mu';
+  // tau_011b = 0.868571 x 0.45 x 1.4 = 0.5472, tau_02 = 2.084571.
+  // kappa1 = 1.82 sqrt(0.50903) = 1.29850, limit 1 = 0.71054; kappa2 = 0.63
+  // sqrt(0.50903) = 0.44948, limit 2 = 0.93698.
+  const punching_limits limits = form_punching_limits(0.50903F, 0.50903F, 500, 0.5472F, 2.084571F);
+  EXPECT_NEAR(limits.kappa1, 1.29850, 0.00001);
+  EXPECT_NEAR(limits.kappa2, 0.44948, 0.00001);
+  EXPECT_NEAR(limits.limit_1, 0.71054, 0.00001);
+  EXPECT_NEAR(limits.limit_2, 0.93698, 0.00001);
+  // kappa2 takes the reduced ratio: sqrt(0.25) x 0.63 = 0.315.
+  EXPECT_NEAR(form_punching_limits(1, 0.25F, 500, 1, 1).limit_2, 0.315, 1e-6);
+  EXPECT_NEAR(form_punching_limits(1, 0.25F, 500, 1, 1).limit_1, 1.82, 1e-6);
+}
+
+struct range_case {
+  const char* where;
+  float tau;
+  float limit_1;
+  float limit_2;
+  punching_range range;
+};
+
+void PrintTo(const range_case& c, std::ostream* os) { *os << c.where; }
+
+class punching_stress_range : public ::testing::TestWithParam<range_case> {};
+
+TEST_P(punching_stress_range, tests_limit_2_first_then_limit_1) {
+  const range_case& c = GetParam();
+  EXPECT_EQ(classify_punching_stress(c.tau, c.limit_1, c.limit_2), c.range) << c.where;
+}
+
+const float below_0_71 = std::nextafter(0.71F, 0.0F);
+const float below_0_937 = std::nextafter(0.937F, 0.0F);
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, punching_stress_range,
+    ::testing::Values(
+        range_case{"just below limit 1", below_0_71, 0.71F, 0.937F, punching_range::no_steel},
+        range_case{"at limit 1", 0.71F, 0.71F, 0.937F, punching_range::punching_steel},
+        range_case{"just below limit 2", below_0_937, 0.71F, 0.937F,
+                   punching_range::punching_steel},
+        range_case{"at limit 2", 0.937F, 0.71F, 0.937F, punching_range::too_thin},
+        range_case{"above limit 2", 1.097F, 0.71F, 0.937F, punching_range::too_thin},
+        // Limit 1 above limit 2 (a large ratio mu against a small mu'): no
+        // middle range, and a stress between them is too high.
+        range_case{"below both, limit 1 above limit 2", 0.5F, 0.9F, 0.6F, punching_range::no_steel},
+        range_case{"between, limit 1 above limit 2", 0.7F, 0.9F, 0.6F, punching_range::too_thin},
+        range_case{"not a number", std::numeric_limits<float>::quiet_NaN(), 0.71F, 0.937F,
+                   punching_range::too_thin}));
+
 TEST(wall_punching, overhang_moves_the_wall_axis) {
   // Types 4 and 5: a = overhang + 0.12.
   ground_slab_values slab = type_2_slab();
@@ -154,7 +209,7 @@ TEST(wall_punching, reinforcement_ratio_is_reduced_by_1_5_and_the_concrete_class
   EXPECT_FLOAT_EQ(f.mu_reduced, 1.5F);
   EXPECT_NEAR(f.kappa1, 2.57387, 0.00002);
   EXPECT_NEAR(f.kappa2, 0.77159, 0.00001);
-  EXPECT_NEAR(result.punch_limit_1, 2.57387 * 0.75, 0.00002);
+  EXPECT_NEAR(result.punch_limit_1, 2.57387 * 0.5, 0.00002);
   EXPECT_NEAR(result.punch_limit_2, 0.77159 * 1.8, 0.00002);
 
   // Class 25: 25 * 25 / 500 = 1.25 governs.
@@ -192,45 +247,69 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(wall_punching, steel_450_has_limits_and_the_check_can_pass) {
   // Without factors for 450 both limits were 0 and the slab grew for ever.
-  // k1 = 1.73875, k2 = 0.601875: limit 1 = 1.73875 * 0.87071 * 0.75 = 1.13546.
+  // k1 = 1.73875, k2 = 0.601875: limit 1 = 1.73875 * 0.87071 * 0.5 =
+  // 0.75697, limit 2 = 0.601875 * 0.87071 * 1.8 = 0.94332; tau_r 0.88265
+  // lies between them: punching steel, no thicker slab.
   working_material_set working = b25_bst500();
   working.beta_s = 450;
   ground_slab_values slab = type_2_slab();
   wall_punching_result result;
   EXPECT_EQ(wall_punching_check(slab, working, result), pass_end::go_on);
-  EXPECT_NEAR(result.punch_limit_1, 1.13546, 0.00002);
-  EXPECT_GT(result.punch_limit_2, 0);
+  EXPECT_NEAR(result.punch_limit_1, 0.75697, 0.00002);
+  EXPECT_NEAR(result.punch_limit_2, 0.94332, 0.00002);
+  EXPECT_GT(result.punching_steel, 0);
   EXPECT_EQ(slab.slab_thickness, 20);
 }
 
-TEST(wall_punching, verdicts) {
+// The outer wall of type_2_slab, tau_r = 0.88265, kappa1 = 1.58469, kappa2
+// = 0.54855, against limits moved by the material values.
+struct verdict_case {
+  const char* where;
+  float tau_011b;
+  float tau_02;
+  pass_end end;
+  float steel;      // cm2
+  float thickness;  // cm after the check
+};
+
+void PrintTo(const verdict_case& c, std::ostream* os) { *os << c.where; }
+
+class wall_punching_verdict : public ::testing::TestWithParam<verdict_case> {};
+
+TEST_P(wall_punching_verdict, follows_the_range_of_the_stress) {
+  const verdict_case& c = GetParam();
   ground_slab_values slab = type_2_slab();
-  wall_punching_result result;
-  // tau_r = 0.88265 below limit 1 = 1.18851: passes without steel.
-  EXPECT_EQ(wall_punching_check(slab, b25_bst500(), result), pass_end::go_on);
-  EXPECT_EQ(result.punching_steel, 0);
-
-  // tau_012 = 0.5: limit 1 = 0.79234 <= tau_r < limit 2 = 0.98738: punching
-  // steel = Nr * 13.125 / beta_s = 81.485 * 13.125 / 500 = 2.1390 cm2.
   working_material_set working = b25_bst500();
-  working.tau_012 = 0.5F;
-  EXPECT_EQ(wall_punching_check(slab, working, result), pass_end::go_on);
-  EXPECT_NEAR(result.punching_steel, 2.1390, 0.0001);
-  EXPECT_EQ(slab.slab_thickness, 20);
-
-  // tau_02 = 1.5: limit 2 = 0.82282 <= tau_r: the slab grows by 1 cm.
-  working.tau_02 = 1.5F;
-  EXPECT_EQ(wall_punching_check(slab, working, result), pass_end::new_pass);
-  EXPECT_EQ(slab.slab_thickness, 21);
-  EXPECT_EQ(slab.thickness_corrected, 111);
+  working.tau_011b = c.tau_011b;
+  working.tau_02 = c.tau_02;
+  wall_punching_result result;
+  EXPECT_EQ(wall_punching_check(slab, working, result), c.end);
+  EXPECT_NEAR(result.punching_steel, c.steel, 0.0001);
+  EXPECT_EQ(slab.slab_thickness, c.thickness);
+  EXPECT_EQ(slab.thickness_corrected, c.thickness == 20 ? 0 : 111);
   EXPECT_EQ(result.bound_reached, thickness_bound::none);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, wall_punching_verdict,
+    ::testing::Values(
+        // limit 1 = 1.58469 * 0.56 = 0.88743 just above tau_r: no steel.
+        verdict_case{"just below limit 1", 0.56F, 1.8F, pass_end::go_on, 0, 20},
+        // limit 1 = 0.79234 <= tau_r < limit 2 = 0.98738: steel = Nr * 13.125
+        // / beta_s = 81.485 * 13.125 / 500 = 2.1390 cm2.
+        verdict_case{"between the limits", 0.5F, 1.8F, pass_end::go_on, 2.1390F, 20},
+        // limit 2 = 0.54855 * 1.5 = 0.82282 <= tau_r: 1 cm thicker.
+        verdict_case{"above limit 2", 0.5F, 1.5F, pass_end::new_pass, 0, 21},
+        // Limit 2 is tested first: limit 1 = 1.58469 * 0.75 = 1.18851 lies
+        // above tau_r (the beam value tau_012 used to put it there), but
+        // tau_r >= limit 2 = 0.82282: the slab grows.
+        verdict_case{"above limit 2, below limit 1", 0.75F, 1.5F, pass_end::new_pass, 0, 21}));
 
 TEST(wall_punching, stops_at_five_times_the_entered_thickness) {
   ground_slab_values slab = type_2_slab();
   slab.slab_thickness = 100;  // 5 * 20
   working_material_set working = b25_bst500();
-  working.tau_012 = 0;  // both limits 0: the check cannot pass
+  working.tau_011b = 0;  // both limits 0: the check cannot pass
   working.tau_02 = 0;
   wall_punching_result result;
   EXPECT_EQ(wall_punching_check(slab, working, result), pass_end::go_on);
@@ -244,7 +323,7 @@ TEST(wall_punching, stops_after_the_raise_limit_of_the_run) {
   ground_slab_values slab = type_2_slab();
   slab.thickness_raises = 1000;
   working_material_set working = b25_bst500();
-  working.tau_012 = 0;
+  working.tau_011b = 0;
   working.tau_02 = 0;
   wall_punching_result result;
   EXPECT_EQ(wall_punching_check(slab, working, result), pass_end::go_on);
@@ -329,6 +408,7 @@ TEST_F(punching_lines, nothing_below_the_first_limit) {
   wall_punching_result result;
   result.punching_stress = 0.5F;
   result.punch_limit_1 = 0.6F;
+  result.punch_limit_2 = 0.9F;
   EXPECT_TRUE(listing_of([&] { write_wall_punching_result(result); }).empty());
 }
 
@@ -368,6 +448,11 @@ TEST_F(punching_lines, not_met_at_the_bound) {
     };
     EXPECT_EQ(listing_of([&] { write_wall_punching_result(result); }), expected);
   }
+  // A stress at or above limit 2 that is below limit 1 is not met either:
+  // the lines are written.
+  result.punch_limit_1 = 1.5F;
+  result.bound_reached = thickness_bound::five_fold;
+  EXPECT_EQ(listing_of([&] { write_wall_punching_result(result); }).size(), 5U);
 }
 
 }  // namespace

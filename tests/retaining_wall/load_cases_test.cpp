@@ -76,6 +76,55 @@ TEST(load_cases, load_case_3_ignores_every_line_load) {
   EXPECT_GT(w.eccentricity[1], 0.0712 + 0.01);  // 50 kN at a2 = 0.5 m to the toe
 }
 
+// The stem under a line moment: M3 = Mg + 19.453 kNm/m (the worked wall's
+// earth pressure) and N = -19.5 - Vg; the design moment about the steel
+// of the face the moment pulls is |M3| - N zs, zs = 0.25 - 0.15 = 0.10 m.
+struct stem_case {
+  const char* name;
+  float vg, mg;   // kN/m, kNm/m
+  double moment;  // M3, kNm/m
+  double design;  // |M3| + |N| zs, kNm/m
+  double steel;   // cm2/m
+};
+
+void PrintTo(const stem_case& c, std::ostream* os) { *os << c.name; }
+
+class stem_design : public ::testing::TestWithParam<stem_case> {};
+
+TEST_P(stem_design, either_face_is_designed_for_the_size_of_its_moment) {
+  const stem_case& c = GetParam();
+  wall_values w = worked_wall();
+  w.line_loads[permanent_load][vertical_component] = c.vg;
+  w.line_loads[permanent_load][moment_component] = c.mg;
+  statics_failures failures;
+  EXPECT_EQ(wall_statics(w, failures), 1);
+  EXPECT_NEAR(w.section_moment[stem_section], c.moment, 1e-3);
+  EXPECT_NEAR(w.design_moment, c.design, 1e-3);
+  EXPECT_NEAR(w.section_steel[stem_section], c.steel, 1e-3);
+  EXPECT_FALSE(failures.bending[stem_section]);
+}
+
+// h = 25 cm, betaR 1750, betaS 500: every row in the range-1 search
+// (limit 1 = 625 x 9.85 x 1750 = 10.77e6 Ncm). Rows of equal size and
+// opposite sign give the same steel; the moment alone used to be shifted,
+// M3 - N zs, which for M3 = -20 gave 18.05 instead of 21.95.
+INSTANTIATE_TEST_SUITE_P(table, stem_design,
+                         ::testing::Values(
+                             // Mu = 21.95 x 175 000 = 3 841 250: x = 3.2807 cm, Z = 3.2807^2 x
+                             // 324 100 / 21.7193 = 160 610 N: 3.2122 - 19.5 x 17.5 / 500 = 2.530.
+                             stem_case{"earth side, 20 kNm/m", 0, 0.547f, 20.000, 21.950, 2.530},
+                             stem_case{"front face, 20 kNm/m", 0, -39.453f, -20.000, 21.950, 2.530},
+                             // Mu = 350 000: x = 1.0245 cm, Z = 1.0245^2 x 324 100 / 23.9755 =
+                             // 14 188 N: 0.2838 - 0.6825 = -0.399 (the compression's own term).
+                             stem_case{"just above 0", 0, -19.403f, 0.050, 2.000, -0.399},
+                             stem_case{"just below 0", 0, -19.503f, -0.050, 2.000, -0.399},
+                             // Vg 50, Mg -60: M3 = -60 + 16.9977 x 2.6 / 3 + 3.6320 x 1.3 =
+                             // -40.547, N = -69.5: 40.547 + 6.95 = 47.497; Mu = 8 312 000: x =
+                             // 4.7117 cm, Z = 4.7117^2 x 324 100 / 20.2883 = 354 640 N: 7.0928 -
+                             // 69.5 x 0.035 = 4.660.
+                             stem_case{"front face with a vertical load", 50, -60, -40.547, 47.497,
+                                       4.660}));
+
 // A wall section with chosen pressures of its load case: base L1 + D + L2,
 // slab H1 = 0.5 m, no soil or surcharge loads on toe and heel.
 struct section_case {

@@ -263,13 +263,17 @@ class retaining_wall_run : public program_run_test {
     return result;
   }
 
-  // The low wall under DIN 1045-88 run to a normal end; its listing lines.
-  std::vector<std::string> low_wall_listing(const char* permanent_vertical_load) {
+  // A wall under DIN 1045-88 run to a normal end; its listing lines.
+  std::vector<std::string> listing_lines(const wall_input& in) {
     use_standard(standard::din_1045_88);
-    write_input(low_wall(permanent_vertical_load));
+    write_input(in);
     const program_run_result result = run();
     EXPECT_EQ(result.exit_status, 0) << result.standard_output;
     return read_lines("ergebnis.003");
+  }
+
+  std::vector<std::string> low_wall_listing(const char* permanent_vertical_load) {
+    return listing_lines(low_wall(permanent_vertical_load));
   }
 
   static std::string expected_cover() {
@@ -320,6 +324,14 @@ const std::vector<std::string> worked_wall_proposals = {
     "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend", rissesicherung};
 const std::string worked_wall_quantities = "    8.72 m2  1.79 m3   81.45 kg";
 const std::string worked_wall_prices = "   174.30   178.50    81.45   434.25     167.02";
+
+// Listing lines from the first one that equals `first`, `count` of them.
+std::vector<std::string> lines_from(const std::vector<std::string>& lines, const std::string& first,
+                                    std::size_t count) {
+  const auto at = std::find(lines.begin(), lines.end(), first);
+  if (lines.end() - at < static_cast<std::ptrdiff_t>(count)) return {};
+  return {at, at + static_cast<std::ptrdiff_t>(count)};
+}
 
 std::vector<std::string> with(std::vector<std::string> lines,
                               const std::vector<std::string>& more) {
@@ -588,6 +600,98 @@ TEST_F(retaining_wall_run, the_stems_compression_raises_its_design_moment) {
   run_and_compare(expected, "kv-wst2.jpg");
 }
 
+TEST_F(retaining_wall_run, a_line_moment_against_the_earth_pressure_pulls_the_front_face) {
+  // Guards the stem's design under a negative moment: the front face is
+  // pulled and the compression raises its moment too, |M| + |N| zs; the
+  // listing said "erf. as = 2.54" (40.55 - 6.95 = 33.60 kNm/m designed).
+  // The worked wall with Vg 50 and Mg -60 (values of the worked wall in
+  // its own test).
+  // Sliding: (112.7 + 50) x 0.57735 / 22.630 = 4.15; (127.2 + 50) x
+  //   0.57735 / 26.821 = 3.81.
+  // LC 1: N = 167.2, M = -8.350 + 60 - 0.5 x 50 = 26.650, e = 0.1594:
+  //   72.696 (1 +- 0.4158) = 102.92 / 42.47. LC 2: N = 169.7, M = -16.886
+  //   + 35 = 18.114, e = 0.1067: 73.783 (1 +- 0.2785) = 94.33 / 53.24. LC 3
+  //   has no line loads: as the worked wall. LC 4: N = 177.2, M = -13.886 +
+  //   35 = 21.114, e = 0.1192: 77.043 (1 +- 0.3108) = 100.99 / 53.10.
+  //   102.92 / 1.3 = 79.2 -> 70 + 10 = 80.
+  // Stem: M = -60 + 16.9977 x 2.6 / 3 + 3.6320 x 1.3 = -40.547, N = -69.5;
+  //   design M = 40.547 + 69.5 x 0.10 = 47.497, Mu = 8 312 000 in range 1:
+  //   x = 4.7117 cm, Z = 354 640 N: 7.0928 - 69.5 x 17.5 / 500 = 4.660.
+  // Toe (LC 2): 53.238 + 41.090 x 1.8 / 2.3 = 85.395; (2 x 94.328 +
+  //   85.395) x 0.25 / 6 - 12 x 0.25 = 8.419; Mu = 1 473 300: x = 2.0880,
+  //   Z = 42 932 N: 0.859.
+  // Heel (LC 4): 53.096 + 47.895 x 1.5 / 2.3 = 84.332; (2 x 53.096 +
+  //   84.332) x 2.25 / 6 = 71.446 - 92.7 x 0.75 = 1.921 (a positive heel
+  //   moment); N = 17.492; design M = 1.921 + 2.624 = 4.545: x = 1.5434, Z =
+  //   23 074 N: 0.461 + 0.612 = 1.074.
+  // Proposals: stem 4.66 > 3.3: o8/10; spurs 1.07 -> 2.8, diagonals 2.33
+  //   -> 2.8, corner bars 1.165 -> 2.8 x 1.05 = 2.94: o8/15.
+  // Price: steel 4.6603 x 3.5 x 1.57 = 25.608 + 12.748 + 29.541 + 3.473 =
+  //   71.371 x 1.375 = 98.135 kg (98.1348); 174.30 + 178.50 + 98.135 =
+  //   450.935 (450.9348); / 2.6 = 173.44.
+  use_standard(standard::din_1045_88);
+  wall_input in;
+  in.line_loads[0] = "50";
+  in.line_loads[2] = "-60";
+  write_input(in);
+  wall_listing expected = worked_wall_listing;
+  expected.line_load_rows = {"Vertikal         50.00           0.00",
+                             "Horizontal        0.00           0.00",
+                             "Moment          -60.00           0.00"};
+  expected.sliding = {"Staendige Last :              4.15   >  1.5",
+                      "Voll - Last    :              3.81   >  1.5"};
+  expected.load_cases = {load_case_block(lc_1, "  0.159", "  0.383", "  -102.92", "   -42.47"),
+                         load_case_block(lc_2, "  0.107", "  0.767", "   -94.33", "   -53.24"),
+                         load_case_block(lc_3, "  0.093", "  0.767", "   -67.42", "   -41.02"),
+                         load_case_block(lc_4, "  0.119", "  0.767", "  -100.99", "   -53.10")};
+  expected.governing = "    102.92";
+  expected.required = "     80";
+  expected.reinforcement_and_price = reinforcement_and_price(
+      din_1045_88_material,
+      {"Aufgehende Wand       :         M =    -40.55 kNm/m",
+       " 1 - 1                          N =    -69.50 kN/m",
+       "                          erf. as =      4.66 cm2/m", "",
+       "Vorderer Sporn        :         M =      8.42 kNm/m",
+       " 2 - 2                    erf. as =      0.86 cm2/m", "",
+       "Hinterer Sporn        :         M =      1.92 kNm/m",
+       " 3 - 3                          N =     17.49 kN/m",
+       "                          erf. as =      1.07 cm2/m", "",
+       "Vorschlag  vertikale  Bewehrung  o8/10 = 5.03 cm2/m fuer die Wand",
+       "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
+       "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
+       "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend", rissesicherung},
+      "    8.72 m2  1.79 m3   98.13 kg", "   174.30   178.50    98.13   450.93     173.44");
+  run_and_compare(expected);
+}
+
+TEST_F(retaining_wall_run, a_lower_wall_under_a_line_moment_against_the_earth_pressure) {
+  // The same on a 2.0 m wall (Vg 25, Mg -40); the listing said "erf. as =
+  // 3.30". Hw = 1.6: E1 = 1.39692 x 1.6 = 2.2351, E2 = 18 x 0.279384 x
+  // 1.6^2 / 2 = 6.4370. Stem: M = -40 + 6.4370 x 1.6 / 3 + 2.2351 x 0.8 =
+  // -34.779, N = -12 - 25 = -37; design M = 34.779 + 3.7 = 38.479, Mu =
+  // 6 733 800 in range 1: x = 4.2723 cm, Z = 4.2723^2 x 324 100 / 20.7277
+  // = 285 400 N: 5.708 - 37 x 0.035 = 4.413: o8/10. Toe 0.59 and heel
+  // 1.23 stay below the foot minimum 2.8 (spurs, diagonals 2.21 and corner
+  // bars o8/15 as in the worked wall).
+  // Price: formwork (0.5 + 0.3 + 1.5 + 4) x 1.05 = 6.615 (6.6150002:
+  // 6.62), concrete (0.8 + 0.6) x 1.05 = 1.47; steel 4.4131 x 2.5 x 1.57 =
+  // 17.321 + 2.8 x 2.9 x 1.57 = 12.748 + 2.94 x 5.4 x 1.57 = 24.925 + 2.8
+  // x 1.58 x 0.785 = 3.473: 58.468 x 1.375 = 80.39 kg. 132.30 + 147.00 +
+  // 80.39 = 359.69; / 1.6 = 224.81.
+  wall_input in;
+  in.h = "2.0";
+  in.line_loads[0] = "25";
+  in.line_loads[2] = "-40";
+  const std::vector<std::string> lines = listing_lines(in);
+  EXPECT_EQ(lines_from(lines, "Aufgehende Wand       :         M =    -34.78 kNm/m", 3),
+            (std::vector<std::string>{"Aufgehende Wand       :         M =    -34.78 kNm/m",
+                                      " 1 - 1                          N =    -37.00 kN/m",
+                                      "                          erf. as =      4.41 cm2/m"}));
+  EXPECT_TRUE(has_line(lines, "Vorschlag  vertikale  Bewehrung  o8/10 = 5.03 cm2/m fuer die Wand"));
+  EXPECT_TRUE(has_line(lines, "     Material    6.62 m2  1.47 m3   80.39 kg"));
+  EXPECT_TRUE(has_line(lines, "1.00 m Laenge    132.30   147.00    80.39   359.69     224.81"));
+}
+
 TEST_F(retaining_wall_run, a_short_heel_grows_to_keep_the_middle_third) {
   // L2 = 0.50 grows by 7 x 0.01 to 0.57 (unit test of the statics loop).
   // L = 1.37, zul. E 0.228 / 0.457. Sliding: (26.676 + 13.7 + 19.5) x
@@ -676,14 +780,6 @@ TEST_F(retaining_wall_run, a_load_no_wall_can_hold_stops_after_1000_passes) {
   expected.governing = "     63.38";
   expected.required = "     50";
   run_and_compare(expected);
-}
-
-// Listing lines from the first one that equals `first`, `count` of them.
-std::vector<std::string> lines_from(const std::vector<std::string>& lines, const std::string& first,
-                                    std::size_t count) {
-  const auto at = std::find(lines.begin(), lines.end(), first);
-  if (lines.end() - at < static_cast<std::ptrdiff_t>(count)) return {};
-  return {at, at + static_cast<std::ptrdiff_t>(count)};
 }
 
 const std::string slab_reaches_height = " nicht erfuellt: H1 wuerde Wandhoehe erreichen ***";
@@ -815,6 +911,74 @@ TEST_F(retaining_wall_run, the_last_thickening_below_the_wall_height_is_still_ma
                                       "                          erf. as =     34.32 cm2/m", ""}));
   EXPECT_TRUE(has_line(lines, "1.00 m Laenge     60.69    70.04   317.60   448.32   44832.32"));
   EXPECT_EQ(occurrences(folder_.read_file("ergebnis.003"), "nicht erfuellt"), 0);
+}
+
+TEST_F(retaining_wall_run, a_base_slab_a_32_bit_sum_below_the_wall_height_is_not_made) {
+  // Guards the bound on the centimetre grid: 0.10 plus forty steps of 0.01
+  // is 0.49999982 in 32 bits, below H = 0.50, and the slab was made that
+  // thick (a stem of 1.8e-7 m and a price per m2 of 6.6e9). H 0.5, H1 = D
+  // = 0.10, H2 0.10, L1 = L2 = 1.00, Vg 3350; edge distance 0.04.
+  // 39 thickenings to 0.48999983; the next would be 0.49999982 > 0.495:
+  // the last pass runs on H1 = D = 0.49 (marked), Hw = 0.01, L = 2.49.
+  // V1 = 1.8, V2 = 0.49 x 0.01 x 25 = 0.1225, V3 = 2.49 x 0.49 x 25 =
+  //   30.5025, V4 = 0.18, V5 = V6 = 5; a1 = a4 = 0.745, a2 = 0.
+  // E1 = 0.013969, E2 = 0.000251, E3 = 0.024642, E4 = 18 x 0.279384 x
+  //   0.49^2 / 2 = 0.603720, E5 = 0.684490 (sum 1.327072).
+  // LC 2: N = 3387.605, M = 0.1341 - 1.341 - 3.725 - 0.006915 - 0.000124 -
+  //   0.006037 - 0.09861 - 0.1677 = -5.2112, e = 0.001538: 1360.484 (1 +-
+  //   0.003707) = 1365.53 / 1355.44.
+  // LC 4: N = 3392.605, M = 3.725 + 0.1341 - 5.3453 = -1.4862, e =
+  //   0.000438: 1362.492 (1 +- 0.001056) = 1363.93 / 1361.05.
+  // Toe (LC 2): 1355.441 + 10.086 x 1.49 / 2.49 = 1361.476; M = (2 x
+  //   1365.527 + 1361.476) / 6 - (5 + 1.8 + 12.25) / 2 = 672.56; h = 45:
+  //   Mu = 117.70e6 in range 3 (limit 2025 x 33.8 x 1750 = 119.78e6): x =
+  //   54.711 - sqrt(2993.36 - 2026.16) = 23.611, Z = 23.611 x 80.71 x 1750 =
+  //   3 334 920 N: 66.70.
+  // Heel (LC 4): 1361.054 + 2.876 / 2.49 = 1362.209; (2 x 1361.054 +
+  //   1362.209) / 6 - (5 + 0.18 + 12.25) / 2 = 672.00; N = 1.327072 / 2.49
+  //   = 0.53; design M 672.114: x = 23.590, Z = 3 331 850: 66.64 + 0.02 =
+  //   66.66.
+  // Stem: M = 0.000251 x 0.01 / 3 + 0.013969 x 0.005 = 0.00007, N = -0.1225
+  //   - 3350 = -3350.12; design M = 3350.12 x (0.45 - 0.245) = 686.77, Mu =
+  //   120.19e6 beyond range 3 and no thickening left: the not-met line in
+  //   place of its steel (0 - 3350.12 x 0.035 = -117.25).
+  // Proposals: stem 117.25, spurs 66.70 and diagonals 58.63: Manuell
+  //   waehlen; corner bars 117.25 / 4 = 29.31 x 1.05 = 30.78: o20/10.
+  // Price: formwork (1 + 0.49 + 1 + 1.0) x 1.05 = 3.6645 (3.6644998:
+  //   3.66), concrete (0.49 x 2 + 0.49 x 0.5) x 1.05 = 1.28625 (1.2862495:
+  //   1.29, 128.62); steel 117.254 x 1.19 x 1.57 = 219.066 + 66.698 x 3.18
+  //   x 1.57 = 332.999 + 30.779 x 4.37 x 1.57 = 211.173 + 58.627 x 1.972 x
+  //   0.785 = 90.756: 853.994 x 1.375 = 1174.24 kg. 73.29 + 128.625 +
+  //   1174.242 = 1376.157; / (0.5 - 0.48999983 = 0.01000017) = 137613.37,
+  //   the 32-bit 137613.375: 137613.38.
+  wall_input in = low_wall("3350");
+  in.h = "0.50";
+  const std::vector<std::string> lines = listing_lines(in);
+  EXPECT_EQ(lines_from(lines, geometry_line(h_label, "   0.50"), 7),
+            (std::vector<std::string>{
+                geometry_line(h_label, "   0.50"), geometry_line(h1_label, "   0.49", true),
+                geometry_line(h2_label, "   0.10"), geometry_line(l1_label, "   1.00"),
+                geometry_line(d_label, "   0.49", true), geometry_line(l2_label, "   1.00"),
+                geometry_line(l_label, "   2.49")}));
+  EXPECT_EQ(lines_from(lines, lc_2, 6),
+            load_case_block(lc_2, "  0.002", "  0.830", " -1365.53", " -1355.44"));
+  EXPECT_EQ(lines_from(lines, "Aufgehende Wand       :         M =      0.00 kNm/m", 16),
+            (std::vector<std::string>{
+                "Aufgehende Wand       :         M =      0.00 kNm/m",
+                " 1 - 1                          N =  -3350.12 kN/m",
+                "*** Biegebemessung Schnitt 1-1" + slab_reaches_height, "",
+                "Vorderer Sporn        :         M =    672.56 kNm/m",
+                " 2 - 2                    erf. as =     66.70 cm2/m", "",
+                "Hinterer Sporn        :         M =    672.00 kNm/m",
+                " 3 - 3                          N =      0.53 kN/m",
+                "                          erf. as =     66.66 cm2/m", "",
+                "Vorschlag  vertikale  Bewehrung Manuell waehlen !   fuer die Wand",
+                "Vorschlag horizontale Bewehrung Manuell waehlen !   fuer den Sporn",
+                "        Empfehlung Schraegeisen Manuell waehlen !   in der Ecke",
+                "Eckeisen + Verteiler  Bewehrung o20/10 = 31.4 cm2/m umlaufend", rissesicherung}));
+  EXPECT_TRUE(has_line(lines, "     Material    3.66 m2  1.29 m3 1174.24 kg"));
+  EXPECT_TRUE(has_line(lines, "1.00 m Laenge     73.29   128.62  1174.24  1376.16  137613.38"));
+  EXPECT_EQ(occurrences(folder_.read_file("ergebnis.003"), "nicht erfuellt"), 1);
 }
 
 TEST_F(retaining_wall_run, a_zero_heel_is_replaced_by_the_stem_thickness) {

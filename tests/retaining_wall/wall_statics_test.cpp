@@ -169,17 +169,29 @@ TEST_P(thickening, stops_before_the_base_slab_reaches_the_wall_height) {
   EXPECT_EQ(thicken_wall(w, pass_kind::last_pass), check_outcome::not_met);
 }
 
-// H1 from 0.10 in 32-bit steps of 0.01: 0.28000003 + 0.01 = 0.29000002 <
-// 0.3; 0.29000002 + 0.01 = 0.30000001, the 32-bit 0.3 itself; 0.295 lies
-// below that sum too.
+// H1 from 0.10 in 32-bit steps of 0.01; the new height H1 + 0.01 reaches H
+// when it lies above H - 0.005 (the centimetre grid, not the 32-bit sums):
+// 0.28000003 + 0.01 = 0.29 <= 0.295 is made; 0.29000002 + 0.01 = 0.30 >
+// 0.295 is not, nor for an H one unit of the last place above 0.3 (the
+// sum 0.30000001 lies below it, yet reaches it on the grid). 0.10 plus 39
+// steps is 0.48999983, and 0.48999983 + 0.01 = 0.49999982 lies below the
+// 32-bit 0.5: on the grid it reaches H = 0.50 (the stem would be 1.8e-7 m
+// high). Half a step each side of the limit: H 0.306 leaves 0.30 <= 0.301
+// (a stem of 6 mm), H 0.304 does not (0.30 > 0.299).
 INSTANTIATE_TEST_SUITE_P(
     table, thickening,
     ::testing::Values(
         thickening_case{"one step below", entered(0.3), 18, check_outcome::restart},
         thickening_case{"reaching H", entered(0.3), 19, check_outcome::wall_height_reached},
         thickening_case{"passing H", entered(0.295), 19, check_outcome::wall_height_reached},
-        thickening_case{"just above the sum", std::nextafter(entered(0.3), 1.0f), 19,
-                        check_outcome::restart}));
+        thickening_case{"just above H", std::nextafter(entered(0.3), 1.0f), 19,
+                        check_outcome::wall_height_reached},
+        thickening_case{"one step below 0.50", entered(0.5), 38, check_outcome::restart},
+        thickening_case{"32-bit sum below 0.50", entered(0.5), 39,
+                        check_outcome::wall_height_reached},
+        thickening_case{"half a step and more above", entered(0.306), 19, check_outcome::restart},
+        thickening_case{"less than half a step above", entered(0.304), 19,
+                        check_outcome::wall_height_reached}));
 
 TEST(wall_statics, undefined_values_and_a_negative_depth_end) {
   // A wall friction angle that is not a number makes every value undefined.

@@ -5,6 +5,7 @@
 
 #include "building_arithmetic.h"
 #include "building_listing.h"
+#include "ground_punching.h"
 #include "number_text.h"
 #include "price_block.h"
 #include "text_files.h"
@@ -126,7 +127,8 @@ void write_punching(const building_program& p, const single_footing_values& f) {
                using_text("###### %", stored(wide(f.footing_punch_mu) * 100)));
   listing_line("Schubspannungsgrenze             = " +
                using_text("######.#### MN/m2", stored(wide(f.footing_punch_limit_1) * factor)));
-  if (f.footing_punch_tau < f.footing_punch_limit_1) {
+  if (classify_punching_stress(f.footing_punch_tau, f.footing_punch_limit_1,
+                               f.footing_punch_limit_2) == punching_range::no_steel) {
     listing_line("Keine Schubbewehrung erforderlich.");
   } else {
     listing_line("Erf. Schubbewehrung              = " +

@@ -1,8 +1,6 @@
 #include "footing_punching.h"
 
-#include "arithmetic.h"
 #include "building_arithmetic.h"
-#include "ground_punching.h"
 
 namespace {
 
@@ -58,8 +56,8 @@ float punching_force(const single_footing_values& f, const punching_circle& c, l
 
 }  // namespace
 
-footing_punching_verdict check_footing_punching(single_footing_values& f, float d,
-                                                const footing_punching_materials& m) {
+punching_range check_footing_punching(single_footing_values& f, float d,
+                                      const footing_punching_materials& m) {
   const long double pi = m.pi_value;
   const punching_circle c = circle_of(f, d);
   f.footing_punch_q = punching_force(f, c, pi);
@@ -82,16 +80,14 @@ footing_punching_verdict check_footing_punching(single_footing_values& f, float 
   const long double concrete_ratio = 25 * wide(m.concrete_class_work) / m.beta_s;
   if (mu > concrete_ratio) mu_reduced = stored(concrete_ratio);
 
-  const punching_steel_factor_row factors = punching_steel_factors(m.beta_s);
-  const float kappa1 = stored(factors.k1 * checked_sqrt(mu));
-  const float kappa2 = stored(factors.k2 * checked_sqrt(mu_reduced));
-  f.footing_punch_limit_1 = stored(wide(kappa1) * m.tau_012);
-  f.footing_punch_limit_2 = stored(wide(kappa2) * m.tau_02);
+  const punching_limits limits =
+      form_punching_limits(mu, mu_reduced, m.beta_s, m.tau_011b, m.tau_02);
+  f.footing_punch_limit_1 = limits.limit_1;
+  f.footing_punch_limit_2 = limits.limit_2;
 
-  if (f.footing_punch_tau < f.footing_punch_limit_1) return footing_punching_verdict::no_steel;
-  if (f.footing_punch_tau < f.footing_punch_limit_2) {
+  const punching_range range =
+      classify_punching_stress(f.footing_punch_tau, limits.limit_1, limits.limit_2);
+  if (range == punching_range::punching_steel)
     f.footing_punch_as = stored(wide(f.footing_punch_q) * 13.125 / m.beta_s);
-    return footing_punching_verdict::punching_steel;
-  }
-  return footing_punching_verdict::too_thin;
+  return range;
 }

@@ -47,7 +47,7 @@ pass_result design_reinforcement(const building_program& p, single_footing_value
 }
 
 footing_punching_materials punching_materials(const building_program& p) {
-  return {p.working.tau_012, p.working.tau_02, p.working.beta_s, p.building.concrete_class_work,
+  return {p.working.tau_011b, p.working.tau_02, p.working.beta_s, p.building.concrete_class_work,
           p.section.pi_value};
 }
 
@@ -58,9 +58,8 @@ pass_result run_design_steps(const building_program& p, single_footing_values& f
   if (f.footing_slender == footing_slender_code) return pass_result::passed;
   // The punching stretch: silent from here until the block.
   install_error_handler(record_punching_error);
-  const footing_punching_verdict verdict = check_footing_punching(f, d, punching_materials(p));
-  return verdict == footing_punching_verdict::too_thin ? pass_result::too_thin
-                                                       : pass_result::passed;
+  const punching_range range = check_footing_punching(f, d, punching_materials(p));
+  return range == punching_range::too_thin ? pass_result::too_thin : pass_result::passed;
 }
 
 // A pass in which the silent handler recorded an error fails, whatever it

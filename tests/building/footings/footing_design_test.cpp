@@ -58,7 +58,8 @@ class footings : public building_in_temporary_folder {
 //   n' = INT(11.33 + 1.55) = 12 -> 14: 14 x 1.5394 = 21.55. As_b = 14.21;
 //   n = 17, ds = 1.03 -> 1.2, n' = 14 -> 17: 17 x 1.131 = 19.23.
 // - Punching: Q = 655.44 (x 1.42 = 930.72), tau = 0.59809 (0.8493), mu =
-//   43 %, limit 1 = 1.04102 (1.4782): no punching steel.
+//   43 %, limit 1 = 1.19854 x 0.5472 = 0.65584 (x 1.42 = 0.9313), limit 2 =
+//   0.41488 x 2.08457 = 0.86485: tau below limit 1, no punching steel.
 std::vector<std::string> worked_block() {
   return {" ",
           "EINZELFUNDAMENT UNTER INNEN STUETZEN",
@@ -105,7 +106,7 @@ std::vector<std::string> worked_block() {
           "Querkraft im Rundschnitt red. Vd =    930.72   kN",
           "Rechenwert der Schubspannung     =      0.8493 MN/m2",
           "Bewehrungsgehalt im Gurtstreifen =     43 %",
-          "Schubspannungsgrenze             =      1.4782 MN/m2",
+          "Schubspannungsgrenze             =      0.9313 MN/m2",
           "Keine Schubbewehrung erforderlich.",
           " "};
 }
@@ -245,6 +246,7 @@ TEST_F(footings, block_variants) {
   f.footing_slender = 0;
   f.footing_punch_tau = 0.5F;
   f.footing_punch_limit_1 = 0.5F;
+  f.footing_punch_limit_2 = 0.9F;
   f.footing_punch_as = 3.25F;
   f.footing_punch_mu = 0.5F;
   const std::vector<std::string> punching = listing_of([&] { write_footing_block(p_, f); });

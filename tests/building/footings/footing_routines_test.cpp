@@ -253,8 +253,11 @@ TEST(footing_bars, absurd_area_stops_at_bound) {
   EXPECT_FLOAT_EQ(p.diameter, 2.8F);
 }
 
+// C 30/37: tau_012 = 38 / 1.75 x 0.04 = 0.868571, tau_011b = tau_012 x 0.45
+// x 1.4 = 0.5472, tau_02 = 2.4 tau_012 = 2.084571 MN/m2; BSt 500.
 footing_punching_materials c30_bst500() {
-  return {stored(38 / 1.75 * 0.04), stored(wide(stored(38 / 1.75 * 0.04)) * 2.4), 500, 30,
+  const float tau_012 = stored(38 / 1.75 * 0.04);
+  return {stored(wide(stored(wide(tau_012) * 0.45)) * 1.4), stored(wide(tau_012) * 2.4), 500, 30,
           stored(3.1415927)};
 }
 
@@ -273,29 +276,34 @@ TEST(footing_punching, worked_footing) {
   // 0.49928 / 2.45 = 238.46, pf = 178.03; Q = 1000 - 416.49 x pi x 0.52667
   // / 2 = 655.44; tau = 655.44 / (pi 0.92144) / 0.53 / 1000 x 1.4 = 0.59809.
   // mu = (1.0 / 2.45 + 0.9 / 1.96) / 2 = 0.43367 (25 x 30 / 500 = 1.5 above
-  // it); limit 1 = 1.82 sqrt(0.43367) x 0.86857 = 1.04102, limit 2 = 0.63
-  // sqrt(0.43367) x 2.08457 = 0.86485.
+  // it); limit 1 = 1.82 sqrt(0.43367) x 0.5472 = 0.65584, limit 2 = 0.63
+  // sqrt(0.43367) x 2.08457 = 0.86485: tau just below limit 1.
   single_footing_values f = worked_footing();
-  EXPECT_EQ(check_footing_punching(f, 0.53F, c30_bst500()), footing_punching_verdict::no_steel);
+  EXPECT_EQ(check_footing_punching(f, 0.53F, c30_bst500()), punching_range::no_steel);
   EXPECT_NEAR(f.footing_punch_q, 655.437, 0.002);
   EXPECT_NEAR(f.footing_punch_tau, 0.598087, 0.000002);
   EXPECT_NEAR(f.footing_punch_mu, 0.433674, 0.000001);
-  EXPECT_NEAR(f.footing_punch_limit_1, 1.041018, 0.000002);
+  EXPECT_NEAR(f.footing_punch_limit_1, 0.655842, 0.000002);
   EXPECT_NEAR(f.footing_punch_limit_2, 0.864846, 0.000002);
 }
 
 TEST(footing_punching, verdicts_and_the_factor_1_4) {
   footing_punching_materials m = c30_bst500();
   // kappa1 = 1.82 sqrt(0.43367) = 1.19854, kappa2 = 0.63 sqrt(0.43367) =
-  // 0.41488. tau_012 = 0.45, tau_02 = 2: limit 1 = 0.53934 <= tau 0.59809 <
+  // 0.41488. tau_011b = 0.45, tau_02 = 2: limit 1 = 0.53934 <= tau 0.59809 <
   // limit 2 = 0.82976: steel Q x 13.125 / 500 = 655.44 x 0.02625 = 17.205 cm2.
   single_footing_values f = worked_footing();
-  m.tau_012 = 0.45F;
+  m.tau_011b = 0.45F;
   m.tau_02 = 2;
-  EXPECT_EQ(check_footing_punching(f, 0.53F, m), footing_punching_verdict::punching_steel);
+  EXPECT_EQ(check_footing_punching(f, 0.53F, m), punching_range::punching_steel);
   EXPECT_NEAR(f.footing_punch_as, 17.205, 0.001);
   m.tau_02 = 1;  // limit 2 = 0.41488 <= tau
-  EXPECT_EQ(check_footing_punching(f, 0.53F, m), footing_punching_verdict::too_thin);
+  EXPECT_EQ(check_footing_punching(f, 0.53F, m), punching_range::too_thin);
+  // Limit 2 is tested first: with tau_011b = 1 limit 1 = 1.19854 lies above
+  // tau, which used to pass without punching steel although tau is above
+  // limit 2.
+  m.tau_011b = 1;
+  EXPECT_EQ(check_footing_punching(f, 0.53F, m), punching_range::too_thin);
 
   // A centred load (ec exactly 0) is not multiplied by 1.4.
   single_footing_values centred =
@@ -315,7 +323,7 @@ TEST(footing_punching, ratio_and_reduced_ratio) {
   // mu' = 0.5: limit 2 = 0.63 sqrt(0.5) tau_02.
   footing_punching_materials m = c30_bst500();
   m.concrete_class_work = 12;
-  m.tau_012 = 1;
+  m.tau_011b = 1;
   m.tau_02 = 1;
   single_footing_values f = column_footing(2.0F, 1.8F, 0.4F, 0.3F, 0.6F, 600, 400, 0, 100);
   compute_footing_pressures(f);
@@ -342,12 +350,12 @@ void PrintTo(const factor_case& c, std::ostream* os) { *os << "beta_s " << c.bet
 class footing_steel_factor : public ::testing::TestWithParam<factor_case> {};
 
 TEST_P(footing_steel_factor, gives_the_limits) {
-  // mu = 1 (a footing as small as its column plus h), tau_012 = tau_02 = 1,
+  // mu = 1 (a footing as small as its column plus h), tau_011b = tau_02 = 1,
   // class 100 so that 25 fck / beta_s stays above 1: the limits are k1, k2.
   footing_punching_materials m = c30_bst500();
   m.beta_s = GetParam().beta_s;
   m.concrete_class_work = 100;
-  m.tau_012 = 1;
+  m.tau_011b = 1;
   m.tau_02 = 1;
   single_footing_values f = column_footing(1.0F, 1.0F, 0.4F, 0.4F, 0.6F, 600, 400, 0, 0);
   compute_footing_pressures(f);

@@ -11,7 +11,8 @@
 
 // C 30/37: beta_R,c = (30 + 8) / 1.75 = 21.714 MN/m2, so the footing design
 // works with beta_R = 2171.4 N/cm2; tau_012 = 21.714 x 0.04 = 0.86857,
-// tau_02 = 2.4 tau_012 = 2.08457 MN/m2; f_yk 500. Design load factor 1.42,
+// tau_02 = 2.4 tau_012 = 2.08457, tau_011b = tau_012 x 0.45 x 1.4 = 0.5472
+// MN/m2; f_yk 500. Design load factor 1.42,
 // load direction 111 (side a in X), a grid with inner columns (4 x 3
 // fields), walls present, earthquake zone 0.
 inline void set_footing_materials(building_program& p) {
@@ -24,6 +25,7 @@ inline void set_footing_materials(building_program& p) {
   p.working.beta_s = 500;
   p.working.tau_012 = stored(38 / 1.75 * 0.04);
   p.working.tau_02 = stored(wide(p.working.tau_012) * 2.4);
+  p.working.tau_011b = stored(wide(stored(wide(p.working.tau_012) * 0.45)) * 1.4);
   p.building.concrete_class_work = 30;
   p.building.ruler_67 = std::string(67, '=');
   p.building.load_direction = load_direction_length;
