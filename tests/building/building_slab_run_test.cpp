@@ -68,12 +68,20 @@ TEST_F(building_run, sample_listing_byte_for_byte) {
   EXPECT_EQ(lines[eg + 13], "Abs max Md Stuetze Y / X     89.82 kNm    Mk Y / X     63.26 kNm");
   EXPECT_EQ(lines[eg + 14], "Abs max Md Feld    Y / X     66.09 kNm    Mk Y / X     46.54 kNm");
 
-  // Design moments (x 1.42 in the blocks): span max(0.84 x 46.54 = 39.09,
-  // 0.5 x 63.255) = 39.09 -> 55.51; over the supports max(2.1 x 63.255 =
-  // 132.84, 1.25 x 46.54) -> 188.63; beside them 1.4 x 63.255 = 88.557 ->
-  // 125.75.
+  // Design moments (x 1.42 in the blocks): span max(1.25 x 46.54 =
+  // 58.175, 0.5 x 63.255) = 58.175 -> 82.61, the column strip's field
+  // value; over the supports max(2.1 x 63.255 = 132.84, 1.25 x 46.54) ->
+  // 188.63; beside them 1.4 x 63.255 = 88.557 -> 125.75.
+  // The span steel for 1.75 x 58.175 kNm on d = 24 cm (beta_R 2171.4
+  // N/cm2, triangular block): x = 4.67 cm, Z = 2171.4 x 1.852 x 100 x
+  // 4.67^2 / 19.33 = 453.7 kN, As = 453.7 / 50 = 9.07 cm2/m; Q 188 +
+  // o12/15 (1.88 + 7.54 = 9.42; o10/15 gives only 7.12).
   EXPECT_EQ(line_after(lines, "Max. BIEGEBEWEHRUNG in jedem FELD durchlaufend", 12, eg),
-            "Belastung   :    vorh. Md   =    55.51  KNm");
+            "Belastung   :    vorh. Md   =    82.61  KNm");
+  EXPECT_EQ(line_after(lines, "Max. BIEGEBEWEHRUNG in jedem FELD durchlaufend", 19, eg),
+            "Zugzone   : erf. AS 2 =   9.1 cm2/m ");
+  EXPECT_EQ(line_after(lines, "Max. BIEGEBEWEHRUNG in jedem FELD durchlaufend", 21, eg),
+            "Vorschlag: oben Matte Q 188 A  unten Matte Q 188 A + o12/15");
   EXPECT_EQ(line_after(lines, "Max. STUETZBEWEHRUNG ueber alle AUFLAGER (auch ueber Randstuetzen)",
                        12, eg),
             "Belastung   :    vorh. Md   =   188.63  KNm");
@@ -81,14 +89,16 @@ TEST_F(building_run, sample_listing_byte_for_byte) {
                        11, eg),
             "Belastung   :    vorh. Md   =   125.75  KNm");
 
-  // Column loads: mean span count floor((4 + 3) / 2 + 0.5) = 4, factors
-  // 1.15 / 0.85; inner 15 x 7.5 x 6 x 1.15 = 776.25 kN, edge 15 x (6 +
-  // 0.3) / 2 x 6 x 0.85 = 240.98 kN.
+  // Column loads: mean span count floor((4 + 3) / 2 + 0.5) = 4, factor
+  // 1.15; 4 and 3 spans, so the edge factor 0.85; inner 15 x 7.5 x 6 x
+  // 1.15 = 776.25 kN; edge with the largest Y spacing, 15 x (7.5 + 0.3) /
+  // 2 x 6 x 0.85 = 298.35 kN (the end-face columns stand between the 6.0
+  // and 7.5 m bays).
   EXPECT_NE(
       line_index(lines, "INNENSTUETZEN 40 / 40 cm + Pilzkopf  Vk =   776.25 kN Auflagerlast", eg),
       lines.size());
   EXPECT_NE(
-      line_index(lines, "RANDSTUETZEN 30 / 30 cm + Pilzkopf  Vk =   240.98 kN Auflagerlast", eg),
+      line_index(lines, "RANDSTUETZEN 30 / 30 cm + Pilzkopf  Vk =   298.35 kN Auflagerlast", eg),
       lines.size());
 
   // Why 29 cm: the wall end, 3.00 m > 5 x 0.25 taken as 1.25 m, carries
@@ -136,26 +146,31 @@ TEST_F(building_run, sample_listing_byte_for_byte) {
   // Price per m2: formwork (1 + (2 x 24 + 2 x 19.5) x 0.29 / 468 + 15 x
   // (1.5^2 + 150 x 4 / 100 x 0.1) / 468) x 1.05 = 1.2025 m2 at 36.50 =
   // 43.89; concrete (0.29 + 15 x 1.5^2 x 0.1 / 468) x 1.05 = 0.3121 m3 at
-  // 98 + 13 (C 30/37) = 34.64; steel: the meshes 38.95 kg/m2, the heads 15
-  // x 0.225 x 38.95 / 0.29 / 468 = 0.969 and the punching stirrups of 20
+  // 98 + 13 (C 30/37) = 34.64; steel: the meshes 42.55 kg/m2 (the field
+  // bars 9.08 x 1.57 x 0.75 = 10.69, the support bars (17.46 + 14.04) x
+  // 1.57 x 0.375 = 18.55, Q 424 top and bottom 13.31), the heads 15 x
+  // 0.225 x 42.55 / 0.29 / 468 = 1.058 and the punching stirrups of 20
   // supports, (46.04 + 0 + 2 x 89.60) / 3 x 20 / 468 = 3.209, together x
-  // 1.1 x 1.25 = 59.30 kg at 1.215 = 72.05; together 150.58.
+  // 1.1 x 1.25 = 64.37 kg at 1.215 = 78.21; together 156.74.
   const std::size_t price =
       line_index(lines, "RICHTPREIS ORTBETON Preisdatenbank Musterpreise Rohbau 2024", eg);
   ASSERT_LT(price + 5, lines.size());
-  EXPECT_EQ(lines[price + 4], "       Material    1.20 m2    0.31 m3   59.30 kg");
-  EXPECT_EQ(lines[price + 5], "1.00 m2 Flaeche   43.89      34.64      72.05      150.58 Euro");
+  EXPECT_EQ(lines[price + 4], "       Material    1.20 m2    0.31 m3   64.37 kg");
+  EXPECT_EQ(lines[price + 5], "1.00 m2 Flaeche   43.89      34.64      78.21      156.74 Euro");
 
   // One normal force: live load of an inner column at the foot of EG.
   // OG slab (22 cm, kept): q = 2 + 1.25 = 3.25, 3.25 x 51.75 = 168.19 kN
   // per floor, two floors with alpha n = 1; DG slab (raised to 22 cm, no
   // partitions): 2 x 51.75 = 103.5; EG: 6.25 x 51.75 = 323.44. Upper
   // floors 336.375 + 103.5 = 439.88, at the foot of EG 763.31 kN.
+  // An edge column carries 3.9 x 6 x 0.85 = 19.89 m2 of each slab: upper
+  // floors 3.25 x 19.89 x 2 + 2 x 19.89 = 169.07, at the foot of EG +
+  // 6.25 x 19.89 = 293.38 kN.
   const std::size_t loads =
       line_index(lines, "UEBERSICHT DER VERTIKALLLASTEN charakteristische Geschosslasten", eg);
   ASSERT_LT(loads + 9, lines.size());
-  EXPECT_EQ(lines[loads + 4], "            Nutzlasten     136.55        439.88        439.88  kN");
-  EXPECT_EQ(lines[loads + 9], "            Nutzlasten     236.96        763.31        763.31  kN");
+  EXPECT_EQ(lines[loads + 4], "            Nutzlasten     169.07        439.88        439.88  kN");
+  EXPECT_EQ(lines[loads + 9], "            Nutzlasten     293.38        763.31        763.31  kN");
 }
 
 TEST_F(building_run, a_slab_no_depth_carries_stops_at_its_bound_and_the_run_goes_on) {

@@ -1,8 +1,10 @@
 // Whole runs of the building program, the part of the listing after the
 // vertical loads worked by hand: the sample's earthquake, wind and extra
-// loads, an inner column and a wall, the member price, two footings and the
-// summary with its key figures; and the variants without walls, without
-// upper and top floors, and with the loads on the width (two axis fields).
+// loads, an inner column and a wall, the member price, the footings and the
+// summary with its key figures; the variants without walls, without upper
+// and top floors, and with the loads on the width (two axis fields); the
+// footings that the column loads or a thickness increase change, and the
+// edge columns of a single X span.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -155,11 +157,18 @@ TEST_F(building_run, sample_loads_members_footings_and_summary_by_hand) {
   // = (1.2 / 3.25 x 2) / 2 = 0.36923, limit 2 = 0.63 sqrt(0.36923) x
   // 2.084571 = 0.7980 <= tau: the footing is 0.05 m thicker (it used to
   // pass against kappa1 x tau_012 = 0.9606).
-  // At h 0.85 (plan, pressures and moments kept): d = 0.78, As_a = 35.33
-  // (search, M' / K = 3.08), 23 bars at INT(3.25 / 0.15 + 1.55), sqrt(35.33
-  // / 23 x 1.273) = 1.40 cm -> o14, n' = INT(22.95 + 1.55) = 24: 36.95 cm2;
-  // As_b = 39.30, 1.48 cm -> o16, 23 x 2.01 = 46.24. Punching: hm = 0.78, D
-  // = 2.012, r = 1.006, ud = 1.232; pn = 228.23, pf = 217.29; Q = 2352.88 -
+  // At h 0.85 the weight, eccentricities and pressures are formed again:
+  // G = 3.25^2 x 0.85 x 25 = 224.45, Nt = 2577.33, M + H h = 41.175 +
+  // 11.764 x 0.85 = 51.175, et = 0.01986, sigma = 2577.33 / 3.25 / 3.2103
+  // = 247.03 <= 250, so the plan holds; ec = 0.02175, sigma1,2 = (1 +-
+  // 0.04015) x 222.76 = 231.70 / 213.81, sigma f = 223.86: Ma = 3.25 x
+  // (111.93 + 2.61) x 1.425^2 = 755.93 (x 1.42 = 1073.43), Mb unchanged.
+  // d = 0.78: As_a = 35.41 (search, M' / K = 3.081; its zone x = 9.624
+  // cm), 23 bars at INT(3.25 / 0.15 + 1.55), sqrt(35.408 / 23 x 1.27324)
+  // = 1.40005 cm, just above 1.4 (which holds up to 35.406 cm2) -> o16,
+  // n' = 18 -> 23: 23 x 2.0106 = 46.24 cm2; As_b = 39.30, 1.47 cm -> o16,
+  // 46.24. Punching: hm = 0.78, D = 2.012, r = 1.006, ud = 1.232; pn + pf =
+  // sigma1 + sigma2 = 2 N / a^2 = 445.52 whatever ec, so Q = 2352.88 -
   // 445.52 x pi x 1.006^2 / 2 = 1644.64 kN (x 1.42 = 2335.39); tau =
   // 1644.64 / (pi x 1.232) / 0.78 / 1000 x 1.4 = 0.7627 (x 1.42 = 1.0830);
   // mu = 1.25 / 3.25 = 38 %: limit 1 = 1.82 x 0.62017 x tau_011b 0.5472 =
@@ -170,18 +179,18 @@ TEST_F(building_run, sample_loads_members_footings_and_summary_by_hand) {
             "Fundamentlaenge         3.25 m               3.25 m");
   EXPECT_EQ(line_after(lines, inner_footing, 6),
             "Fundamentdicke          0.85 m --> Korrigierter Eingabewert!");
-  EXPECT_EQ(line_after(lines, inner_footing, 13), "Fundament EG       211.25 kN");
+  EXPECT_EQ(line_after(lines, inner_footing, 13), "Fundament EG       224.45 kN");
   EXPECT_EQ(line_after(lines, inner_footing, 22),
-            "Sohlpressung k =    245.74 kN/m2  <  zul. =   250.00 kN/m2");
+            "Sohlpressung k =    247.03 kN/m2  <  zul. =   250.00 kN/m2");
   EXPECT_EQ(line_after(lines, inner_footing, 23),
-            "Max. S k       =    231.60 kN/m2  <  zul. =   325.00 kN/m2");
-  EXPECT_EQ(line_after(lines, inner_footing, 24), "Min. S k       =    213.92 kN/m2");
+            "Max. S k       =    231.70 kN/m2  <  zul. =   325.00 kN/m2");
+  EXPECT_EQ(line_after(lines, inner_footing, 24), "Min. S k       =    213.81 kN/m2");
   EXPECT_EQ(line_after(lines, inner_footing, 28),
-            "M-Y  =           755.69 kNm         1073.09 kNm");
+            "M-Y  =           755.93 kNm         1073.43 kNm");
   EXPECT_EQ(line_after(lines, inner_footing, 29),
             "M-X  =           838.21 kNm         1190.26 kNm");
   EXPECT_EQ(line_after(lines, inner_footing, 36),
-            "AS-Y =  35.33 cm2  Vorschlag : AS-Y = 24 o 14 / 15 =  36.95 cm2");
+            "AS-Y =  35.41 cm2  Vorschlag : AS-Y = 23 o 16 / 15 =  46.24 cm2");
   EXPECT_EQ(line_after(lines, inner_footing, 37),
             "AS-X =  39.30 cm2  Vorschlag : AS-X = 23 o 16 / 15 =  46.24 cm2");
   EXPECT_EQ(line_after(lines, inner_footing, 41),
@@ -209,24 +218,58 @@ TEST_F(building_run, sample_loads_members_footings_and_summary_by_hand) {
             "Max. S k       =    368.21 kN/m2  <  zul. =   390.00 kN/m2");
   EXPECT_EQ(line_after(lines, wall_footing, 24), "Min. S k       =     54.22 kN/m2");
 
-  // Footing price per position: formwork (2 x 3.6 / 3 x 15 x 0.6 + 2 x 6.5
-  // x 2 / 3 x 15 x 0.85 + 2 x 9.3 x 5 x 0.8) x 1.05 = 216.83 m2 -> 10.84;
-  // concrete (3.24 / 3 x 15 x 0.6 + 10.5625 x 10 x 0.85 + 12.0125 x 5 x
-  // 0.8) x 1.05 = 154.93 m3 -> 7.75; steel of the inner footing 3.25 x
-  // (35.33 + 39.30) x 0.98125 = 237.99 kg (255.22 at 0.80 m): 342.96 -
-  // 17.23 x 10 x 1.265 / 20 = 332.07 kg.
-  EXPECT_TRUE(has_line(lines, "     Material    10.84 m2     7.75 m3   332.07 kg"));
+  // Edge footing: the edge column carries half the largest Y spacing,
+  // (7.5 + 0.3) / 2 x 6 x 0.85 = 19.89 m2 of each slab: N = 619.85 +
+  // 293.38 = 913.23 kN, M = N / 200 x 3.5 = 15.98, V = 4.57; 0.3 + 0.1
+  // grown to 2.00 m square at h 0.6: G = 4 x 0.6 x 25 = 60.00, M + H h =
+  // 18.72, et = 18.72 / 973.23 = 0.0192, sigma = 973.23 / 2.0 / 1.9615 =
+  // 248.08 (1.95 m gives 260.3 > 250); ec = 0.0205: sigma1,2 = (1 +-
+  // 0.0615) x 228.31 = 242.35 / 214.27; c = 0.85, sigma f = 230.42: Ma =
+  // 2.0 x (115.21 + 3.98) x 0.85^2 = 172.22, Mb = 913.23 x 1.7 / 8 =
+  // 194.06 kNm. Punching (tau 0.7725 / 1.42 = 0.5440): mu = 0.9 / 2.0 =
+  // 0.45, limit 2 = 0.63 sqrt(0.45) x 2.084571 = 0.8810 above tau, limit
+  // 1 = 1.82 sqrt(0.45) x tau_011b 0.5472 = 0.66807 (x 1.42 = 0.9487)
+  // above tau: no punching steel.
+  const std::string edge_footing = "EINZELFUNDAMENT UNTER RAND STUETZEN";
+  EXPECT_EQ(line_after(lines, edge_footing, 5),
+            "Fundamentlaenge         2.00 m               2.00 m");
+  EXPECT_EQ(line_after(lines, edge_footing, 12),
+            "Gesamtlasten       913.23 kN          4.57 kN         15.98 kNm");
+  EXPECT_EQ(line_after(lines, edge_footing, 13), "Fundament EG        60.00 kN");
+  EXPECT_EQ(line_after(lines, edge_footing, 22),
+            "Sohlpressung k =    248.08 kN/m2  <  zul. =   250.00 kN/m2");
+  EXPECT_EQ(line_after(lines, edge_footing, 23),
+            "Max. S k       =    242.35 kN/m2  <  zul. =   325.00 kN/m2");
+  EXPECT_EQ(line_after(lines, edge_footing, 28), "M-Y  =           172.22 kNm          244.56 kNm");
+  EXPECT_EQ(line_after(lines, edge_footing, 29), "M-X  =           194.06 kNm          275.57 kNm");
+  EXPECT_EQ(line_after(lines, edge_footing, 44),
+            "Schubspannungsgrenze             =      0.9487 MN/m2");
+  EXPECT_EQ(line_after(lines, edge_footing, 45), "Keine Schubbewehrung erforderlich.");
 
-  // Totals: slabs 70,473 + 122,070 + 66,579 = 259,122 (each rounded;
-  // 150.5835, 130.4166 and 142.2635 Euro/m2 over 468 m2);
-  // members 190.7164 x 20 x 12.5 = 47,679; footings (395.71 + 859.86 +
-  // 403.47 = 1659.03) x 20 = 33,181; together 339,982 Euro over 468 x 3 =
-  // 1404 m2 (242.2) and 5850 m3 (58.1).
-  EXPECT_TRUE(has_line(lines, "Komplettpreis der Decke ueber EG         70,473 Euro"));
-  EXPECT_TRUE(has_line(lines, "Komplettpreis aller Stuetzungen          47,679 Euro"));
-  EXPECT_TRUE(has_line(lines, "Komplettpreis aller Fundamente           33,181 Euro"));
-  EXPECT_TRUE(has_line(lines, "Komplettpreis Rohbau                    339,982 Euro"));
-  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    242.20 Euro je m2    58.10 Euro je m3"));
+  // Footing price per position: formwork (2 x 4.0 / 3 x 15 x 0.6 + 2 x 6.5
+  // x 2 / 3 x 15 x 0.85 + 2 x 9.3 x 5 x 0.8) x 1.05 = 219.345 m2 -> 10.97
+  // at 36.50 = 400.30; concrete (4.0 / 3 x 15 x 0.6 + 10.5625 x 10 x 0.85
+  // + 12.0125 x 5 x 0.8) x 1.05 = 157.32 m3 -> 7.87 at 111 = 873.14;
+  // steel per footing: edge 2.0 x (11.802 + 13.325) x 0.98125 = 49.31,
+  // inner 3.25 x (35.408 + 39.300) x 0.98125 = 238.25, wall (1.55 x 77.337
+  // + 7.75 x 20.202) x 1.9625 = 542.51 kg: (5 x 49.31 + 10 x 238.25 + 5 x
+  // 542.51) x 1.265 = 6757.1 kg -> 337.86 at 1215 per t = 410.50; 1683.94
+  // Euro a position, 33,679 in all.
+  EXPECT_TRUE(has_line(lines, "     Material    10.97 m2     7.87 m3   337.86 kg"));
+  EXPECT_TRUE(has_line(lines, "je Funda i.M.   400.30      873.14      410.50      1683.94 Euro"));
+
+  // Totals: slabs 73,353 + 127,544 + 69,406 (270,303.8; 156.737, 136.265
+  // and 148.303 Euro/m2 over 468, 936 and 468 m2); members 192.844 x 20 x
+  // 12.5 = 48,211; footings 33,678.8; together 352,193.7 Euro over 468 x 3
+  // = 1404 m2 (250.850, half up to 250.9) and 5850 m3 (60.2). Steel: slabs
+  // 113,989 + members 11,236 + footings 6,757 = 131,983 kg: 94.0 kg/m2 and
+  // 22.6 kg/m3.
+  EXPECT_TRUE(has_line(lines, "Komplettpreis der Decke ueber EG         73,353 Euro"));
+  EXPECT_TRUE(has_line(lines, "Komplettpreis aller Stuetzungen          48,211 Euro"));
+  EXPECT_TRUE(has_line(lines, "Komplettpreis aller Fundamente           33,679 Euro"));
+  EXPECT_TRUE(has_line(lines, "Komplettpreis Rohbau                    352,194 Euro"));
+  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    250.90 Euro je m2    60.20 Euro je m3"));
+  EXPECT_TRUE(has_line(lines, "Kenndaten BSt       94.00 kg   je m2    22.60 kg   je m3"));
 }
 
 TEST_F(building_run, without_walls_the_columns_take_the_loads_and_grow) {
@@ -326,10 +369,11 @@ TEST_F(building_run, a_ground_floor_alone_carries_one_storey_of_loads) {
   EXPECT_EQ(line_after(lines, inner, 9), "   Normalkraft    Nk    790.25 kN     Nd   1122.15 kN ");
   EXPECT_EQ(line_after(lines, inner, 10), "   Biegemoment    Mk     13.83 kNm    Md     19.64 kNm");
   // Key figures over 468 m2 (one floor) and 468 x 3.5 = 1638 m3: the slab
-  // of the sample's EG (150.58 Euro/m2: 70,473) with the members and
-  // footings of one storey, 91,462 / 468 = 195.4, / 1638 = 55.8.
-  EXPECT_TRUE(has_line(lines, "Komplettpreis der Decke ueber EG         70,473 Euro"));
-  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    195.40 Euro je m2    55.80 Euro je m3"));
+  // of the sample's EG (156.737 Euro/m2: 73,353) with the members (10,348)
+  // and footings (10,856) of one storey, 94,557 / 468 = 202.0, / 1638 =
+  // 57.7.
+  EXPECT_TRUE(has_line(lines, "Komplettpreis der Decke ueber EG         73,353 Euro"));
+  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    202.00 Euro je m2    57.70 Euro je m3"));
 }
 
 TEST_F(building_run, two_length_fields_turn_the_loads_onto_the_width) {
@@ -365,71 +409,76 @@ TEST_F(building_run, two_length_fields_turn_the_loads_onto_the_width) {
             "Stuetzenbreite          3.00 m               0.25 m");
   EXPECT_TRUE(has_line(lines, "Innen Waende    Sx 3  3.00 m  Sy 3  0.25 m  Flaeche 3  0.750 m2"));
   EXPECT_TRUE(has_line(lines, "Stabilisierung des Gebaeudes erfolgt ueber      3 WAENDE"));
-  // Key figures over 234 x 3 = 702 m2 and 2925 m3: 179,208 / 702 = 255.3,
-  // / 2925 = 61.3 (the punching rows as in the sample; 12 supports share
-  // their stirrups over 234 m2). The inner footing is raised to 0.85 m as
-  // in the sample; with 9 other columns (two thirds inner) that adds 9 x
-  // (36.50 x 0.455 + 111 x 0.36969 - 1.21502 x 14.53) = 360 Euro to 178,848.
-  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    255.30 Euro je m2    61.30 Euro je m3"));
+  // Key figures over 234 x 3 = 702 m2 and 2925 m3: slabs 136,692, members
+  // 28,704, footings 19,866; 185,262 / 702 = 263.9, / 2925 = 63.3 (the
+  // punching rows as in the sample; 12 supports share their stirrups over
+  // 234 m2). The inner footing is raised to 0.85 m as in the sample (As
+  // 35.41 / 39.30); with 9 other columns (two thirds inner) that adds 6 x
+  // (13 x 0.05 x 1.05 x 36.50 + 10.5625 x 0.05 x 1.05 x 111 - 16.97 kg x
+  // 1.265 x 1.215) = 362.3 Euro to 19,504.
+  EXPECT_TRUE(has_line(lines, "Kenndaten Preis    263.90 Euro je m2    63.30 Euro je m3"));
 }
 
 TEST_F(building_run, a_column_load_outside_its_footing_enlarges_the_plan) {
   // Guards the plan loop of a single footing: an edge column whose load
   // alone acts beyond half the footing length passed with a negative edge
-  // pressure. One field of 4 x 4 m without walls; the loads of the edge
-  // footing are those of the member run above it (Nk 70.01, Vk 57.95, Mk
-  // 219.50, listed in the footing block too); the footing worked by hand:
+  // pressure. A grid of one X span of 4 m and two Y spans of 4 m without
+  // walls; a single X span leaves the edge column its whole end reaction
+  // (factor 1): 8.50 x (4.0 + 0.3) / 2 x 4.0 = 73.10 kN from the slab. The
+  // loads of the edge footing are those of the member run above it (Nk
+  // 59.47 + 21.50 = 80.97, Vk 57.95, Mk 219.50, listed in the footing block
+  // too); the footing worked by hand:
   // - start 0.32 + 0.6 = 0.92 by 0.32 + 0.3 = 0.62 (columns stabilise, no
   //   upper floor), q = 1.4839, h 0.40; ec = (219.50 + 57.95 x 0.40) /
-  //   70.01 = 3.4664 m needs a / 2 > 3.4664: a = 6.97 and b = 4.6972 give
-  //   sigma1 = 2 x 70.01 / (3 x 4.6972 x (3.485 - 3.4664)) = 533 > 260;
-  //   a = 7.02, b = 4.7309: sigma1 = 140.02 / (3 x 4.7309 x 0.0436) = 226.1
-  //   (the load digits beyond the listed two decimals move a / 2 - ec, so
-  //   the check allows 2 kN/m2), sigma2 = 0;
-  // - G = 7.02 x 4.7309 x 0.40 x 25 = 332.11, et = 242.68 / 402.12 =
-  //   0.60 < 7.02 / 3 = 2.34, sigma = 402.12 / 4.7309 / (7.02 - 1.207) =
-  //   14.62 < 200.
-  // - Ma: the contact length L = 3 x 0.0436 = 0.131 m lies within the
-  //   cantilever c = 3.51 - 0.16 = 3.35 m, so Ma = b sigma1 L / 2 (c - L /
-  //   3) = N (ec - ca / 2) = 219.50 + 57.95 x 0.40 - 70.01 x 0.16 = 231.48
-  //   kNm (x 1.42 = 328.70); Mb = 70.01 x (4.7309 - 0.32) / 8 = 38.60;
-  // - d = 33 cm, beta_R = 2171.4 N/cm2: M' = 231.48 x 175000 = 40.51e6
-  //   against K = 4.7309 x 33^2 x 2171.4 = 11.19e6 (3.6 K, the search):
-  //   x = 4.395 cm, Z = 185.2 x 2171.4 x 4.7309 x 4.395^2 / 28.605 =
-  //   1.2845e6 N, As = 25.69 cm2 (the search stops within 0.1 %); bars n
-  //   = INT(31.54 + 1.55) = 33, ds = sqrt(25.69 / 33 x 1.27324) = 0.995 ->
-  //   1.0, n' = INT(25.69 / 0.7854 + 1.55) = 34: 26.70 cm2. Along b: x =
-  //   1.522 cm, As = 4.16 cm2, 48 bars o 8 (INT(46.8 + 1.55)): 24.13 cm2.
-  //   The thickness stays 0.40 (M' far below 33.8 K; Vd = 99.41 kN).
+  //   80.97 = 2.9972 m needs a / 2 > 2.9972: a = 6.02 and b = 4.0569 give
+  //   sigma1 = 2 x 80.97 / (3 x 4.0569 x (3.01 - 2.9972)) = 1040 > 260,
+  //   a = 6.07 gives 349; a = 6.12, b = 4.1243: sigma1 = 161.94 / (3 x
+  //   4.1243 x 0.0628) = 208.3 (the load digits beyond the listed two
+  //   decimals move a / 2 - ec, so the check allows 2 kN/m2), sigma2 = 0;
+  // - G = 6.12 x 4.1243 x 0.40 x 25 = 252.41, et = 242.68 / 333.38 =
+  //   0.73 < 6.12 / 3 = 2.04, sigma = 333.38 / 4.1243 / (6.12 - 1.456) =
+  //   17.33 < 200.
+  // - Ma: the contact length L = 3 x 0.0628 = 0.188 m lies within the
+  //   cantilever c = 3.06 - 0.16 = 2.90 m, so Ma = b sigma1 L / 2 (c - L /
+  //   3) = N (ec - ca / 2) = 219.50 + 57.95 x 0.40 - 80.97 x 0.16 = 229.72
+  //   kNm (x 1.42 = 326.2); Mb = 80.97 x (4.1243 - 0.32) / 8 = 38.51;
+  // - d = 33 cm, beta_R = 2171.4 N/cm2: M' = 229.72 x 175000 = 40.20e6
+  //   against K = 4.1243 x 33^2 x 2171.4 = 9.75e6 (4.1 K, the search):
+  //   x = 4.673 cm, Z = 185.2 x 2171.4 x 4.1243 x 4.673^2 / 28.327 =
+  //   1.2788e6 N, As = 25.58 cm2; bars n = INT(27.50 + 1.55) = 29, ds =
+  //   sqrt(25.58 / 29 x 1.27324) = 1.06 -> 1.2, n' = INT(25.58 / 1.131 +
+  //   1.55) = 24 -> 29: 32.80 cm2. Along b: x = 1.627 cm, As = 4.15 cm2,
+  //   42 bars o 8 (INT(40.8 + 1.55)): 21.11 cm2. The thickness stays 0.40.
   write_input(
       input_of("4.0 1 4.0 0 0 0.30 0.30 0.30 0.30 0.30 0.30 3.5 3.0 0 0 0.4 0.4 200 0.2 "
                "0 0.2 0 0.2 0 1.0 2.0 300 100 1 1 0 0 1 1 0 0 0.5 4 -1"));
   const program_run_result run = folder_.run("building");
   EXPECT_EQ(run.exit_status, 0) << run.standard_output;
   const std::vector<std::string> lines = listing();
+  EXPECT_TRUE(has_line(lines, "RANDSTUETZEN 30 / 30 cm     Vk =    73.10 kN Auflagerlast"));
   const std::string edge = "EINZELFUNDAMENT UNTER RAND STUETZEN";
-  EXPECT_EQ(line_after(lines, edge, 5), "Fundamentlaenge         7.02 m               4.73 m");
+  EXPECT_EQ(line_after(lines, edge, 5), "Fundamentlaenge         6.12 m               4.12 m");
   EXPECT_EQ(line_after(lines, edge, 12),
-            "Gesamtlasten        70.01 kN         57.95 kN        219.50 kNm");
-  EXPECT_EQ(line_after(lines, edge, 13), "Fundament EG       332.11 kN");
-  EXPECT_EQ(line_after(lines, edge, 18), "Gesamtlasten     E  =    0.60 m  <  zul. E  =    2.34 m");
+            "Gesamtlasten        80.97 kN         57.95 kN        219.50 kNm");
+  EXPECT_EQ(line_after(lines, edge, 13), "Fundament EG       252.41 kN");
+  EXPECT_EQ(line_after(lines, edge, 18), "Gesamtlasten     E  =    0.73 m  <  zul. E  =    2.04 m");
   EXPECT_EQ(line_after(lines, edge, 22),
-            "Sohlpressung k =     14.62 kN/m2  <  zul. =   200.00 kN/m2");
+            "Sohlpressung k =     17.33 kN/m2  <  zul. =   200.00 kN/m2");
   const std::string sigma_1 = line_after(lines, edge, 23);
   EXPECT_EQ(sigma_1.substr(0, 17), "Max. S k       = ");
-  EXPECT_NEAR(number_at(sigma_1, 17), 226.1, 2.0) << sigma_1;
+  EXPECT_NEAR(number_at(sigma_1, 17), 208.3, 2.0) << sigma_1;
   EXPECT_EQ(sigma_1.substr(32), "  <  zul. =   260.00 kN/m2");
   EXPECT_EQ(line_after(lines, edge, 24), "Min. S k       =      0.00 kN/m2");
   EXPECT_EQ(line_after(lines, edge, 6), "Fundamentdicke          0.40 m ");
   const std::string m_a = line_after(lines, edge, 28);
   EXPECT_EQ(m_a.substr(0, 7), "M-X  = ");
-  EXPECT_NEAR(number_at(m_a, 7), 231.48, 0.05) << m_a;
-  EXPECT_EQ(line_after(lines, edge, 29), "M-Y  =            38.60 kNm           54.81 kNm");
+  EXPECT_NEAR(number_at(m_a, 7), 229.72, 0.05) << m_a;
+  EXPECT_EQ(line_after(lines, edge, 29), "M-Y  =            38.51 kNm           54.68 kNm");
   const std::string as_a = line_after(lines, edge, 36);
-  EXPECT_NEAR(number_at(as_a, 6), 25.69, 0.05) << as_a;
-  EXPECT_EQ(as_a.substr(17), "  Vorschlag : AS-X = 34 o 10 / 15 =  26.70 cm2");
+  EXPECT_NEAR(number_at(as_a, 6), 25.58, 0.05) << as_a;
+  EXPECT_EQ(as_a.substr(17), "  Vorschlag : AS-X = 29 o 12 / 15 =  32.80 cm2");
   EXPECT_EQ(line_after(lines, edge, 37),
-            "AS-Y =   4.16 cm2  Vorschlag : AS-Y = 48 o  8 / 15 =  24.13 cm2");
+            "AS-Y =   4.15 cm2  Vorschlag : AS-Y = 42 o  8 / 15 =  21.11 cm2");
   EXPECT_FALSE(has_line(
       lines, "*** Sohldrucknachweis nicht erfuellt: Fundamentlaenge um 50 m vergroessert ***"));
 }
@@ -438,41 +487,227 @@ TEST_F(building_run, a_pressure_block_within_the_cantilever_gives_the_footing_it
   // Guards Ma of a footing with a gaping joint: a contact length shorter
   // than the cantilever subtracted a soil pull and listed 83.19 kNm and
   // 2.60 cm2. C 25/30 (beta_R = 33 / 1.75 x 100 = 1885.7 N/cm2), BSt 504
-  // (500). The edge footing's loads as the member run hands them on (Nk
-  // 1773.68, Vk 347.96, Mk 6119.31, listed in the block), worked by hand:
-  // - no walls, 8 upper floors: start 1.33 + 2.2 by 0.64 + 1.1, q =
-  //   3.53 / 1.74 = 2.0287; the plan ends at a = 8.13, b = 4.0074;
-  //   ec = (6119.31 + 347.96 x 1.20) / 1773.68 = 3.6855 m, L = 3 x (4.065
-  //   - 3.6855) = 1.139 m within c = 4.065 - 0.665 = 3.40 m;
-  // - Ma = b sigma1 L / 2 (c - L / 3) = N (ec - ca / 2) = 6536.86 -
-  //   1773.68 x 0.665 = 5357.37 kNm;
-  // - d = 113 cm: K = 4.0074 x 113^2 x 1885.7 = 96.49e6, M' = 5357.37 x
-  //   175000 = 937.54e6 = 9.72 K (the search): x = 23.844 cm, Z =
-  //   185.2 x 1885.7 x 4.0074 x 23.844^2 / 89.156 = 8.9246e6 N, As = 178.49
-  //   cm2 (the search stops within 0.1 %); bars: n = INT(26.72 + 1.55) =
-  //   28 gives ds 2.85 > 2.8, n = 29: 2.80; n' = INT(178.4 / 6.1575 +
-  //   1.55) = 30: 184.73 cm2.
+  // (500). A grid of eight X spans of 7.75 m and three Y spans of 3.5 m
+  // (all edge columns carry 3.5 m), without walls, eight upper floors. The
+  // edge footing's loads as the member run hands them on (Nk 1474.44, Vk
+  // 167.55, Mk 2924.34, listed in the block; the column grown to 1.03 x
+  // 0.49 m), worked by hand:
+  // - start 1.03 + 2.2 by 0.49 + 1.1, q = 3.23 / 1.59 = 2.0314; ec =
+  //   (2924.34 + 167.55 x 1.20) / 1474.44 = 2.1197 m; the plan ends at a
+  //   = 5.23, b = 2.5745 with sigma1 = 2 x 1474.44 / (3 x 2.5745 x (2.615
+  //   - 2.1197)) = 770.88 < 780 (5.18 gives 819.7); L = 3 x 0.4953 =
+  //   1.486 m within c = 2.615 - 0.515 = 2.10 m;
+  // - Ma = b sigma1 L / 2 (c - L / 3) = N (ec - ca / 2) = 1474.44 x
+  //   (2.1197 - 0.515) = 2366.06 kNm; Mb = 1474.44 x (2.5745 - 0.49) / 8 =
+  //   384.19 kNm;
+  // - d = 113 cm: K = 2.5745 x 113^2 x 1885.7 = 61.99e6, M' = 2366.06 x
+  //   175000 = 414.06e6 = 6.68 K (the search): x = 20.056 cm, Z = 185.2 x
+  //   1885.7 x 2.5745 x 20.056^2 / 92.944 = 3.8911e6 N, As = 77.82 cm2;
+  //   bars: n = INT(17.16 + 1.55) = 18, ds = sqrt(77.82 / 18 x 1.27324) =
+  //   2.35 -> 2.5, n' = INT(77.82 / 4.9087 + 1.55) = 17 -> 18: 88.36 cm2.
   set_material_value(folder_, "30", "25");
   set_material_value(folder_, "503", "504");
   write_input(
-      input_of("7.75 8 3.5 8.5 0 0.2 0.45 0.25 0.25 0.25 0.25 3.0 3.4 8 0 1.2 0.75 400 "
+      input_of("7.75 8 3.5 3.5 0 0.2 0.45 0.25 0.25 0.25 0.25 3.0 3.4 8 0 1.2 0.75 400 "
                "0.25 0 0.35 0.05 0.18 0.15 0.5 3.5 25 0 1.75 2.0 45 0 2.5 2.0 30 0 0 2 2"));
   const program_run_result run = folder_.run("building");
   EXPECT_EQ(run.exit_status, 0) << run.standard_output;
   const std::vector<std::string> lines = listing();
   const std::string edge = "EINZELFUNDAMENT UNTER RAND STUETZEN";
-  EXPECT_EQ(line_after(lines, edge, 5), "Fundamentlaenge         8.13 m               4.01 m");
+  EXPECT_EQ(line_after(lines, edge, 4), "Stuetzenbreite          1.03 m               0.49 m");
+  EXPECT_EQ(line_after(lines, edge, 5), "Fundamentlaenge         5.23 m               2.57 m");
   EXPECT_EQ(line_after(lines, edge, 6), "Fundamentdicke          1.20 m ");
   EXPECT_EQ(line_after(lines, edge, 12),
-            "Gesamtlasten      1773.68 kN        347.96 kN       6119.31 kNm");
+            "Gesamtlasten      1474.44 kN        167.55 kN       2924.34 kNm");
+  EXPECT_EQ(line_after(lines, edge, 23),
+            "Max. S k       =    770.88 kN/m2  <  zul. =   780.00 kN/m2");
   EXPECT_EQ(line_after(lines, edge, 24), "Min. S k       =      0.00 kN/m2");
   const std::string m_a = line_after(lines, edge, 28);
   EXPECT_EQ(m_a.substr(0, 7), "M-Y  = ");
-  EXPECT_NEAR(number_at(m_a, 7), 5357.37, 0.05) << m_a;
+  EXPECT_NEAR(number_at(m_a, 7), 2366.06, 0.05) << m_a;
+  EXPECT_EQ(line_after(lines, edge, 29), "M-X  =           384.19 kNm          545.55 kNm");
   EXPECT_EQ(line_after(lines, edge, 31), "Material  Beton C 25/30  Baustahl BSt 500M(B)");
   const std::string as_a = line_after(lines, edge, 36);
-  EXPECT_NEAR(number_at(as_a, 6), 178.49, 0.2) << as_a;
-  EXPECT_EQ(as_a.substr(17), "  Vorschlag : AS-Y = 30 o 28 / 15 = 184.73 cm2");
+  EXPECT_NEAR(number_at(as_a, 6), 77.82, 0.1) << as_a;
+  EXPECT_EQ(as_a.substr(17), "  Vorschlag : AS-Y = 18 o 25 / 15 =  88.36 cm2");
+}
+
+// The values of one footing block as listed.
+struct listed_footing {
+  double a, b, h;       // m
+  double n, hk, mk;     // kN, kN, kNm: total loads
+  double weight, e_t;   // kN, m
+  double sigma, allow;  // kN/m2
+  double sigma_1;       // kN/m2
+};
+
+listed_footing listed_footing_of(const std::vector<std::string>& lines, const std::string& title) {
+  const std::string block = "EINZELFUNDAMENT UNTER " + title;
+  return {number_at(line_after(lines, block, 5), 19),  number_at(line_after(lines, block, 5), 40),
+          number_at(line_after(lines, block, 6), 19),  number_at(line_after(lines, block, 12), 16),
+          number_at(line_after(lines, block, 12), 33), number_at(line_after(lines, block, 12), 50),
+          number_at(line_after(lines, block, 13), 16), number_at(line_after(lines, block, 18), 22),
+          number_at(line_after(lines, block, 22), 17), number_at(line_after(lines, block, 22), 43),
+          number_at(line_after(lines, block, 23), 17)};
+}
+
+// The weight, eccentricity and soil pressures a footing's block lists are
+// those of the plan and thickness it lists, and they keep their limits:
+// G = a b h 25, et = (M + H h) / (N + G), sigma = (N + G) / b / (a - 2
+// et), sigma1 of the column load (trapezoid below a / 6, else the
+// triangle). The listed b is rounded to 0.01 m, hence the 0.3 %.
+void expect_soil_checks_of_the_listed_footing(const listed_footing& f, const std::string& title) {
+  const double weight = f.a * f.b * f.h * 25;
+  const double n_total = f.n + weight;
+  const double moment = f.mk + f.hk * f.h;
+  const double e_t = moment / n_total;
+  const double e_c = moment / f.n;
+  const double sigma = n_total / f.b / (f.a - 2 * e_t);
+  const double sigma_1 =
+      e_c < f.a / 6 ? (1 + 6 * e_c / f.a) * f.n / f.a / f.b : 2 * f.n / 3 / (f.a / 2 - e_c) / f.b;
+  EXPECT_NEAR(f.weight, weight, 0.003 * weight) << title;
+  EXPECT_NEAR(f.e_t, e_t, 0.006) << title;
+  EXPECT_NEAR(f.sigma, sigma, 0.003 * sigma) << title;
+  EXPECT_NEAR(f.sigma_1, sigma_1, 0.003 * sigma_1) << title;
+  EXPECT_LE(f.sigma, f.allow) << title;
+  EXPECT_LE(f.sigma_1, 1.3 * f.allow) << title;
+  EXPECT_LE(f.e_t, f.a / 3) << title;
+}
+
+struct raised_footing_run {
+  const char* input;
+  const char* concrete;  // fck of the material file
+  const char* steel;     // DIN 1045-1 steel key
+  std::vector<std::string> titles;
+};
+
+TEST_F(building_run, a_raised_footing_lists_the_soil_checks_of_its_thickness) {
+  // Guards the height increase of the footings: after a thickness increase
+  // the design went on with the weight and soil pressures of the first
+  // thickness, and the listing showed pressures that the listed footing
+  // breaks. Both runs worked by hand at the first thickness:
+  // - C 20/25, BSt 501, allowable 150 (walls 225): the inner footing
+  //   listed 4.32 x 4.24 at 1.00 m with G 228.79 kN and sigma 149.30, the
+  //   values of 0.50 m; at 1.00 m, G = 457.6 and sigma = 2935.4 / 4.237 /
+  //   4.278 = 162.0 > 150. Its plan now grows with the thickness (at 1.05
+  //   m: 4.52 x 4.4331 gives 151.30, 4.57 x 4.4821 gives G = 537.69 and
+  //   3015.47 / 4.4821 / 4.5285 = 148.56), and punching raises it once
+  //   more (worked below). The edge footing keeps 0.95 m.
+  // - C 25/30, BSt 550, allowable 400 (walls 600, edge 780): the wall
+  //   footing listed sigma1 = 778.76 at 5.21 x 3.24, its plan of 0.55 m,
+  //   at 0.85 m: ec = (4995.46 + 479.15 x 0.85) / 2830.89 = 1.9085 and
+  //   sigma1 = 836.3; at 0.85 m 5.26 x 3.2741 gives 798.9, 5.31 x 3.3052
+  //   gives 2 x 2830.89 / (3 x 3.3052 x 0.7465) = 764.89. Punching raises
+  //   it on to 0.95 m (the wall, 1.86 x 0.62, is not slender): ec =
+  //   (4995.46 + 479.15 x 0.95) / 2830.89 = 1.9254, at 5.36 x 3.3363
+  //   sigma1 = 2 x 2830.89 / (3 x 3.3363 x 0.7546) = 749.65 <= 780, G =
+  //   424.71, sigma = 3255.60 / 3.3363 / 2.0115 = 485.11. The inner
+  //   footing rises from 0.55 to 0.90 m (punching) with its plan 2.87 x
+  //   2.8148: G = 181.77, sigma = 3081.06 / 2.8148 / 2.8286 = 386.97 <= 400.
+  // Each listed footing is checked at its listed dimensions, whatever
+  // thickness the bending and punching checks give it; the slender wall
+  // footing of the first run, which has no punching check, also line by
+  // line.
+  const raised_footing_run runs[] = {
+      {"5.75 5 5.25 5.75 1 0.45 0.45 0.4 0.4 4.25 0.3 4.0 3.3 4 3.4 0.95 0.5 150 0.26 0.15 "
+       "0.22 0 0.18 0.1 1.5 3.5 10 30 2.0 3.0 0 30 2.0 2.5 25 0 0.0 1 3",
+       "20",
+       "501",
+       {"INNEN STUETZEN", "RAND STUETZEN", "WAENDE"}},
+      {"5.0 6 6.75 5.25 1 0.4 0.4 0.4 0.4 0 0 3.5 3.4 4 0 0.5 0.55 400 0.2 0.15 0.27 0 0.27 0 "
+       "1.25 4.5 25 0 0.75 2.0 10 30 1.75 3.0 50 30 1.25 4 2",
+       "25",
+       "550",
+       {"INNEN STUETZEN", "WAENDE"}},
+  };
+  for (const raised_footing_run& r : runs) {
+    temporary_program_folder folder;
+    folder.add_program("building");
+    for (const char* name : {"material.dat", "projekt.dat", "preise.dat"}) {
+      folder.add_sample_file(name);
+    }
+    set_material_value(folder, "30", r.concrete);
+    set_material_value(folder, "503", r.steel);
+    std::string bytes;
+    for (const std::string& line : input_file_lines(input_of(r.input))) bytes += line + "\r\n";
+    folder.write_file("KV_Decke.inp", bytes);
+    const program_run_result run = folder.run("building");
+    EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+    const std::vector<std::string> lines = split_crlf_lines(folder.read_file("ergebnis.003"));
+    for (const std::string& title : r.titles) {
+      expect_soil_checks_of_the_listed_footing(listed_footing_of(lines, title), title);
+    }
+    if (std::string(r.concrete) == "20") {
+      // The inner footing: C 20/25 gives tau_011b = 16 x 0.04 x 0.45 x 1.4
+      // = 0.4032 and tau_02 = 2.4 x 0.64 = 1.536 MN/m2; N = 2477.78, ec =
+      // 0.0255, dc = 1.13 sqrt(0.42 x 0.41) = 0.4689, Q = N - (sigma1 +
+      // sigma2) / 2 x pi r^2. At 1.05 m (4.57 x 4.4821, d 0.98): r =
+      // 1.2145, Q = 1917.3, tau = 1917.3 / (pi x 1.4489) / 0.98 / 1000 x
+      // 1.4 = 0.6017 >= limit 2 = 0.63 sqrt(0.32370) x 1.536 = 0.5506:
+      // 1.10 m, where the plan holds: G = 4.57 x 4.4821 x 1.1 x 25 =
+      // 563.29, et = (49.556 + 12.389 x 1.1) / 3041.07 = 0.02078, sigma =
+      // 3041.07 / 4.4821 / 4.5284 = 149.83 <= 150; r = 1.2645, Q = 1870.2
+      // (x 1.42 = 2655.6), tau = 0.5398 between limit 1 = 1.82 sqrt(0.33475)
+      // x 0.4032 = 0.4246 (x 1.42 = 0.6029) and limit 2 = 0.5599: punching
+      // steel 1870.2 x 13.125 / 500 = 49.09 cm2.
+      const std::string inner = "EINZELFUNDAMENT UNTER INNEN STUETZEN";
+      EXPECT_EQ(line_after(lines, inner, 5), "Fundamentlaenge         4.57 m               4.48 m");
+      EXPECT_EQ(line_after(lines, inner, 6),
+                "Fundamentdicke          1.10 m --> Korrigierter Eingabewert!");
+      EXPECT_EQ(line_after(lines, inner, 13), "Fundament EG       563.29 kN");
+      EXPECT_EQ(line_after(lines, inner, 22),
+                "Sohlpressung k =    149.83 kN/m2  <  zul. =   150.00 kN/m2");
+      EXPECT_EQ(line_after(lines, inner, 44),
+                "Schubspannungsgrenze             =      0.6029 MN/m2");
+      EXPECT_EQ(line_after(lines, inner, 45),
+                "Erf. Schubbewehrung              =     49.09 cm2");
+      // The wall footing (slender: no punching check) rises by bending
+      // alone and its plan follows: 0.50 m at 10.85 x 2.17 (sigma 222.53),
+      // 0.60 m needs 10.90 x 2.18, 0.70 m 10.95 x 2.19; Ma = 3082.28 kNm
+      // at 0.75 m is 33.29 K with K = 2.19 x 68^2 x 1600 (at 0.70 m 38.7
+      // K > 33.8 K). At 0.75: G = 10.95 x 2.19 x 0.75 x 25 = 449.64, et =
+      // 6686.03 / 3501.64 = 1.91, sigma = 3501.64 / 2.19 / 7.1312 =
+      // 224.21, ec = 2.1907: sigma1 = 6104 / (3 x 2.19 x 3.2843) = 282.88.
+      const std::string wall = "EINZELFUNDAMENT UNTER WAENDE";
+      EXPECT_EQ(line_after(lines, wall, 5), "Fundamentlaenge        10.95 m               2.19 m");
+      EXPECT_EQ(line_after(lines, wall, 6),
+                "Fundamentdicke          0.75 m --> Korrigierter Eingabewert!");
+      EXPECT_EQ(line_after(lines, wall, 13), "Fundament EG       449.64 kN");
+      EXPECT_EQ(line_after(lines, wall, 22),
+                "Sohlpressung k =    224.21 kN/m2  <  zul. =   225.00 kN/m2");
+      EXPECT_EQ(line_after(lines, wall, 23),
+                "Max. S k       =    282.88 kN/m2  <  zul. =   292.50 kN/m2");
+      EXPECT_EQ(line_after(lines, wall, 28), "M-Y  =          3082.28 kNm         4376.84 kNm");
+    }
+  }
+}
+
+TEST_F(building_run, the_edge_columns_carry_the_largest_y_spacing) {
+  // Guards the edge-column load: every edge column took (A2 + Sy1) / 2 and
+  // 0.85, although with a single X span the columns on the end faces stand
+  // between the 7.43 m bays and carry the whole end reaction. DIN 1045-1 C
+  // 25/30, BSt 500S(B); one X span of 4.76 m, Y 4.77 + 2 x 7.43 + 4.77 m.
+  // EG 27 cm: 0.98 + 6.75 + 1.5 + 1.25 = 10.48 kN/m2; the edge column
+  // takes (7.43 + 0.29) / 2 = 3.86 m with factor 1: 10.48 x 3.86 x 4.76 =
+  // 192.56 kN (was 10.48 x 2.53 x 4.76 x 0.85 = 107.28). Each slab over
+  // 3.86 x 4.76 = 18.3736 m2: live OG 3.25, DG 1.5, EG 2.75 kN/m2, four
+  // OG with alpha n 0.9375: 18.3736 x (3.25 x 4 x 0.9375 + 1.5) = 251.49
+  // kN, at the foot of EG + 2.75 x 18.3736 = 302.02 kN.
+  write_input(
+      input_of("4.76 1 4.77 7.43 2 0.29 0.29 0.56 0.56 3.49 0.3 4.42 3.02 4 3.09 0.8 0.9 300 "
+               "0.27 0 0.26 0.09 0.24 0.09 0.98 1.5 20 0 0.88 2.0 10 0 1.19 1.5 0 0 1.25 4 2"));
+  set_material_value(folder_, "30", "25");
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  const std::vector<std::string> lines = listing();
+  EXPECT_TRUE(has_line(lines, "Gesamt Deckenlast             10.48 KN/m2"));
+  EXPECT_TRUE(has_line(lines, "RANDSTUETZEN 29 / 29 cm     Vk =   192.56 kN Auflagerlast"));
+  EXPECT_FALSE(has_line(lines, "RANDSTUETZEN 29 / 29 cm     Vk =   107.28 kN Auflagerlast"));
+  const std::string loads = "UEBERSICHT DER VERTIKALLLASTEN charakteristische Geschosslasten";
+  EXPECT_EQ(line_after(lines, loads, 4),
+            "            Nutzlasten     251.49        556.70        556.70  kN");
+  EXPECT_EQ(line_after(lines, loads, 9),
+            "            Nutzlasten     302.02        668.54        668.54  kN");
 }
 
 TEST_F(building_run, a_column_no_bars_can_cover_is_marked_not_met) {

@@ -61,20 +61,24 @@ bool footing_plan_fails(const single_footing_values& f) {
          std::fabs(f.footing_e_t) > a / 3;
 }
 
-void size_footing_plan(single_footing_values& f) {
-  float q = stored(wide(f.footing_a) / f.footing_b);
+footing_plan_loop start_footing_plan(const single_footing_values& f) {
+  footing_plan_loop loop;
+  loop.ratio = stored(wide(f.footing_a) / f.footing_b);
   if (f.footing_slender == footing_slender_code) {
-    q = stored(wide(q) / 2);
-    if (q < 5) q = 5;
+    loop.ratio = stored(wide(loop.ratio) / 2);
+    if (loop.ratio < 5) loop.ratio = 5;
   }
-  for (int enlargements = 0;; ++enlargements) {
+  return loop;
+}
+
+void size_footing_plan(single_footing_values& f, footing_plan_loop& loop) {
+  for (;;) {
     compute_footing_pressures(f);
-    if (!footing_plan_fails(f)) return;
-    if (enlargements == footing_plan_bound) {
-      f.plan_bound_reached = true;
-      return;
-    }
+    const bool fails = footing_plan_fails(f);
+    f.plan_bound_reached = fails && loop.enlargements >= footing_plan_bound;
+    if (!fails || f.plan_bound_reached) return;
+    ++loop.enlargements;
     f.footing_a = stored(wide(f.footing_a) + 0.05);
-    f.footing_b = stored(wide(f.footing_a) / q);
+    f.footing_b = stored(wide(f.footing_a) / loop.ratio);
   }
 }

@@ -6,8 +6,8 @@
 
 #include "single_footing_values.h"
 
-// Enlargements before the plan loop stops (50 m of side a); the listing
-// then states that the soil pressure check is not met.
+// Enlargements of one footing before the plan loop stops (50 m of side a);
+// the listing then states that the soil pressure check is not met.
 inline constexpr int footing_plan_bound = 1000;
 
 // Pressures, eccentricities and moments of the plan as it stands: G, et,
@@ -27,8 +27,20 @@ void compute_footing_pressures(single_footing_values& f);
 // pressure above 1.3 times it, eg above a / 6, et above a / 3.
 bool footing_plan_fails(const single_footing_values& f);
 
-// The plan loop from the sides and loads as set: the plan ratio q = a / b,
-// for a slender footing halved and at least 5; each enlargement a + 0.05,
-// b = a / q. Leaves the final pressures and moments; at the bound it stops
-// with those of the last plan and marks plan_bound_reached.
-void size_footing_plan(single_footing_values& f);
+// The plan loop of one footing: the plan ratio q, fixed from the start
+// plan, and the enlargements made so far. The bound counts every
+// enlargement of the footing, also those after a height increase.
+struct footing_plan_loop {
+  float ratio = 0;
+  int enlargements = 0;
+};
+
+// The loop of the start plan: q = a / b, for a slender footing halved and
+// at least 5.
+footing_plan_loop start_footing_plan(const single_footing_values& f);
+
+// The plan loop from the plan and thickness as they stand: each
+// enlargement a + 0.05, b = a / q. Leaves the pressures and moments of the
+// final plan; at the bound it stops with those of the last plan and marks
+// plan_bound_reached (a plan that passes clears the mark).
+void size_footing_plan(single_footing_values& f, footing_plan_loop& loop);

@@ -85,9 +85,12 @@ void design_single_footing(building_program& p, single_footing_values& f) {
   f.footing_nsum = stored(wide(f.footing_ng) + f.footing_nq);
   f.footing_hsum = stored(wide(f.footing_hg) + f.footing_hq);
   f.footing_msum = stored(wide(f.footing_mg) + f.footing_mq);
-  size_footing_plan(f);
+  footing_plan_loop plan = start_footing_plan(f);
+  size_footing_plan(f, plan);
 
-  // The thickness loop keeps the plan, its pressures and moments.
+  // A thicker footing is heavier: after each height increase the weight,
+  // the eccentricities and the pressures are formed again from the plan as
+  // it stands, which grows further where a check now fails.
   for (int increases = 0;; ++increases) {
     if (design_pass(p, f) == pass_result::passed) break;
     if (increases == footing_thickness_bound) {
@@ -96,6 +99,7 @@ void design_single_footing(building_program& p, single_footing_values& f) {
     }
     f.footing_h = stored(wide(f.footing_h) + 0.05);
     f.footing_corrected = footing_raised_code;
+    size_footing_plan(f, plan);
   }
   install_error_handler(handler_before);
   write_footing_block(p, f);

@@ -1,7 +1,8 @@
 // Design of one single footing: plan sizing under the soil pressure limits,
 // the bottom reinforcement in both directions with its bar proposal, the
 // punching check under a column, and the thickness raised in steps of
-// 0.05 m while bending or punching fails; then the footing's listing block.
+// 0.05 m while bending or punching fails, each raise sizing the plan again
+// at the new thickness; then the footing's listing block.
 #pragma once
 
 #include "building_program.h"

@@ -31,7 +31,9 @@ float slab_total_load(const slab_working_values& slab, float partition_load,
 void derive_design_moments(slab_working_values& slab, float m_support, float m_span) {
   slab.m_support_slab = larger_product(2.1, m_support, 1.25, m_span);
   slab.m_support_side = larger_product(1.4, m_support, 1.25, m_span);
-  slab.m_span_slab = larger_product(0.84, m_span, 0.5, m_support);
+  // The continuous bottom steel is designed for the column strip's span
+  // value, as the top steel is for the largest support value.
+  slab.m_span_slab = larger_product(1.25, m_span, 0.5, m_support);
 }
 
 float support_point_moment(const slab_working_values& slab) {
@@ -39,24 +41,25 @@ float support_point_moment(const slab_working_values& slab) {
   return least > slab.m_support_slab ? least : slab.m_support_slab;
 }
 
-void derive_column_factors(slab_working_values& slab, float spans_mean) {
+void derive_column_factors(slab_working_values& slab, const strip_values& strip) {
   slab.col_factor_inner = 1;
-  slab.col_factor_edge = 1;
-  if (spans_mean == 2) {
-    slab.col_factor_inner = stored(1.25);
-    slab.col_factor_edge = stored(0.85);
-  }
-  if (spans_mean >= 3) {
-    slab.col_factor_inner = stored(1.15);
-    slab.col_factor_edge = stored(0.85);
-  }
+  if (strip.strip_spans_mean == 2) slab.col_factor_inner = stored(1.25);
+  if (strip.strip_spans_mean >= 3) slab.col_factor_inner = stored(1.15);
+  // An edge column is relieved only where the strips of both directions
+  // continue over the next support; at the end of a single span it carries
+  // the whole end reaction.
+  const bool continuous_both_ways = strip.strip_spans_x >= 2 && strip.strip_spans_y >= 2;
+  slab.col_factor_edge = continuous_both_ways ? stored(0.85) : 1;
 }
 
 void derive_column_loads(building_program& p, const floor_slab_fields& floor) {
   building_values& b = p.building;
   slab_working_values& s = p.slab;
-  derive_column_factors(s, p.strip.strip_spans_mean);
-  const float spacing = b.axis_a2 == 0 ? b.axis_y_max : b.axis_a2;
+  derive_column_factors(s, p.strip);
+  // The edge columns on the end faces of the X direction stand between
+  // outer and middle bays: every edge column takes half the largest Y
+  // spacing.
+  const float spacing = b.axis_y_max;
   // An area load times the load area of an inner or an edge column with
   // its continuity factor, evaluated from the left.
   const auto inner = [&](long double load) {

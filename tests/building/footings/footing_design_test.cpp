@@ -119,23 +119,55 @@ TEST_F(footings, worked_inner_column_footing_byte_for_byte) {
   EXPECT_TRUE(recorded_errors().empty());
 }
 
-TEST_F(footings, a_height_increase_keeps_the_plan) {
-  // The worked footing with tau_02 = 1: limit 2 = 0.41488 is below tau =
-  // 0.59809, punching fails at 0.60 and the thickness rises by 0.05 until it
-  // passes; the plan of the sizing loop stays.
-  p_.building.soil_pressure_allow = 250;
-  p_.working.tau_02 = 1;
-  single_footing_values f = column_footing(0.5F, 0.4F, 0.4F, 0.3F, 0.6F, 600, 400, 0, 100);
-  const std::vector<std::string> lines = design(f);
-  EXPECT_EQ(f.footing_corrected, footing_raised_code);
-  EXPECT_GT(f.footing_h, 0.6F);
-  const long double steps = (wide(f.footing_h) - 0.6) / 0.05;
-  EXPECT_NEAR(static_cast<double>(steps), std::nearbyint(static_cast<double>(steps)), 1e-4);
-  EXPECT_FLOAT_EQ(f.footing_a, 2.4499989F);
-  EXPECT_FLOAT_EQ(f.footing_b, 1.959999F);
-  EXPECT_EQ(lines[7].substr(30), " --> Korrigierter Eingabewert!");
-  // G is not formed again: the block shows the weight of the plan's pass.
-  EXPECT_EQ(lines[14], "Fundament EG        72.03 kN");
+struct height_increase_case {
+  float allow;          // kN/m2
+  float a, b;           // m, the final plan
+  const char* weight;   // "Fundament EG" line
+  const char* sigma;    // "Sohlpressung" line
+  const char* sigma_1;  // "Max. S k" line
+};
+
+TEST_F(footings, a_height_increase_forms_the_soil_checks_again) {
+  // Guards the height increase: the design went on with G and the soil
+  // pressures of the first thickness, so a raised footing could list a
+  // pressure check as met that its own thickness breaks.
+  // A wall 3.0 x 0.25 (slender: no punching check), start 3.1 x 0.85, q =
+  // 3.65 / 2 -> 5; N = 600 + 400 kN without moment; h 0.15.
+  // - Plan at 0.15: 4.50 x 0.90 gives 1000 / 4.05 + 25 x 0.15 = 250.66, so
+  //   4.55 x 0.91: 1000 / 4.1405 + 3.75 = 245.27.
+  // - Bending along a: c = (4.55 - 3.0) / 2 = 0.775, Ma = 0.91 x 241.52 /
+  //   2 x 0.775^2 = 66.0 kNm, M' = 11.55e6 N cm against K = 0.91 d^2
+  //   2171.4: d = 8 cm gives 91 K, 13 cm 34.6 K (both above 33.8 K: the
+  //   thickness rises), 18 cm 18.0 K: h = 0.25.
+  // - allowable 250: at 0.25, 241.52 + 6.25 = 247.77 <= 250, the plan
+  //   holds; G = 4.55 x 0.91 x 0.25 x 25 = 25.88.
+  // - allowable 247: 0.15 and 0.20 (246.52) hold the plan, 0.25 breaks it
+  //   (247.77 > 247): 4.60 x 0.92, 1000 / 4.232 + 6.25 = 242.54, G = 4.6 x
+  //   0.92 x 0.25 x 25 = 26.45; Ma = 0.92 x 236.29 / 2 x 0.8^2 = 69.57
+  //   kNm, 18.8 K at d = 18 cm.
+  const height_increase_case cases[] = {
+      {250, 4.55F, 0.91F, "Fundament EG        25.88 kN",
+       "Sohlpressung k =    247.77 kN/m2  <  zul. =   250.00 kN/m2",
+       "Max. S k       =    241.52 kN/m2  <  zul. =   325.00 kN/m2"},
+      {247, 4.6F, 0.92F, "Fundament EG        26.45 kN",
+       "Sohlpressung k =    242.54 kN/m2  <  zul. =   247.00 kN/m2",
+       "Max. S k       =    236.29 kN/m2  <  zul. =   321.10 kN/m2"},
+  };
+  for (const height_increase_case& c : cases) {
+    p_.building.soil_pressure_allow = c.allow;
+    single_footing_values f = column_footing(3.1F, 0.85F, 3.0F, 0.25F, 0.15F, 600, 400, 0, 0);
+    f.footing_title = "WAENDE";
+    const std::vector<std::string> lines = design(f);
+    EXPECT_EQ(f.footing_slender, footing_slender_code);
+    EXPECT_EQ(f.footing_corrected, footing_raised_code) << c.allow;
+    EXPECT_NEAR(f.footing_h, 0.25, 1e-6) << c.allow;
+    EXPECT_NEAR(f.footing_a, c.a, 1e-5) << c.allow;
+    EXPECT_NEAR(f.footing_b, c.b, 1e-5) << c.allow;
+    EXPECT_EQ(lines[7], "Fundamentdicke          0.25 m --> Korrigierter Eingabewert!");
+    EXPECT_EQ(lines[14], c.weight) << c.allow;
+    EXPECT_EQ(line_starting(lines, "Sohlpressung k = "), c.sigma);
+    EXPECT_EQ(line_starting(lines, "Max. S k"), c.sigma_1);
+  }
 }
 
 TEST_F(footings, the_plan_bound_prints_its_line) {
@@ -153,14 +185,22 @@ TEST_F(footings, a_silent_punching_error_raises_the_thickness_up_to_its_bound) {
   // mu' fails in every punching check. Each error raises the thickness and
   // shows nothing; after 200 increases (10 m) the block states that the
   // check is not met, and the handler in force before is in force again.
-  p_.building.soil_pressure_allow = 250;
+  // The plan follows the thickness: at 10.60 m the footing weighs 265
+  // kN/m2, so N = 1000 needs a b >= 1000 / 35 = 28.57 against 300:
+  // 5.30 x 5.30 gives 35.60 + 265 = 300.60, 5.35 x 5.35 gives 34.94 + 265
+  // = 299.94; G = 5.35 x 5.35 x 10.6 x 25 = 7584.96.
+  p_.building.soil_pressure_allow = 300;
   p_.building.concrete_class_work = -12;
   const long reported_before = runtime_errors().reported_count;
   single_footing_values f = column_footing(2.0F, 2.0F, 0.4F, 0.4F, 0.6F, 600, 400, 0, 0);
   const std::vector<std::string> lines = design(f);
   EXPECT_TRUE(f.thickness_bound_reached);
+  EXPECT_FALSE(f.plan_bound_reached);
   EXPECT_EQ(f.footing_corrected, footing_raised_code);
   EXPECT_NEAR(f.footing_h, 10.6, 0.001);
+  EXPECT_NEAR(f.footing_a, 5.35, 1e-4);
+  EXPECT_NEAR(f.footing_weight, 7584.96, 0.05);
+  EXPECT_NEAR(f.footing_sigma, 299.94, 0.01);
   EXPECT_EQ(
       lines[8],
       "*** Biege- oder Durchstanznachweis nicht erfuellt: Fundamentdicke um 10 m erhoeht ***");

@@ -100,7 +100,8 @@ TEST(footing_plan, the_wall_footing_keeps_its_ratio_of_five) {
   single_footing_values f = column_footing(6.1F, 0.75F, 6.0F, 0.25F, 0.8F, 600, 400, 0, 0);
   f.footing_slender = footing_slender_code;
   f.footing_allow = 200;
-  size_footing_plan(f);
+  footing_plan_loop plan = start_footing_plan(f);
+  size_footing_plan(f, plan);
   EXPECT_FLOAT_EQ(f.footing_a, 6.15F);
   EXPECT_FLOAT_EQ(f.footing_b, 1.23F);
   EXPECT_NEAR(f.footing_sigma, 152.196, 0.001);
@@ -112,9 +113,17 @@ TEST(footing_plan, stops_at_its_bound) {
   // never be met: 1000 enlargements, a = 1 + 50 m.
   single_footing_values f = column_footing(1.0F, 1.0F, 0.4F, 0.4F, 0.6F, 100, 0, 0, 0);
   f.footing_allow = 10;
-  size_footing_plan(f);
+  footing_plan_loop plan = start_footing_plan(f);
+  size_footing_plan(f, plan);
   EXPECT_TRUE(f.plan_bound_reached);
   EXPECT_NEAR(f.footing_a, 51.0, 0.01);
+  // The bound counts every enlargement of the footing: the plan step after
+  // a height increase enlarges no further and keeps the mark.
+  f.footing_h = 0.65F;
+  size_footing_plan(f, plan);
+  EXPECT_TRUE(f.plan_bound_reached);
+  EXPECT_NEAR(f.footing_a, 51.0, 0.01);
+  EXPECT_NEAR(f.footing_weight, 51.0 * 51.0 * 0.65 * 25, 1);
 }
 
 struct column_load_edge_case {
@@ -139,7 +148,8 @@ TEST(footing_plan, a_column_load_at_or_beyond_the_edge_enlarges_the_plan) {
         column_load_edge_case{12.1F, 2.45F, 181.406}}) {
     single_footing_values f = column_footing(2.0F, 2.0F, 0.4F, 0.4F, 0.5F, 10, 0, 0, c.mq);
     f.footing_allow = 300;
-    size_footing_plan(f);
+    footing_plan_loop plan = start_footing_plan(f);
+    size_footing_plan(f, plan);
     EXPECT_NEAR(f.footing_a, c.a, 1e-5) << c.mq;
     EXPECT_NEAR(f.footing_b, c.a, 1e-5) << c.mq;
     EXPECT_NEAR(f.footing_sigma_max, c.sigma_1, 0.01) << c.mq;

@@ -11,6 +11,8 @@
 #include "slabs/slab_check_points.h"
 #include "slabs/slab_depth_iteration.h"
 #include "slabs/slab_design_loads.h"
+#include "slabs/slab_strip_analysis.h"
+#include "start_geometry.h"
 
 namespace {
 
@@ -21,15 +23,20 @@ struct moment_case {
 
 TEST(slab_design_moments, larger_of_the_two_products) {
   const moment_case cases[] = {
-      // 2.1 x 40 = 84 over 1.25 x 30 = 37.5; 1.4 x 40 = 56; 0.84 x 30 = 25.2
-      // over 0.5 x 40 = 20.
-      {40, 30, 84, 56, 25.2F},
-      // Short spans, large support moments: 0.5 x 100 = 50 over 0.84 x 20
-      // = 16.8 in the span.
+      // 2.1 x 40 = 84 over 1.25 x 30 = 37.5; 1.4 x 40 = 56; in the span the
+      // column strip's 1.25 x 30 = 37.5 over 0.5 x 40 = 20.
+      {40, 30, 84, 56, 37.5F},
+      // Short spans, large support moments: 0.5 x 100 = 50 over 1.25 x 20
+      // = 25 in the span.
       {100, 20, 210, 140, 50},
+      // Either side of 1.25 Mf = 0.5 Ms: 1.25 x 39 = 48.75 < 50 keeps
+      // 0.5 Ms; 1.25 x 41 = 51.25 > 50 takes 1.25 Mf (the middle strip's
+      // 0.84 x 41 = 34.44 would have left 0.5 Ms).
+      {100, 39, 210, 140, 50},
+      {100, 41, 210, 140, 51.25F},
       // A large span moment: 1.25 x 100 = 125 over 2.1 x 10 = 21 and
-      // 1.4 x 10 = 14.
-      {10, 100, 125, 125, 84},
+      // 1.4 x 10 = 14, and in the span over 0.5 x 10 = 5.
+      {10, 100, 125, 125, 125},
   };
   for (const moment_case& c : cases) {
     slab_working_values s;
@@ -49,23 +56,37 @@ TEST(slab_design_moments, the_support_point_takes_at_least_an_eighth_of_the_colu
   EXPECT_EQ(support_point_moment(s), 50);
 }
 
-TEST(slab_column_factors, by_the_mean_span_count) {
+TEST(slab_column_factors, inner_by_the_mean_span_count_edge_by_both_directions) {
+  // Inner: mean 1 -> 1, 2 -> 1.25, 3 and more -> 1.15. Edge: 0.85 only
+  // when both directions have two or more spans.
   const struct {
-    float mean;
+    float x, y;  // spans in X and Y; the mean is INT((x + y) / 2 + 0.5)
     float inner, edge;
-  } cases[] = {{1, 1, 1}, {2, 1.25F, 0.85F}, {3, 1.15F, 0.85F}, {6, 1.15F, 0.85F}};
+  } cases[] = {
+      {1, 1, 1, 1},          // mean 1
+      {2, 2, 1.25F, 0.85F},  // mean 2
+      {1, 3, 1.25F, 1},      // mean 2, a single X span
+      {3, 1, 1.25F, 1},      // mean 2, a single Y span
+      {1, 4, 1.15F, 1},      // mean 3, a single X span
+      {2, 4, 1.15F, 0.85F},  // mean 3
+      {6, 6, 1.15F, 0.85F},  // mean 6
+  };
   for (const auto& c : cases) {
+    strip_values strip;
+    strip.strip_spans_x = c.x;
+    strip.strip_spans_y = c.y;
+    strip.strip_spans_mean = strip_spans_mean_of(c.x, c.y);
     slab_working_values s;
-    derive_column_factors(s, c.mean);
-    EXPECT_EQ(s.col_factor_inner, c.inner) << c.mean;
-    EXPECT_EQ(s.col_factor_edge, c.edge) << c.mean;
+    derive_column_factors(s, strip);
+    EXPECT_EQ(s.col_factor_inner, c.inner) << c.x << " x " << c.y;
+    EXPECT_EQ(s.col_factor_edge, c.edge) << c.x << " x " << c.y;
   }
 }
 
 TEST(slab_column_loads, top_slab_without_partitions_and_edge_without_outer_spacing) {
   // DG, 20 cm, finish 1.5, live 2, partitions 1.25 left out: total 1.5 + 2
   // + 5 = 8.5; g = 6.5, q = 2. No outer spacing: edge width (7.5 + 0.3) /
-  // 2 = 3.9 m; spacing 6 m; mean spans 2: 1.25 / 0.85.
+  // 2 = 3.9 m; spacing 6 m; two spans each way, mean 2: 1.25 / 0.85.
   // inner 8.5 x 7.5 x 6 x 1.25 = 478.125, edge 8.5 x 3.9 x 6 x 0.85 =
   // 169.065; g inner 6.5 x 56.25 = 365.625, q inner 2 x 56.25 = 112.5,
   // g edge 6.5 x 19.89 = 129.285, q edge 2 x 19.89 = 39.78.
@@ -79,6 +100,8 @@ TEST(slab_column_loads, top_slab_without_partitions_and_edge_without_outer_spaci
   p.slab.slab_h = 20;
   p.slab.slab_finish = 1.5F;
   p.slab.slab_live = 2;
+  p.strip.strip_spans_x = 2;
+  p.strip.strip_spans_y = 2;
   p.strip.strip_spans_mean = 2;
   const floor_slab_fields& dg = floor_slab_fields_of(building_floor::dg);
   p.slab.slab_load_total = slab_total_load(p.slab, b.partition_load, dg.with_partition_load);
@@ -99,6 +122,65 @@ TEST(slab_column_loads, top_slab_without_partitions_and_edge_without_outer_spaci
   EXPECT_FLOAT_EQ(p.slab.slab_load_total, 9.75F);
   derive_column_loads(p, eg);
   EXPECT_FLOAT_EQ(b.slab_qk_eg, 3.25F);
+}
+
+struct edge_column_grid {
+  float a1, axis_count, a2, a3, mid_axis_count;
+  double edge;  // kN, by hand with 10.48 kN/m2 and a 0.29 m edge column
+};
+
+TEST(slab_column_loads, edge_columns_take_the_largest_y_spacing) {
+  // Guards the edge-column load: every edge column took (A2 + Sy) / 2 and
+  // 0.85, although the columns on the X end faces stand between A2 and A3
+  // bays and, with one X span, carry the whole end reaction.
+  // Load 10.48 x (max(A2, A3) + 0.29) / 2 x A1 x factor; the factor is
+  // 0.85 only with two or more spans both ways.
+  const edge_column_grid grids[] = {
+      // A3 above A2, one X span (Y: 2 + 2 spans): 10.48 x 3.86 x 4.76 =
+      // 192.555 (was 10.48 x 2.53 x 4.76 x 0.85 = 107.28).
+      {4.76F, 1, 4.77F, 7.43F, 2, 192.555},
+      // A3 above A2, four X spans, three Y spans: 10.48 x 3.895 x 6 x 0.85
+      // = 208.180.
+      {6, 4, 4.5F, 7.5F, 1, 208.180},
+      // A3 below A2, one X span: 10.48 x 3.645 x 5 = 190.998.
+      {5, 1, 7, 5, 2, 190.998},
+      // A3 below A2, three X spans: 190.998 x 0.85 = 162.348.
+      {5, 3, 7, 5, 2, 162.348},
+      // No middle spacing (A3 0, its count ignored), two X spans: two Y
+      // spans of A2: 10.48 x 3.145 x 5 x 0.85 = 140.078.
+      {5, 2, 6, 0, 4, 140.078},
+      // No outer spacing, one Y span of 6: factor 1: 10.48 x 3.145 x 5 =
+      // 164.798.
+      {5, 3, 0, 6, 1, 164.798},
+  };
+  for (const edge_column_grid& g : grids) {
+    building_program p;
+    building_values& b = p.building;
+    b.axis_a1 = g.a1;
+    b.axis_count = g.axis_count;
+    b.axis_a2 = g.a2;
+    b.axis_a3 = g.a3;
+    b.mid_axis_count = g.mid_axis_count;
+    b.col_outer_sy = 0.29F;
+    derive_span_geometry(b);
+    p.strip.strip_spans_x = b.axis_count;
+    p.strip.strip_spans_y = strip_spans_in_y(b);
+    p.strip.strip_spans_mean = strip_spans_mean_of(p.strip.strip_spans_x, p.strip.strip_spans_y);
+    // 26 cm (6.5) + finish 1.5 + live 2.0 + partitions 0.48 = 10.48:
+    // g = 8.0, q = 2.48.
+    p.slab.slab_h = 26;
+    p.slab.slab_finish = 1.5F;
+    p.slab.slab_live = 2;
+    b.partition_load = 0.48F;
+    const floor_slab_fields& eg = floor_slab_fields_of(building_floor::eg);
+    p.slab.slab_load_total = slab_total_load(p.slab, b.partition_load, eg.with_partition_load);
+    derive_column_loads(p, eg);
+    EXPECT_NEAR(p.slab.col_load_edge, g.edge, 0.001)
+        << g.a2 << " / " << g.a3 << ", " << g.axis_count;
+    // The characteristic pair adds up to the same load.
+    EXPECT_NEAR(static_cast<double>(b.col_edge_gk_eg) + b.col_edge_qk_eg, g.edge, 0.001)
+        << g.a2 << " / " << g.a3;
+  }
 }
 
 TEST(slab_punching_supports, inner_columns_only_in_a_grid_of_two_by_two_and_more) {
