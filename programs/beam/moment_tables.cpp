@@ -66,7 +66,7 @@ int design_support_in_bending(beam_program& program, int i, float moment) {
   const bool second_tension = second_side.as2_required > first_side.as2_required;
   section = second_tension ? second_side : first_side;
   section.as1_required = std::max(first_side.as1_required, second_side.as1_required);
-  section.sec_ac = std::max(first_side.sec_ac, second_side.sec_ac);
+  section.sec_ac = support_concrete_area(program.model, i);
   section.b_effective = std::max(first_side.b_effective, second_side.b_effective);
   return second_tension ? second : first;
 }

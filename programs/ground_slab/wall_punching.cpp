@@ -116,7 +116,7 @@ pass_end wall_punching_check(ground_slab_values& slab, const working_material_se
     case punching_range::no_steel:
       return pass_end::go_on;
     case punching_range::punching_steel:
-      result.punching_steel = stored(static_cast<long double>(f.nr) * 13.125 / working.beta_s);
+      result.punching_steel = punching_steel_area(f.nr, working.beta_s);
       return pass_end::go_on;
     case punching_range::too_thin:
       break;

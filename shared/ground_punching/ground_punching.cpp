@@ -106,6 +106,10 @@ punching_range classify_punching_stress(float tau, float limit_1, float limit_2)
   return punching_range::punching_steel;
 }
 
+float punching_steel_area(float force, float beta_s) {
+  return static_cast<float>(static_cast<long double>(force) * 13.125 / beta_s);
+}
+
 float loaded_area_diameter(float a, float b) {
   const long double wide_a = a;
   const long double wide_b = b;

@@ -46,6 +46,10 @@ enum class punching_range {
 // thin.
 punching_range classify_punching_stress(float tau, float limit_1, float limit_2);
 
+// The punching reinforcement of a stress between the limits, cm2: the
+// force in the critical round section (kN) x 13.125 / betaS (MN/m2).
+float punching_steel_area(float force, float beta_s);
+
 // Diameter of the loaded circle of a column or wall a x b (any one length
 // unit): 1.13 sqrt(a b); where one side is longer than 1.5 times the other,
 // 1.384 times the shorter side.

@@ -88,6 +88,6 @@ punching_range check_footing_punching(single_footing_values& f, float d,
   const punching_range range =
       classify_punching_stress(f.footing_punch_tau, limits.limit_1, limits.limit_2);
   if (range == punching_range::punching_steel)
-    f.footing_punch_as = stored(wide(f.footing_punch_q) * 13.125 / m.beta_s);
+    f.footing_punch_as = punching_steel_area(f.footing_punch_q, m.beta_s);
   return range;
 }
