@@ -66,7 +66,11 @@ struct wall_punching_result {
 struct slab_mesh_proposal {
   float min_slab_area = 0;      // cm2/m, minimum reinforcement of one face
   float top_area_required = 0;  // cm2/m, requirement of the secondary face
-  float top_mesh_area = 0;      // cm2/m, mesh of the secondary face; 99.99 = none fits
+  float top_mesh_area = 0;      // cm2/m, mesh of the secondary face (6.36 when bars complete it)
+  // cm2/m, what bars add to the largest mesh where no mesh alone covers the
+  // secondary face; its bar set: empty = none, "999" = no bar set suffices.
+  float top_bar_area_required = 0;
+  std::string top_bar_set_text;
   float bottom_mesh_area = 0;   // cm2/m, mesh of the main face; 99.99 = none fits
   float bar_area_required = 0;  // cm2/m, what bars must add to the main face's mesh
   std::string bar_set_text;     // "o12/15" and so on; "999" = no bar set suffices

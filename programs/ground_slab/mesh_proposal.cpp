@@ -11,6 +11,21 @@ namespace {
 // (x 1.25).
 long double face_steel(long double area) { return area * 0.785 * 2 * 1.25; }
 
+// The secondary face: the smallest mesh above its requirement; where none
+// is large enough, the largest mesh and a bar set for the rest (none when
+// the rest is not above 0, "999" when no bar set suffices).
+void propose_secondary_face(slab_mesh_proposal& proposal) {
+  proposal.top_mesh_area = smallest_mesh_above(proposal.top_area_required);
+  proposal.top_bar_area_required = 0;
+  proposal.top_bar_set_text.clear();
+  if (proposal.top_mesh_area != stored(no_mesh_fits)) return;
+  proposal.top_mesh_area = stored(mesh_area_table[0]);
+  proposal.top_bar_area_required =
+      stored(static_cast<long double>(proposal.top_area_required) - proposal.top_mesh_area);
+  if (proposal.top_bar_area_required > 0)
+    proposal.top_bar_set_text = smallest_bar_set_above(proposal.top_bar_area_required);
+}
+
 }  // namespace
 
 const double mesh_area_table[6] = {6.36, 5.24, 4.24, 3.35, 2.57, 1.88};
@@ -57,12 +72,12 @@ void mesh_proposal(const ground_slab_values& slab, section_design_data& section,
   // overhang moment (type 5; 0 for the other types).
   if (slab.overhang_face_area > proposal.top_area_required)
     proposal.top_area_required = slab.overhang_face_area;
-  proposal.top_mesh_area = smallest_mesh_above(proposal.top_area_required);
+  propose_secondary_face(proposal);
   proposal.bottom_mesh_area = smallest_mesh_above(quarter_main);
 
-  // A face for which no mesh fits is counted with the area it needs, not
-  // with the marker.
-  const long double top_counted = proposal.top_mesh_area == stored(no_mesh_fits)
+  // A mesh covers more than its face needs and is counted whole; where bars
+  // complete the largest mesh, the face is counted with the area it needs.
+  const long double top_counted = proposal.top_area_required > proposal.top_mesh_area
                                       ? proposal.top_area_required
                                       : proposal.top_mesh_area;
   float steel = stored(face_steel(top_counted));
@@ -87,7 +102,10 @@ void write_mesh_proposal(const ground_slab_values& slab, const slab_mesh_proposa
     write_text(result_channel,
                main_face_at_bottom ? "Vorschlag: oben Matte Q" : "Vorschlag: unten Matte Q");
     write_number(result_channel, top_name);
-    write_text(result_channel, main_face_at_bottom ? "A  unten Matte Q" : "A  oben Matte Q");
+    write_text(result_channel, "A");
+    if (!proposal.top_bar_set_text.empty())
+      write_text(result_channel, " + " + proposal.top_bar_set_text);
+    write_text(result_channel, main_face_at_bottom ? "  unten Matte Q" : "  oben Matte Q");
     write_number(result_channel, bottom_name);
     write_text(result_channel, "A + ");
     write_line(result_channel, proposal.bar_set_text);

@@ -30,10 +30,11 @@ float smallest_mesh_above(long double required_area);
 std::string smallest_bar_set_above(long double required_area);
 
 // Raises as2_required to the minimum of the slab (changed in place) and
-// sets the proposal: meshes of both faces, the bars of the main face and
-// the steel per square metre. Needs as1_required, as2_required, the slab
-// thickness and overhang_face_area: the secondary face's mesh covers the
-// larger of that area and the secondary requirement.
+// sets the proposal: meshes of both faces, the bars of the main face (and
+// of the secondary face where no mesh alone covers it) and the steel per
+// square metre. Needs as1_required, as2_required, the slab thickness and
+// overhang_face_area: the secondary face's mesh covers the larger of that
+// area and the secondary requirement.
 void mesh_proposal(const ground_slab_values& slab, section_design_data& section,
                    slab_mesh_proposal& proposal);
 

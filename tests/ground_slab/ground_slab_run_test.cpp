@@ -290,9 +290,11 @@ TEST_F(ground_slab_run, punching_not_met_at_five_times_the_entered_thickness) {
   // Bending h = 35: Msd = 48 487 495, M1 = 21 115 938 < Msd <= M2 = 58 953 125:
   // x = 35 - sqrt(946.558 - 428.157) = 12.232 (Zugzone 22.77), Dc = (12.232 -
   // 0.27 * 22.768 / 2) * 175 000 = 1 602 700 N, as2 = 32.05.
-  // Meshes: 32.05 / 4 = 8.01 > 6.36: no mesh fits (printed 9999); bars 32.05
-  // -> o25/15 (32.72). Steel counts the 8.01 cm2/m the top face needs, not
-  // the marker 99.99: (8.013 + 32.053) * 2.256875 = 90.42 kg/m2, / 0.40 = 226 kg/m3.
+  // Meshes: 32.05 / 4 = 8.01 > 6.36: no mesh fits. The bottom face's bars
+  // carry all 32.05 (mesh printed 9999) -> o25/15 (32.72); the top face takes
+  // Q636 and bars for 8.013 - 6.36 = 1.653 -> o6/15 (1.88). Steel counts the
+  // 8.01 cm2/m the top face needs: (8.013 + 32.053) * 2.256875 = 90.42
+  // kg/m2, / 0.40 = 226 kg/m3.
   // Shear Q = 270, 200 <= 270 < 400: k = 0.97, z = 29.75: tau0 = 0.8803;
   // kappa = min(0.83, 0.9) = 0.83: 0.415 < 0.8803 <= 1.494: Tau o2; zone 2
   // (0.75 < 0.88 <= 1.8): tau_d = 0.8803^2 / 1.8 = 0.4305, as = 0.4305 * 100 / 500 * 175 = 15.07.
@@ -324,7 +326,7 @@ TEST_F(ground_slab_run, punching_not_met_at_five_times_the_entered_thickness) {
       "Druckzone : erf. AS 1 =   0.0 cm2/m  ",
       "Zugzone   : erf. AS 2 =  32.1 cm2/m ",
       " ",
-      "Vorschlag: oben Matte Q 9999 A  unten Matte Q 9999 A + o25/15",
+      "Vorschlag: oben Matte Q 636 A + o6/15  unten Matte Q 9999 A + o25/15",
       "Fuer die Kalkulation ca.   90 kg BSt/m2 =  226 kg BSt/m3",
       "",
       "Erf. min. Verlegelaenge der Bewehrung   3.00 m",
@@ -571,7 +573,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.24 / 3.92396) = 369.78, Md = 525.09; h = 37, regime 3 (M2 = 60.24e6
         // < Msd = 64.71e6 <= M3): x = 44.985 - sqrt(2023.656 - 1218.434) =
         // 16.608, as2 = 0.8071 * 16.608 * 160 000 / 50 000 = 42.89; no mesh fits
-        // 10.72 (printed 9999), bars -> o25/10 (49.09); steel (10.724 + 42.894) *
+        // 10.72: bottom bars 42.89 -> o25/10 (49.09, mesh printed 9999), top
+        // Q636 + bars 10.724 - 6.36 = 4.364 -> o10/15 (5.24); steel (10.724 + 42.894) *
         // 2.256875 = 121.01, / 0.42 = 288. Shear 340: 5 D <= 340 < 10 D, k =
         // 0.97, tau0 = 340 / 314.5 * 0.97 = 1.0487 (zone 2, below kappa 0.80619
         // * 1.536 = 1.2383): tau_d = 1.0487^2 / 1.536 = 0.71593, as = 25.06.
@@ -582,7 +585,7 @@ INSTANTIATE_TEST_SUITE_P(
             {2, 40, 400, 0, true},
             {"   Plattendicke            42.00 cm    (korrigierte Eingabe)",
              "Belastung   :    vorh. Md   =   525.09  KNm", "Zugzone   : erf. AS 2 =  42.9 cm2/m ",
-             "Vorschlag: oben Matte Q 9999 A  unten Matte Q 9999 A + o25/10",
+             "Vorschlag: oben Matte Q 636 A + o10/15  unten Matte Q 9999 A + o25/10",
              "Fuer die Kalkulation ca.  121 kg BSt/m2 =  288 kg BSt/m3",
              "Erf. min. Verlegelaenge der Bewehrung   1.88 m",
              "                erf. as          =     25.06  cm2/m",
@@ -826,6 +829,41 @@ TEST_F(ground_slab_run, overhang_moment_pulls_the_bottom_face_under_the_wall) {
        {"Typ 5  Aussenwand mit  70.00 cm Ueberstand ohne Wandeinspannung",
         "Belastung   :    vorh. Md   =    44.73  KNm", "Zugzone   : erf. AS 2 =   5.6 cm2/m ",
         "Vorschlag: unten Matte Q 636 A  oben Matte Q 188 A + o10/20"}) {
+    EXPECT_TRUE(has_line(lines, line)) << line;
+  }
+}
+
+// The bottom face under a type-5 wall needs more than the largest mesh
+// (sample material, d 20, ks 20 000, sigma 250, Vk 133, overhang 114 cm,
+// automatic thickness off). It used to be listed as "Matte Q 9999 A" with no
+// bars. L = (3300 x 8000 / 0.06)^(1/4) = 144.83 cm: u = INT(72.41 + 1) /
+// 100 = 0.73 m. M = 0.3 x 133 x 0.73 = 29.127 kNm/m governs, Md = 1.42 x
+// 29.127 = 41.36. h = 16, betaR 3800 / 1.75 = 2171.43 N/cm2: Msd = 5 097 225
+// < M1 = 0.0985 x 100 x 256 x 2171.43 = 5 475 474: regime 1, the search
+// for 2171.43 x 1.852 x 100 x x^2 / (16 - x) x (16 - x / 3) = Msd stops at x =
+// 3.2868 (Zugzone 12.7), Dc = 2171.43 x 3.704 x 3.2868 / 12.7132 x 100 x
+// 3.2868 / 2 = 341 730 N, as2 = 6.835. The overhang face is designed for the same moment: 6.835
+// > 6.36 -> Q636 + bars for 0.475 -> o6/20 (1.41). The top face: 6.835 / 4 = 1.71 -> Q188,
+// bars 6.835 - 1.88 = 4.955 -> o10/15 (5.24). Steel (6.835 + 6.835) x 2.256875 = 30.85 kg/m2, /
+// 0.20 = 154 kg/m3. Shear 0.65 x 133 = 86.45: tau0 = 8.645 / 13.6 x 0.96 = 0.610 > kappa 1 x
+// tau_011b 0.5472: shear steel, steel mass 30.85 x 1.4 x 1.21 = 52.26 kg. Price 0.21 x 20 = 4.20,
+// 0.20 x 100 = 20.00, 52.26, total 76.46.
+TEST_F(ground_slab_run, bottom_face_beyond_the_largest_mesh_takes_bars_for_the_rest) {
+  use_sample_material();
+  write_input({5, 20, 133, 114, false, nullptr, 20000, 250});
+  leave_stale_picture();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const std::vector<std::string> lines = listing();
+  for (const char* line :
+       {"Typ 5  Aussenwand mit  73.00 cm Ueberstand ohne Wandeinspannung",
+        "   Plattendicke            20.00 cm", "Belastung   :    vorh. Md   =    41.36  KNm",
+        "Druckzone / Zugzone   =   3.3  /  12.7 cm", "Zugzone   : erf. AS 2 =   6.8 cm2/m ",
+        "Vorschlag: unten Matte Q 636 A + o6/20  oben Matte Q 188 A + o10/15",
+        "Fuer die Kalkulation ca.   31 kg BSt/m2 =  154 kg BSt/m3",
+        "                Platten Schubbewehrung ist erforderlich!",
+        "      Material     0.21 m2  0.20 m3  52.26 kg",
+        "1.00 m2 Platte     4.20    20.00     52.26     76.46"}) {
     EXPECT_TRUE(has_line(lines, line)) << line;
   }
 }
