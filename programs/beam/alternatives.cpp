@@ -28,20 +28,28 @@ constexpr std::array<double, steel_family_count> family_weights = {3, 2, 1};
 constexpr float all_families_points = 6;
 
 // Forces of one of `count` girders: kNm to kNcm, shared, times 0.9. The
-// span moment governs the design moment when it is the larger.
+// girder runs over every span: the largest span moment governs the design
+// moment when it is the larger, and the span of the largest M x L gives the
+// moment and the length of the deflection.
 struct girder_forces {
   float m_design;  // kNcm
-  float m_span;    // kNcm
-  float span_cm;
+  float m_span;    // kNcm, of the deflection
+  float span_cm;   // of the deflection
   float v_design;  // kN
 };
 
+float moment_of_one(float moment_knm, float count) {
+  return stored(static_cast<real>(moment_knm) * 100 / count * alt_load_factor);
+}
+
 girder_forces forces_of_one(const beam_values& b, float count) {
+  const alternative_spans& spans = b.alt_spans;
   girder_forces f{};
-  f.m_design = stored(static_cast<real>(b.m_support_gov) * 100 / count * alt_load_factor);
-  f.m_span = stored(static_cast<real>(b.m_span_gov) * 100 / count * alt_load_factor);
-  if (f.m_span > f.m_design) f.m_design = f.m_span;
-  f.span_cm = stored(static_cast<real>(b.l_span_gov) * 100);
+  f.m_design = moment_of_one(b.m_support_gov, count);
+  const float m_span_largest = moment_of_one(spans.m_span_largest, count);
+  if (m_span_largest > f.m_design) f.m_design = m_span_largest;
+  f.m_span = moment_of_one(spans.m_span_deflection, count);
+  f.span_cm = stored(static_cast<real>(spans.l_span_deflection) * 100);
   f.v_design = stored(static_cast<real>(b.v_gov) / count * alt_load_factor);
   return f;
 }
@@ -87,14 +95,18 @@ void limit_pieces(beam_values& b, float beam_spans, float beam_length_total,
     if (b.precast_pieces > a.pieces_limit) b.precast_pieces = a.pieces_limit;
   }
   if (b.precast_pieces > 1) {
-    b.m_span_gov = stored(static_cast<real>(b.m_span_gov) * piece_span_moment_factor);
+    alternative_spans& spans = b.alt_spans;
+    spans.m_span_largest =
+        stored(static_cast<real>(spans.m_span_largest) * piece_span_moment_factor);
+    spans.m_span_deflection =
+        stored(static_cast<real>(spans.m_span_deflection) * piece_span_moment_factor);
   }
 }
 
-float span_length_factor_of(float l_span_gov) {
+float span_length_factor_of(float l_span_longest) {
   double factor = 1;
-  if (l_span_gov > 10) factor = 1.1;
-  if (l_span_gov > 20) factor = 1.25;
+  if (l_span_longest > 10) factor = 1.1;
+  if (l_span_longest > 20) factor = 1.25;
   return stored(factor);
 }
 
@@ -114,7 +126,7 @@ void size_steel_alternative(const beam_values& b, float steel_key, float beam_le
   });
   if (!a.steel_met) return;
 
-  a.span_length_factor = span_length_factor_of(b.l_span_gov);
+  a.span_length_factor = span_length_factor_of(b.alt_spans.l_span_longest);
   a.steel_kg_per_m = stored(static_cast<real>(a.steel_weight_sum) / a.steel_weight_points *
                             a.steel_girder_count * a.span_length_factor);
   a.steel_kg_total = stored(static_cast<real>(a.steel_kg_per_m) * beam_length_total);
@@ -129,7 +141,7 @@ void size_timber_alternative(const beam_values& b, float timber_key, float beam_
   t.timber_load_case = load_case_h;
   t.timber_deflection_code = deflection_l_300;
   t.timber_key = timber_key;
-  t.l_span_gov = b.l_span_gov;
+  t.l_span_longest = b.alt_spans.l_span_longest;
   a.timber_met = grow_girder_count(b, a.timber_girder_count, [&](const girder_forces& f) {
     t.timber_m_design = f.m_design;
     t.timber_m_span = f.m_span;
@@ -141,7 +153,7 @@ void size_timber_alternative(const beam_values& b, float timber_key, float beam_
   });
   if (!a.timber_met) return;
 
-  a.span_length_factor = span_length_factor_of(b.l_span_gov);
+  a.span_length_factor = span_length_factor_of(b.alt_spans.l_span_longest);
   a.timber_weight_per_m = stored(static_cast<real>(t.timber_self_weight) * a.timber_girder_count *
                                  a.span_length_factor);
   a.timber_weight_total = stored(static_cast<real>(a.timber_weight_per_m) * beam_length_total);

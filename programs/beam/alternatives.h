@@ -21,15 +21,15 @@ void alternative_materials_estimate(beam_program& program);
 // when the mean span is above 10 m, else one per two spans, at least 1.
 float pieces_limit_of(float beam_spans, float beam_length_total);
 
-// Steps 4 and 5: the precast pieces limited, and the span moment raised by
-// 1.4 when the beam stays in more than one piece (no continuity over the
-// joints).
+// Steps 4 and 5: the precast pieces limited, and both span moments of the
+// alternatives (the largest and that of the deflection) raised by 1.4 when
+// the beam stays in more than one piece (no continuity over the joints).
 void limit_pieces(beam_values& beam, float beam_spans, float beam_length_total,
                   alternative_values& alternatives);
 
-// Surcharge on the steel and timber quantities for long spans: 1, 1.1 above
-// 10 m, 1.25 above 20 m (splices, bracing).
-float span_length_factor_of(float l_span_gov);
+// Surcharge on the steel and timber quantities for long spans, by the
+// longest span: 1, 1.1 above 10 m, 1.25 above 20 m (splices, bracing).
+float span_length_factor_of(float l_span_longest);
 
 // The steel girder loop and the quantities and price of its result.
 void size_steel_alternative(const beam_values& beam, float steel_key, float beam_length_total,

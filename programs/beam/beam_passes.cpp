@@ -84,6 +84,7 @@ pass_end finish_pass(beam_program& program) {
   close_file(result_channel);
   if (beam.dlt_pass == pass_as_entered) {
     beam.l_span_gov = governing_span_length(program);
+    beam.alt_spans = alternative_spans_of(program.model, program.result);
     write_governing_values(program);
     keep_pass_quantities(program, beam.concrete_m3_p1, beam.rebar_kg_p1, beam.formwork_m2_p1);
     write_pass_record(program, record_after_pass_111);

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "alternative_spans.h"
 #include "beam_model.h"
 
 // Codes of the three passes.
@@ -93,6 +94,10 @@ struct beam_values {
   float l_span_gov = 0;                   // m, length of the governing span
   float v_gov = 0;                        // kN, largest support shear
   float beam_rebar_kg = 0;                // kg, reinforcing steel of the whole beam
+  // Spans that size the steel and timber alternatives, characteristic, of
+  // the beam as entered; the span moments carry the factor 1.4 of a beam in
+  // pieces once the final sequence has limited the pieces.
+  alternative_spans alt_spans;
 
   // --- Shear design of the pass ----------------------------------------------
   float reaction_abs_max = 0;      // kN, largest |reaction| of both tables

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "alternative_spans.h"
 #include "beam_arithmetic.h"
 #include "beam_stability.h"
 #include "number_text.h"
@@ -130,7 +131,7 @@ void write_span_table(beam_program& program, real factor) {
     report_at(21, design_value_text(result.span_m_max[i], factor));
     report_at(31, using_text("######.##", result.span_x_max[i]));
     report_at(41, design_value_text(result.span_m_min[i], factor));
-    const float moment = std::max(std::fabs(result.span_m_max[i]), std::fabs(result.span_m_min[i]));
+    const float moment = span_moment_magnitude(result, i);
     beam.section_span = static_cast<float>(i);
     set_span_section(model, i, section);
     design_in_bending(program, moment);

@@ -30,7 +30,7 @@ constexpr std::array<int, 5> candidate_widths = {20, 16, 14, 12, 10};
 constexpr int widest_index = 25;
 constexpr double no_area_yet = 1e9;  // m2
 
-// Admissibility bands by the governing span (m): above `span_above`.
+// Admissibility bands by the longest span (m): above `span_above`.
 struct band_row {
   double span_above;
   timber_band band;
@@ -115,9 +115,9 @@ float timber_height_for_width(const timber_requirements& req, float width_cm) {
   return stored(std::floor(static_cast<double>(h) + height_rounding));
 }
 
-timber_band timber_band_of_span(float l_span_gov) {
+timber_band timber_band_of_span(float l_span_longest) {
   for (const band_row& row : band_rows) {
-    if (l_span_gov > row.span_above) return row.band;
+    if (l_span_longest > row.span_above) return row.band;
   }
   return short_span_band;
 }
@@ -131,7 +131,7 @@ void timber_beam_sizing(timber_sizing& t) {
   std::array<timber_candidate, widest_index + 1> candidates{};  // index: width in cm
 
   const timber_requirements req = timber_sizing_requirements(t);
-  const timber_band band = timber_band_of_span(t.l_span_gov);
+  const timber_band band = timber_band_of_span(t.l_span_longest);
   for (const int width : candidate_widths) {
     timber_candidate& c = candidates[width];
     c.width = static_cast<float>(width);

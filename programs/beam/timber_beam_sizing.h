@@ -12,9 +12,9 @@ struct timber_sizing {
   float timber_key = 0;       // grade key of the material file
   float timber_m_design = 0;  // kNcm, sizes the section modulus
   float timber_m_span = 0;    // kNcm, sizes the deflection
-  float timber_span_cm = 0;   // cm, span L
+  float timber_span_cm = 0;   // cm, span L of the deflection
   float timber_v_design = 0;  // kN
-  float l_span_gov = 0;       // m, chooses the admissibility band
+  float l_span_longest = 0;   // m, longest span; chooses the admissibility band
   float timber_load_case = 0;        // 1 H, 2 HZ; below 1 set to 1
   float timber_deflection_code = 0;  // 1 L/300, 2 L/200, 3 L/150, 4 L/500; below 1 set to 1
 
@@ -45,13 +45,14 @@ timber_requirements timber_sizing_requirements(timber_sizing& sizing);
 // Height H in whole cm that width b (cm) needs for the requirements.
 float timber_height_for_width(const timber_requirements& req, float width_cm);
 
-// The admissibility band of the governing span: H above max_height or
-// above height_per_width x B rejects a section.
+// The admissibility band of the longest span: H above max_height or above
+// height_per_width x B rejects a section; the band bounds the height from
+// above only.
 struct timber_band {
   float max_height;  // cm
   float height_per_width;
 };
-timber_band timber_band_of_span(float l_span_gov);
+timber_band timber_band_of_span(float l_span_longest);
 
 // The whole sizing of one beam: the widths 20, 16, 14, 12 and 10 cm, the
 // admissible one of least area (the narrower on equal areas), its texts,

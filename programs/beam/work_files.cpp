@@ -27,6 +27,23 @@ std::array<float*, record_with_price> pass_record_fields(beam_program& program) 
           &b.price_insitu_total};
 }
 
+// The lines of "TQ-DLT.shw" in file order, of a const program for writing
+// and of a program for reading.
+template <typename Program>
+auto governing_fields(Program& program) {
+  auto& b = program.beam;
+  auto& s = b.alt_spans;
+  return std::array{&b.m_support_gov,
+                    &b.m_span_gov,
+                    &b.l_span_gov,
+                    &b.v_gov,
+                    &program.model.beam_length_total,
+                    &s.m_span_largest,
+                    &s.m_span_deflection,
+                    &s.l_span_deflection,
+                    &s.l_span_longest};
+}
+
 std::size_t field_count(int fields) {
   if (fields < 0) return 0;
   return std::min(static_cast<std::size_t>(fields), static_cast<std::size_t>(record_with_price));
@@ -47,22 +64,14 @@ void read_pass_number(beam_values& beam) {
 }
 
 void write_governing_values(const beam_program& program) {
-  const beam_values& b = program.beam;
   open_file(governing_values_file_name, file_mode::writing, record_file);
-  for (const float value :
-       {b.m_support_gov, b.m_span_gov, b.l_span_gov, b.v_gov, program.model.beam_length_total}) {
-    write_number_line(record_file, value);
-  }
+  for (const float* value : governing_fields(program)) write_number_line(record_file, *value);
   close_file(record_file);
 }
 
 void read_governing_values(beam_program& program) {
-  beam_values& b = program.beam;
   open_file(governing_values_file_name, file_mode::reading, record_file);
-  for (float* value : {&b.m_support_gov, &b.m_span_gov, &b.l_span_gov, &b.v_gov,
-                       &program.model.beam_length_total}) {
-    read_number_line(record_file, *value);
-  }
+  for (float* value : governing_fields(program)) read_number_line(record_file, *value);
   close_file(record_file);
 }
 

@@ -30,7 +30,9 @@ void save_pass_number(const beam_values& beam);
 void read_pass_number(beam_values& beam);
 
 // "TQ-DLT.shw": m_support_gov, m_span_gov, l_span_gov, v_gov and
-// beam_length_total of the beam as entered.
+// beam_length_total of the beam as entered, then the spans of the
+// alternatives: the largest span moment, the moment and the length of the
+// span with the largest M x L, the longest span (nine number lines).
 void write_governing_values(const beam_program& program);
 void read_governing_values(beam_program& program);
 

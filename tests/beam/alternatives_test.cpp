@@ -17,24 +17,81 @@ TEST(alternatives, the_pieces_are_limited_by_the_mean_span) {
     const char* what;
     float pieces, spans, length;
     float limited;
-    float m_span_after;  // of 100 kNm
+    float m_largest_after;     // of 100 kNm
+    float m_deflection_after;  // of 80 kNm
   };
   for (const pieces_case& c : std::vector<pieces_case>{
-           {"one piece: no limit, no factor", 1, 4, 32, 1, 100},
-           {"4 spans of 8 m, 3 pieces: floor(4 / 2) = 2, x 1.4", 3, 4, 32, 2, 140},
-           {"mean span exactly 10 m: one piece per two spans", 3, 3, 30, 1, 100},
-           {"mean span 10.5 m: one piece per span", 3, 3, 31.5, 3, 140},
-           {"one span of 10 m: floor(1 / 2) = 0 becomes 1", 2, 1, 10, 1, 100},
-           {"pieces below the limit stay", 2, 6, 90, 2, 140},
+           {"one piece: no limit, no factor", 1, 4, 32, 1, 100, 80},
+           {"4 spans of 8 m, 3 pieces: floor(4 / 2) = 2, x 1.4", 3, 4, 32, 2, 140, 112},
+           {"mean span exactly 10 m: one piece per two spans", 3, 3, 30, 1, 100, 80},
+           {"mean span 10.5 m: one piece per span", 3, 3, 31.5, 3, 140, 112},
+           {"one span of 10 m: floor(1 / 2) = 0 becomes 1", 2, 1, 10, 1, 100, 80},
+           {"pieces below the limit stay", 2, 6, 90, 2, 140, 112},
        }) {
     SCOPED_TRACE(c.what);
     beam_values b;
     b.precast_pieces = c.pieces;
-    b.m_span_gov = 100;
+    b.m_span_gov = 60;
+    b.alt_spans = {.m_span_largest = 100, .m_span_deflection = 80, .l_span_deflection = 7,
+                   .l_span_longest = 9};
     alternative_values a;
     limit_pieces(b, c.spans, c.length, a);
     EXPECT_EQ(b.precast_pieces, c.limited);
-    EXPECT_EQ(b.m_span_gov, c.m_span_after);
+    // Both span moments of the girders carry the factor; the lengths and
+    // the concrete's own governing moment stay.
+    EXPECT_EQ(b.alt_spans.m_span_largest, c.m_largest_after);
+    EXPECT_EQ(b.alt_spans.m_span_deflection, c.m_deflection_after);
+    EXPECT_EQ(b.alt_spans.l_span_deflection, 7.0f);
+    EXPECT_EQ(b.alt_spans.l_span_longest, 9.0f);
+    EXPECT_EQ(b.m_span_gov, 60.0f);
+  }
+}
+
+TEST(alternatives, the_girders_take_the_largest_moment_and_the_deflection_span) {
+  // Spans of the girders: largest span moment 150 kNm, the deflection 120
+  // kNm over 10 m, the longest span 12 m; support 200 kNm, shear 100 kN, 4
+  // spans, 32 m. Tables whose first row holds any force: one girder.
+  struct moments_case {
+    const char* what;
+    float pieces;
+    float m_design, m_span;  // kNcm of one girder
+  };
+  for (const moments_case& c : std::vector<moments_case>{
+           // 150 x 100 x 0.9 = 13500 < 200 x 100 x 0.9 = 18000; 120 x 90.
+           {"one piece: the support governs the bending", 1, 18000, 10800},
+           // 2 pieces: 150 x 1.4 = 210 -> 18900 > 18000; 120 x 1.4 = 168 ->
+           // 15120.
+           {"a beam in pieces: 1.4 on both span moments", 3, 18900, 15120},
+       }) {
+    SCOPED_TRACE(c.what);
+    beam_values b;
+    b.precast_pieces = c.pieces;
+    b.m_support_gov = 200;
+    b.v_gov = 100;
+    b.alt_spans = {.m_span_largest = 150, .m_span_deflection = 120, .l_span_deflection = 10,
+                   .l_span_longest = 12};
+    alternative_values a;
+    limit_pieces(b, 4, 32, a);
+    for (int f = 0; f < steel_family_count; ++f) {
+      a.steel_tables[f].series = steel_families[f];
+      set_table_row(a.steel_tables[f], 1, 100, 1000, 1e7, -5, 5, -10, 10);
+    }
+    size_steel_alternative(b, 235, 32, unit_prices{}, a);
+    ASSERT_EQ(a.steel_girder_count, 1.0f);
+    EXPECT_EQ(a.steel.steel_m_design, c.m_design);
+    EXPECT_EQ(a.steel.steel_m_span, c.m_span);
+    EXPECT_EQ(a.steel.steel_span_cm, 1000.0f);
+    EXPECT_EQ(a.steel.steel_v_design, 90.0f);
+    EXPECT_EQ(a.span_length_factor, 1.1f);  // 12 m > 10
+    // Timber NH S13 C30: one beam 14 / 88 (shear: 90 x 15 / 1.1 / 14 =
+    // 87.7) within the band of 12 m (140 cm, 7 b).
+    size_timber_alternative(b, 113, 32, unit_prices{}, a);
+    ASSERT_EQ(a.timber_girder_count, 1.0f);
+    EXPECT_EQ(a.timber.timber_m_design, c.m_design);
+    EXPECT_EQ(a.timber.timber_m_span, c.m_span);
+    EXPECT_EQ(a.timber.timber_span_cm, 1000.0f);
+    EXPECT_EQ(a.timber.l_span_longest, 12.0f);
+    EXPECT_EQ(a.timber.timber_chosen_width, 14.0f);
   }
 }
 
@@ -52,7 +109,8 @@ TEST(alternatives, the_span_length_factor_steps_above_10_and_20_m) {
 // "TQ-DLT.bkb": 3 pieces, 32 m (4 spans of 8 m), pass 111 3.84 m3, 400 kg,
 // 32 m2; pass 222 3.456 m3, 450 kg, 29.44 m2; pass 333 4.224 m3, 390 kg,
 // 34.56 m2. "TQ-DLT.shw": support 200 kNm, span 100 kNm, span 8 m, shear
-// 100 kN, 32 m.
+// 100 kN, 32 m; for the girders the same span: largest span moment 100 kNm,
+// the deflection of 100 kNm over 8 m, the longest span 8 m.
 class final_sequence : public beam_in_temporary_folder {
  protected:
   void write_files(const std::vector<std::string>& governing,
@@ -87,7 +145,8 @@ class final_sequence : public beam_in_temporary_folder {
   }
 };
 
-const std::vector<std::string> governing_values = {" 200 ", " 100 ", " 8 ", " 100 ", " 32 "};
+const std::vector<std::string> governing_values = {" 200 ", " 100 ", " 8 ", " 100 ", " 32 ",
+                                                   " 100 ", " 100 ", " 8 ", " 8 "};
 const std::string ruler(66, '-');
 
 TEST_F(final_sequence, prices_and_alternatives_worked_by_hand) {
@@ -184,6 +243,72 @@ TEST_F(final_sequence, prices_and_alternatives_worked_by_hand) {
             }));
 }
 
+TEST_F(final_sequence, a_beam_in_pieces_sizes_its_girders_over_every_span) {
+  // Guards the girders sized on the governing concrete span alone. Four
+  // spans of 4, 6, 10 and 12 m (32 m): the concrete governs in the 4 m span
+  // (100 kNm), the largest span moment is 150 kNm (6 m, M x L 900), the
+  // largest M x L is 120 x 10 = 1200, the longest span is 12 m.
+  write_files({" 200 ", " 100 ", " 4 ", " 100 ", " 32 ", " 150 ", " 120 ", " 10 ", " 12 "});
+  run_final_sequence();
+  // Pieces: mean span 8 m, 2 pieces; both span moments x 1.4: 210 and 168
+  // kNm. Steel, n girders: M = max(200, 210) x 100 / n x 0.9 = 18900 / n
+  // kNcm, the deflection 168 x 100 / n x 0.9 = 15120 / n over L = 1000 cm,
+  // V = 90 / n. S235: W = 18900 / n / 16 x 1.006015 = 1188.4 / n, A = 90 / n
+  // / 9.2 x 2.313061 = 22.63 / n, Iy = 0.104 x 15120 / n x 1000 x 300 /
+  // 21000 = 22464 / n.
+  //   HEM (Iy 250 k, at most 6000): n 1 to 3 none (7488 at 3); n 4: 5616
+  //   -> row 23 (5750; W 575 >= 297.1, A 184 >= 5.7): HEM 560.
+  //   n 4: HEA row 6 (Iy 6000, W 600, A 30): HEA 220; HEB row 5 (6000, A
+  //   30): HEB 200.
+  //   kg/m: 30 x 0.78652 = 23.5956 (HEA, HEB), 184 x 0.78652 = 144.7197;
+  //   (3 + 2) x 23.5956 + 144.7197 = 262.6977, / 6 = 43.7829 x 4 girders x
+  //   1.1 (12 m > 10) = 192.6450 kg/m -> 193, x 32 = 6164.64 kg -> 6.2 t.
+  //   Price: 2 x 4 = 8 parts x 50 + 2000 x 6.16464 = 12729.28, 729.9 % ->
+  //   730, 397.79 per m.
+  // Timber NH S13 C30 (E 1200, f_m 1.4, tau 1.1), band of 12 m: 140 cm, 7 b.
+  //   One beam: W = 18900 / 1.4 = 13500, A_v = 90 x 15 / 1.1 = 1227.3, I =
+  //   15120 x 0.104 x 1000 x 300 / 1200 = 393120.
+  //   b 20: sqrt(6 x 13500 / 20) = 63.6 (61.4, 61.8) -> 64, 0.128 m2;
+  //   b 16: A_v / 16 = 76.7 -> 77 <= 112, 0.1232 m2;
+  //   b 14: A_v / 14 = 87.7 -> 88 <= 98, 0.1232 m2: equal, the narrower;
+  //   b 12: 102.3 -> 102 > 84; b 10: 123 > 70.
+  //   14 / 88: .123 m2, 0.7392 kN/m = 73.9 kg/m; x 1.1 = 0.81312 kN/m = 81
+  //   kg/m, x 32 = 26.0 kN = 2.6 t; 0.13552 m3/m, 4.33664 m3.
+  //   Price: 2 parts x 20 + 600 x 4.33664 = 2641.98, 151.5 % -> 151, 82.56
+  //   per m.
+  // By the 4 m span alone (140 x 4 = 560, band 46 cm, factor 1) two girders
+  // would do (Iy 0.104 x 12600 x 400 x 300 / 21000 / 2 = 3744) and two
+  // timber beams 20 / 44 (one beam: sqrt(6 x 12857 / 20) = 62 > 46).
+  const std::vector<std::string> she = lines_of("TQ-DLT.she");
+  ASSERT_EQ(she.size(), 36u);
+  EXPECT_EQ(std::vector<std::string>(she.begin() + 6, she.begin() + 17),
+            (std::vector<std::string>{
+                " 4 Traeger ueberschlaeglich erforderlich ",
+                "Vorschlag   HEA 220   B/H = 200 / 200 mm   ca. 23.5 kg/m",
+                "     oder   HEB 200   B/H = 200 / 200 mm   ca. 23.5 kg/m",
+                "     oder   HEM 560   B/H = 200 / 200 mm   ca. 144.7 kg/m",
+                "",
+                "Material Bedarf Profilstahl S 235 Gesamtmenge ca.   6.2 to",
+                "entspricht  =   193 kg/lfdm",
+                " ",
+                "RICHTPREIS STAHLTRAEGER   8-teilig        Gesamtpreis  %  pro ldfm",
+                ruler,
+                "Stahlprofile Material + Montage zusammen  12729.28   730   397.79",
+            }));
+  EXPECT_EQ(std::vector<std::string>(she.begin() + 23, she.begin() + 32),
+            (std::vector<std::string>{
+                " 1 Traeger ueberschlaeglich erforderlich ",
+                "Vorschlag Querschnitt B/H = 14 / 88  Flaeche  .123 m2  73.9 kg/m",
+                "",
+                "Material Bedarf Holz NH S13 C30 Gesamtmenge ca.   2.6 to =  4.3 m3",
+                "entspricht  =    81 kg/lfdm =  0.14 m3/lfdm",
+                " ",
+                "RICHTPREIS HOLZTRAEGER   2-teilig         Gesamtpreis  %  pro ldfm",
+                ruler,
+                "Holzbalken Material + Montage zusammen     2641.98   151    82.56",
+            }));
+}
+
 TEST_F(final_sequence, a_marked_beam_as_entered_prints_no_shares) {
   // Pass 111 at the deflection marker: 99999 m2 of formwork are priced
   // (2 999 970 + 384 + 400 = 3 000 754, written as the thirteenth number),
@@ -224,7 +349,8 @@ TEST_F(final_sequence, forces_beyond_20_girders_print_the_not_met_lines) {
   // every table (HEM at most 6000 cm4), and a timber beam W = 1e7 x 0.9 /
   // 20 / 1.4 = 321 429 cm3, b 20: sqrt(96 429) = 311 cm > 60. Both parts
   // keep their heads and basis lines, the footer follows.
-  write_files({" 100000 ", " 100000 ", " 8 ", " 100 ", " 32 "});
+  write_files({" 100000 ", " 100000 ", " 8 ", " 100 ", " 32 ", " 100000 ", " 100000 ", " 8 ",
+               " 8 "});
   run_final_sequence();
   EXPECT_EQ(read_bytes("TQ-DLT.she"),
             crlf_lines({
@@ -254,8 +380,8 @@ TEST(alternatives, the_loops_stop_at_20_girders) {
   // stops; a timber beam that no count can carry likewise.
   beam_values b;
   b.m_support_gov = 100000;
-  b.m_span_gov = 100000;
-  b.l_span_gov = 8;
+  b.alt_spans = {.m_span_largest = 100000, .m_span_deflection = 100000, .l_span_deflection = 8,
+                 .l_span_longest = 8};
   b.v_gov = 100;
   b.precast_pieces = 1;
   alternative_values a;
@@ -267,7 +393,8 @@ TEST(alternatives, the_loops_stop_at_20_girders) {
   EXPECT_EQ(a.timber_girder_count, 20.0f);
   // Without any force one girder and one beam of height 0 do.
   b = beam_values{};
-  b.l_span_gov = 8;
+  b.alt_spans.l_span_deflection = 8;
+  b.alt_spans.l_span_longest = 8;
   b.precast_pieces = 1;
   a = alternative_values{};
   for (int f = 0; f < steel_family_count; ++f) {

@@ -41,11 +41,15 @@ class beam_passes : public beam_in_temporary_folder {
     return split_crlf_lines(read_bytes(name));
   }
 
-  // "TQ-DLT.shw" as pass 111 leaves it: the governing values of its report.
+  // "TQ-DLT.shw" as pass 111 leaves it: the governing values of its report,
+  // then the spans of the girders. The 6 m end span has the largest moment,
+  // the largest M x L and the largest length as well as the most steel, so
+  // its moment and length stand again.
   std::vector<std::string> governing_record() const {
     const beam_values& b = pass_->beam;
-    return {number_item(b.m_support_gov), number_item(b.m_span_gov), " 6 ", number_item(b.v_gov),
-            " 15 "};
+    const std::string m_span = number_item(b.m_span_gov);
+    return {number_item(b.m_support_gov), m_span, " 6 ", number_item(b.v_gov), " 15 ", m_span,
+            m_span, " 6 ", " 6 "};
   }
 
   std::unique_ptr<beam_program> pass_;
@@ -133,15 +137,24 @@ TEST_F(beam_work_files, values_come_back_rounded_to_seven_digits) {
   written.beam.concrete_m3_p1 = 1.23456789f;
   written.model.beam_length_total = 15;
   written.beam.m_span_gov = 123.456789f;
+  written.beam.alt_spans = {.m_span_largest = 234.567891f, .m_span_deflection = 98.7654321f,
+                            .l_span_deflection = 7.25f, .l_span_longest = 9.5f};
   write_pass_record(written, record_after_pass_111);
   write_governing_values(written);
   EXPECT_EQ(split_crlf_lines(read_bytes("TQ-DLT.bkb"))[2], " 1.234568 ");
+  EXPECT_EQ(split_crlf_lines(read_bytes("TQ-DLT.shw")),
+            (std::vector<std::string>{" 0 ", " 123.4568 ", " 0 ", " 0 ", " 15 ", " 234.5679 ",
+                                      " 98.76543 ", " 7.25 ", " 9.5 "}));
 
   beam_program read_back;
   read_pass_record(read_back, record_after_pass_111);
   read_governing_values(read_back);
   EXPECT_EQ(read_back.beam.concrete_m3_p1, 1.234568f);
   EXPECT_EQ(read_back.beam.m_span_gov, 123.4568f);
+  EXPECT_EQ(read_back.beam.alt_spans.m_span_largest, 234.5679f);
+  EXPECT_EQ(read_back.beam.alt_spans.m_span_deflection, 98.76543f);
+  EXPECT_EQ(read_back.beam.alt_spans.l_span_deflection, 7.25f);
+  EXPECT_EQ(read_back.beam.alt_spans.l_span_longest, 9.5f);
   EXPECT_EQ(read_back.model.beam_length_total, 15.0f);
   EXPECT_TRUE(recorded_errors().empty());
 }

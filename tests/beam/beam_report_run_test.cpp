@@ -397,14 +397,17 @@ TEST_F(beam_report_run, the_governing_values_of_pass_111_reach_the_hand_over_fil
   // m_support_gov 77.71875 kNm, m_span_gov 59.4140625 kNm (7 digits), the
   // length of span 1, which governs, v_gov and 12 m. v_gov is the
   // characteristic shear beside support 2 with both spans loaded, 5/8 x 20
-  // x 6 = 75 kN (printed 106.50 in the table under DIN 1045-1).
+  // x 6 = 75 kN (printed 106.50 in the table under DIN 1045-1). The spans of
+  // the girders: both spans carry 59.41 kNm over 6 m, so the largest span
+  // moment is that moment, span 1 keeps the equal M x L, the longest is 6 m.
   const beam_input in = two_span_t_beam();
   folder_.write_file("material.dat", crlf_lines(material_lines(true)));
   folder_.write_file("kv_dlt.inp", crlf_lines(beam_input_lines(in)));
   std::filesystem::create_directory(folder_.path() / "TQ-DLT.erg");
   EXPECT_EQ(folder_.run("beam").exit_status, 1);
   EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.shw")),
-            (std::vector<std::string>{" 77.71875 ", " 59.41406 ", " 6 ", " 75 ", " 12 "}));
+            (std::vector<std::string>{" 77.71875 ", " 59.41406 ", " 6 ", " 75 ", " 12 ",
+                                      " 59.41406 ", " 59.41406 ", " 6 ", " 6 "}));
 }
 
 TEST_F(beam_report_run, float_noise_of_a_cantilever_span_moment_counts_as_no_moment) {

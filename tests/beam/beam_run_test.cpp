@@ -327,7 +327,7 @@ TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
   // largest shear, which stands in a shear column of the support tables
   // (DIN 1045-88: factor 1), on the left of a support with its minus.
   const std::vector<std::string> shw = split_crlf_lines(folder_.read_file("TQ-DLT.shw"));
-  ASSERT_EQ(shw.size(), 5u);
+  ASSERT_EQ(shw.size(), 9u);
   EXPECT_NE(listing_111.find(using_text("######.##", -std::stof(shw[0]))), std::string::npos);
   EXPECT_NE(listing_111.find("                  2" + blanks(1) +
                              using_text("######.##", std::stof(shw[1]))),
@@ -338,6 +338,10 @@ TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
   EXPECT_TRUE(listing_111.find(using_text("######.##", v_gov)) != std::string::npos ||
               listing_111.find(using_text("######.##", -v_gov)) != std::string::npos);
   EXPECT_EQ(shw[4], " 16 ");
+  // The girders: the 6 m middle span also has the largest moment, M x L and
+  // length, so its moment and length stand again.
+  EXPECT_EQ(std::vector<std::string>(shw.begin() + 5, shw.end()),
+            (std::vector<std::string>{shw[1], shw[1], " 6 ", " 6 "}));
   EXPECT_EQ(folder_.read_file("tq-dlt.123"), " 333 \r\n");
   EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.bke")), t_beam_prices);
   expect_alternatives_heads_and_footer(

@@ -17,7 +17,7 @@ timber_sizing beam_of(float key, double m_design, double m_span, double v, doubl
   t.timber_m_span = static_cast<float>(m_span);
   t.timber_v_design = static_cast<float>(v);
   t.timber_span_cm = static_cast<float>(span_m * 100);
-  t.l_span_gov = static_cast<float>(span_m);
+  t.l_span_longest = static_cast<float>(span_m);
   t.timber_load_case = 1;
   t.timber_deflection_code = 1;
   return t;
