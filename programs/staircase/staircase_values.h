@@ -65,8 +65,10 @@ struct staircase_values {
   float bar_spacing = 0;       // cm, bar spacing; 9 = none
 
   // --- Section sketch -----------------------------------------------------
-  // m, distances of the soffit kinks; they steer the hint of the mesh
-  // proposal and stay 0 until the sketch sets them.
+  // m, distances of the soffit kinks from their own ends of the flight
+  // (the bottom one from the start of the first tread, the top one from the
+  // right end), negative for a kink beyond its end; they steer the hint of
+  // the mesh proposal and stay 0 until the sketch sets them.
   float kink_distance_bottom = 0;
   float kink_distance_top = 0;
 

@@ -291,15 +291,17 @@ TEST_F(staircase_run, sample_flight_by_din_1045_88) {
             expected_cad_file(" 111 ", "DIN 1045-88",
                               {" 25 ", " 500 ", " 188 ", " 0 ", " 0 ", " 188 ", " 10 ", " 20 ",
                                " 6 ", " 10 ", " 50 "}));
-  // The sketch (kink distances 0.212 and -0.012 m, no hint in the
-  // proposal) as reviewed: 1078 + 620 x 400 = 249 078 bytes.
+  // The sketch (kink distances 0.214 and -0.014 m, worked in
+  // stair_section_sketch_test, no hint in the proposal) as reviewed: 1078 +
+  // 620 x 400 = 249 078 bytes.
   const std::string picture = folder_.read_file("ergebnis.bmp");
   ASSERT_EQ(picture.size(), 249078U);
   EXPECT_EQ(picture, bytes_of(std::string(KV_STAIRCASE_GOLDEN) + "/sample_sketch.bmp"));
   // The first tread starts black at (50, 300); the circle of radius 2.5 (2
-  // pixels) round the bottom kink (66.76, 315.79) passes (67, 318), not
-  // (67, 320). Row 25 of the text grid (pixel rows 384
-  // to 399), where the key wait starts, is white: no prompt in the picture.
+  // pixels) round the bottom kink (50 + 21.4403 x 0.789474 = 66.93, 300 +
+  // 20 x 0.789474 = 315.79) passes (67, 318), not (67, 320). Row 25 of the
+  // text grid (pixel rows 384 to 399), where the key wait starts, is white:
+  // no prompt in the picture.
   EXPECT_EQ(picture_pixel(picture, 50, 300), 0);
   EXPECT_EQ(picture_pixel(picture, 67, 318), 0);
   EXPECT_EQ(picture_pixel(picture, 67, 320), 1);
@@ -424,6 +426,46 @@ TEST_F(staircase_run, raised_flight_with_shear_steel_by_din_1045_1) {
             expected_cad_file(" 112 ", "DIN 1045-1 / DIN EN 1992",
                               {" 20 ", " 500 ", " 424 ", " 0 ", " 0 ", " 424 ", " 16 ", " 15 ",
                                " 6 ", " 10 ", " 100 "}));
+}
+
+TEST_F(staircase_run, a_slab_drawn_d_thick_puts_the_bottom_kink_beyond_a_fifth_of_the_length) {
+  // Guards the soffit offset along the flight's normal: drawn along the
+  // flight, the slab came out thinner than d and the hint was missing.
+  // L 6.91, H 2.75, n 19, d 0.31, A 1.11, E 0.289, G 0.60, risers open:
+  // B = D = F = 2.75 / 19 = 0.144737; landings 0.19 and 0.16 below.
+  // sqrt(E2 + D2) = 0.323218: the soffit lies d x 0.323218 / 0.289 =
+  // 0.346705 m below the line of the inner corners (slope D / E = 0.500820
+  // through A + E = 1.399 at the height 0.144737). Bottom kink at -0.19:
+  // 1.399 + (-0.19 - 0.144737 + 0.346705) / 0.500820 = 1.422896 m > 0.2 x
+  // 6.91 = 1.382: the hint. Top kink at 2.75 - 0.16 = 2.59: 1.399 + (2.59 -
+  // 0.144737 + 0.346705) / 0.500820 = 6.973797, beyond the right end:
+  // 6.91 - 6.973797 = -0.063797, printed -0.064.
+  folder_.write_file("material.dat", material_file({.norm = standard::din_1045_1,
+                                                    .concrete_c = "80",
+                                                    .rebar_c = "504"}));
+  write_input({"6.91", "2.75", "19", "0.31", "1.11", "0.289", "0.6", "0", "0", "0", "0.19", "0",
+               "0.2", "0.16", "0.17", "0.13", "2.2", "0.61", "4.11"});
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const int passes = key_waits(result);
+  EXPECT_GE(passes, 1);
+  EXPECT_EQ(occurrences(result.standard_output, "Schnittpunkt  1.423m"), passes);
+  EXPECT_EQ(occurrences(result.standard_output, "Schnittpunkt -0.064m"), passes);
+  const std::string listing = folder_.read_file("ergebnis.003");
+  EXPECT_EQ(occurrences(listing, std::string(11, ' ') + std::string(48, '=') +
+                                     "\r\n \r\n"
+                                     "--> Untere Bewehrung in den Knicken rahmenartig von unten\r\n"
+                                     "    nach oben fuehren und Eckeisen beilegen!\r\n"),
+            1);
+  // Lines 25 and 26 run to the top kink beyond the right end: s = 570 /
+  // 791 = 0.720607, xR = 50 + 691 s = 547.94, the kink at 50 + 697.3797 s
+  // = 552.55 on the landing underside 101.83 + 16 s = 113.36. Pixel (549,
+  // 113) lies between the end face (548) and the circle round the kink
+  // (551 to 555): black only from line 26.
+  const std::string picture = folder_.read_file("ergebnis.bmp");
+  ASSERT_EQ(picture.size(), 249078U);
+  EXPECT_EQ(picture_pixel(picture, 549, 113), 0);
+  EXPECT_EQ(picture_pixel(picture, 549, 111), 1);
 }
 
 TEST_F(staircase_run, a_picture_that_cannot_be_written_is_reported_and_the_run_goes_on) {
