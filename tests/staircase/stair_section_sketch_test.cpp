@@ -245,11 +245,11 @@ TEST_P(stair_section_kinks, from_a_soffit_d_thick_normal_to_the_flight) {
   const stair_section_points at = draw_stair_section(s, pi_32);
   // The first inner corner and its soffit point: the offset is d x 100 s
   // pixels long and at right angles to the flight (E, -D) on the screen.
-  const long double ps = 100.0L * at.scale;
-  const long double corner_x = at.x_left + ps * s.tread_first + ps * s.tread_general;
-  const long double corner_y = at.y_bottom - ps * s.riser_first;
-  const long double ox = at.soffit_first_x - corner_x;
-  const long double oy = at.soffit_first_y - corner_y;
+  const double ps = 100.0 * at.scale;
+  const double corner_x = at.x_left + ps * s.tread_first + ps * s.tread_general;
+  const double corner_y = at.y_bottom - ps * s.riser_first;
+  const double ox = at.soffit_first_x - corner_x;
+  const double oy = at.soffit_first_y - corner_y;
   EXPECT_NEAR(std::sqrt(ox * ox + oy * oy), ps * s.stair_thickness, 1e-3);
   EXPECT_NEAR(ox * s.tread_general - oy * s.riser_general, 0, 1e-3);
   EXPECT_GT(oy, 0);  // below the corner
