@@ -17,7 +17,9 @@ void blank_lines(int count) {
 void write_mesh_proposal(const staircase_values& stair) {
   write_text(result_channel, "Vorschlag: oben Matte Q");
   write_number(result_channel, q_mesh_number(stair.mesh_top));
-  write_text(result_channel, "A  unten Matte Q");
+  write_text(result_channel, "A");
+  if (!stair.top_bar_text.empty()) write_text(result_channel, " + " + stair.top_bar_text);
+  write_text(result_channel, "  unten Matte Q");
   write_number(result_channel, q_mesh_number(stair.mesh_bottom));
   write_text(result_channel, "A + ");
   write_line(result_channel, stair.bar_text);

@@ -26,11 +26,29 @@ float q_mesh_for(float need) {
 float q_mesh_number(float mesh_area) { return stored(static_cast<real>(mesh_area) * 100); }
 
 bar_choice bar_set_for(float need) {
-  bar_choice choice{"999", 99, 9};
+  bar_choice choice{"999", 99, 9, 0};
   for (const bar_set_row& row : stair_bar_table) {
-    if (need < stored(row.area)) choice = {row.text, row.ds, row.spacing};
+    if (need < stored(row.area)) choice = {row.text, row.ds, row.spacing, stored(row.area)};
   }
   return choice;
+}
+
+void choose_top_face(staircase_values& s) {
+  s.mesh_top = q_mesh_for(s.mesh_need_top);
+  s.top_bar_need = 0;
+  bar_choice bars{"", 0, 0, 0};
+  s.top_steel_area = s.mesh_need_top;
+  if (s.mesh_top == stored(no_q_mesh)) {
+    s.mesh_top = stored(q_mesh_table[0].area);
+    s.top_bar_need = stored(static_cast<real>(s.mesh_need_top) - s.mesh_top);
+    if (s.top_bar_need > 0) bars = bar_set_for(s.top_bar_need);
+    // A rest beyond the bar table has no set to count: the need stays.
+    const float laid = stored(static_cast<real>(s.mesh_top) + bars.area);
+    if (laid > s.top_steel_area) s.top_steel_area = laid;
+  }
+  s.top_bar_text = bars.text;
+  s.top_bar_ds = bars.ds;
+  s.top_bar_spacing = bars.spacing;
 }
 
 void mesh_selection(staircase_values& stair, section_design_data& section) {
@@ -45,7 +63,7 @@ void mesh_selection(staircase_values& stair, section_design_data& section) {
   const real quarter = 0.25 * static_cast<real>(section.as2_required);
   stair.mesh_need_top = section.as1_required;
   if (section.as1_required < quarter) stair.mesh_need_top = stored(quarter);
-  stair.mesh_top = q_mesh_for(stair.mesh_need_top);
+  choose_top_face(stair);
 
   stair.mesh_need_bottom = stored(quarter);
   stair.mesh_bottom = q_mesh_for(stair.mesh_need_bottom);

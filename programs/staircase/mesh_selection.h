@@ -36,14 +36,23 @@ float q_mesh_for(float need);
 // gives 423.99997, printed 424; no mesh gives 9999).
 float q_mesh_number(float mesh_area);
 
-// The smallest bar set whose area exceeds the need; "999", 99, 9 when none
-// does.
+// The smallest bar set whose area exceeds the need; "999", 99, 9 (area 0)
+// when none does. The table's areas fall row by row, so the set for the
+// larger of two needs is the larger of their two sets.
 struct bar_choice {
   std::string text;
   float ds;
   float spacing;
+  float area;  // cm2/m
 };
 bar_choice bar_set_for(float need);
+
+// The top face for mesh_need_top: the smallest mesh that covers it; where
+// none does, the largest mesh (6.36) and the bar set for the rest above
+// it, no bars for a rest not above 0. Sets mesh_top, the top bars and the
+// top steel of the weight: the need, or where no mesh covers it the mesh
+// and its bars, never less than the need.
+void choose_top_face(staircase_values& stair);
 
 // Minimum reinforcement (0.07 % of the thickness, at least 1 cm2/m) into
 // the section's as_min, as2_required raised to it in place, then the

@@ -10,8 +10,10 @@
 inline constexpr char stair_cad_name[] = "kv_trepp.aus";
 
 // A flight that needs shear reinforcement (slab_shear_state 112): each mesh
-// chosen for less than half the stirrup area is chosen again for that half.
-// The bars stay. The listing, closed before, shows the meshes as chosen.
+// chosen for less than half the stirrup area is chosen again for that half;
+// a top face that no mesh then covers takes the largest mesh and the bars
+// for the rest. The bottom bars stay. The listing, closed before, shows
+// the meshes as chosen.
 void adapt_meshes_to_shear(staircase_values& stair, const section_design_data& section);
 
 // Adapts the meshes and writes the file on file number 2, which must be

@@ -35,9 +35,9 @@ void price_in_situ(staircase_values& s, const section_design_data& section,
       stored((s.stair_formwork_area + static_cast<real>(s.riser_general) * s.riser_count) * 1.05);
   s.stair_concrete_volume =
       stored(static_cast<real>(s.stair_weight) / reinforced_concrete_weight * 1.05);
-  // Top mesh twice (both directions), the bottom steel once, + 40 % for
+  // Top steel twice (both directions), the bottom steel once, + 40 % for
   // the cross bars and laps, 0.785 kg per cm2 and metre of bar.
-  s.stair_rebar_weight = stored((2 * static_cast<real>(s.mesh_need_top) + section.as2_required) *
+  s.stair_rebar_weight = stored((2 * static_cast<real>(s.top_steel_area) + section.as2_required) *
                                 1.4 * s.flight_slope_length * 0.785);
   s.stair_rebar_weight = stored(static_cast<real>(s.stair_rebar_weight) * 1.1 * 1.25);
 

@@ -180,12 +180,13 @@ stair_section_points draw_stair_section(staircase_values& s, float pi_constant) 
   if (column < 11) column = 11;
   text_at(22, column - 10, using_text("Neigung ###.###\xF8", slope));
 
-  // The soffit is drawn d sin(theta) to the right of and d cos(theta) below
-  // the inner corners, theta = atan(E / D). The normal of the flight would
-  // take the two the other way round; the kink distances and the hint of
-  // the mesh proposal are taken from the soffit as drawn.
-  const float dx = stored(std::sin(static_cast<real>(theta)) * s.stair_thickness * 100 * at.scale);
-  const float dy = stored(std::cos(static_cast<real>(theta)) * s.stair_thickness * 100 * at.scale);
+  // The soffit lies d below the inner corners along the flight's normal:
+  // with theta = atan(E / D) the flight runs along (sin, -cos) on the
+  // screen, its normal (cos, sin) points to the right and down, so the slab
+  // is drawn d thick. The kinks, their distances and the hint of the mesh
+  // proposal follow from this soffit.
+  const float dx = stored(std::cos(static_cast<real>(theta)) * s.stair_thickness * 100 * at.scale);
+  const float dy = stored(std::sin(static_cast<real>(theta)) * s.stair_thickness * 100 * at.scale);
   const point p1 = {stored(static_cast<real>(corners.first.x) + dx),
                     stored(static_cast<real>(corners.first.y) + dy)};
   const point p2 = {stored(static_cast<real>(corners.last.x) + dx),
@@ -198,6 +199,9 @@ stair_section_points draw_stair_section(staircase_values& s, float pi_constant) 
   if (column < 16) column = 16;
   text_at(20, column - 15, using_text("Dicke ##.###m", s.stair_thickness));
 
+  // Each kink is drawn where the soffit meets its landing underside, also
+  // beyond its end of the flight; its distance from that end is then
+  // negative.
   const float kink_radius = margin_y / 20;
   const float bottom_landing_y = stored(at.y_bottom + p(s.landing_height_bottom));
   const point bottom_kink = {kink_x(p1, bottom_landing_y, s), bottom_landing_y};

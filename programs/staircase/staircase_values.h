@@ -56,17 +56,26 @@ struct staircase_values {
 
   // --- Mesh and bar proposal --------------------------------------------
   float mesh_need_top = 0;     // cm2/m, area the top mesh is chosen for
-  float mesh_top = 0;          // cm2/m, top Q mesh; 99.99 = no mesh fits
+  float mesh_top = 0;          // cm2/m, top Q mesh; 6.36 also where no mesh covers the need
   float mesh_need_bottom = 0;  // cm2/m, area the bottom mesh is chosen for
   float mesh_bottom = 0;       // cm2/m, bottom Q mesh; 99.99 = no mesh fits
   float bar_need = 0;          // cm2/m, what the loose bars add at the bottom
   std::string bar_text;        // "o10/15" and so on; "999" = no bar set suffices
   float bar_ds = 0;            // mm, bar diameter; 99 = none
   float bar_spacing = 0;       // cm, bar spacing; 9 = none
+  // A top need that no mesh covers takes the largest mesh and loose bars
+  // for the rest above its area.
+  float top_bar_need = 0;     // cm2/m, rest above 6.36; 0 where a mesh covers the top
+  std::string top_bar_text;   // "" = no top bars; "999" = no bar set suffices
+  float top_bar_ds = 0;       // mm
+  float top_bar_spacing = 0;  // cm
+  float top_steel_area = 0;   // cm2/m, top steel counted in the weight
 
   // --- Section sketch -----------------------------------------------------
-  // m, distances of the soffit kinks; they steer the hint of the mesh
-  // proposal and stay 0 until the sketch sets them.
+  // m, distances of the soffit kinks from their own ends of the flight
+  // (the bottom one from the start of the first tread, the top one from the
+  // right end), negative for a kink beyond its end; they steer the hint of
+  // the mesh proposal and stay 0 until the sketch sets them.
   float kink_distance_bottom = 0;
   float kink_distance_top = 0;
 

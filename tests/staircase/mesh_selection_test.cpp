@@ -70,6 +70,61 @@ TEST(mesh_selection, without_a_bottom_mesh_the_bars_carry_all_of_as2) {
   EXPECT_EQ(r.stair.bar_text, "o20/10");
 }
 
+// The top face: the smallest mesh that covers its need; where none does
+// (a need of 6.28 or more), Q 636 and the bar set for the rest above 6.36,
+// no bars for a rest not above 0. The weight counts the need under a mesh,
+// else 6.36 + the set's area, never less than the need.
+TEST(mesh_selection, a_top_face_that_no_mesh_covers_takes_q636_and_bars_for_the_rest) {
+  const struct {
+    float as1;
+    float mesh_top;
+    float rest;  // top_bar_need
+    const char* text;
+    float ds, spacing;
+    float steel;  // top_steel_area
+  } cases[] = {
+      // 6.27 < 6.28: Q 636 covers it; no bars, the need is counted.
+      {6.27F, 6.36F, 0, "", 0, 0, 6.27F},
+      // 6.28 and 6.36: no mesh of the table, the rest 6.28 - 6.36 = -0.08 and
+      // 0 is not above 0: Q 636 alone, counted 6.36.
+      {6.28F, 6.36F, 6.28F - 6.36F, "", 0, 0, 6.36F},
+      {6.36F, 6.36F, 0, "", 0, 0, 6.36F},
+      // 6.37: rest 0.01 < 1.41: o6/20, counted 6.36 + 1.41 = 7.77.
+      {6.37F, 6.36F, 6.37F - 6.36F, "o6/20", 6, 20, 7.77F},
+      // 9.0: rest 2.64, above o8/20 (2.51), below o8/15 (3.35): 6.36 + 3.35 =
+      // 9.71.
+      {9.0F, 6.36F, 9.0F - 6.36F, "o8/15", 8, 15, 9.71F},
+      // 70.0: rest 63.64 >= 61.58, no set: "999"; the need 70.0 is counted.
+      {70.0F, 6.36F, 70.0F - 6.36F, "999", 99, 9, 70.0F},
+  };
+  for (const auto& c : cases) {
+    // as2 10.5: quarter 2.625 below every as1 here; bottom Q 335 + o12/15.
+    const selection r = select(0.13F, c.as1, 10.5F);
+    EXPECT_EQ(r.stair.mesh_need_top, c.as1) << c.as1;
+    EXPECT_EQ(r.stair.mesh_top, c.mesh_top) << c.as1;
+    EXPECT_NEAR(r.stair.top_bar_need, c.rest, 1e-6) << c.as1;
+    EXPECT_EQ(r.stair.top_bar_text, c.text) << c.as1;
+    EXPECT_EQ(r.stair.top_bar_ds, c.ds) << c.as1;
+    EXPECT_EQ(r.stair.top_bar_spacing, c.spacing) << c.as1;
+    EXPECT_NEAR(r.stair.top_steel_area, c.steel, 2e-6) << c.as1;
+    EXPECT_EQ(r.stair.mesh_bottom, 3.35F) << c.as1;
+    EXPECT_EQ(r.stair.bar_text, "o12/15") << c.as1;
+  }
+}
+
+TEST(mesh_selection, a_new_pass_with_a_covered_top_face_drops_the_top_bars) {
+  selection r = select(0.13F, 9.0F, 10.5F);
+  ASSERT_EQ(r.stair.top_bar_text, "o8/15");
+  r.section.as1_required = 2.0F;
+  r.section.as2_required = 10.5F;
+  mesh_selection(r.stair, r.section);
+  // 2.0 < 2.625: the quarter 2.625 takes Q 335.
+  EXPECT_EQ(r.stair.mesh_top, 3.35F);
+  EXPECT_EQ(r.stair.top_bar_text, "");
+  EXPECT_EQ(r.stair.top_bar_need, 0);
+  EXPECT_EQ(r.stair.top_steel_area, 2.625F);
+}
+
 TEST(q_mesh_table, strict_thresholds_last_match_wins) {
   const struct {
     float need, mesh;
@@ -123,13 +178,30 @@ TEST_F(mesh_proposal_lines, ten_lines_with_the_mesh_numbers_and_the_kink_hint) {
   EXPECT_EQ(listing_of([&] { write_mesh_proposal(s); }), with_hint);
 }
 
-TEST_F(mesh_proposal_lines, no_mesh_prints_9999_and_no_bar_set_999) {
+TEST_F(mesh_proposal_lines, no_bottom_mesh_prints_9999_and_no_bar_set_999) {
   staircase_values s = sample_flight();
-  s.mesh_top = 99.99F;    // 99.99 x 100 = 9999 as a 32-bit product
-  s.mesh_bottom = 4.24F;  // 4.24 x 100 = 423.99997, written 424
+  s.mesh_top = 4.24F;      // 4.24 x 100 = 423.99997, written 424
+  s.mesh_bottom = 99.99F;  // 99.99 x 100 = 9999 as a 32-bit product
   s.bar_text = "999";
   EXPECT_EQ(listing_of([&] { write_mesh_proposal(s); }).front(),
-            "Vorschlag: oben Matte Q 9999 A  unten Matte Q 424 A + 999");
+            "Vorschlag: oben Matte Q 424 A  unten Matte Q 9999 A + 999");
+}
+
+TEST_F(mesh_proposal_lines, a_top_face_without_a_mesh_shows_q636_and_its_bars) {
+  struct row {
+    float as1;
+    const char* line;
+  };
+  // as2 10.5: bottom Q 335 (quarter 2.625) + o12/15 (10.5 - 3.35 = 7.15 <
+  // 7.54). Top 8.97: rest 2.61 -> o8/15; 6.30: rest -0.06, Q 636 alone;
+  // 70.0: rest 63.64 beyond the bar table, "999".
+  for (const row r :
+       {row{8.97F, "Vorschlag: oben Matte Q 636 A + o8/15  unten Matte Q 335 A + o12/15"},
+        row{6.30F, "Vorschlag: oben Matte Q 636 A  unten Matte Q 335 A + o12/15"},
+        row{70.0F, "Vorschlag: oben Matte Q 636 A + 999  unten Matte Q 335 A + o12/15"}}) {
+    staircase_values s = select(0.13F, r.as1, 10.5F).stair;
+    EXPECT_EQ(listing_of([&] { write_mesh_proposal(s); }), mesh_proposal_block(r.line)) << r.as1;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mesh_selection.h"
 #include "staircase_test_support.h"
 
 namespace {
@@ -149,8 +150,9 @@ TEST(stair_cad_meshes, adapted_to_half_the_stirrup_area) {
       // Half of 6.0 is 3.0 > 1.5: the top mesh is chosen for 3.0, Q335;
       // the bottom need equals 3.0 and keeps its mesh.
       {"shear_6", slab_shear_needed, 6.0F, 1.5F, 1.88F, 3.0F, 3.35F, 3.0F, 3.35F, 3.0F, 3.35F},
-      // Half of 12.56 is 6.28, not below the first threshold: no mesh.
-      {"half_6_28", slab_shear_needed, 12.56F, 1.5F, 1.88F, 2.0F, 2.57F, 6.28F, 99.99F, 6.28F,
+      // Half of 12.56 is 6.28, not below the first threshold: no mesh; the
+      // top face takes Q 636 alone (rest -0.08), the bottom keeps 99.99.
+      {"half_6_28", slab_shear_needed, 12.56F, 1.5F, 1.88F, 2.0F, 2.57F, 6.28F, 6.36F, 6.28F,
        99.99F},
       // No shear steel needed: both stay, whatever as_shear holds.
       {"state_111", slab_shear_not_needed, 6.0F, 1.5F, 1.88F, 2.0F, 2.57F, 1.5F, 1.88F, 2.0F,
@@ -183,6 +185,80 @@ TEST(stair_cad_meshes, adapted_to_half_the_stirrup_area) {
   }
 }
 
+TEST(stair_cad_meshes, a_top_face_raised_beyond_every_mesh_takes_q636_and_bars) {
+  struct row {
+    const char* name;
+    float as_shear;    // cm2/m
+    float need_top;    // before
+    float rest;        // top_bar_need after
+    const char* text;  // top bars after
+    float ds, spacing;
+  };
+  for (const row r : {
+           // Half of 18.0 is 9.0 > 1.5: rest 2.64 -> o8/15 (3.35).
+           row{"covered_before", 18.0F, 1.5F, 9.0F - 6.36F, "o8/15", 8, 15},
+           // A top face with bars for 7.0 (rest 0.64, o6/20) raised to 9.0:
+           // the set for the raised rest, the larger one.
+           row{"bars_before", 18.0F, 7.0F, 9.0F - 6.36F, "o8/15", 8, 15},
+           // Half of 12.62 is 6.31: rest -0.05, Q 636 alone.
+           row{"q636_alone", 12.62F, 1.5F, 6.31F - 6.36F, "", 0, 0},
+       }) {
+    staircase_values s;
+    s.mesh_need_top = r.need_top;
+    choose_top_face(s);
+    s.mesh_need_bottom = 20.0F;  // above every half: the bottom stays
+    s.mesh_bottom = 99.99F;
+    section_design_data section;
+    section.slab_shear_state = slab_shear_needed;
+    section.as_shear = r.as_shear;
+    adapt_meshes_to_shear(s, section);
+    EXPECT_EQ(s.mesh_top, 6.36F) << r.name;
+    EXPECT_NEAR(s.top_bar_need, r.rest, 1e-6) << r.name;
+    EXPECT_EQ(s.top_bar_text, r.text) << r.name;
+    EXPECT_EQ(s.top_bar_ds, r.ds) << r.name;
+    EXPECT_EQ(s.top_bar_spacing, r.spacing) << r.name;
+    EXPECT_EQ(s.mesh_need_bottom, 20.0F) << r.name;
+  }
+}
+
+TEST_F(stair_cad_file, a_top_face_without_a_mesh_hands_on_636_and_its_bars) {
+  // Lines 9 to 11: 636 and the top bars; where an end tread above 1 m also
+  // asks for the bottom set there, the larger of the two. Q 636 alone
+  // leaves lines 10 and 11 to the end-tread rule.
+  struct row {
+    const char* name;
+    float need_top;     // cm2/m
+    float bottom_need;  // bar_need of the bottom set o10/15 (5.24)
+    float tread_first;
+    const char* ds;
+    const char* spacing;
+  };
+  for (const row r : {
+           // 9.0: rest 2.64, o8/15; treads 0.30: the top set.
+           row{"top_set", 9.0F, 5.0F, 0.30F, " 8 ", " 15 "},
+           // With a tread of 1.20 the bottom o10/15 (5.24) is the larger.
+           row{"bottom_set_larger", 9.0F, 5.0F, 1.20F, " 10 ", " 15 "},
+           // 13.0: rest 6.64, o12/15 (7.54), larger than o10/15.
+           row{"top_set_larger", 13.0F, 5.0F, 1.20F, " 12 ", " 15 "},
+           // 6.30: Q 636 alone; treads 0.30: 0 / 0; a tread of 1.20: o10/15.
+           row{"q636_alone", 6.30F, 5.0F, 0.30F, " 0 ", " 0 "},
+           row{"q636_alone_long_tread", 6.30F, 5.0F, 1.20F, " 10 ", " 15 "},
+       }) {
+    staircase_values& s = program_->stair;
+    s.mesh_need_top = r.need_top;
+    choose_top_face(s);
+    s.bar_need = r.bottom_need;
+    s.tread_first = r.tread_first;
+    const std::vector<std::string> lines = exported();
+    EXPECT_EQ(lines[8], " 636 ") << r.name;
+    EXPECT_EQ(lines[9], r.ds) << r.name;
+    EXPECT_EQ(lines[10], r.spacing) << r.name;
+    // The bottom set as chosen.
+    EXPECT_EQ(lines[13], " 10 ") << r.name;
+    EXPECT_EQ(lines[14], " 15 ") << r.name;
+  }
+}
+
 TEST_F(stair_cad_file, adapted_meshes_reach_the_file) {
   // as_shear 6.0, top need 1.5: line 9 holds 335.
   program_->section.slab_shear_state = slab_shear_needed;
@@ -191,6 +267,15 @@ TEST_F(stair_cad_file, adapted_meshes_reach_the_file) {
   const std::vector<std::string> lines = exported();
   EXPECT_EQ(lines[8], " 335 ");
   EXPECT_EQ(lines[12], " 335 ");
+
+  // as_shear 18.0: the top need 1.5 is raised to 9.0, beyond every mesh:
+  // 636 and the bars for 2.64, o8/15, also with end treads of 0.30 m.
+  program_->section.as_shear = 18.0F;
+  program_->stair.mesh_need_top = 1.5F;
+  const std::vector<std::string> raised = exported();
+  EXPECT_EQ(raised[8], " 636 ");
+  EXPECT_EQ(raised[9], " 8 ");
+  EXPECT_EQ(raised[10], " 15 ");
 }
 
 }  // namespace

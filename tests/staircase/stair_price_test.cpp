@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mesh_selection.h"
 #include "number_text.h"
 #include "stair_price_listing.h"
 #include "stair_prices.h"
@@ -14,7 +15,8 @@
 namespace {
 
 // The worked flight: slope 2.9 m, d 0.16 m, D 0.175 m, E 0.28 m, 10
-// risers, L 3.0 m, weight 30 kN, as2 4.5 and top need 1.125 cm2/m.
+// risers, L 3.0 m, weight 30 kN, as2 4.5 and top need 1.125 cm2/m, which
+// the Q 188 mesh covers: the weight counts the need.
 staircase_values worked_flight() {
   staircase_values s;
   s.flight_slope_length = 2.9F;
@@ -25,6 +27,7 @@ staircase_values worked_flight() {
   s.stair_length = 3.0F;
   s.stair_weight = 30;
   s.mesh_need_top = 1.125F;
+  s.top_steel_area = 1.125F;
   s.dash_ruler_66 = ruler_66;
   return s;
 }
@@ -108,6 +111,31 @@ TEST_F(stair_price, worked_example) {
   EXPECT_EQ(lines[8].size(), 65U);
   EXPECT_EQ(lines[13].size(), 65U);
   EXPECT_EQ(lines[16].size(), 65U);
+}
+
+TEST_F(stair_price, a_top_face_without_a_mesh_counts_q636_and_its_bars) {
+  // as1 9.0 at the top: no mesh covers it, Q 636 + o8/15 (rest 2.64): the
+  // weight counts 2 x (6.36 + 3.35) = 19.42 in place of 2 x 9.0.
+  // Steel (19.42 + 4.5) x 1.4 x 2.9 x 0.785 x 1.1 x 1.25 = 23.92 x
+  // 4.3822625 = 104.82372 kg; in situ 800 x 0.10482372 = 83.859, total
+  // 332.287 + 126.00 + 83.859 = 542.146, / 3 = 180.715.
+  // Variant 1: 100 + 157.5 + 418.1436 + 850 x 0.10482372 x 1.1 = 98.0102 ->
+  // 773.654; 142.70 % -> 143; / 3 = 257.885.
+  // Variant 2: 100 + 157.5 + 604.6992 + 850 x 0.10482372 x 1.2 = 106.9202 ->
+  // 969.119; 178.76 % -> 179; / 3 = 323.040.
+  staircase_values s = worked_flight();
+  section_design_data section = worked_section();
+  section.as1_required = 9.0F;
+  s.stair_thickness = 0.16F;
+  mesh_selection(s, section);
+  ASSERT_EQ(s.top_bar_text, "o8/15");
+  const std::vector<std::string> lines =
+      listing_of([&] { stair_price_estimate(s, section, worked_prices("Musterpreise 2024")); });
+  EXPECT_EQ(lines, price_block(in_situ_heading + "Musterpreise 2024",
+                               "     Material    6.92 m2  1.26 m3  104.82 kg",
+                               "1.00 m Breite    332.29   126.00    83.86   542.15   100   180.72",
+                               precast_row + "   773.65   143   257.88",
+                               precast_row + "   969.12   179   323.04"));
 }
 
 TEST_F(stair_price, title_cut_to_29_characters) {

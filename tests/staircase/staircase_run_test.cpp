@@ -291,15 +291,17 @@ TEST_F(staircase_run, sample_flight_by_din_1045_88) {
             expected_cad_file(" 111 ", "DIN 1045-88",
                               {" 25 ", " 500 ", " 188 ", " 0 ", " 0 ", " 188 ", " 10 ", " 20 ",
                                " 6 ", " 10 ", " 50 "}));
-  // The sketch (kink distances 0.212 and -0.012 m, no hint in the
-  // proposal) as reviewed: 1078 + 620 x 400 = 249 078 bytes.
+  // The sketch (kink distances 0.214 and -0.014 m, worked in
+  // stair_section_sketch_test, no hint in the proposal) as reviewed: 1078 +
+  // 620 x 400 = 249 078 bytes.
   const std::string picture = folder_.read_file("ergebnis.bmp");
   ASSERT_EQ(picture.size(), 249078U);
   EXPECT_EQ(picture, bytes_of(std::string(KV_STAIRCASE_GOLDEN) + "/sample_sketch.bmp"));
   // The first tread starts black at (50, 300); the circle of radius 2.5 (2
-  // pixels) round the bottom kink (66.76, 315.79) passes (67, 318), not
-  // (67, 320). Row 25 of the text grid (pixel rows 384
-  // to 399), where the key wait starts, is white: no prompt in the picture.
+  // pixels) round the bottom kink (50 + 21.4403 x 0.789474 = 66.93, 300 +
+  // 20 x 0.789474 = 315.79) passes (67, 318), not (67, 320). Row 25 of the
+  // text grid (pixel rows 384 to 399), where the key wait starts, is white:
+  // no prompt in the picture.
   EXPECT_EQ(picture_pixel(picture, 50, 300), 0);
   EXPECT_EQ(picture_pixel(picture, 67, 318), 0);
   EXPECT_EQ(picture_pixel(picture, 67, 320), 1);
@@ -424,6 +426,123 @@ TEST_F(staircase_run, raised_flight_with_shear_steel_by_din_1045_1) {
             expected_cad_file(" 112 ", "DIN 1045-1 / DIN EN 1992",
                               {" 20 ", " 500 ", " 424 ", " 0 ", " 0 ", " 424 ", " 16 ", " 15 ",
                                " 6 ", " 10 ", " 100 "}));
+}
+
+TEST_F(staircase_run, a_top_face_that_no_mesh_covers_takes_q636_and_bars_for_the_rest) {
+  // Guards the top face of a flight with compression steel: it read "Q 9999
+  // A" and handed 9999 and 0 / 0 to CAD.
+  // DIN 1045-88, B15 (betaR 10.5, tau_011a 0.25, tau_011b 0.35 MN/m2), BSt
+  // 500. L 3.25, H 1.37, n 7, d 0.13, E 0.216, B 0.158, F 0.214, A and G
+  // open, D open; landings 0.27 (corbel 0.27) and 0.28; loads 2.23, 0.61,
+  // 5.0.
+  // Completion: A = G = (3.25 - 6 x 0.216) / 2 = 0.977, D = (1.37 - 0.158 -
+  // 0.214) / 5 = 0.1996. min d = 3.25 / 30 + 0.03 = 0.138333 < 0.13 x 1.1:
+  // kept. Flight weight (0.1996 x 0.216 x 0.5 + 0.13) x 25 = 3.78892; slope
+  // sqrt(1.296^2 + 1.156^2) = 1.736650; weight (6.75 x 0.977 + 7.0 x 0.977
+  // + 3.78892 x 1.736650) x 1.15 = 23.01584, self weight / 3.25 = 7.08180;
+  // load 2.23 + 0.61 + 5.0 + 7.08180 = 14.92180; M = 3.25^2 x 14.92180 / 8
+  // = 19.70144; Q = 14.92180 x 1.625 = 24.24792.
+  // Bending, D = 13, h = 9, d1 = 4, betaR 1050 N/cm2: Msd = 3 447 751 >
+  // m3 = 0.338 x 100 x 81 x 1050 = 2 874 690: regime 4. f1 = 573 061 / 5
+  // = 114 612 N; strain 3.5 x (1 - 1.859 x 4 / 9) = 0.608222 per mille,
+  // sigma 12 772.7 N/cm2: as1 = 8.973 (9.0); as2 = (0.4345 x 100 x 9 x
+  // 1050 + 114 612) / 50 000 = 10.504 (10.5).
+  // Mesh: as1 8.973 >= 0.25 as2 = 2.626: top need 8.973, no mesh; Q 636 and
+  // the rest 2.613 -> o8/15 (3.35; o8/20 = 2.51 is below). Bottom 2.626 ->
+  // Q 335; bars 10.504 - 3.35 = 7.154 -> o12/15.
+  // Shear: Q 24.25 < 2 x 13: k 0.95; tau = 242.48 / 100 / 7.65 x 0.95 =
+  // 0.3011 <= kappa 1 x 0.35: no shear steel, no shear block, the CAD
+  // meshes as proposed.
+  // Kinks (soffit d below the inner corners along the normal): sqrt(0.216^2
+  // + 0.1996^2) = 0.294102, d sqrt / D = 0.191550, E / D = 1.082164;
+  // bottom 1.193 - 0.428 x 1.082164 + 0.191550 = 0.921384; top 3.25 -
+  // (2.057 + (1.09 - 0.9564) x 1.082164 + 0.191550) = 0.856873; both above
+  // 0.2 x 3.25 = 0.65: the hint.
+  folder_.write_file("material.dat", material_file({.concrete_b = "15"}));
+  write_input({"3.25", "1.37", "7", "0.13", "0", "0.216", "0", "0.158", "0", "0.214", "0.27",
+               "0.27", "0", "0.28", "0", "0", "2.23", "0.61", "5.0"});
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(key_waits(result), 1);
+  EXPECT_EQ(occurrences(result.standard_output, "Schnittpunkt  0.921m"), 1);
+  EXPECT_EQ(occurrences(result.standard_output, "Schnittpunkt  0.857m"), 1);
+  const std::string listing = folder_.read_file("ergebnis.003");
+  std::vector<std::string> design = {
+      "Druckzone : erf. AS 1 =   9.0 cm2/m  ",
+      "Zugzone   : erf. AS 2 =  10.5 cm2/m ",
+      " ",
+  };
+  design =
+      design + mesh_proposal_block(
+                   "Vorschlag: oben Matte Q 636 A + o8/15  unten Matte Q 335 A + o12/15", true);
+  EXPECT_EQ(occurrences(listing, crlf_lines(design)), 1) << listing;
+  EXPECT_EQ(occurrences(listing, "SCHUBBEMESSUNG"), 0);
+  // Prices: formwork (1.736650 + 2 x 0.3296 x 1.736650 + 0.1996 x 7) x
+  // 1.05 = 4.49258 m2; concrete 23.01584 / 25 x 1.05 = 0.96667 m3; steel
+  // (2 x (6.36 + 3.35) + 10.50430) x 1.4 x 1.736650 x 0.785 x 1.375 =
+  // 78.53017 kg (2 x 8.973 would give 74.66).
+  // In situ: 36.5 x 4.49258 x 1.2 = 196.775; 98 (B15 without surcharge) x
+  // 0.96667 = 94.733; 1180 x 0.0785302 = 92.666; total 384.174, / 3.25 =
+  // 118.207.
+  // Variant 1: 425 + 92 x 0.96667 x 2.5 = 222.333 + (212 x 0.96667 +
+  // 36.5 x 4.49258 x 0.6 = 303.321) + 1260 x 0.0785302 x 1.1 = 108.843 ->
+  // 1059.496; 275.79 % -> 276; / 3.25 = 325.999.
+  // Variant 2: ((0.216 + 0.1996) x 9 + 1.14480) x 1.05 = 5.12946 m2;
+  // concrete 303.321 + 36.5 x 5.12946 x 0.6 = 415.656; steel x 1.2 =
+  // 118.738; 1181.726; 307.60 % -> 308; / 3.25 = 363.608.
+  EXPECT_EQ(occurrences(listing, crlf_lines(price_block(
+                                     "    4.49 m2  0.97 m3   78.53 kg",
+                                     "   196.78    94.73    92.67   384.17   100   118.21",
+                                     "  1059.50   276   326.00", "  1181.73   308   363.61"))),
+            1)
+      << listing;
+  // Q 636 with the top set o8/15 (end treads 0.977, not above 1 m: the top
+  // set alone); bottom Q 335 + o12/15; corbel stirrups o 6/10; A 24.25 <=
+  // 30: strip 50.
+  EXPECT_EQ(folder_.read_file("kv_trepp.aus"),
+            expected_cad_file(" 111 ", "DIN 1045-88",
+                              {" 15 ", " 500 ", " 636 ", " 8 ", " 15 ", " 335 ", " 12 ", " 15 ",
+                               " 6 ", " 10 ", " 50 "}));
+}
+
+TEST_F(staircase_run, a_slab_drawn_d_thick_puts_the_bottom_kink_beyond_a_fifth_of_the_length) {
+  // Guards the soffit offset along the flight's normal: drawn along the
+  // flight, the slab came out thinner than d and the hint was missing.
+  // L 6.91, H 2.75, n 19, d 0.31, A 1.11, E 0.289, G 0.60, risers open:
+  // B = D = F = 2.75 / 19 = 0.144737; landings 0.19 and 0.16 below.
+  // sqrt(E2 + D2) = 0.323218: the soffit lies d x 0.323218 / 0.289 =
+  // 0.346705 m below the line of the inner corners (slope D / E = 0.500820
+  // through A + E = 1.399 at the height 0.144737). Bottom kink at -0.19:
+  // 1.399 + (-0.19 - 0.144737 + 0.346705) / 0.500820 = 1.422896 m > 0.2 x
+  // 6.91 = 1.382: the hint. Top kink at 2.75 - 0.16 = 2.59: 1.399 + (2.59 -
+  // 0.144737 + 0.346705) / 0.500820 = 6.973797, beyond the right end:
+  // 6.91 - 6.973797 = -0.063797, printed -0.064.
+  folder_.write_file(
+      "material.dat",
+      material_file({.norm = standard::din_1045_1, .concrete_c = "80", .rebar_c = "504"}));
+  write_input({"6.91", "2.75", "19", "0.31", "1.11", "0.289", "0.6", "0", "0", "0", "0.19", "0",
+               "0.2", "0.16", "0.17", "0.13", "2.2", "0.61", "4.11"});
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const int passes = key_waits(result);
+  EXPECT_GE(passes, 1);
+  EXPECT_EQ(occurrences(result.standard_output, "Schnittpunkt  1.423m"), passes);
+  EXPECT_EQ(occurrences(result.standard_output, "Schnittpunkt -0.064m"), passes);
+  const std::string listing = folder_.read_file("ergebnis.003");
+  EXPECT_EQ(occurrences(listing, std::string(11, ' ') + std::string(48, '=') +
+                                     "\r\n \r\n"
+                                     "--> Untere Bewehrung in den Knicken rahmenartig von unten\r\n"
+                                     "    nach oben fuehren und Eckeisen beilegen!\r\n"),
+            1);
+  // Lines 25 and 26 run to the top kink beyond the right end: s = 570 /
+  // 791 = 0.720607, xR = 50 + 691 s = 547.94, the kink at 50 + 697.3797 s
+  // = 552.55 on the landing underside 101.83 + 16 s = 113.36. Pixel (549,
+  // 113) lies between the end face (548) and the circle round the kink
+  // (551 to 555): black only from line 26.
+  const std::string picture = folder_.read_file("ergebnis.bmp");
+  ASSERT_EQ(picture.size(), 249078U);
+  EXPECT_EQ(picture_pixel(picture, 549, 113), 0);
+  EXPECT_EQ(picture_pixel(picture, 549, 111), 1);
 }
 
 TEST_F(staircase_run, a_picture_that_cannot_be_written_is_reported_and_the_run_goes_on) {
