@@ -4,9 +4,9 @@
 // compression members with the additional eccentricity for slenderness,
 // checked by the bending design where bending governs; for a wall raised
 // until its steel spread along the faces carries the forces; bars;
-// stirrups by the shear design. The section grows (b + 1, d + 1 or 2 cm, ...) and the
-// design starts again while a limit does not hold; then the member's block
-// is written to the listing.
+// stirrups by the shear design. The section grows (b + 1, d + 1 or 2 cm,
+// ...) and the design starts again while a limit does not hold; then the
+// member's block is written to the listing.
 #pragma once
 
 #include "building_program.h"
