@@ -632,7 +632,8 @@ TEST_F(building_run, a_raised_footing_lists_the_soil_checks_of_its_thickness) {
                 "Sohlpressung k =    149.83 kN/m2  <  zul. =   150.00 kN/m2");
       EXPECT_EQ(line_after(lines, inner, 44),
                 "Schubspannungsgrenze             =      0.6029 MN/m2");
-      EXPECT_EQ(line_after(lines, inner, 45), "Erf. Schubbewehrung              =     49.09 cm2");
+      EXPECT_EQ(line_after(lines, inner, 45),
+                "Erf. Schubbewehrung              =     49.09 cm2");
       // The wall footing (slender: no punching check) rises by bending
       // alone and its plan follows: 0.50 m at 10.85 x 2.17 (sigma 222.53),
       // 0.60 m needs 10.90 x 2.18, 0.70 m 10.95 x 2.19; Ma = 3082.28 kNm

@@ -9,6 +9,7 @@ namespace {
 
 // The layout is checked where it has steel from 5 cm to d - 5 cm.
 constexpr long double shortest_spread_wall = 2 * spread_steel_cover;  // cm
+constexpr long double largest_listed_area = 1e12;                     // cm2/m
 
 // Steel of one side whose faces hold a_w (cm2/m) over the static depth.
 float one_side_steel_of(long double a_w, float h_m) { return stored(a_w * h_m / 1.2); }
@@ -52,8 +53,9 @@ void raise_wall_steel_to_spread_layout(building_program& p, float h_m, float are
     return capacity_on_load_ray(section, n, m_e).holds();
   };
 
+  // An area that is no number, or beyond any wall, has no grid step.
   const long double listed = wide(b.member_as) * 1.2 / h_m;
-  if (!(listed >= 0) || !(listed < 1e12L) || layout_holds(listed)) return;
+  if (!(listed >= 0) || !(listed < largest_listed_area) || layout_holds(listed)) return;
 
   const float rho_max = member_reinforcement_limit(p);
   const auto grid_value = [](std::int64_t step) {
