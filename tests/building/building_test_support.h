@@ -3,11 +3,15 @@
 // "KV_Decke.inp".
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -161,6 +165,31 @@ inline std::string line_after(const std::vector<std::string>& lines, const std::
                               std::size_t offset, std::size_t from = 0) {
   const std::size_t at = line_index(lines, anchor, from);
   return at + offset < lines.size() ? lines[at + offset] : std::string();
+}
+
+// The number that starts at column `from` (from 0) of a line; NaN-free 0
+// when the line is too short.
+inline double number_at(const std::string& line, std::size_t from) {
+  return from < line.size() ? std::strtod(line.c_str() + from, nullptr) : 0;
+}
+
+// The 39 input values from one line of blank-separated texts.
+inline building_input_texts input_of(const std::string& values) {
+  building_input_texts texts;
+  std::istringstream in(values);
+  for (std::string& text : texts) in >> text;
+  return texts;
+}
+
+// Replaces one value line of the sample "material.dat" in a program folder
+// (the fck "30" or the steel key "503").
+inline void set_material_value(temporary_program_folder& folder, const std::string& from,
+                               const std::string& to) {
+  std::string material = folder.read_file("material.dat");
+  const std::size_t at = material.find("\r\n" + from + "\r\n");
+  ASSERT_NE(at, std::string::npos) << from;
+  material.replace(at + 2, from.size(), to);
+  folder.write_file("material.dat", material);
 }
 
 // Whole runs of the built program in a temporary program folder with the

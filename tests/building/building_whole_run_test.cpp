@@ -7,39 +7,12 @@
 // edge columns of a single X span.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "building_test_support.h"
 
 namespace {
-
-// The number that starts at column `from` (from 0) of a line; NaN-free 0
-// when the line is too short.
-double number_at(const std::string& line, std::size_t from) {
-  return from < line.size() ? std::strtod(line.c_str() + from, nullptr) : 0;
-}
-
-// The 39 input values from one line of blank-separated texts.
-building_input_texts input_of(const std::string& values) {
-  building_input_texts texts;
-  std::istringstream in(values);
-  for (std::string& text : texts) in >> text;
-  return texts;
-}
-
-// Replaces one value line of the sample "material.dat" in a program folder
-// (the fck "30" or the steel key "503").
-void set_material_value(temporary_program_folder& folder, const std::string& from,
-                        const std::string& to) {
-  std::string material = folder.read_file("material.dat");
-  const std::size_t at = material.find("\r\n" + from + "\r\n");
-  ASSERT_NE(at, std::string::npos) << from;
-  material.replace(at + 2, from.size(), to);
-  folder.write_file("material.dat", material);
-}
 
 const std::string quake_heading = "ERDBEBEN horizontale Ersatzlasten - vereinfachtes Verfahren";
 const std::string loads_heading =
@@ -740,10 +713,15 @@ TEST_F(building_run, a_column_no_bars_can_cover_is_marked_not_met) {
 }
 
 TEST_F(building_run, a_wall_no_bars_can_cover_is_marked_not_met) {
-  // Guards the empty bar proposal of a wall listed as designed. C 45/55,
-  // BSt 503. The ground-floor walls need erf. as = 323.34 cm2/m (listed),
-  // 161.67 cm2/m a face: at 10 cm 16.17 cm2 a bar needs sqrt(16.17 x 4 /
-  // pi) = 45.4 mm, at 15 and 25 cm more; every spacing is left out.
+  // Guards the empty bar proposal of a wall listed as designed. C 45/55
+  // (beta_R 53 / 1.75), BSt 503. The ground-floor walls (Nk 3849.26, Mk
+  // 16847.71 kNm, entered 0.20 x 1.50 m) reach the wall limit 4.5 % before
+  // their spread steel holds up to 60 x 230 (a_w 180.00 carries 1.711 of
+  // the 1.75-fold forces) and grow to 61 x 232, h 208: a_w,req = 179.85
+  // (179.84 fails), erf. as = 359.70 cm2/m, member_as = 179.85 x 2.08 /
+  // 1.2 = 311.74, 2 x 311.74 / 14152 x 200 = 8.81 %. At 10 cm 17.99 cm2 a
+  // bar needs sqrt(17.99 x 4 / pi) = 47.9 mm, at 15 and 25 cm more; every
+  // spacing is left out.
   set_material_value(folder_, "30", "45");
   write_input(
       input_of("8.75 8 4.0 4.0 4 0.2 0.4 0.4 0.4 0.2 1.5 2.8 3.3 6 3.0 1.15 1.1 500 0.3 0 "
@@ -755,9 +733,9 @@ TEST_F(building_run, a_wall_no_bars_can_cover_is_marked_not_met) {
   const std::size_t at =
       line_index(lines, "Vorschlaege Laengsbewehrung: beidseitig", line_index(lines, walls));
   ASSERT_LT(at + 1, lines.size());
-  EXPECT_EQ(lines[at - 1], "erf. as =  323.34 cm2/m     Gesamter Bewehrungsgehalt :   8.82 %");
+  EXPECT_EQ(lines[at - 1], "erf. as =  359.70 cm2/m     Gesamter Bewehrungsgehalt :   8.81 %");
   EXPECT_EQ(lines[at + 1],
-            "*** Laengsbewehrung nicht erfuellt: erf. as =  323.34 cm2/m > o40/10 ***");
+            "*** Laengsbewehrung nicht erfuellt: erf. as =  359.70 cm2/m > o40/10 ***");
   EXPECT_TRUE(has_line(lines, "EINZELFUNDAMENT UNTER WAENDE"));
 }
 

@@ -7,6 +7,7 @@
 #include "member_bar_proposals.h"
 #include "shear_design.h"
 #include "vertical_member_listing.h"
+#include "wall_spread_steel.h"
 
 namespace {
 
@@ -68,16 +69,7 @@ bool design_stirrups(building_program& p) {
 // The limits in their order; the first that fails names the enlargement.
 member_enlargement first_failed_limit(building_program& p) {
   building_values& b = p.building;
-  const float quake_zone = p.section.quake_zone;
-  float rho_max = 9;
-  if (b.concrete_class_work <= 15) rho_max = 5;
-  if (is_wall(p)) {
-    rho_max = stored(wide(rho_max) / 2);
-  } else if (quake_zone == 1) {
-    rho_max = stored(wide(rho_max) / 1.5);
-  } else if (quake_zone >= 2) {
-    rho_max = stored(wide(rho_max) / 2);
-  }
+  const float rho_max = member_reinforcement_limit(p);
   b.member_rho_max = rho_max;
 
   if (b.member_rho >= rho_max) return {1, 2};
@@ -96,6 +88,20 @@ member_enlargement first_failed_limit(building_program& p) {
 }
 
 }  // namespace
+
+float member_reinforcement_limit(const building_program& p) {
+  const float quake_zone = p.section.quake_zone;
+  float rho_max = 9;
+  if (p.building.concrete_class_work <= 15) rho_max = 5;
+  if (is_wall(p)) {
+    rho_max = stored(wide(rho_max) / 2);
+  } else if (quake_zone == 1) {
+    rho_max = stored(wide(rho_max) / 1.5);
+  } else if (quake_zone >= 2) {
+    rho_max = stored(wide(rho_max) / 2);
+  }
+  return rho_max;
+}
 
 // Additional eccentricity f (m) for slenderness above 20, by e/d.
 float additional_eccentricity(float lambda, float e_ratio, float d_m) {
@@ -178,6 +184,9 @@ member_enlargement design_vertical_member_pass(building_program& p) {
     if (bending_alone || bending_steel < b.member_as) b.member_as = bending_steel;
   }
   b.member_rho = stored(wide(b.member_as) / area * 200);
+  // A wall's steel is listed spread along its faces: enough of it to carry
+  // the forces in that layout.
+  if (wall) raise_wall_steel_to_spread_layout(p, h_m, area);
 
   // 11. Bars; 12. stirrups.
   b.longitudinal_bar_text =

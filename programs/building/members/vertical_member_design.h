@@ -2,10 +2,11 @@
 // reinforced rectangular section under the characteristic N, M and V of
 // the member values: longitudinal steel by the approximation for
 // compression members with the additional eccentricity for slenderness,
-// checked by the bending design where bending governs; bars; stirrups by
-// the shear design. The section grows (b + 1, d + 1 or 2 cm, ...) and the
-// design starts again while a limit does not hold; then the member's block
-// is written to the listing.
+// checked by the bending design where bending governs; for a wall raised
+// until its steel spread along the faces carries the forces; bars;
+// stirrups by the shear design. The section grows (b + 1, d + 1 or 2 cm,
+// ...) and the design starts again while a limit does not hold; then the
+// member's block is written to the listing.
 #pragma once
 
 #include "building_program.h"
@@ -30,6 +31,10 @@ struct member_enlargement {
 
 // One pass of the design with the current member_b and member_d.
 member_enlargement design_vertical_member_pass(building_program& program);
+
+// Limit (%) of member_rho: 9, 5 up to concrete class 15; halved for a
+// wall; for a column / 1.5 in earthquake zone 1, halved from zone 2.
+float member_reinforcement_limit(const building_program& program);
 
 // Static depth (cm) of a column, d - 5, or of a wall, shorter the longer it is.
 float member_static_depth(float d, bool wall);

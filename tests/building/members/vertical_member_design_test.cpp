@@ -265,6 +265,75 @@ TEST_F(member_design, wall_worked_by_hand_shears_over_half_its_length) {
   EXPECT_EQ(p.section.sec_d, 250);
 }
 
+// A wall in concrete of class fck (beta_R = (fck + 8) / 1.75) and BSt 550.
+void set_wall_in_bst_550(building_program& p, float fck) {
+  set_member_materials(p);
+  p.working.beta_r = stored((wide(fck) + 8) / 1.75);
+  p.working.beta_s = 550;
+  p.building.concrete_class_work = fck;
+  p.section.member_kind = member_kind_wall;
+}
+
+// A wall in C 25/30 (beta_R = 33 / 1.75 = 18.857) and BSt 550, 20 x 203
+// cm, sk 2.85 x 3.25, Nk 1787.17, Mk 1993.29 kNm, no additional
+// eccentricity (lambda 15.8). The compression-member formulas give 16.716
+// cm2 a side, a_w = 16.716 x 1.2 / 1.82 = 11.02 cm2/m a face; spread from 5
+// to 198 cm it carries only 1.335 / 1.75 of the forces. The smallest grid
+// value that holds is a_w,req = 20.90 (20.89 fails; the section's own
+// tests): member_as = 20.90 x 1.82 / 1.2 = 31.698, erf. as = 41.80 cm2/m,
+// 2 x 31.698 / 4060 x 200 = 3.12 %; bars a_w / 4 = 5.225 cm2 need 25.79
+// mm -> o28, / 6.6667 = 3.135 need 19.98 -> o20, / 10 = 2.09 need 16.31 ->
+// o20.
+TEST_F(member_design, a_wall_whose_spread_steel_falls_short_is_raised_to_its_required_area) {
+  building_program p;
+  set_wall_in_bst_550(p, 25);
+  set_member(p, "WAENDE EG BIS 1.OG", 20, 203, stored(2.85 * 3.25), 1787.17407F, 1993.29211F,
+             188.66F);
+  const std::vector<std::string> lines = listing_of([&] { design_vertical_member(p); });
+  EXPECT_NEAR(p.building.member_as, 31.6983, 1e-4);
+  EXPECT_NEAR(p.building.member_rho, 1.56149, 1e-5);
+  EXPECT_EQ(p.building.member_corrected, 0);
+  ASSERT_GE(lines.size(), 19u);
+  EXPECT_EQ(lines[13], "Lastausmitte  1.115 m  Zusatzausmitte  0.000 m");
+  EXPECT_EQ(lines[17], "erf. as =   41.80 cm2/m     Gesamter Bewehrungsgehalt :   3.12 %");
+  EXPECT_EQ(lines[18], "Vorschlaege Laengsbewehrung: beidseitig o28/25 | o20/15 | o20/10 cm");
+  EXPECT_TRUE(recorded_errors().empty());
+}
+
+// A wall in C 50/60 (beta_R = 58 / 1.75) and BSt 550 entered as 23 x 178
+// cm, sk 3.54 x 3.25 = 11.505 m, Nk 2787.50, Mk 4226.70 kNm. Pass 1: lambda
+// 22.39, e/d 0.852, f = 1.78 x 2.39 x 0.00625 = 0.0266 m; a_w,req would be
+// 77.45, but from 69.09 on the ratio reaches the wall limit 4.5 (69.09 x
+// 1.60 / 1.2 = 92.12 cm2, 92.12 / 4094 x 200 = 4.5002): the search stops
+// there and the limit enlarges the wall to 24 x 180. Pass 2 (f 0.0241)
+// stops at 72.00 (97.20 cm2, exactly 4.50 %; 72.10 would be needed): 25 x
+// 182. Pass 3 (h 163, f 0.0216): a_w,req 67.04 (67.03 fails), member_as =
+// 67.04 x 1.63 / 1.2 = 91.063, ratio 91.063 / 4550 x 200 = 4.0028 %.
+TEST_F(member_design, a_wall_whose_raised_steel_reaches_the_ratio_limit_grows) {
+  building_program p;
+  set_wall_in_bst_550(p, 50);
+  set_member(p, "WAENDE EG BIS 1.OG", 23, 178, stored(3.54 * 3.25), 2787.50049F, 4226.69678F,
+             341.29F);
+  const member_enlargement grow = design_vertical_member_pass(p);
+  EXPECT_NEAR(p.building.member_f, 0.02659, 1e-5);
+  EXPECT_NEAR(p.building.member_as, 92.12, 1e-4);
+  EXPECT_GE(p.building.member_rho, p.building.member_rho_max);
+  EXPECT_EQ(grow.b, 1);
+  EXPECT_EQ(grow.d, 2);
+
+  set_member(p, "WAENDE EG BIS 1.OG", 23, 178, stored(3.54 * 3.25), 2787.50049F, 4226.69678F,
+             341.29F);
+  const std::vector<std::string> lines = listing_of([&] { design_vertical_member(p); });
+  EXPECT_EQ(p.building.member_b, 25);
+  EXPECT_EQ(p.building.member_d, 182);
+  EXPECT_NEAR(p.building.member_as, 91.0627, 1e-4);
+  ASSERT_GE(lines.size(), 20u);
+  EXPECT_EQ(lines[4], "Stuetzenbreite        0.250 m   Stuetzendicke    1.820 m ");
+  EXPECT_EQ(lines[5], "        --> Beachte korrigierte Eingabewerte!");
+  EXPECT_EQ(lines[18], "erf. as =  134.08 cm2/m     Gesamter Bewehrungsgehalt :   8.01 %");
+  EXPECT_EQ(lines[19], "Vorschlaege Laengsbewehrung: beidseitig o40/15 | o32/10 cm");
+}
+
 TEST_F(member_design, bending_governs_from_e_over_d_3_5) {
   // 30 x 50 cm, N 100 kN, M 175 kNm: e 1.75 m, e/d 3.5 exactly: the
   // bending design caps the steel; the block notes it with E/D, no f.
