@@ -110,8 +110,7 @@ check_outcome check_sliding(wall_values& w, pass_kind pass) {
   // whichever leaves less safety; on a tie it is taken.
   const float vertical_without = stored(wide(V[1]) + w.sliding_vertical_sum[1]);
   const float horizontal_without = stored(wide(E[1]) + E[5] + w.sliding_horizontal_sum[1]);
-  const float vertical_with =
-      stored(wide(loads[live_load][vertical_component]) + vertical_without);
+  const float vertical_with = stored(wide(loads[live_load][vertical_component]) + vertical_without);
   const float horizontal_with =
       stored(wide(loads[live_load][horizontal_component]) + horizontal_without);
   const float safety_with = stored(wide(vertical_with) * friction / horizontal_with);

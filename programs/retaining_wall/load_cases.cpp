@@ -221,15 +221,14 @@ void compute_heel_forces(wall_values& w, int load_case, const live_arrangement& 
     }
   }
   const long double v5 = load_case == 4 ? w.vertical_loads[5] : 0;
-  w.section_moment[heel_section] = stored(
-      wide(w.heel_pressure_moment) -
-      (v5 + w.vertical_loads[4] + l2 * concrete_unit_weight * w.foot_height_h1) * l2 / 2);
+  w.section_moment[heel_section] =
+      stored(wide(w.heel_pressure_moment) -
+             (v5 + w.vertical_loads[4] + l2 * concrete_unit_weight * w.foot_height_h1) * l2 / 2);
   const auto& E = w.earth_pressure_forces;
-  const long double hq =
-      arrangement.line_load ? line_load(w, live_load, horizontal_component) : 0;
-  w.heel_axial_force = stored((line_load(w, permanent_load, horizontal_component) + E[5] + E[4] +
-                               E[3] + E[2] + E[1] + hq) *
-                              l2 / w.total_length_l);
+  const long double hq = arrangement.line_load ? line_load(w, live_load, horizontal_component) : 0;
+  w.heel_axial_force = stored(
+      (line_load(w, permanent_load, horizontal_component) + E[5] + E[4] + E[3] + E[2] + E[1] + hq) *
+      l2 / w.total_length_l);
 }
 
 void compute_stem_forces(wall_values& w, const live_arrangement& arrangement) {
@@ -241,8 +240,8 @@ void compute_stem_forces(wall_values& w, const live_arrangement& arrangement) {
   const long double mq = with_q ? line_load(w, live_load, moment_component) : 0;
   w.section_moment[stem_section] =
       stored(mq + line_load(w, permanent_load, moment_component) +
-             (hq + line_load(w, permanent_load, horizontal_component)) * hw +
-             wide(E[2]) * hw / 3 + wide(E[1]) * hw / 2);
+             (hq + line_load(w, permanent_load, horizontal_component)) * hw + wide(E[2]) * hw / 3 +
+             wide(E[1]) * hw / 2);
   w.wall_axial_force =
       stored(-wide(w.vertical_loads[2]) - line_load(w, permanent_load, vertical_component) - vq);
 }
@@ -255,8 +254,8 @@ check_outcome compute_load_cases_and_sections(wall_values& w, pass_kind pass,
   if (ends_pass(lc_2, failures.eccentricity[2])) return lc_2;
 
   // Toe: each arrangement of LC 2 with its own ground pressure and V6.
-  const check_outcome toe = design_for_most_steel(
-      w, pass, toe_section, w.foot_height_h1, arrangement_count, [&w](int k) {
+  const check_outcome toe =
+      design_for_most_steel(w, pass, toe_section, w.foot_height_h1, arrangement_count, [&w](int k) {
         use_pressures(w, w.arrangement_pressures[2][k]);
         compute_toe_moment(w, live_arrangements[k]);
         return section_forces{w.section_moment[toe_section], 0, 0};
@@ -288,11 +287,11 @@ check_outcome compute_load_cases_and_sections(wall_values& w, pass_kind pass,
   // earth pressure makes it negative. Either face is designed for the
   // moment's size about its own steel, |M| - N zs: the axial compression
   // (negative) raises it on both sides.
-  const check_outcome stem = design_for_most_steel(
-      w, pass, stem_section, w.wall_thickness_d, 2, [&w](int i) {
+  const check_outcome stem =
+      design_for_most_steel(w, pass, stem_section, w.wall_thickness_d, 2, [&w](int i) {
         compute_stem_forces(w, stem_arrangements[i]);
-        return section_forces{std::fabs(wide(w.section_moment[stem_section])),
-                              w.wall_axial_force, -wide(w.wall_axial_force)};
+        return section_forces{std::fabs(wide(w.section_moment[stem_section])), w.wall_axial_force,
+                              -wide(w.wall_axial_force)};
       });
   if (ends_pass(stem, failures.bending[stem_section])) return stem;
   return check_outcome::go_on;

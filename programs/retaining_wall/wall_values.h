@@ -111,7 +111,8 @@ struct wall_values {
   std::array<float, 3> sliding_horizontal_sum = {};  // kN/m
   std::array<float, 3> sliding_safety = {};
   float sliding_case = 0;
-  bool sliding_line_load_taken = false;  // the full-load case that governs carries the live line load
+  // The governing full-load case carries the live line load.
+  bool sliding_line_load_taken = false;
 
   // --- Load cases and ground pressure ----------------------------------------
   float load_case = 0;
@@ -127,10 +128,10 @@ struct wall_values {
   // is the one with the largest eccentricity.
   std::array<std::array<arrangement_pressure, arrangement_count>, 5> arrangement_pressures = {};
   std::array<int, 5> listed_arrangement = {};
-  float allowed_eccentricity = 0;                 // m
-  float resultant_edge_distance = 0;              // m, c; 0 for a trapezoid
-  float pressure_max_current = 0;                 // kN/m2
-  float pressure_min_current = 0;                 // kN/m2
+  float allowed_eccentricity = 0;     // m
+  float resultant_edge_distance = 0;  // m, c; 0 for a trapezoid
+  float pressure_max_current = 0;     // kN/m2
+  float pressure_min_current = 0;     // kN/m2
 
   // --- Section forces and bending design --------------------------------------
   float section_pressure = 0;      // kN/m2, ground pressure under the section

@@ -99,8 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         line_load_sliding_case{"a vertical load holds it", 30, 0, false, 117.2, 26.8209, 2.5229},
         // Taken: 84.9859 / 36.8209 = 2.3081 < 2.5229: it pushes more than it
         // holds.
-        line_load_sliding_case{"a horizontal load pushes it", 30, 10, true, 147.2, 36.8209,
-                               2.3081},
+        line_load_sliding_case{"a horizontal load pushes it", 30, 10, true, 147.2, 36.8209, 2.3081},
         // Taken: 67.6654 / 31.8209 = 2.1265.
         line_load_sliding_case{"a horizontal load alone", 0, 5, true, 117.2, 31.8209, 2.1265}));
 

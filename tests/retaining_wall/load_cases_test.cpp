@@ -177,20 +177,19 @@ TEST_P(eccentricity_choice, the_largest_eccentricity_is_checked_and_listed) {
 }
 
 // Arrangements: 0 all on, 1 without V6, 2 without the line load, 3 neither.
-INSTANTIATE_TEST_SUITE_P(
-    table, eccentricity_choice,
-    ::testing::Values(
-        // No live line load: 0 and 2 (with V6) tie at 0.14107 and all on is
-        // kept.
-        choice_case{"ties keep all loads on", {}, 0, 0, 0.14107},
-        // Mq = -10 holds the wall: LC 2 with it 119.7 / -6.886 (0.05753),
-        // without it -16.886 (0.14107); LC 4 -3.886 against -13.886.
-        choice_case{"a line moment that holds it", {.mq = -10}, 2, 2, 0.14107},
-        // Mq = -40 turns it past the centre (the table above).
-        choice_case{"a line moment that tips it", {.mq = -40}, 1, 1, 0.21641},
-        // Hq = 15 at H = 3: -45: LC 2 all on 119.7 / -61.886 (0.51701), LC 4
-        // 127.2 / -58.886 (0.46294).
-        choice_case{"a horizontal line load", {.hq = 15}, 0, 0, 0.51701}));
+INSTANTIATE_TEST_SUITE_P(table, eccentricity_choice,
+                         ::testing::Values(
+                             // No live line load: 0 and 2 (with V6) tie at 0.14107 and all on is
+                             // kept.
+                             choice_case{"ties keep all loads on", {}, 0, 0, 0.14107},
+                             // Mq = -10 holds the wall: LC 2 with it 119.7 / -6.886 (0.05753),
+                             // without it -16.886 (0.14107); LC 4 -3.886 against -13.886.
+                             choice_case{"a line moment that holds it", {.mq = -10}, 2, 2, 0.14107},
+                             // Mq = -40 turns it past the centre (the table above).
+                             choice_case{"a line moment that tips it", {.mq = -40}, 1, 1, 0.21641},
+                             // Hq = 15 at H = 3: -45: LC 2 all on 119.7 / -61.886 (0.51701), LC 4
+                             // 127.2 / -58.886 (0.46294).
+                             choice_case{"a horizontal line load", {.hq = 15}, 0, 0, 0.51701}));
 
 struct section_choice_case {
   const char* name;
@@ -234,42 +233,46 @@ INSTANTIATE_TEST_SUITE_P(
         // 36.190 + 6.524 x 1.1 / 2.3 = 39.310; (85.429 + 39.310) x 0.24 -
         // 22.8 x 0.6 = 29.937 - 13.68 = 16.257. h = 35: 1.685 against 1.673.
         section_choice_case{"toe, the surcharge in front present",
-                     {.l1 = 1.2f, .l2 = 0.8f, .p_bottom = 20},
-                     toe_section,
-                     16.401,
-                     0,
-                     1.685},
+                            {.l1 = 1.2f, .l2 = 0.8f, .p_bottom = 20},
+                            toe_section,
+                            16.401,
+                            0,
+                            1.685},
         // Worked wall: LC 2 without V5 -17.530 against LC 4 -17.323.
-        section_choice_case{"heel, the surcharge's weight away", {}, heel_section, -17.530, 17.492,
-                     2.144},
+        section_choice_case{
+            "heel, the surcharge's weight away", {}, heel_section, -17.530, 17.492, 2.144},
         // LC 4 with V6: 36.795 + 29.662 x 0.8 / 2.3 = 47.112; (73.590 +
         // 47.112) x 0.64 / 6 = 12.875 - (4 + 37.44 + 8) x 0.4 = -6.901; LC 2
         // with V6: 31.653 + 36.468 x 0.8 / 2.3 = 44.338; (63.306 + 44.338) x
         // 0.10667 = 11.482 - 45.44 x 0.4 = -6.694. N = 26.821 x 0.8 / 2.3 =
         // 9.329: 0.559 + 0.327 = 0.885 against 0.864.
         section_choice_case{"heel, the surcharge's weight present",
-                     {.l1 = 1.2f, .l2 = 0.8f, .p_bottom = 20},
-                     heel_section,
-                     -6.901,
-                     9.329,
-                     0.885},
+                            {.l1 = 1.2f, .l2 = 0.8f, .p_bottom = 20},
+                            heel_section,
+                            -6.901,
+                            9.329,
+                            0.885},
         // Hq = 15: LC 4 all on e = 0.46294, c = 0.68706, p = 254.4 / 2.06118
         // = 123.425; under the back face 123.425 (1 - 0.26667 / 0.68706) =
         // 75.521; 75.521 x 1.26118^2 / 6 = 20.020 - 69.525 = -49.505. LC 2
         // all on: c = 0.63299, p = 126.069: 72.958 x 1.09897^2 / 6 = 14.686 -
         // 63.9 = -49.214. N with Hq = (26.821 + 15) x 1.5 / 2.3 = 27.274:
         // design M = -49.505 + 4.091 = -45.414: 4.751 + 0.955 = 5.706.
-        section_choice_case{"heel, the live horizontal load taken", {.hq = 15}, heel_section, -49.505,
-                     27.274, 5.706},
+        section_choice_case{"heel, the live horizontal load taken",
+                            {.hq = 15},
+                            heel_section,
+                            -49.505,
+                            27.274,
+                            5.706},
         // Hq = 15: M = 19.453 + 15 x 2.6 = 58.453, design 58.453 + 19.5 x
         // 0.10 = 60.403, Mu = 10 570 500 in range 1 (limit 10 773 400): as =
         // 8.414 against 2.452 without.
-        section_choice_case{"stem, the live line load present", {.hq = 15}, stem_section, 58.453, -19.5,
-                     8.414},
+        section_choice_case{
+            "stem, the live line load present", {.hq = 15}, stem_section, 58.453, -19.5, 8.414},
         // Vq = 35: N = -54.5, design 19.453 + 5.45 = 24.903: 3.653 - 54.5 x
         // 0.035 = 1.745 against 2.452 without it (N = -19.5).
-        section_choice_case{"stem, the live line load absent", {.vq = 35}, stem_section, 19.453, -19.5,
-                     2.452}));
+        section_choice_case{
+            "stem, the live line load absent", {.vq = 35}, stem_section, 19.453, -19.5, 2.452}));
 
 TEST(load_cases, load_case_3_ignores_every_line_load) {
   wall_values w = worked_wall();

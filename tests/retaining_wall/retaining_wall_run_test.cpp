@@ -89,7 +89,9 @@ struct wall_listing {
   // Listing part 2 (material, section forces, proposals) and the price
   // block; empty: only part 1 and the footer are compared.
   std::vector<std::string> reinforcement_and_price;
-  std::string soil_weight = "     18.00";  // field of "Spezifisches Gewicht"
+  std::string soil_weight = "     18.00";    // field of "Spezifisches Gewicht"
+  std::string friction = "     30.00";       // field of "Innerer Reibungswinkel"
+  std::string wall_friction = "     20.00";  // field of "Wandreibungswinkel"
 };
 
 const std::vector<std::string> loads_with_toe = {
@@ -116,8 +118,8 @@ std::string expected_part_1(const wall_listing& l) {
   for (const std::vector<std::string>& block : l.load_cases) add(block);
   add({"", "Bodenkennwerte und Bodenpressung  alles 1-fache Werte", std::string(32, '-'),
        "Spezifisches Gewicht              :" + l.soil_weight + " kN/m3",
-       "Innerer Reibungswinkel            :     30.00 Grad",
-       "Wandreibungswinkel                :     20.00 Grad", "",
+       "Innerer Reibungswinkel            :" + l.friction + " Grad",
+       "Wandreibungswinkel                :" + l.wall_friction + " Grad", "",
        "max. vorh. Bodenpressung          :" + l.governing + " kN/m2",
        "erf. zul. Sohlpressung DIN 1054   :" + l.required + "    kN/m2", "", "", ""});
   return crlf_lines(lines);
@@ -130,10 +132,10 @@ const std::string listing_footer =
 // the forces and proposals as given, then the price block with the simple
 // prices of "preise.dat" (formwork 20 per m2, concrete 100 per m3, steel
 // 1000 per t).
-std::vector<std::string> reinforcement_and_price(const std::vector<std::string>& material,
-                                                 const std::vector<std::string>& forces,
-                                                 const std::string& quantities,
-                                                 const std::string& prices) {
+std::vector<std::string> reinforcement_and_price(
+    const std::vector<std::string>& material, const std::vector<std::string>& forces,
+    const std::string& quantities, const std::string& prices,
+    const std::string& price_title = "Testpreise Ortbeton") {
   std::vector<std::string> lines = {"",
                                     "Material fuer die Biegebemessung  " + material[0],
                                     std::string(32, '-'),
@@ -143,10 +145,9 @@ std::vector<std::string> reinforcement_and_price(const std::vector<std::string>&
                                     "Schnittgroessen und Bewehrung",
                                     std::string(29, '-')};
   lines.insert(lines.end(), forces.begin(), forces.end());
-  lines.insert(lines.end(),
-               {" ", "RICHTPREIS ORTBETON Preisdatenbank Testpreise Ortbeton", ruler_66,
-                "Querschnitt     Schalung- Beton-   BSt-   Gesamtpreis  pro m2 Wand", ruler_66,
-                "     Material" + quantities, "1.00 m Laenge " + prices});
+  lines.insert(lines.end(), {" ", "RICHTPREIS ORTBETON Preisdatenbank " + price_title, ruler_66,
+                             "Querschnitt     Schalung- Beton-   BSt-   Gesamtpreis  pro m2 Wand",
+                             ruler_66, "     Material" + quantities, "1.00 m Laenge " + prices});
   return lines;
 }
 
@@ -783,6 +784,344 @@ TEST_F(retaining_wall_run, a_live_horizontal_load_opens_the_joint) {
   expected.governing = "    126.07";
   expected.required = "    100";
   run_and_compare(expected);
+}
+
+// The sample material (DIN 1045-1, C 30/37: betaR (30 + 8) / 1.75 x 100
+// = 2171.43 N/cm2; BSt 500S(B): 500 MN/m2) and the sample prices: formwork
+// 36.50 per m2, concrete 98 + 13 (C 30/37) = 111 per m3, steel 1180 + 35
+// (BSt 500S(B)) = 1215 per t.
+const std::vector<std::string> sample_material = {"DIN 1045-1 / DIN EN 1992",
+                                                  "Beton  C 30/37     Stahl  BSt 500S(B)"};
+const char sample_price_title[] = "Musterpreise Rohbau 2024";
+
+TEST_F(retaining_wall_run, a_surcharge_whose_weight_is_away_slides_the_wall) {
+  // Guards the full-load sliding: the surcharge behind the wall pushes, its
+  // weight on the heel holds nothing once it lies just beyond; the listing
+  // said "Voll - Last : 1.56 > 1.5" for a wall that slides (0.915).
+  // H 1.20, H1 0.30, H2 0.30, L1 0.30, D 0.25, L2 0.50; 19 kN/m3, phi 30,
+  // delta 20; p 33.3 behind, none in front; edge distance 0.05.
+  // ka = 0.279384, Hw = 0.9; E1 + E5 = 9.3035 x 1.2 = 11.164, E2 + E3 + E4
+  //   = 19 x ka x 1.2^2 / 2 = 3.822: 14.987 kN/m.
+  // Full load without V5: V1 1.71 + V2 5.625 + V3 (0.55 + L2) x 7.5 + V4
+  //   17.1 L2: 0.915 at L2 0.50; each 0.01 m adds 0.246: 25.728 at 0.58
+  //   (0.991), 25.958 = 14.987 / 0.57735 needed, 25.974 at 0.59: 1.0007.
+  //   Nine lengthenings: L2 0.59 (marked), L 1.14.
+  // Permanent: (5.625 + 8.55 + 10.089) x 0.57735 / 3.822 = 3.665.
+  // a1 = 0.42, a2 = 0.145, a4 = 0.275; z1 = 0.75, z2 = 0.6, z3 = z5 = 0.15,
+  //   z4 = 0.1.
+  // LC 1: N = 25.974, M = 0.275 x 10.089 - 0.0239 - 0.2150 - 1.2899 -
+  //   0.145 x 5.625 - 0.42 x 1.71 = -0.288, e = 0.011: 22.784 (1 +- 0.0584)
+  //   = 24.11 / 21.45.
+  // LC 2 (no V6, no line load: four equal arrangements): M = -0.288 - 0.75
+  //   x 8.373 - 0.15 x 2.791 = -6.987, e = 0.269 > 0.190: c = 0.57 - 0.269
+  //   = 0.301, 3c = 0.90, p = 51.948 / 0.903 = 57.53.
+  // LC 3 = LC 4: N = 25.974 + 19.647 = 45.621, M = -6.987 + 5.403 =
+  //   -1.584, e = 0.035: 40.018 (1 +- 0.1827) = 47.33 / 32.71.
+  // 57.53 / 1.3 = 44.3, the mean 45.621 / 1.14 = 40.0 -> 40 + 10 = 50.
+  // Toe (LC 2): 57.526 (1 - 0.1 / 0.301) = 38.41; (115.05 + 38.41) x 0.09
+  //   / 6 - (1.71 + 2.25) x 0.15 = 2.302 - 0.594 = 1.708: Md 2.43, h = 25:
+  //   as 0.24.
+  // Heel: LC 4 (a trapezoid): 32.707 + 14.623 x 0.59 / 1.14 = 40.275;
+  //   (65.414 + 40.275) x 0.3481 / 6 = 6.132 - (19.647 + 10.089 + 4.425) x
+  //   0.295 = -3.946; N = 14.987 x 0.59 / 1.14 = 7.756: Md -5.60, Nd 11.01;
+  //   design M = -3.946 + 0.776 = -3.170: 0.451 + 0.271 = 0.72 (LC 2: 0.70).
+  // Stem: M = 2.150 x 0.3 + 8.373 x 0.45 = 4.413, N = -5.625: Md 6.27, Nd
+  //   -7.99; design 4.413 + 0.422 = 4.835: 0.866 - 0.197 = 0.67.
+  // Proposals: stem 0.67 -> 0.25 x 7 = 1.75: o6/15; spurs 0.72 -> 0.30 x 7 =
+  //   2.1: o8/15; diagonals 0.875 -> 2.1: o8/15; corner bars 2.1 / 4 ->
+  //   2.1 x 1.05 = 2.205: o8/15.
+  // Price: formwork (0.3 + 0.25 + 0.59 + 2.4) x 1.05 = 3.717; concrete
+  //   (0.3 x 0.89 + 0.25 x 1.2) x 1.05 = 0.59535; steel 1.75 x 1.65 x 1.57
+  //   = 4.533 + 2.1 x 1.64 x 1.57 = 5.407 + 2.205 x 3.29 x 1.57 = 11.390 +
+  //   2.1 x 1.37 x 0.785 = 2.258: 23.589 x 1.375 = 32.43 kg. 36.5 x 3.717 =
+  //   135.67, 111 x 0.59535 = 66.08, 1.215 x 32.434 = 39.41: 241.16; / 0.9
+  //   = 267.96.
+  add_sample_files({"material.dat", "preise.dat"});
+  wall_input in;
+  in.h = "1.20";
+  in.h1 = "0.30";
+  in.h2 = "0.30";
+  in.l1 = "0.30";
+  in.d = "0.25";
+  in.l2 = "0.50";
+  in.gamma = "19";
+  in.p_top = "33.3";
+  in.p_bottom = "0";
+  write_input(in);
+  wall_listing expected;
+  expected.geometry = {geometry_line(h_label, "   1.20"),  geometry_line(h1_label, "   0.30"),
+                       geometry_line(h2_label, "   0.30"), geometry_line(l1_label, "   0.30"),
+                       geometry_line(d_label, "   0.25"),  geometry_line(l2_label, "   0.59", true),
+                       geometry_line(l_label, "   1.14")};
+  expected.loads = {"Nutzlast p oben                   :   33.30 kN/m2",
+                    "Nutzlast p unten                  :    0.00 kN/m2"};
+  expected.sliding = {"Staendige Last :              3.67   >  1.5",
+                      "Voll - Last    :              1.00   <  1.5  !"};
+  expected.load_cases = {
+      load_case_block(lc_1, "  0.011", "  0.190", "   -24.11", "   -21.45"),
+      load_case_block(lc_2, "  0.269", "  0.380", "   -57.53", "     0.00", {gaping("  0.90")}),
+      load_case_block(lc_3, "  0.035", "  0.380", "   -47.33", "   -32.71"),
+      load_case_block(lc_4, "  0.035", "  0.380", "   -47.33", "   -32.71")};
+  expected.governing = "     57.53";
+  expected.required = "     50";
+  expected.soil_weight = "     19.00";
+  expected.reinforcement_and_price = reinforcement_and_price(
+      sample_material,
+      {"Aufgehende Wand       :        Md =      6.27 kNm/m",
+       " 1 - 1                         Nd =     -7.99 kN/m",
+       "                          erf. as =      0.67 cm2/m", "",
+       "Vorderer Sporn        :        Md =      2.43 kNm/m",
+       " 2 - 2                    erf. as =      0.24 cm2/m", "",
+       "Hinterer Sporn        :        Md =     -5.60 kNm/m",
+       " 3 - 3                         Nd =     11.01 kN/m",
+       "                          erf. as =      0.72 cm2/m", "",
+       "Vorschlag  vertikale  Bewehrung  o6/15 = 1.88 cm2/m fuer die Wand",
+       "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
+       "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
+       "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend", rissesicherung},
+      "    3.72 m2  0.60 m3   32.43 kg", "   135.67    66.08    39.41   241.16     267.96",
+      sample_price_title);
+  run_and_compare(expected);
+}
+
+TEST_F(retaining_wall_run, a_live_line_load_that_holds_the_wall_is_left_away) {
+  // Guards the live vertical line load on the crest: counted always, it
+  // held the wall against sliding, tipping and the stem's steel; the listing
+  // said L2 0.72, "LF 2: vorh. E = 0.455" and "erf. as = 4.77" for a wall
+  // that tips (e 0.635) without it.
+  // H 2.40, H1 0.30, H2 0.50, L1 0.40, D 0.25, L2 0.60; 20 kN/m3, phi
+  // 27.5, delta 15; p 30 behind; Vq 35; edge distance 0.05.
+  // ka = (0.88701 / (sqrt(0.46175 x 0.67559 / 0.96593) + 1))^2 = 0.31989;
+  //   Hw = 2.1: E1 = 9.5968 x 2.1 = 20.153, E2 = 13.4354 x 1.05 = 14.107,
+  //   E3 = 4.031, E4 = 0.288, E5 = 2.879; all five 41.458.
+  // Full load without V5 and Vq: 4.0 + 13.125 + (0.65 + L2) x 7.5 + 42 L2
+  //   = 22.0 + 49.5 L2: at 1.16 79.42 x 0.52057 / 41.458 = 0.997, at 1.17
+  //   79.915: 1.0035 (with Vq 114.915: 1.443). 57 lengthenings: L2 1.17
+  //   (marked), L 1.82. Permanent: 75.915 x 0.52057 / 18.426 = 2.14.
+  // a1 = 0.71, a2 = 0.385, a4 = 0.325; z1 = 1.35, z2 = 1.0, z3 = z5 = 0.15,
+  //   z4 = 0.1; V4 = 49.14, V5 = 35.1.
+  // LC 1: N = 79.915, M = 15.971 - 0.029 - 0.605 - 14.107 - 5.053 - 2.84 =
+  //   -6.663, e = 0.083: 43.909 (1 +- 0.2749) = 55.98 / 31.84.
+  // LC 2 without Vq: M = -6.663 - 27.207 - 0.432 = -34.302, e = 0.429 (with
+  //   Vq: 114.915 / -47.777, e = 0.416; V6 = 0 changes nothing): c = 0.91 -
+  //   0.42923 = 0.48077, 3c = 1.44, p = 159.83 / 1.44231 = 110.82.
+  // LC 3: N = 115.015, M = -34.302 + 11.408 = -22.894, e = 0.199: 63.195
+  //   (1 +- 0.6562) = 104.67 / 21.72.
+  // LC 4 with Vq: N = 150.015, M = -36.369, e = 0.242 (without it 0.199):
+  //   82.426 (1 +- 0.7993) = 148.30 / 16.55.
+  // Largest edge pressure: LC 2 with Vq, c = 0.49424: 229.83 / 1.48272 =
+  //   155.01; / 1.3 = 119.2 -> 110 + 10 = 120 (mean 150.015 / 1.82 = 82.4).
+  // Toe (LC 2 with Vq): 155.005 (1 - 0.13333 / 0.49424) = 113.19; (310.01 +
+  //   113.19) x 0.16 / 6 - 7.0 x 0.2 = 9.885: Md 14.04, h = 25: as 1.42
+  //   (without Vq 6.646: 0.95).
+  // Heel (LC 2 without Vq and V5): 110.815 (1 - 0.21667 / 0.48077) =
+  //   60.874; 60.874 x 0.7923^2 / 6 = 6.369 - (49.14 + 8.775) x 0.585 =
+  //   -27.511; N = 41.458 x 1.17 / 1.82 = 26.652: Md -39.07, Nd 37.85;
+  //   design M = -27.511 + 2.665 = -24.846: 3.627 + 0.933 = 4.56 (LC 4 with
+  //   Vq: -23.764, 4.00).
+  // Stem: M = 14.107 x 0.7 + 20.153 x 1.05 = 31.036; without Vq N =
+  //   -13.125: Md 44.07, Nd -18.64; design 31.036 + 13.125 x 0.075 = 32.020
+  //   in range 1: 5.948 - 0.459 = 5.49 (with Vq N = -48.125: 34.645, 6.455
+  //   - 1.684 = 4.77).
+  // Proposals: stem 5.49 > 5: o10/10; spurs 4.56 > 3.3: o8/10; diagonals
+  //   2.744 > 2.1: o8/15; corner bars 5.49 / 4 = 1.372 -> 2.1 x 1.05 =
+  //   2.205: o8/15.
+  // Price: formwork (0.4 + 0.25 + 1.17 + 4.8) x 1.05 = 6.951; concrete
+  //   (0.3 x 1.57 + 0.25 x 2.4) x 1.05 = 1.12455; steel 5.4884 x 2.85 x
+  //   1.57 = 24.558 + 4.5598 x 2.32 x 1.57 = 16.609 + 2.205 x 5.17 x 1.57 =
+  //   17.898 + 2.7442 x 1.37 x 0.785 = 2.951: 62.016 x 1.375 = 85.27 kg.
+  //   36.5 x 6.951 = 253.71, 111 x 1.12455 = 124.83, 1.215 x 85.271 =
+  //   103.60: 482.14; / 2.1 = 229.59.
+  add_sample_files({"material.dat", "preise.dat"});
+  wall_input in;
+  in.h = "2.40";
+  in.h1 = "0.30";
+  in.h2 = "0.50";
+  in.l1 = "0.40";
+  in.d = "0.25";
+  in.l2 = "0.60";
+  in.gamma = "20";
+  in.phi = "27.5";
+  in.delta = "15";
+  in.p_top = "30";
+  in.p_bottom = "0";
+  in.line_loads[3] = "35";
+  write_input(in);
+  wall_listing expected;
+  expected.geometry = {geometry_line(h_label, "   2.40"),  geometry_line(h1_label, "   0.30"),
+                       geometry_line(h2_label, "   0.50"), geometry_line(l1_label, "   0.40"),
+                       geometry_line(d_label, "   0.25"),  geometry_line(l2_label, "   1.17", true),
+                       geometry_line(l_label, "   1.82")};
+  expected.loads = {"Nutzlast p oben                   :   30.00 kN/m2",
+                    "Nutzlast p unten                  :    0.00 kN/m2"};
+  expected.line_load_rows[0] = "Vertikal          0.00          35.00";
+  expected.sliding = {"Staendige Last :              2.14   >  1.5",
+                      "Voll - Last    :              1.00   <  1.5  !"};
+  expected.load_cases = {
+      load_case_block(lc_1, "  0.083", "  0.303", "   -55.98", "   -31.84"),
+      load_case_block(lc_2, "  0.429", "  0.607", "  -110.82", "     0.00", {gaping("  1.44")}),
+      load_case_block(lc_3, "  0.199", "  0.607", "  -104.67", "   -21.72"),
+      load_case_block(lc_4, "  0.242", "  0.607", "  -148.30", "   -16.55")};
+  expected.governing = "    155.01";
+  expected.required = "    120";
+  expected.soil_weight = "     20.00";
+  expected.friction = "     27.50";
+  expected.wall_friction = "     15.00";
+  expected.reinforcement_and_price = reinforcement_and_price(
+      sample_material,
+      {"Aufgehende Wand       :        Md =     44.07 kNm/m",
+       " 1 - 1                         Nd =    -18.64 kN/m",
+       "                          erf. as =      5.49 cm2/m", "",
+       "Vorderer Sporn        :        Md =     14.04 kNm/m",
+       " 2 - 2                    erf. as =      1.42 cm2/m", "",
+       "Hinterer Sporn        :        Md =    -39.07 kNm/m",
+       " 3 - 3                         Nd =     37.85 kN/m",
+       "                          erf. as =      4.56 cm2/m", "",
+       "Vorschlag  vertikale  Bewehrung o10/10 = 7.85 cm2/m fuer die Wand",
+       "Vorschlag horizontale Bewehrung  o8/10 = 5.03 cm2/m fuer den Sporn",
+       "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
+       "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend", rissesicherung},
+      "    6.95 m2  1.12 m3   85.27 kg", "   253.71   124.83   103.60   482.14     229.59",
+      sample_price_title);
+  run_and_compare(expected);
+}
+
+TEST_F(retaining_wall_run, the_mean_pressure_can_require_more_than_the_edge_pressure) {
+  // Guards "erf. zul. Sohlpressung": the largest edge pressure / 1.3 lay
+  // below the mean pressure N / L, and the listing said 50.
+  // H 3.40, H1 0.38, H2 0.94, L1 0.75, D 0.36, L2 2.55; 18.6 kN/m3, phi
+  // 34.46, delta 22.84; no live loads; edge distance 0.06.
+  // ka = 0.230121, Hw = 3.02, L = 3.66: E2 = 18.6 x ka x 3.02^2 / 2 =
+  //   19.519, E3 = 12.926 x 0.38 = 4.912, E4 = 0.309; E1 = E5 = 0.
+  // V1 = 0.75 x 0.94 x 18.6 = 13.113, V2 = 0.36 x 3.02 x 25 = 27.18, V3 =
+  //   3.66 x 0.38 x 25 = 34.77, V4 = 2.55 x 3.02 x 18.6 = 143.239.
+  // Sliding: 205.189 x 0.68625 / 24.740 = 5.69; 218.302 x 0.68625 / 24.740
+  //   = 6.06.
+  // a1 = 1.455, a2 = 0.90, a4 = 0.555; z2 = 1.387, z3 = 0.19, z4 = 0.127.
+  // All four load cases alike: N = 218.302, M = 79.498 - 0.039 - 0.933 -
+  //   27.067 - 24.462 - 19.079 = 7.917, e = 0.036: 59.645 (1 +- 0.05946) =
+  //   63.19 / 56.10. 63.19 / 1.3 = 48.6, the mean 59.65 -> 50 + 10 = 60.
+  // Sections (DIN 1045-1, x 1.42): stem M = 19.519 x 1.00667 = 19.649, N
+  //   = -27.18: Md 27.90, Nd -38.60, h = 30, design 19.649 + 27.18 x 0.12 =
+  //   22.911: 2.765 - 0.951 = 1.81; toe 56.099 + 7.093 x 2.91 / 3.66 =
+  //   61.738; (126.383 + 61.738) x 0.5625 / 6 - (13.113 + 7.125) x 0.375 =
+  //   10.047: Md 14.27, h = 32: 1.12; heel 56.099 + 7.093 x 2.55 / 3.66 =
+  //   61.041; (112.198 + 61.041) x 6.5025 / 6 = 187.747 - (143.239 + 24.225)
+  //   x 1.275 = -25.769, N = 24.740 x 2.55 / 3.66 = 17.237: Md -36.59, Nd
+  //   24.48; design -25.769 + 2.241 = -23.528: 2.657 + 0.603 = 3.26.
+  // Proposals: stem 1.81 -> 0.36 x 7 = 2.52: o8/15; spurs 3.26 > 0.38 x 7 =
+  //   2.66, not past 3.3: o8/15; diagonals 1.26 -> 2.66: o8/15; corner bars
+  //   3.26 / 4 -> 2.66 x 1.05 = 2.793: o8/15.
+  // Price: formwork (0.75 + 0.36 + 2.55 + 6.8) x 1.05 = 10.983; concrete
+  //   (0.38 x 3.3 + 0.36 x 3.4) x 1.05 = 2.6019; steel 2.52 x 3.96 x 1.57 =
+  //   15.667 + 3.2598 x 4.24 x 1.57 = 21.700 + 2.793 x 8.20 x 1.57 = 35.957
+  //   + 2.66 x 1.636 x 0.785 = 3.416: 76.740 x 1.375 = 105.52 kg. 36.5 x
+  //   10.983 = 400.88, 111 x 2.6019 = 288.81, 1.215 x 105.518 = 128.20:
+  //   817.90; / 3.02 = 270.83.
+  add_sample_files({"material.dat", "preise.dat"});
+  wall_input in;
+  in.h = "3.40";
+  in.h1 = "0.38";
+  in.h2 = "0.94";
+  in.l1 = "0.75";
+  in.d = "0.36";
+  in.l2 = "2.55";
+  in.gamma = "18.6";
+  in.phi = "34.46";
+  in.delta = "22.84";
+  in.p_top = "0";
+  in.p_bottom = "0";
+  write_input(in);
+  wall_listing expected;
+  expected.geometry = {geometry_line(h_label, "   3.40"),  geometry_line(h1_label, "   0.38"),
+                       geometry_line(h2_label, "   0.94"), geometry_line(l1_label, "   0.75"),
+                       geometry_line(d_label, "   0.36"),  geometry_line(l2_label, "   2.55"),
+                       geometry_line(l_label, "   3.66")};
+  expected.loads = {"Nutzlast p oben                   :    0.00 kN/m2",
+                    "Nutzlast p unten                  :    0.00 kN/m2"};
+  expected.sliding = {"Staendige Last :              5.69   >  1.5",
+                      "Voll - Last    :              6.06   >  1.5"};
+  expected.load_cases = {load_case_block(lc_1, "  0.036", "  0.610", "   -63.19", "   -56.10"),
+                         load_case_block(lc_2, "  0.036", "  1.220", "   -63.19", "   -56.10"),
+                         load_case_block(lc_3, "  0.036", "  1.220", "   -63.19", "   -56.10"),
+                         load_case_block(lc_4, "  0.036", "  1.220", "   -63.19", "   -56.10")};
+  expected.governing = "     63.19";
+  expected.required = "     60";
+  expected.soil_weight = "     18.60";
+  expected.friction = "     34.46";
+  expected.wall_friction = "     22.84";
+  expected.reinforcement_and_price = reinforcement_and_price(
+      sample_material,
+      {"Aufgehende Wand       :        Md =     27.90 kNm/m",
+       " 1 - 1                         Nd =    -38.60 kN/m",
+       "                          erf. as =      1.81 cm2/m", "",
+       "Vorderer Sporn        :        Md =     14.27 kNm/m",
+       " 2 - 2                    erf. as =      1.12 cm2/m", "",
+       "Hinterer Sporn        :        Md =    -36.59 kNm/m",
+       " 3 - 3                         Nd =     24.48 kN/m",
+       "                          erf. as =      3.26 cm2/m", "",
+       "Vorschlag  vertikale  Bewehrung  o8/15 = 3.35 cm2/m fuer die Wand",
+       "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
+       "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
+       "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend", rissesicherung},
+      "   10.98 m2  2.60 m3  105.52 kg", "   400.88   288.81   128.20   817.90     270.83",
+      sample_price_title);
+  run_and_compare(expected);
+}
+
+TEST_F(retaining_wall_run, the_sample_wall) {
+  // The sample folder's wall (the worked wall under the sample material and
+  // prices): the full-load sliding without the surcharge weights, 117.2 x
+  // 0.57735 / 26.821 = 2.52 (was 2.74); the toe from LC 2 without the
+  // surcharge in front, 5.769 x 1.42 = 8.19 (was 7.88 with it), h = 35,
+  // betaR 2171.43: 0.59 (0.56); the heel from LC 2 without the surcharge's
+  // weight, -17.530 x 1.42 = -24.89 (-24.60), design -14.906: 1.526 + 0.612
+  // = 2.14 (2.12). The stem, 19.453 x 1.42 = 27.62 and -19.5 x 1.42 =
+  // -27.69, design 21.403: 3.118 - 0.683 = 2.44; the load cases, 71.20 and
+  // 60, and the proposals and price stay: 2.44 x 3.5 x 1.57 = 13.386 +
+  // 12.748 + 29.541 + 3.473 = 59.148 x 1.375 = 81.33 kg; 36.5 x 8.715 =
+  // 318.10, 111 x 1.785 = 198.14, 1.215 x 81.33 = 98.82: 615.05; / 2.6 =
+  // 236.56.
+  add_sample_files({"material.dat", "projekt.dat", "preise.dat", "kv_wst.inp"});
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const std::vector<std::string> lines = read_lines("ergebnis.003");
+  EXPECT_EQ(lines_from(lines, "Vorhandene Gleitsicherheit", 4),
+            (std::vector<std::string>{"Vorhandene Gleitsicherheit", std::string(26, '-'),
+                                      "Staendige Last :              2.88   >  1.5",
+                                      "Voll - Last    :              2.52   >  1.5"}));
+  EXPECT_EQ(lines_from(lines, "max. vorh. Bodenpressung          :     71.20 kN/m2", 2).back(),
+            "erf. zul. Sohlpressung DIN 1054   :     60    kN/m2");
+  EXPECT_EQ(lines_from(lines, "Material fuer die Biegebemessung  DIN 1045-1 / DIN EN 1992", 26),
+            (std::vector<std::string>{
+                "Material fuer die Biegebemessung  DIN 1045-1 / DIN EN 1992",
+                std::string(32, '-'),
+                "Beton  C 30/37     Stahl  BSt 500S(B)",
+                "",
+                "",
+                "Schnittgroessen und Bewehrung",
+                std::string(29, '-'),
+                "Aufgehende Wand       :        Md =     27.62 kNm/m",
+                " 1 - 1                         Nd =    -27.69 kN/m",
+                "                          erf. as =      2.44 cm2/m",
+                "",
+                "Vorderer Sporn        :        Md =      8.19 kNm/m",
+                " 2 - 2                    erf. as =      0.59 cm2/m",
+                "",
+                "Hinterer Sporn        :        Md =    -24.89 kNm/m",
+                " 3 - 3                         Nd =     24.84 kN/m",
+                "                          erf. as =      2.14 cm2/m",
+                "",
+                "Vorschlag  vertikale  Bewehrung  o8/15 = 3.35 cm2/m fuer die Wand",
+                "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
+                "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
+                "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend",
+                rissesicherung,
+                " ",
+                "RICHTPREIS ORTBETON Preisdatenbank Musterpreise Rohbau 2024",
+                ruler_66}));
+  EXPECT_TRUE(has_line(lines, "     Material    8.72 m2  1.79 m3   81.33 kg"));
+  EXPECT_TRUE(has_line(lines, "1.00 m Laenge    318.10   198.14    98.82   615.05     236.56"));
 }
 
 TEST_F(retaining_wall_run, a_load_no_wall_can_hold_stops_after_1000_passes) {
