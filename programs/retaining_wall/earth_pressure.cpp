@@ -102,16 +102,28 @@ check_outcome check_sliding(wall_values& w, pass_kind pass) {
       stored(wide(loads[permanent_load][vertical_component]) + V[4] + V[3] + V[2]);
   w.sliding_horizontal_sum[1] =
       stored(wide(loads[permanent_load][horizontal_component]) + E[4] + E[3] + E[2]);
-  w.sliding_vertical_sum[2] = stored(wide(loads[live_load][vertical_component]) + V[6] + V[5] +
-                                     V[1] + w.sliding_vertical_sum[1]);
-  w.sliding_horizontal_sum[2] = stored(wide(loads[live_load][horizontal_component]) + E[5] + E[1] +
-                                       w.sliding_horizontal_sum[1]);
+  const long double friction = tangent(radians(w.friction_angle_phi, w.pi_value));
+
+  // Full load: the surcharge behind the wall pushes (E1, E5) but its weight
+  // V5 may lie just beyond the heel, and the surcharge in front (V6) may be
+  // away: neither adds friction. The live line load is taken or not,
+  // whichever leaves less safety; on a tie it is taken.
+  const float vertical_without = stored(wide(V[1]) + w.sliding_vertical_sum[1]);
+  const float horizontal_without = stored(wide(E[1]) + E[5] + w.sliding_horizontal_sum[1]);
+  const float vertical_with = stored(wide(loads[live_load][vertical_component]) + vertical_without);
+  const float horizontal_with =
+      stored(wide(loads[live_load][horizontal_component]) + horizontal_without);
+  const float safety_with = stored(wide(vertical_with) * friction / horizontal_with);
+  const float safety_without = stored(wide(vertical_without) * friction / horizontal_without);
+  w.sliding_line_load_taken =
+      !(safety_without < safety_with || (std::isnan(safety_with) && !std::isnan(safety_without)));
+  w.sliding_vertical_sum[2] = w.sliding_line_load_taken ? vertical_with : vertical_without;
+  w.sliding_horizontal_sum[2] = w.sliding_line_load_taken ? horizontal_with : horizontal_without;
 
   // Step 9: friction coefficient tan(phi), required safety 1.
   bool met = true;
   for (int s = 1; s <= 2; ++s) {
     w.sliding_case = static_cast<float>(s);
-    const long double friction = tangent(radians(w.friction_angle_phi, w.pi_value));
     w.sliding_safety[s] =
         stored(wide(w.sliding_vertical_sum[s]) * friction / w.sliding_horizontal_sum[s]);
     if (w.sliding_safety[s] < 1) {

@@ -15,6 +15,9 @@ void compute_earth_pressure_and_weights(wall_values& wall);
 
 // Steps 8 and 9: the vertical and horizontal sums of the permanent and the
 // full load combination and their safety against sliding, tan(phi) x V / H.
-// A safety below 1 lengthens the heel before the next case is computed; in
-// the last pass both cases are computed and a safety below 1 is not_met.
+// The full load adds the soil on the toe V1 and the surcharge's pressure
+// E1 + E5, never the surcharge weights V5 and V6; of the live line load
+// taken and not taken, the smaller safety is kept with its sums. A safety
+// below 1 lengthens the heel before the next case is computed; in the last
+// pass both cases are computed and a safety below 1 is not_met.
 check_outcome check_sliding(wall_values& wall, pass_kind pass);

@@ -21,3 +21,17 @@
 // last pass it is not_met and the pressures are those of the distribution
 // the eccentricity gives, 0 where the base has no contact.
 check_outcome compute_ground_pressure(wall_values& wall, pass_kind pass);
+
+// N, M, e and the ground pressure of one arrangement on a base of length
+// `length`, without a check: the distribution the eccentricity gives (a
+// triangle as far as c > 0), all pressures 0 without contact.
+arrangement_pressure arrangement_ground_pressure(float normal_force, float moment, float length);
+
+// Whether the resultant of an arrangement presses on the base: N above 0
+// and e a number. One that does not is the most unfavourable of all.
+bool has_downward_resultant(const arrangement_pressure& pressure);
+
+// The largest edge pressure by its size and the largest mean pressure
+// N / L over load cases 1 and 3 and the four arrangements each of load
+// cases 2 and 4: sets governing_ground_pressure and largest_mean_pressure.
+void find_governing_ground_pressure(wall_values& wall);

@@ -1,9 +1,9 @@
 #include "stability_report.h"
 
-#include <cmath>
 #include <string>
 
 #include "arithmetic.h"
+#include "ground_pressure.h"
 #include "number_text.h"
 #include "result_files.h"
 #include "text_files.h"
@@ -90,12 +90,6 @@ void write_sliding(wall_values& w, const statics_failures& failures) {
   empty_lines(3);
 }
 
-void raise_governing_pressure(wall_values& w, float pressure) {
-  if (std::fabs(pressure) > w.governing_ground_pressure) {
-    w.governing_ground_pressure = std::fabs(pressure);
-  }
-}
-
 void write_load_cases(wall_values& w, const statics_failures& failures) {
   line("Lastfaelle, Lastausmitten und Bodenpressungen");
   line("---------------------------------------------");
@@ -118,8 +112,6 @@ void write_load_cases(wall_values& w, const statics_failures& failures) {
       line(not_met_line("Lastausmitte LF " + std::to_string(n), failures));
     }
     line("");
-    raise_governing_pressure(w, w.ground_pressure_max[n]);
-    raise_governing_pressure(w, w.ground_pressure_min[n]);
   }
   line("");
 }
@@ -132,13 +124,21 @@ void write_soil_values(wall_values& w) {
   line("Wandreibungswinkel                : " +
        using_text("######.## Grad", w.wall_friction_delta));
   line("");
+  // Every arrangement of the load cases counts, the listed ones and those
+  // with a smaller eccentricity but a larger resultant.
+  find_governing_ground_pressure(w);
   line("max. vorh. Bodenpressung          :" +
        using_text("#######.## kN/m2", w.governing_ground_pressure));
-  // DIN 1054: the pressure divided by 1.3, down to a multiple of 10, plus
-  // 10; in double precision, as the listing has always shown it. A quotient
-  // that is whole in decimals (130 / 1.3 / 10 = 10) stays whole, wherever
-  // the binary 1.3 leaves it.
-  const double tens = static_cast<double>(w.governing_ground_pressure) / 1.3 / 10;
+  // DIN 1054: the edge pressure divided by 1.3, but not below the mean
+  // pressure N / L, down to a multiple of 10, plus 10; in double precision,
+  // as the listing has always shown it. A quotient that is whole in
+  // decimals (130 / 1.3 / 10 = 10) stays whole, wherever the binary 1.3
+  // leaves it.
+  double quotient = static_cast<double>(w.governing_ground_pressure) / 1.3;
+  if (static_cast<double>(w.largest_mean_pressure) > quotient) {
+    quotient = static_cast<double>(w.largest_mean_pressure);
+  }
+  const double tens = quotient / 10;
   const double required = static_cast<double>(decimal_integer_part(tens)) * 10 + 10;
   w.required_allowable_pressure = static_cast<float>(required);
   line("erf. zul. Sohlpressung DIN 1054   :" +

@@ -16,7 +16,8 @@
 std::string not_met_line(const std::string& check, const statics_failures& failures);
 
 // The body on result_channel (open): sets listed_total_length,
-// governing_ground_pressure, required_allowable_pressure and leaves
+// governing_ground_pressure and largest_mean_pressure (from every
+// arrangement of the load cases), required_allowable_pressure and leaves
 // allowed_eccentricity at its value for load case 4.
 void write_stability_body(wall_values& wall, const statics_failures& failures);
 

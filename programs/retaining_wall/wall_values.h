@@ -34,6 +34,34 @@ inline constexpr int stem_section = 3;  // section 1-1, "Aufgehende Wand"
 
 inline constexpr int load_case_count = 4;
 
+// The live actions are each present or absent: the surcharge behind the
+// wall (its pressure E1, E5 and its weight V5), the surcharge in front (V6)
+// and the live line load (Vq, Hq, Mq together). Load case 2 takes the
+// surcharge's pressure without its weight, load case 4 with it; each is
+// formed for the four arrangements of the other two.
+struct live_arrangement {
+  bool front_surcharge;  // V6 on the toe
+  bool line_load;        // Vq, Hq and Mq on the crest
+};
+
+inline constexpr int arrangement_count = 4;
+
+// All loads on first: where two arrangements are equally unfavourable the
+// earlier one is kept.
+inline constexpr std::array<live_arrangement, arrangement_count> live_arrangements = {
+    {{true, true}, {false, true}, {true, false}, {false, false}}};
+
+// Vertical resultant, moment and linear ground pressure of a load case in
+// one arrangement, recorded without a check.
+struct arrangement_pressure {
+  float normal_force = 0;   // kN/m, N
+  float moment = 0;         // kNm/m, M about the centre of the underside
+  float eccentricity = 0;   // m, |M / N|
+  float pressure_max = 0;   // kN/m2, at the toe edge
+  float pressure_min = 0;   // kN/m2; 0 under a gaping joint
+  float edge_distance = 0;  // m, c of a gaping joint; 0 for a trapezoid
+};
+
 // The wall's own values from the input to the end of the listing.
 struct wall_values {
   // --- Input of "kv_wst.inp" (lengths m) ---------------------------------
@@ -83,6 +111,8 @@ struct wall_values {
   std::array<float, 3> sliding_horizontal_sum = {};  // kN/m
   std::array<float, 3> sliding_safety = {};
   float sliding_case = 0;
+  // The governing full-load case carries the live line load.
+  bool sliding_line_load_taken = false;
 
   // --- Load cases and ground pressure ----------------------------------------
   float load_case = 0;
@@ -93,10 +123,15 @@ struct wall_values {
   std::array<float, 5> ground_pressure_max = {};  // kN/m2, at the toe edge
   std::array<float, 5> ground_pressure_min = {};  // kN/m2; 0 under a gaping joint
   std::array<float, 5> compressed_length = {};    // m, 3c of a gaping joint; 0 for a trapezoid
-  float allowed_eccentricity = 0;                 // m
-  float resultant_edge_distance = 0;              // m, c; 0 for a trapezoid
-  float pressure_max_current = 0;                 // kN/m2
-  float pressure_min_current = 0;                 // kN/m2
+  // Every arrangement of each load case, [load case][arrangement]; load
+  // cases 1 and 3 have one (index 0). The listed one of load cases 2 and 4
+  // is the one with the largest eccentricity.
+  std::array<std::array<arrangement_pressure, arrangement_count>, 5> arrangement_pressures = {};
+  std::array<int, 5> listed_arrangement = {};
+  float allowed_eccentricity = 0;     // m
+  float resultant_edge_distance = 0;  // m, c; 0 for a trapezoid
+  float pressure_max_current = 0;     // kN/m2
+  float pressure_min_current = 0;     // kN/m2
 
   // --- Section forces and bending design --------------------------------------
   float section_pressure = 0;      // kN/m2, ground pressure under the section
@@ -116,7 +151,8 @@ struct wall_values {
 
   // --- Listing part 1 ------------------------------------------------------------
   float listed_total_length = 0;          // m, L as listed (the sketch draws with it)
-  float governing_ground_pressure = 0;    // kN/m2, largest edge pressure of the four cases
+  float governing_ground_pressure = 0;    // kN/m2, largest edge pressure of every arrangement
+  float largest_mean_pressure = 0;        // kN/m2, largest N / L of every arrangement
   float required_allowable_pressure = 0;  // kN/m2, DIN 1054 allowable pressure required
 
   // --- Listing part 2: reinforcement proposals (cm2/m), kept for the price ----

@@ -123,4 +123,32 @@ TEST(ground_pressure_last_pass, records_the_distribution_of_this_design) {
   }
 }
 
+TEST(arrangement_ground_pressure, records_the_distribution_without_a_check) {
+  // N = 120 kN/m on L = 3 m. e = 30 / 120 = 0.25: trapezoid 60 / 20;
+  // e = 132 / 120 = 1.1 beyond L/3 (no check here): c = 0.4, 240 / 1.2 =
+  // 200; e = 2 (c = -0.5) and N below 0: no contact, 0; only N below 0 (or
+  // e not a number) has no downward resultant. The sign of M
+  // does not matter.
+  struct row {
+    float n, m;
+    double e, p_max, p_min, c;
+    bool downward;
+  };
+  const row rows[] = {{120, 30, 0.25, 60, 20, 0, true},
+                      {120, -132, 1.1, 200, 0, 0.4, true},
+                      {120, 240, 2, 0, 0, 0, true},
+                      {-12, 1, 1.0 / 12, 0, 0, 0, false}};
+  for (const row& r : rows) {
+    const arrangement_pressure p = arrangement_ground_pressure(r.n, r.m, 3);
+    EXPECT_EQ(p.normal_force, r.n);
+    EXPECT_EQ(p.moment, r.m);
+    EXPECT_NEAR(p.eccentricity, r.e, 1e-6) << r.m;
+    EXPECT_NEAR(p.pressure_max, r.p_max, 1e-4) << r.m;
+    EXPECT_NEAR(p.pressure_min, r.p_min, 1e-4) << r.m;
+    EXPECT_NEAR(p.edge_distance, r.c, 1e-6) << r.m;
+    EXPECT_EQ(has_downward_resultant(p), r.downward) << r.m;
+  }
+  EXPECT_FALSE(has_downward_resultant(arrangement_ground_pressure(0, 0, 3)));  // 0 / 0
+}
+
 }  // namespace

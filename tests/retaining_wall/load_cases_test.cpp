@@ -7,6 +7,7 @@
 
 #include <ostream>
 
+#include "ground_pressure.h"
 #include "wall_statics.h"
 #include "wall_test_support.h"
 
@@ -39,19 +40,33 @@ TEST(load_cases, worked_wall_in_one_pass) {
   }
   EXPECT_NEAR(w.load_case_n, n[4], 1e-4);
   EXPECT_NEAR(w.load_case_m, -13.886, 1e-3);
-  // Toe: LC 2 under the stem face: 32.89 + 38.31 x 1.8 / 2.3 = 62.87;
-  //   (2 x 71.196 + 62.87) x 0.25 / 6 - (2.5 + 4.5 + 5) x 0.25 = 8.553 - 3 =
-  //   5.553 kNm/m; h = 35 cm: as = 0.564 cm2/m.
-  EXPECT_NEAR(w.section_moment[toe_section], 5.553, 1e-3);
-  EXPECT_NEAR(w.section_steel[toe_section], 0.564, 1e-3);
-  // Heel: LC 4: 39.554 + 31.500 x 1.5 / 2.3 = 60.097; (2 x 39.554 + 60.097)
-  //   x 2.25 / 6 = 52.197; - (7.5 + 70.2 + 15) x 0.75 = -17.323 kNm/m.
+  // LC 2 and LC 4 without V6 (N 2.5 less, M 0.9 x 2.5 = 2.25 more): LC 2
+  //   117.2 / -14.636, e = 0.1249; LC 4 124.7 / -11.636, e = 0.0933: smaller
+  //   than with it, so the lines list all loads on.
+  EXPECT_EQ(w.listed_arrangement[2], 0);
+  EXPECT_EQ(w.listed_arrangement[4], 0);
+  // Toe: LC 2 with V6 (today's arrangement): 32.89 + 38.31 x 1.8 / 2.3 =
+  //   62.87; (2 x 71.196 + 62.87) x 0.25 / 6 - (2.5 + 4.5 + 5) x 0.25 =
+  //   8.553 - 3 = 5.553 kNm/m, as 0.564. Without V6: 50.957 (1 +- 6 x
+  //   0.12488 / 2.3) = 67.557 / 34.356; 34.356 + 33.201 x 1.8 / 2.3 =
+  //   60.339; (135.114 + 60.339) x 0.25 / 6 - (4.5 + 5) x 0.25 = 8.144 -
+  //   2.375 = 5.769 kNm/m: more steel (h = 35 cm, Mu = 1 009 560 Ncm: x =
+  //   1.735 cm, Z = 29 320 N): as = 0.586 cm2/m. The surcharge in front
+  //   holds the toe down more than it presses the ground under it.
+  EXPECT_NEAR(w.section_moment[toe_section], 5.769, 1e-3);
+  EXPECT_NEAR(w.section_steel[toe_section], 0.586, 1e-3);
+  // Heel: LC 4 (today's): 39.554 + 31.500 x 1.5 / 2.3 = 60.097; (2 x
+  //   39.554 + 60.097) x 2.25 / 6 = 52.197; - (7.5 + 70.2 + 15) x 0.75 =
+  //   -17.323 kNm/m. LC 2 without the surcharge's weight V5: 32.891 +
+  //   38.305 x 1.5 / 2.3 = 57.873; (65.782 + 57.873) x 0.375 = 46.371 -
+  //   (70.2 + 15) x 0.75 = -17.530 kNm/m, the larger need.
   //   N = (0.5588 + 0.4023 + 5.2301 + 16.9977 + 3.6320) x 1.5 / 2.3 =
-  //   17.492 kN/m; design M = -17.323 + 17.492 x (0.35 - 0.2) = -14.699;
-  //   as = 1.508 + 17.492 x 17.5 / 500 = 2.120 cm2/m.
-  EXPECT_NEAR(w.section_moment[heel_section], -17.323, 1e-3);
+  //   17.492 kN/m; design M = -17.530 + 17.492 x (0.35 - 0.2) = -14.906:
+  //   x = 2.760 cm, Z = 76 590 N: 1.532 + 17.492 x 17.5 / 500 = 2.144
+  //   cm2/m (LC 4: 2.120).
+  EXPECT_NEAR(w.section_moment[heel_section], -17.530, 1e-3);
   EXPECT_NEAR(w.heel_axial_force, 17.492, 1e-3);
-  EXPECT_NEAR(w.section_steel[heel_section], 2.120, 1e-3);
+  EXPECT_NEAR(w.section_steel[heel_section], 2.144, 1e-3);
   // Stem: 16.9977 x 2.6 / 3 + 3.6320 x 1.3 = 19.453 kNm/m; N = -19.5, a
   //   compression: design M about the tension steel = 19.453 + 19.5 x
   //   (0.25 - 0.15) = 21.403; h = 25 cm, Mu = 3 745 500 Ncm in range 1:
@@ -65,6 +80,199 @@ TEST(load_cases, worked_wall_in_one_pass) {
   EXPECT_EQ(w.heel_corrected, 0);
   EXPECT_EQ(w.thickness_corrected, 0);
 }
+
+// The worked wall with changed toe, heel, surcharge in front and live line
+// loads on the crest.
+struct live_wall {
+  float l1 = 0.5f, l2 = 1.5f;  // m
+  float p_bottom = 5;          // kN/m2
+  float vq = 0, hq = 0, mq = 0;
+};
+
+wall_values worked_wall_with(const live_wall& c) {
+  wall_values w = worked_wall();
+  w.toe_length_l1 = c.l1;
+  w.heel_length_l2 = c.l2;
+  w.live_load_bottom = c.p_bottom;
+  w.line_loads[live_load][vertical_component] = c.vq;
+  w.line_loads[live_load][horizontal_component] = c.hq;
+  w.line_loads[live_load][moment_component] = c.mq;
+  return w;
+}
+
+TEST(load_cases, every_arrangement_of_load_cases_2_and_4) {
+  // A live line moment of -40 kNm/m turns the wall towards the heel. The
+  // worked wall's parts: sum z E = 6.1744 + 21.5305 + 1.0460 + 0.0536 +
+  // 0.1118 = 28.9163; LC 2 without V6 and line load: N = 117.2, M = 0.4 x
+  // 70.2 - 0.9 x 4.5 - 0.5 x 19.5 - 28.9163 = -14.636. V6 adds 2.5 and
+  // -0.9 x 2.5 = -2.25; the line load adds - Mq = +40; LC 4 adds V5 = 7.5
+  // and 0.4 x 7.5 = +3. e = |M / N|, with its sign changing:
+  //   LC 2 all on:        119.7,  23.114, 0.19310
+  //        without V6:    117.2,  25.364, 0.21641 (largest)
+  //        without Mq:    119.7, -16.886, 0.14107
+  //        neither:       117.2, -14.636, 0.12488
+  //   LC 4 all on:        127.2,  26.114, 0.20530
+  //        without V6:    124.7,  28.364, 0.22746 (largest)
+  //        without Mq:    127.2, -13.886, 0.10917
+  //        neither:       124.7, -11.636, 0.09331
+  // Listed: LC 2 50.957 (1 +- 6 x 0.21641 / 2.3) = 79.72 / 22.19; LC 4
+  // 54.217 (1 +- 0.59337) = 86.39 / 22.05. Largest edge pressure 86.39, mean
+  // pressure 127.2 / 2.3 = 55.30.
+  wall_values w = worked_wall_with({.mq = -40});
+  statics_failures failures;
+  EXPECT_EQ(wall_statics(w, failures), 1);
+  struct row {
+    double n, m, e;
+  };
+  const row lc_2[4] = {{119.7, 23.114, 0.19310},
+                       {117.2, 25.364, 0.21641},
+                       {119.7, -16.886, 0.14107},
+                       {117.2, -14.636, 0.12488}};
+  const row lc_4[4] = {{127.2, 26.114, 0.20530},
+                       {124.7, 28.364, 0.22746},
+                       {127.2, -13.886, 0.10917},
+                       {124.7, -11.636, 0.09331}};
+  for (int k = 0; k < arrangement_count; ++k) {
+    const arrangement_pressure& two = w.arrangement_pressures[2][k];
+    const arrangement_pressure& four = w.arrangement_pressures[4][k];
+    EXPECT_NEAR(two.normal_force, lc_2[k].n, 1e-4) << k;
+    EXPECT_NEAR(two.moment, lc_2[k].m, 1e-3) << k;
+    EXPECT_NEAR(two.eccentricity, lc_2[k].e, 1e-5) << k;
+    EXPECT_NEAR(four.normal_force, lc_4[k].n, 1e-4) << k;
+    EXPECT_NEAR(four.moment, lc_4[k].m, 1e-3) << k;
+    EXPECT_NEAR(four.eccentricity, lc_4[k].e, 1e-5) << k;
+  }
+  EXPECT_EQ(w.listed_arrangement[2], 1);
+  EXPECT_EQ(w.listed_arrangement[4], 1);
+  EXPECT_NEAR(w.eccentricity[2], 0.21641, 1e-5);
+  EXPECT_NEAR(w.ground_pressure_max[2], 79.72, 0.005);
+  EXPECT_NEAR(w.ground_pressure_min[2], 22.19, 0.005);
+  EXPECT_NEAR(w.eccentricity[4], 0.22746, 1e-5);
+  EXPECT_NEAR(w.ground_pressure_max[4], 86.39, 0.005);
+  EXPECT_NEAR(w.ground_pressure_min[4], 22.05, 0.005);
+  find_governing_ground_pressure(w);
+  EXPECT_NEAR(w.governing_ground_pressure, 86.39, 0.005);
+  EXPECT_NEAR(w.largest_mean_pressure, 55.304, 1e-3);
+}
+
+// Which arrangement each check takes, on both sides of each choice.
+struct choice_case {
+  const char* name;
+  live_wall wall;
+  int listed_2, listed_4;  // arrangement listed for LC 2 and LC 4
+  double eccentricity_2;   // m
+};
+
+void PrintTo(const choice_case& c, std::ostream* os) { *os << c.name; }
+
+class eccentricity_choice : public ::testing::TestWithParam<choice_case> {};
+
+TEST_P(eccentricity_choice, the_largest_eccentricity_is_checked_and_listed) {
+  wall_values w = worked_wall_with(GetParam().wall);
+  statics_failures failures;
+  EXPECT_EQ(wall_statics(w, failures), 1);
+  EXPECT_EQ(w.listed_arrangement[2], GetParam().listed_2);
+  EXPECT_EQ(w.listed_arrangement[4], GetParam().listed_4);
+  EXPECT_NEAR(w.eccentricity[2], GetParam().eccentricity_2, 1e-5);
+}
+
+// Arrangements: 0 all on, 1 without V6, 2 without the line load, 3 neither.
+INSTANTIATE_TEST_SUITE_P(table, eccentricity_choice,
+                         ::testing::Values(
+                             // No live line load: 0 and 2 (with V6) tie at 0.14107 and all on is
+                             // kept.
+                             choice_case{"ties keep all loads on", {}, 0, 0, 0.14107},
+                             // Mq = -10 holds the wall: LC 2 with it 119.7 / -6.886 (0.05753),
+                             // without it -16.886 (0.14107); LC 4 -3.886 against -13.886.
+                             choice_case{"a line moment that holds it", {.mq = -10}, 2, 2, 0.14107},
+                             // Mq = -40 turns it past the centre (the table above).
+                             choice_case{"a line moment that tips it", {.mq = -40}, 1, 1, 0.21641},
+                             // Hq = 15 at H = 3: -45: LC 2 all on 119.7 / -61.886 (0.51701), LC 4
+                             // 127.2 / -58.886 (0.46294).
+                             choice_case{"a horizontal line load", {.hq = 15}, 0, 0, 0.51701}));
+
+struct section_choice_case {
+  const char* name;
+  live_wall wall;
+  int section;
+  double moment, axial_force, steel;  // kNm/m, kN/m, cm2/m
+};
+
+void PrintTo(const section_choice_case& c, std::ostream* os) { *os << c.name; }
+
+class section_choice : public ::testing::TestWithParam<section_choice_case> {};
+
+TEST_P(section_choice, the_arrangement_with_the_most_steel_is_listed) {
+  const section_choice_case& c = GetParam();
+  wall_values w = worked_wall_with(c.wall);
+  statics_failures failures;
+  EXPECT_EQ(wall_statics(w, failures), 1);
+  EXPECT_NEAR(w.section_moment[c.section], c.moment, 1e-3);
+  if (c.section == heel_section) {
+    EXPECT_NEAR(w.heel_axial_force, c.axial_force, 1e-3);
+  }
+  if (c.section == stem_section) {
+    EXPECT_NEAR(w.wall_axial_force, c.axial_force, 1e-3);
+  }
+  EXPECT_NEAR(w.section_steel[c.section], c.steel, 1e-3);
+}
+
+// Wall "long toe": L1 1.2, L2 0.8, p unten 20 (L = 2.3): V1 = 10.8, V4 =
+// 37.44, V5 = 4, V6 = 24; a1 = 0.55, a2 = -0.2, a4 = 0.75. LC 2 with V6: N =
+// 114.74, M = 28.08 - 5.94 + 3.9 - 13.2 - 28.9163 = -16.076, e = 0.14011:
+// 49.887 (1 +- 0.36551) = 68.121 / 31.653; without V6: N = 90.74, M =
+// -2.876, e = 0.03170: 42.714 / 36.190. LC 4 with V6: N = 118.74, M =
+// -13.076, e = 0.11012: 51.626 (1 +- 0.28727) = 66.457 / 36.795.
+INSTANTIATE_TEST_SUITE_P(
+    table, section_choice,
+    ::testing::Values(
+        // Worked wall: without V6 5.769 against 5.553 (unit test above).
+        section_choice_case{"toe, the surcharge in front away", {}, toe_section, 5.769, 0, 0.586},
+        // With V6: 31.653 + 36.468 x 1.1 / 2.3 = 49.094; (136.242 + 49.094) x
+        // 1.44 / 6 - (24 + 10.8 + 12) x 0.6 = 44.481 - 28.08 = 16.401; without:
+        // 36.190 + 6.524 x 1.1 / 2.3 = 39.310; (85.429 + 39.310) x 0.24 -
+        // 22.8 x 0.6 = 29.937 - 13.68 = 16.257. h = 35: 1.685 against 1.673.
+        section_choice_case{"toe, the surcharge in front present",
+                            {.l1 = 1.2f, .l2 = 0.8f, .p_bottom = 20},
+                            toe_section,
+                            16.401,
+                            0,
+                            1.685},
+        // Worked wall: LC 2 without V5 -17.530 against LC 4 -17.323.
+        section_choice_case{
+            "heel, the surcharge's weight away", {}, heel_section, -17.530, 17.492, 2.144},
+        // LC 4 with V6: 36.795 + 29.662 x 0.8 / 2.3 = 47.112; (73.590 +
+        // 47.112) x 0.64 / 6 = 12.875 - (4 + 37.44 + 8) x 0.4 = -6.901; LC 2
+        // with V6: 31.653 + 36.468 x 0.8 / 2.3 = 44.338; (63.306 + 44.338) x
+        // 0.10667 = 11.482 - 45.44 x 0.4 = -6.694. N = 26.821 x 0.8 / 2.3 =
+        // 9.329: 0.559 + 0.327 = 0.885 against 0.864.
+        section_choice_case{"heel, the surcharge's weight present",
+                            {.l1 = 1.2f, .l2 = 0.8f, .p_bottom = 20},
+                            heel_section,
+                            -6.901,
+                            9.329,
+                            0.885},
+        // Hq = 15: LC 4 all on e = 0.46294, c = 0.68706, p = 254.4 / 2.06118
+        // = 123.425; under the back face 123.425 (1 - 0.26667 / 0.68706) =
+        // 75.521; 75.521 x 1.26118^2 / 6 = 20.020 - 69.525 = -49.505. LC 2
+        // all on: c = 0.63299, p = 126.069: 72.958 x 1.09897^2 / 6 = 14.686 -
+        // 63.9 = -49.214. N with Hq = (26.821 + 15) x 1.5 / 2.3 = 27.274:
+        // design M = -49.505 + 4.091 = -45.414: 4.751 + 0.955 = 5.706.
+        section_choice_case{"heel, the live horizontal load taken",
+                            {.hq = 15},
+                            heel_section,
+                            -49.505,
+                            27.274,
+                            5.706},
+        // Hq = 15: M = 19.453 + 15 x 2.6 = 58.453, design 58.453 + 19.5 x
+        // 0.10 = 60.403, Mu = 10 570 500 in range 1 (limit 10 773 400): as =
+        // 8.414 against 2.452 without.
+        section_choice_case{
+            "stem, the live line load present", {.hq = 15}, stem_section, 58.453, -19.5, 8.414},
+        // Vq = 35: N = -54.5, design 19.453 + 5.45 = 24.903: 3.653 - 54.5 x
+        // 0.035 = 1.745 against 2.452 without it (N = -19.5).
+        section_choice_case{
+            "stem, the live line load absent", {.vq = 35}, stem_section, 19.453, -19.5, 2.452}));
 
 TEST(load_cases, load_case_3_ignores_every_line_load) {
   wall_values w = worked_wall();
@@ -154,7 +362,7 @@ class toe_moment : public ::testing::TestWithParam<section_case> {};
 
 TEST_P(toe_moment, pressure_under_the_toe_less_the_toe_slab) {
   wall_values w = section_wall(GetParam());
-  compute_toe_moment(w);
+  compute_toe_moment(w, live_arrangements[0]);
   EXPECT_NEAR(w.section_pressure, GetParam().section_pressure, 1e-3);
   EXPECT_NEAR(w.section_moment[toe_section], GetParam().moment, 1e-3);
 }
@@ -182,7 +390,7 @@ class heel_moment : public ::testing::TestWithParam<section_case> {};
 
 TEST_P(heel_moment, pressure_under_the_heel_less_the_heel_slab) {
   wall_values w = section_wall(GetParam());
-  compute_heel_forces(w);
+  compute_heel_forces(w, 4, live_arrangements[0]);
   EXPECT_NEAR(w.section_pressure, GetParam().section_pressure, 1e-3);
   EXPECT_NEAR(w.section_moment[heel_section], GetParam().moment, 1e-3);
   EXPECT_EQ(w.heel_axial_force, 0);  // no horizontal loads

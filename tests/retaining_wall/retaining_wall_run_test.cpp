@@ -89,7 +89,9 @@ struct wall_listing {
   // Listing part 2 (material, section forces, proposals) and the price
   // block; empty: only part 1 and the footer are compared.
   std::vector<std::string> reinforcement_and_price;
-  std::string soil_weight = "     18.00";  // field of "Spezifisches Gewicht"
+  std::string soil_weight = "     18.00";    // field of "Spezifisches Gewicht"
+  std::string friction = "     30.00";       // field of "Innerer Reibungswinkel"
+  std::string wall_friction = "     20.00";  // field of "Wandreibungswinkel"
 };
 
 const std::vector<std::string> loads_with_toe = {
@@ -116,8 +118,8 @@ std::string expected_part_1(const wall_listing& l) {
   for (const std::vector<std::string>& block : l.load_cases) add(block);
   add({"", "Bodenkennwerte und Bodenpressung  alles 1-fache Werte", std::string(32, '-'),
        "Spezifisches Gewicht              :" + l.soil_weight + " kN/m3",
-       "Innerer Reibungswinkel            :     30.00 Grad",
-       "Wandreibungswinkel                :     20.00 Grad", "",
+       "Innerer Reibungswinkel            :" + l.friction + " Grad",
+       "Wandreibungswinkel                :" + l.wall_friction + " Grad", "",
        "max. vorh. Bodenpressung          :" + l.governing + " kN/m2",
        "erf. zul. Sohlpressung DIN 1054   :" + l.required + "    kN/m2", "", "", ""});
   return crlf_lines(lines);
@@ -130,10 +132,10 @@ const std::string listing_footer =
 // the forces and proposals as given, then the price block with the simple
 // prices of "preise.dat" (formwork 20 per m2, concrete 100 per m3, steel
 // 1000 per t).
-std::vector<std::string> reinforcement_and_price(const std::vector<std::string>& material,
-                                                 const std::vector<std::string>& forces,
-                                                 const std::string& quantities,
-                                                 const std::string& prices) {
+std::vector<std::string> reinforcement_and_price(
+    const std::vector<std::string>& material, const std::vector<std::string>& forces,
+    const std::string& quantities, const std::string& prices,
+    const std::string& price_title = "Testpreise Ortbeton") {
   std::vector<std::string> lines = {"",
                                     "Material fuer die Biegebemessung  " + material[0],
                                     std::string(32, '-'),
@@ -143,10 +145,9 @@ std::vector<std::string> reinforcement_and_price(const std::vector<std::string>&
                                     "Schnittgroessen und Bewehrung",
                                     std::string(29, '-')};
   lines.insert(lines.end(), forces.begin(), forces.end());
-  lines.insert(lines.end(),
-               {" ", "RICHTPREIS ORTBETON Preisdatenbank Testpreise Ortbeton", ruler_66,
-                "Querschnitt     Schalung- Beton-   BSt-   Gesamtpreis  pro m2 Wand", ruler_66,
-                "     Material" + quantities, "1.00 m Laenge " + prices});
+  lines.insert(lines.end(), {" ", "RICHTPREIS ORTBETON Preisdatenbank " + price_title, ruler_66,
+                             "Querschnitt     Schalung- Beton-   BSt-   Gesamtpreis  pro m2 Wand",
+                             ruler_66, "     Material" + quantities, "1.00 m Laenge " + prices});
   return lines;
 }
 
@@ -284,9 +285,12 @@ class retaining_wall_run : public program_run_test {
 
 // The worked wall (values of the load-case unit test): LC 1 to 4 with
 // e = 0.0712 / 0.1411 / 0.0933 / 0.1092 and pressures 60.43 / 41.49,
-// 71.20 / 32.89, 67.42 / 41.02, 71.05 / 39.55 kN/m2; zul. E = 2.3 / 6 =
-// 0.383 and 2.3 / 3 = 0.767; sliding 2.875 and 2.738. Governing 71.20:
-// 71.196 / 1.3 = 54.8 -> 50 + 10 = 60.
+// 71.20 / 32.89, 67.42 / 41.02, 71.05 / 39.55 kN/m2 (LC 2 and 4 with the
+// surcharge in front: without it e is smaller, 0.1249 and 0.0933); zul. E
+// = 2.3 / 6 = 0.383 and 2.3 / 3 = 0.767; sliding 2.875 and, without the
+// surcharge weights, 117.2 x 0.57735 / 26.821 = 2.523. Governing 71.20 (LC
+// 2 without V6 67.56): 71.196 / 1.3 = 54.8, the mean 127.2 / 2.3 = 55.3 ->
+// 50 + 10 = 60.
 const wall_listing worked_wall_listing = {
     {geometry_line(h_label, "   3.00"), geometry_line(h1_label, "   0.40"),
      geometry_line(h2_label, "   0.50"), geometry_line(l1_label, "   0.50"),
@@ -295,7 +299,7 @@ const wall_listing worked_wall_listing = {
     loads_with_toe,
     {"Vertikal          0.00           0.00", "Horizontal        0.00           0.00",
      "Moment            0.00           0.00"},
-    {"Staendige Last :              2.88   >  1.5", "Voll - Last    :              2.74   >  1.5"},
+    {"Staendige Last :              2.88   >  1.5", "Voll - Last    :              2.52   >  1.5"},
     {load_case_block(lc_1, "  0.071", "  0.383", "   -60.43", "   -41.49"),
      load_case_block(lc_2, "  0.141", "  0.767", "   -71.20", "   -32.89"),
      load_case_block(lc_3, "  0.093", "  0.767", "   -67.42", "   -41.02"),
@@ -306,10 +310,12 @@ const wall_listing worked_wall_listing = {
 
 // Listing part 2 of the worked wall (sections of the load-case unit test):
 // stem M = 19.453, N = -19.5 (compression), design M = 19.453 + 19.5 x
-// 0.10 = 21.403, as = 3.1346 - 19.5 x 17.5 / 500 = 2.452; toe M = 5.553,
-// as = 0.564; heel M = -17.323, N = 17.492, as = 2.120.
+// 0.10 = 21.403, as = 3.1346 - 19.5 x 17.5 / 500 = 2.452; toe from LC 2
+// without the surcharge in front M = 5.769, as = 0.586 (with it 5.553,
+// 0.564); heel from LC 2 without the surcharge's weight M = -17.530, N =
+// 17.492, as = 2.144 (LC 4: -17.323, 2.120).
 // Proposals: stem 2.452 above its minimum 0.30 x 7 = 2.1: o8/15; spurs
-// max(0.56, 2.12) < foot minimum 0.40 x 7 = 2.8: o8/15; diagonals 2.452 /
+// max(0.59, 2.14) < foot minimum 0.40 x 7 = 2.8: o8/15; diagonals 2.452 /
 // 2 -> 2.8: o8/15; corner bars 2.8 / 4 -> 2.8 x 1.05 = 2.94: o8/15.
 // Price: formwork (0.5 + 0.3 + 1.5 + 6) x 1.05 = 8.715 (the 32-bit value
 // 8.7150002: 8.72); concrete (0.4 x 2.0 + 0.3 x 3) x 1.05 = 1.785
@@ -348,11 +354,11 @@ TEST_F(retaining_wall_run, worked_wall) {
                               with({"Aufgehende Wand       :         M =     19.45 kNm/m",
                                     " 1 - 1                          N =    -19.50 kN/m",
                                     "                          erf. as =      2.45 cm2/m", "",
-                                    "Vorderer Sporn        :         M =      5.55 kNm/m",
-                                    " 2 - 2                    erf. as =      0.56 cm2/m", "",
-                                    "Hinterer Sporn        :         M =    -17.32 kNm/m",
+                                    "Vorderer Sporn        :         M =      5.77 kNm/m",
+                                    " 2 - 2                    erf. as =      0.59 cm2/m", "",
+                                    "Hinterer Sporn        :         M =    -17.53 kNm/m",
                                     " 3 - 3                          N =     17.49 kN/m",
-                                    "                          erf. as =      2.12 cm2/m", ""},
+                                    "                          erf. as =      2.14 cm2/m", ""},
                                    worked_wall_proposals),
                               worked_wall_quantities, worked_wall_prices);
   const program_run_result result = run_and_compare(expected);
@@ -365,13 +371,14 @@ TEST_F(retaining_wall_run, worked_wall) {
 
 TEST_F(retaining_wall_run, worked_wall_under_din_1045_1_lists_the_same_statics) {
   // betaR 1600 instead of 1750 changes only the steel of part 2: no section
-  // comes near its limit 3 (toe mu = 5.55 x 175 000 / (100 x 35^2 x 1600)
+  // comes near its limit 3 (toe mu = 5.77 x 175 000 / (100 x 35^2 x 1600)
   // = 0.005), so the geometry stays. The steel moves in the third decimal:
   // the range-1 search gives 3.1355 for the stem's 21.403 kNm/m (x = 3.3819
-  // cm, Z = 156 774 N): 2.453; toe 0.564 (x = 1.779, Z = 28 215); heel
-  // 1.510 + 0.612 = 2.123.
-  // Design values x 1.42: 19.453 -> 27.62, -19.5 -> -27.69, 5.5525 ->
-  // 7.8846 -> 7.88, -17.323 -> -24.60, 17.492 -> 24.84. C 20/25 and BSt
+  // cm, Z = 156 774 N): 2.453; toe 0.587 for 5.769 kNm/m (x = 1.813, Z =
+  // 29 339 N); heel 1.532 + 0.612 = 2.144 for -17.530 + 2.624 = -14.906.
+  // Design values x 1.42: 19.453 -> 27.62, -19.5 -> -27.69, 5.7689 ->
+  // 8.1918 -> 8.19 (with the surcharge in front 7.88), -17.530 -> -24.89,
+  // 17.492 -> 24.84. C 20/25 and BSt
   // 500S(B) carry no surcharge in the test prices; the stem's 2.453 instead
   // of 2.452 adds 0.00092 x 3.5 x 1.57 x 1.375 = 0.007 kg: 81.457 kg,
   // 434.257, / 2.6 = 167.02.
@@ -383,11 +390,11 @@ TEST_F(retaining_wall_run, worked_wall_under_din_1045_1_lists_the_same_statics) 
       with({"Aufgehende Wand       :        Md =     27.62 kNm/m",
             " 1 - 1                         Nd =    -27.69 kN/m",
             "                          erf. as =      2.45 cm2/m", "",
-            "Vorderer Sporn        :        Md =      7.88 kNm/m",
-            " 2 - 2                    erf. as =      0.56 cm2/m", "",
-            "Hinterer Sporn        :        Md =    -24.60 kNm/m",
+            "Vorderer Sporn        :        Md =      8.19 kNm/m",
+            " 2 - 2                    erf. as =      0.59 cm2/m", "",
+            "Hinterer Sporn        :        Md =    -24.89 kNm/m",
             " 3 - 3                         Nd =     24.84 kN/m",
-            "                          erf. as =      2.12 cm2/m", ""},
+            "                          erf. as =      2.14 cm2/m", ""},
            worked_wall_proposals),
       "    8.72 m2  1.79 m3   81.46 kg", "   174.30   178.50    81.46   434.26     167.02");
   run_and_compare(expected);
@@ -395,8 +402,8 @@ TEST_F(retaining_wall_run, worked_wall_under_din_1045_1_lists_the_same_statics) 
 
 TEST_F(retaining_wall_run, worked_wall_without_toe) {
   // L1 = 0: L = 1.8, V1 = V6 = 0, V3 = 18, a2 = 0.75, a4 = 0.15.
-  // Sliding: 107.7 x 0.57735 / 22.630 = 2.748; (107.7 + 7.5) x 0.57735 /
-  //   26.821 = 2.480.
+  // Sliding: 107.7 x 0.57735 / 22.630 = 2.748; without V5 107.7 x 0.57735
+  //   / 26.821 = 2.318.
   // LC 1: N = 107.7, M = 0.15 x 70.2 - 0.0536 - 1.0460 - 21.5305 - 0.75 x
   //   19.5 = -26.725, e = 0.2481 <= 0.300: 59.833 (1 +- 0.8272) = 109.32 /
   //   10.34.
@@ -404,7 +411,8 @@ TEST_F(retaining_wall_run, worked_wall_without_toe) {
   //   -33.011, e = 0.3065 > 0.300: c = 0.9 - 0.3065 = 0.5935, 3c = 1.78,
   //   p = 215.4 / 1.7805 = 120.98.
   // LC 3 = LC 4: N = 115.2, M = 1.125 - 33.011 = -31.886, e = 0.2768:
-  //   64 (1 +- 0.9226) = 123.05 / 4.95. 123.05 / 1.3 = 94.7 -> 100.
+  //   64 (1 +- 0.9226) = 123.05 / 4.95. 123.05 / 1.3 = 94.7 (mean 64) ->
+  //   100.
   use_standard(standard::din_1045_88);
   wall_input in;
   in.l1 = "0";
@@ -415,7 +423,7 @@ TEST_F(retaining_wall_run, worked_wall_without_toe) {
                        geometry_line(l_label, "   1.80")};
   expected.loads = {"Nutzlast p oben                   :    5.00 kN/m2", "", "", ""};
   expected.sliding = {"Staendige Last :              2.75   >  1.5",
-                      "Voll - Last    :              2.48   >  1.5"};
+                      "Voll - Last    :              2.32   >  1.5"};
   expected.load_cases = {
       load_case_block(lc_1, "  0.248", "  0.300", "  -109.32", "   -10.34"),
       load_case_block(lc_2, "  0.307", "  0.600", "  -120.98", "     0.00", {gaping("  1.78")}),
@@ -429,23 +437,27 @@ TEST_F(retaining_wall_run, worked_wall_without_toe) {
   //   92.7 x 0.75 = -27.049 kNm/m; N = 26.821 x 1.5 / 1.8 = 22.351;
   //   design M = -27.049 + 22.351 x 0.15 = -23.697: x = 3.452 cm, Z =
   //   122 403 N, as = 2.448 + 22.351 x 0.035 = 3.230 cm2/m.
+  // Heel from LC 2 without V5 (gaping, c = 0.5935, 3c = 1.7805 past the
+  //   back face at 0.3): 120.979 (1 - 0.1 / 0.5935) = 100.595; 100.595 x
+  //   1.4805^2 / 6 = 36.749 - (70.2 + 15) x 0.75 = -27.151 kNm/m; design M
+  //   = -27.151 + 3.353 = -23.798: as = 2.459 + 0.782 = 3.241, the larger.
   // Stem as of the worked wall, 2.452.
-  // Proposals: stem 2.452, spurs max(0, 3.23) > 2.8: 3.23, not past 3.3:
-  //   o8/15; diagonals 2.8; corner bars 3.23 / 4 -> 2.8 x 1.05: all o8/15.
+  // Proposals: stem 2.452, spurs max(0, 3.24) > 2.8: 3.24, not past 3.3:
+  //   o8/15; diagonals 2.8; corner bars 3.24 / 4 -> 2.8 x 1.05: all o8/15.
   // Price: formwork (0.3 + 1.5 + 6) x 1.05 = 8.19; concrete (0.4 x 1.5 +
-  //   0.9) x 1.05 = 1.575 (1.5750000477: 1.58); steel 13.474 + 3.23 x 2.4 x
-  //   1.57 = 12.171 + 2.94 x 5.9 x 1.57 = 27.233 + 3.473 = 56.351 x 1.375 =
-  //   77.48 kg. 163.80 + 157.50 + 77.48 = 398.78; / 2.6 = 153.38.
+  //   0.9) x 1.05 = 1.575 (1.5750000477: 1.58); steel 13.474 + 3.2414 x 2.4
+  //   x 1.57 = 12.214 + 2.94 x 5.9 x 1.57 = 27.233 + 3.473 = 56.394 x 1.375
+  //   = 77.54 kg. 163.80 + 157.50 + 77.54 = 398.84; / 2.6 = 153.40.
   expected.reinforcement_and_price = reinforcement_and_price(
       din_1045_88_material,
       with({"Aufgehende Wand       :         M =     19.45 kNm/m",
             " 1 - 1                          N =    -19.50 kN/m",
             "                          erf. as =      2.45 cm2/m", "",
-            "Hinterer Sporn        :         M =    -27.05 kNm/m",
+            "Hinterer Sporn        :         M =    -27.15 kNm/m",
             " 3 - 3                          N =     22.35 kN/m",
-            "                          erf. as =      3.23 cm2/m", ""},
+            "                          erf. as =      3.24 cm2/m", ""},
            worked_wall_proposals),
-      "    8.19 m2  1.58 m3   77.48 kg", "   163.80   157.50    77.48   398.78     153.38");
+      "    8.19 m2  1.58 m3   77.54 kg", "   163.80   157.50    77.54   398.84     153.40");
   run_and_compare(expected, "kv-wst2.jpg");
 }
 
@@ -466,16 +478,24 @@ TEST_F(retaining_wall_run, a_thin_stem_thickens_wall_and_base_slab) {
   // Earth pressure as before (E2 + E3 + E4 = 18 x ka x 3^2 / 2 = 22.630,
   //   all five 22.630 + 5 x ka x 3 = 26.821), whatever H1.
   // Sliding: (7.74 + 22.26 + 69.66) x 0.57735 / 22.630 = 2.54; full
-  //   (99.66 + 14.5) x 0.57735 / 26.821 = 2.46.
+  //   without the surcharge weights (99.66 + 4.5) x 0.57735 / 26.821 = 2.24.
   // LC 1: N = 104.16, M = -8.550, e = 0.0821 <= 0.353: 49.132 (1 +- 0.2323)
   //   = 60.55 / 37.72. LC 2: N = 106.66, M = -16.862, e = 0.1581 <= 0.707:
   //   72.82 / 27.80. LC 3: N = 111.66, M = -12.512, e = 0.1121: 69.37 /
   //   35.97. LC 4: N = 114.16, M = -14.537, e = 0.1273: 73.26 / 34.44.
-  //   73.26 / 1.3 = 56.4 -> 60.
+  //   Without V6 LC 2 and LC 4 have less e and edge pressure. 73.26 / 1.3
+  //   = 56.4, the mean 114.16 / 2.12 = 53.8 -> 60.
   // Toe (LC 2): M = 5.598, h = 38: x = 1.711, Z = 26 149: as = 0.523.
+  //   Without V6 (N = 104.16, M = -16.862 + 0.81 x 2.5 = -14.837, e =
+  //   0.14244: 49.132 (1 +- 0.40313) = 68.939 / 29.325): 29.325 + 39.614 x
+  //   1.62 / 2.12 = 59.596; (137.878 + 59.596) x 0.25 / 6 - (4.5 + 5.25) x
+  //   0.25 = 8.228 - 2.438 = 5.791: as = 0.541, the larger.
   // Heel (LC 4): M = -20.636, N = 26.821 x 1.5 / 2.12 = 18.977; design
   //   M = -20.636 + 18.977 x 0.17 = -17.410: as = 1.645 + 0.664 = 2.310.
-  // Proposals: stem 10.08 > 7.8: o12/10; spurs 2.31 < 0.42 x 7 = 2.94:
+  //   LC 2 without V5: 27.801 + 45.020 x 1.5 / 2.12 = 59.656; (55.602 +
+  //   59.656) x 2.25 / 6 = 43.222 - (69.66 + 15.75) x 0.75 = -20.836;
+  //   design M = -17.610: as = 1.665 + 0.664 = 2.329, the larger.
+  // Proposals: stem 10.08 > 7.8: o12/10; spurs 2.33 < 0.42 x 7 = 2.94:
   //   o8/15; diagonals 10.076 / 2 = 5.038 > 5: o10/10; corner bars 10.076
   //   / 4 = 2.519 -> 2.94 x 1.05 = 3.087: o8/15.
   // Price: formwork (0.5 + 0.12 + 1.5 + 6) x 1.05 = 8.526; concrete (0.42 x
@@ -495,7 +515,7 @@ TEST_F(retaining_wall_run, a_thin_stem_thickens_wall_and_base_slab) {
       geometry_line(l_label, "   2.12")};
   expected.loads = loads_with_toe;
   expected.sliding = {"Staendige Last :              2.54   >  1.5",
-                      "Voll - Last    :              2.46   >  1.5"};
+                      "Voll - Last    :              2.24   >  1.5"};
   expected.load_cases = {load_case_block(lc_1, "  0.082", "  0.353", "   -60.55", "   -37.72"),
                          load_case_block(lc_2, "  0.158", "  0.707", "   -72.82", "   -27.80"),
                          load_case_block(lc_3, "  0.112", "  0.707", "   -69.37", "   -35.97"),
@@ -507,11 +527,11 @@ TEST_F(retaining_wall_run, a_thin_stem_thickens_wall_and_base_slab) {
       {"Aufgehende Wand       :         M =     19.04 kNm/m",
        " 1 - 1                          N =     -7.74 kN/m",
        "                          erf. as =     10.08 cm2/m", "",
-       "Vorderer Sporn        :         M =      5.60 kNm/m",
-       " 2 - 2                    erf. as =      0.52 cm2/m", "",
-       "Hinterer Sporn        :         M =    -20.64 kNm/m",
+       "Vorderer Sporn        :         M =      5.79 kNm/m",
+       " 2 - 2                    erf. as =      0.54 cm2/m", "",
+       "Hinterer Sporn        :         M =    -20.84 kNm/m",
        " 3 - 3                          N =     18.98 kN/m",
-       "                          erf. as =      2.31 cm2/m", "",
+       "                          erf. as =      2.33 cm2/m", "",
        "Vorschlag  vertikale  Bewehrung o12/10 = 11.3 cm2/m fuer die Wand",
        "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
        "        Empfehlung Schraegeisen o10/10 = 7.85 cm2/m in der Ecke",
@@ -532,8 +552,8 @@ TEST_F(retaining_wall_run, the_stems_compression_raises_its_design_moment) {
   //   4.2500038; at 4.24 e = 0.7579 > 4.54 / 6 = 0.7567): L = 4.55, a2 =
   //   2.125, a4 = 0.15; V2 = 27, V3 = 45.5, V4 = 4.25 x 3.6 x 19 = 290.70,
   //   V5 = 42.5.
-  // Sliding: 513.20 x 0.57735 / 42.466 = 6.98; 555.70 x 0.57735 / 53.642 =
-  //   5.98.
+  // Sliding: 513.20 x 0.57735 / 42.466 = 6.98; full, without the
+  //   surcharge weight V5 = 42.5: 513.20 x 0.57735 / 53.642 = 5.52.
   // LC 1: N = 513.20, M = 43.605 - 0.0566 - 1.5288 - 1.6 x 34.398 - 2.125 x
   //   177 = -389.14, e = 0.7583 <= 0.7583: 112.79 (1 +- 0.9999) = 225.57 /
   //   0.01. LC 2: M = -389.14 - 2.2 x 10.058 - 0.2 x 1.1175 = -411.49, e =
@@ -546,17 +566,22 @@ TEST_F(retaining_wall_run, the_stems_compression_raises_its_design_moment) {
   //   design M = 59.38 + 177 x (0.25 - 0.15) = 77.08, Mu = 13.489e6 in range
   //   2: x = 25 - sqrt(482.94 - 119.11) = 5.926 cm, Z = (5.926 - 19.074 x
   //   0.135) x 175 000 = 586 400 N: 11.728 - 177 x 17.5 / 500 = 5.53.
-  // Heel, unchanged (LC 4): 4.7208 + 234.822 x 4.25 / 4.55 = 224.06; (2 x
-  //   4.7208 + 224.06) x 4.25^2 / 6 = 702.94 - 375.70 x 2.125 = -95.43; N =
-  //   53.642 x 4.25 / 4.55 = 50.10; design M = -95.43 + 50.10 x 0.15 =
-  //   -87.91 in range 1: x = 6.4257, Z = 468 330 N: 9.367 + 1.754 = 11.12.
-  // Proposals: 5.53 > 5: o10/10; 11.12 > 11: o14/10; 5.53 / 2 -> 2.8:
-  //   o8/15; 11.12 / 4 = 2.78 -> 2.8 x 1.05 = 2.94: o8/15.
+  // Heel, LC 4: 4.7208 + 234.822 x 4.25 / 4.55 = 224.06; (2 x 4.7208 +
+  //   224.06) x 4.25^2 / 6 = 702.94 - 375.70 x 2.125 = -95.43; N = 53.642
+  //   x 4.25 / 4.55 = 50.10; design M = -95.43 + 50.10 x 0.15 = -87.91 in
+  //   range 1: x = 6.4257, Z = 468 330 N: 9.367 + 1.754 = 11.12.
+  // Heel, LC 2 without V5 (gaping, c = 1.47319, 3c past the back face at
+  //   0.3 by 4.11956): 232.241 (1 - 0.1 / 1.47319) = 216.476; 216.476 x
+  //   4.11956^2 / 6 = 612.29 - (290.70 + 42.5) x 2.125 = -95.76; design M =
+  //   -95.76 + 7.52 = -88.24: Z = 469 650 N, 9.393 + 1.754 = 11.15, the
+  //   larger.
+  // Proposals: 5.53 > 5: o10/10; 11.15 > 11: o14/10; 5.53 / 2 -> 2.8:
+  //   o8/15; 11.15 / 4 = 2.79 -> 2.8 x 1.05 = 2.94: o8/15.
   // Price: formwork (0.3 + 4.25 + 8) x 1.05 = 13.1775; concrete (0.4 x 4.25
-  //   + 1.2) x 1.05 = 3.045; steel 5.533 x 4.5 x 1.57 = 39.09 + 11.12 x 5.15
-  //   x 1.57 = 89.91 + 2.94 x 9.65 x 1.57 = 44.54 + 2.8 x 1.58 x 0.785 =
-  //   3.47: 177.02 x 1.375 = 243.40 kg. 263.55 + 304.50 + 243.40 = 811.45;
-  //   / 3.6 = 225.40.
+  //   + 1.2) x 1.05 = 3.045; steel 5.533 x 4.5 x 1.57 = 39.09 + 11.147 x
+  //   5.15 x 1.57 = 90.13 + 2.94 x 9.65 x 1.57 = 44.54 + 2.8 x 1.58 x 0.785
+  //   = 3.47: 177.23 x 1.375 = 243.69 kg. 263.55 + 304.50 + 243.69 =
+  //   811.74; / 3.6 = 225.48.
   use_standard(standard::din_1045_88);
   wall_input in;
   in.h = "4.0";
@@ -575,7 +600,7 @@ TEST_F(retaining_wall_run, the_stems_compression_raises_its_design_moment) {
   expected.loads = {"Nutzlast p oben                   :   10.00 kN/m2", "", "", ""};
   expected.line_load_rows[0] = "Vertikal        150.00           0.00";
   expected.sliding = {"Staendige Last :              6.98   >  1.5",
-                      "Voll - Last    :              5.98   >  1.5"};
+                      "Voll - Last    :              5.52   >  1.5"};
   expected.load_cases = {
       load_case_block(lc_1, "  0.758", "  0.758", "  -225.57", "    -0.01"),
       load_case_block(lc_2, "  0.802", "  1.517", "  -232.24", "     0.00", {gaping("  4.42")}),
@@ -589,14 +614,14 @@ TEST_F(retaining_wall_run, the_stems_compression_raises_its_design_moment) {
       {"Aufgehende Wand       :         M =     59.38 kNm/m",
        " 1 - 1                          N =   -177.00 kN/m",
        "                          erf. as =      5.53 cm2/m", "",
-       "Hinterer Sporn        :         M =    -95.43 kNm/m",
+       "Hinterer Sporn        :         M =    -95.76 kNm/m",
        " 3 - 3                          N =     50.10 kN/m",
-       "                          erf. as =     11.12 cm2/m", "",
+       "                          erf. as =     11.15 cm2/m", "",
        "Vorschlag  vertikale  Bewehrung o10/10 = 7.85 cm2/m fuer die Wand",
        "Vorschlag horizontale Bewehrung o14/10 = 15.4 cm2/m fuer den Sporn",
        "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
        "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend", rissesicherung},
-      "   13.18 m2  3.05 m3  243.40 kg", "   263.55   304.50   243.40   811.45     225.40");
+      "   13.18 m2  3.05 m3  243.69 kg", "   263.55   304.50   243.69   811.74     225.48");
   run_and_compare(expected, "kv-wst2.jpg");
 }
 
@@ -606,25 +631,34 @@ TEST_F(retaining_wall_run, a_line_moment_against_the_earth_pressure_pulls_the_fr
   // listing said "erf. as = 2.54" (40.55 - 6.95 = 33.60 kNm/m designed).
   // The worked wall with Vg 50 and Mg -60 (values of the worked wall in
   // its own test).
-  // Sliding: (112.7 + 50) x 0.57735 / 22.630 = 4.15; (127.2 + 50) x
-  //   0.57735 / 26.821 = 3.81.
+  // Sliding: (112.7 + 50) x 0.57735 / 22.630 = 4.15; without the
+  //   surcharge weights (117.2 + 50) x 0.57735 / 26.821 = 3.60.
   // LC 1: N = 167.2, M = -8.350 + 60 - 0.5 x 50 = 26.650, e = 0.1594:
   //   72.696 (1 +- 0.4158) = 102.92 / 42.47. LC 2: N = 169.7, M = -16.886
-  //   + 35 = 18.114, e = 0.1067: 73.783 (1 +- 0.2785) = 94.33 / 53.24. LC 3
-  //   has no line loads: as the worked wall. LC 4: N = 177.2, M = -13.886 +
-  //   35 = 21.114, e = 0.1192: 77.043 (1 +- 0.3108) = 100.99 / 53.10.
-  //   102.92 / 1.3 = 79.2 -> 70 + 10 = 80.
+  //   + 35 = 18.114, e = 0.1067; the moment turns towards the heel, so the
+  //   surcharge in front holds: without it N = 167.2, M = 18.114 + 0.9 x 2.5
+  //   = 20.364, e = 0.1218, listed: 72.696 (1 +- 0.3177) = 95.79 / 49.60. LC
+  //   3 has no line loads: as the worked wall. LC 4: N = 177.2, M = -13.886
+  //   + 35 = 21.114, e = 0.1192; without V6 N = 174.7, M = 23.364, e =
+  //   0.1337: 75.957 (1 +- 0.3489) = 102.46 / 49.46. With V6 LC 2 and 4 give
+  //   94.33 and 100.99. 102.92 / 1.3 = 79.2, the mean 177.2 / 2.3 = 77.0 ->
+  //   70 + 10 = 80.
   // Stem: M = -60 + 16.9977 x 2.6 / 3 + 3.6320 x 1.3 = -40.547, N = -69.5;
   //   design M = 40.547 + 69.5 x 0.10 = 47.497, Mu = 8 312 000 in range 1:
   //   x = 4.7117 cm, Z = 354 640 N: 7.0928 - 69.5 x 17.5 / 500 = 4.660.
-  // Toe (LC 2): 53.238 + 41.090 x 1.8 / 2.3 = 85.395; (2 x 94.328 +
-  //   85.395) x 0.25 / 6 - 12 x 0.25 = 8.419; Mu = 1 473 300: x = 2.0880,
-  //   Z = 42 932 N: 0.859.
+  // Toe (LC 2 with V6): 53.238 + 41.090 x 1.8 / 2.3 = 85.395; (2 x 94.328
+  //   + 85.395) x 0.25 / 6 - 12 x 0.25 = 8.419; Mu = 1 473 300: x = 2.0880,
+  //   Z = 42 932 N: 0.859. Without V6: 49.599 + 46.194 x 1.8 / 2.3 =
+  //   85.751; (2 x 95.793 + 85.751) x 0.25 / 6 - 9.5 x 0.25 = 9.181: 0.937,
+  //   the larger.
   // Heel (LC 4): 53.096 + 47.895 x 1.5 / 2.3 = 84.332; (2 x 53.096 +
   //   84.332) x 2.25 / 6 = 71.446 - 92.7 x 0.75 = 1.921 (a positive heel
   //   moment); N = 17.492; design M = 1.921 + 2.624 = 4.545: x = 1.5434, Z =
-  //   23 074 N: 0.461 + 0.612 = 1.074.
-  // Proposals: stem 4.66 > 3.3: o8/10; spurs 1.07 -> 2.8, diagonals 2.33
+  //   23 074 N: 0.461 + 0.612 = 1.074. LC 2 with V6, without V5: 53.238 +
+  //   41.090 x 1.5 / 2.3 = 80.036; (106.476 + 80.036) x 0.375 = 69.942 -
+  //   85.2 x 0.75 = 6.042; design M = 8.666: 0.884 + 0.612 = 1.496, the
+  //   larger.
+  // Proposals: stem 4.66 > 3.3: o8/10; spurs 1.50 -> 2.8, diagonals 2.33
   //   -> 2.8, corner bars 1.165 -> 2.8 x 1.05 = 2.94: o8/15.
   // Price: steel 4.6603 x 3.5 x 1.57 = 25.608 + 12.748 + 29.541 + 3.473 =
   //   71.371 x 1.375 = 98.135 kg (98.1348); 174.30 + 178.50 + 98.135 =
@@ -639,11 +673,11 @@ TEST_F(retaining_wall_run, a_line_moment_against_the_earth_pressure_pulls_the_fr
                              "Horizontal        0.00           0.00",
                              "Moment          -60.00           0.00"};
   expected.sliding = {"Staendige Last :              4.15   >  1.5",
-                      "Voll - Last    :              3.81   >  1.5"};
+                      "Voll - Last    :              3.60   >  1.5"};
   expected.load_cases = {load_case_block(lc_1, "  0.159", "  0.383", "  -102.92", "   -42.47"),
-                         load_case_block(lc_2, "  0.107", "  0.767", "   -94.33", "   -53.24"),
+                         load_case_block(lc_2, "  0.122", "  0.767", "   -95.79", "   -49.60"),
                          load_case_block(lc_3, "  0.093", "  0.767", "   -67.42", "   -41.02"),
-                         load_case_block(lc_4, "  0.119", "  0.767", "  -100.99", "   -53.10")};
+                         load_case_block(lc_4, "  0.134", "  0.767", "  -102.46", "   -49.46")};
   expected.governing = "    102.92";
   expected.required = "     80";
   expected.reinforcement_and_price = reinforcement_and_price(
@@ -651,11 +685,11 @@ TEST_F(retaining_wall_run, a_line_moment_against_the_earth_pressure_pulls_the_fr
       {"Aufgehende Wand       :         M =    -40.55 kNm/m",
        " 1 - 1                          N =    -69.50 kN/m",
        "                          erf. as =      4.66 cm2/m", "",
-       "Vorderer Sporn        :         M =      8.42 kNm/m",
-       " 2 - 2                    erf. as =      0.86 cm2/m", "",
-       "Hinterer Sporn        :         M =      1.92 kNm/m",
+       "Vorderer Sporn        :         M =      9.18 kNm/m",
+       " 2 - 2                    erf. as =      0.94 cm2/m", "",
+       "Hinterer Sporn        :         M =      6.04 kNm/m",
        " 3 - 3                          N =     17.49 kN/m",
-       "                          erf. as =      1.07 cm2/m", "",
+       "                          erf. as =      1.50 cm2/m", "",
        "Vorschlag  vertikale  Bewehrung  o8/10 = 5.03 cm2/m fuer die Wand",
        "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
        "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
@@ -695,8 +729,9 @@ TEST_F(retaining_wall_run, a_lower_wall_under_a_line_moment_against_the_earth_pr
 TEST_F(retaining_wall_run, a_short_heel_grows_to_keep_the_middle_third) {
   // L2 = 0.50 grows by 7 x 0.01 to 0.57 (unit test of the statics loop).
   // L = 1.37, zul. E 0.228 / 0.457. Sliding: (26.676 + 13.7 + 19.5) x
-  // 0.57735 / 22.630 = 1.528 and (59.876 + 2.85 + 4.5 + 2.5) x 0.57735 /
-  // 26.821 = 1.501, both >= 1.5.
+  // 0.57735 / 22.630 = 1.528 and, without the surcharge weights V5 = 2.85
+  // and V6 = 2.5, (59.876 + 4.5) x 0.57735 / 26.821 = 1.386: accepted (at
+  // least 1), listed below 1.5.
   // LC 1: N = 64.376, M = -14.600, e = 0.2268: 46.990 (1 +- 0.9933) =
   //   93.66 / 0.32.
   // LC 2: N = 66.876, M = -21.973, e = 0.3286: c = 0.685 - 0.3286 = 0.3564,
@@ -704,7 +739,9 @@ TEST_F(retaining_wall_run, a_short_heel_grows_to_keep_the_middle_third) {
   // LC 3: N = 67.226, M = -19.746, e = 0.2937: c = 0.3913, 3c = 1.17,
   //   p = 134.452 / 1.1738 = 114.54.
   // LC 4: N = 69.726, M = -20.833, e = 0.2988: c = 0.3862, 3c = 1.16,
-  //   p = 139.452 / 1.1586 = 120.36. 125.08 / 1.3 = 96.2 -> 100.
+  //   p = 139.452 / 1.1586 = 120.36. Without V6 LC 2 and LC 4 are less
+  //   eccentric (0.3244, 0.2937) and press less (119.03, 114.54). 125.08 /
+  //   1.3 = 96.2 -> 100.
   use_standard(standard::din_1045_88);
   wall_input in;
   in.l2 = "0.50";
@@ -713,7 +750,7 @@ TEST_F(retaining_wall_run, a_short_heel_grows_to_keep_the_middle_third) {
   expected.geometry[5] = geometry_line(l2_label, "   0.57", true);
   expected.geometry[6] = geometry_line(l_label, "   1.37");
   expected.sliding = {"Staendige Last :              1.53   >  1.5",
-                      "Voll - Last    :              1.50   >  1.5"};
+                      "Voll - Last    :              1.39   <  1.5  !"};
   expected.load_cases = {
       load_case_block(lc_1, "  0.227", "  0.228", "   -93.66", "    -0.32"),
       load_case_block(lc_2, "  0.329", "  0.457", "  -125.08", "     0.00", {gaping("  1.07")}),
@@ -725,19 +762,21 @@ TEST_F(retaining_wall_run, a_short_heel_grows_to_keep_the_middle_third) {
 }
 
 TEST_F(retaining_wall_run, a_live_horizontal_load_opens_the_joint) {
-  // Hq = 15 kN/m at the crest: full sliding 73.439 / (26.821 + 15) = 1.756.
+  // Hq = 15 kN/m at the crest: full sliding with it 67.665 / (26.821 + 15)
+  // = 1.618, without it 2.523: 1.62.
   // LC 2: M = -16.886 - 15 x 3 = -61.886, e = 0.5170 in (0.383, 0.767]:
   //   c = 1.15 - 0.5170 = 0.6330, 3c = 1.90, p = 239.4 / 1.8990 = 126.07.
   // LC 4: M = -13.886 - 45 = -58.886, e = 0.4629: c = 0.6871, 3c = 2.06,
-  //   p = 254.4 / 2.0612 = 123.42. LC 1 and 3 carry no live line load.
-  // 126.07 / 1.3 = 97.0 -> 100.
+  //   p = 254.4 / 2.0612 = 123.42. Without the line load or V6 both are
+  //   less eccentric (LC 2 0.5088, 0.1411, 0.1249). LC 1 and 3 carry no
+  //   live line load. 126.07 / 1.3 = 97.0 -> 100.
   use_standard(standard::din_1045_88);
   wall_input in;
   in.line_loads[4] = "15";
   write_input(in);
   wall_listing expected = worked_wall_listing;
   expected.line_load_rows[1] = "Horizontal        0.00          15.00";
-  expected.sliding[1] = "Voll - Last    :              1.76   >  1.5";
+  expected.sliding[1] = "Voll - Last    :              1.62   >  1.5";
   expected.load_cases[1] =
       load_case_block(lc_2, "  0.517", "  0.767", "  -126.07", "     0.00", {gaping("  1.90")});
   expected.load_cases[3] =
@@ -747,17 +786,358 @@ TEST_F(retaining_wall_run, a_live_horizontal_load_opens_the_joint) {
   run_and_compare(expected);
 }
 
+// The sample material (DIN 1045-1, C 30/37: betaR (30 + 8) / 1.75 x 100
+// = 2171.43 N/cm2; BSt 500S(B): 500 MN/m2) and the sample prices: formwork
+// 36.50 per m2, concrete 98 + 13 (C 30/37) = 111 per m3, steel 1180 + 35
+// (BSt 500S(B)) = 1215 per t.
+const std::vector<std::string> sample_material = {"DIN 1045-1 / DIN EN 1992",
+                                                  "Beton  C 30/37     Stahl  BSt 500S(B)"};
+const char sample_price_title[] = "Musterpreise Rohbau 2024";
+
+TEST_F(retaining_wall_run, a_surcharge_whose_weight_is_away_slides_the_wall) {
+  // Guards the full-load sliding: the surcharge behind the wall pushes, its
+  // weight on the heel holds nothing once it lies just beyond; the listing
+  // said "Voll - Last : 1.56 > 1.5" for a wall that slides (0.915).
+  // H 1.20, H1 0.30, H2 0.30, L1 0.30, D 0.25, L2 0.50; 19 kN/m3, phi 30,
+  // delta 20; p 33.3 behind, none in front; edge distance 0.05.
+  // ka = 0.279384, Hw = 0.9; E1 + E5 = 9.3035 x 1.2 = 11.164, E2 + E3 + E4
+  //   = 19 x ka x 1.2^2 / 2 = 3.822: 14.987 kN/m.
+  // Full load without V5: V1 1.71 + V2 5.625 + V3 (0.55 + L2) x 7.5 + V4
+  //   17.1 L2: 0.915 at L2 0.50; each 0.01 m adds 0.246: 25.728 at 0.58
+  //   (0.991), 25.958 = 14.987 / 0.57735 needed, 25.974 at 0.59: 1.0007.
+  //   Nine lengthenings: L2 0.59 (marked), L 1.14.
+  // Permanent: (5.625 + 8.55 + 10.089) x 0.57735 / 3.822 = 3.665.
+  // a1 = 0.42, a2 = 0.145, a4 = 0.275; z1 = 0.75, z2 = 0.6, z3 = z5 = 0.15,
+  //   z4 = 0.1.
+  // LC 1: N = 25.974, M = 0.275 x 10.089 - 0.0239 - 0.2150 - 1.2899 -
+  //   0.145 x 5.625 - 0.42 x 1.71 = -0.288, e = 0.011: 22.784 (1 +- 0.0584)
+  //   = 24.11 / 21.45.
+  // LC 2 (no V6, no line load: four equal arrangements): M = -0.288 - 0.75
+  //   x 8.373 - 0.15 x 2.791 = -6.987, e = 0.269 > 0.190: c = 0.57 - 0.269
+  //   = 0.301, 3c = 0.90, p = 51.948 / 0.903 = 57.53.
+  // LC 3 = LC 4: N = 25.974 + 19.647 = 45.621, M = -6.987 + 5.403 =
+  //   -1.584, e = 0.035: 40.018 (1 +- 0.1827) = 47.33 / 32.71.
+  // 57.53 / 1.3 = 44.3, the mean 45.621 / 1.14 = 40.0 -> 40 + 10 = 50.
+  // Toe (LC 2): 57.526 (1 - 0.1 / 0.301) = 38.41; (115.05 + 38.41) x 0.09
+  //   / 6 - (1.71 + 2.25) x 0.15 = 2.302 - 0.594 = 1.708: Md 2.43, h = 25:
+  //   as 0.24.
+  // Heel: LC 4 (a trapezoid): 32.707 + 14.623 x 0.59 / 1.14 = 40.275;
+  //   (65.414 + 40.275) x 0.3481 / 6 = 6.132 - (19.647 + 10.089 + 4.425) x
+  //   0.295 = -3.946; N = 14.987 x 0.59 / 1.14 = 7.756: Md -5.60, Nd 11.01;
+  //   design M = -3.946 + 0.776 = -3.170: 0.451 + 0.271 = 0.72 (LC 2: 0.70).
+  // Stem: M = 2.150 x 0.3 + 8.373 x 0.45 = 4.413, N = -5.625: Md 6.27, Nd
+  //   -7.99; design 4.413 + 0.422 = 4.835: 0.866 - 0.197 = 0.67.
+  // Proposals: stem 0.67 -> 0.25 x 7 = 1.75: o6/15; spurs 0.72 -> 0.30 x 7 =
+  //   2.1: o8/15; diagonals 0.875 -> 2.1: o8/15; corner bars 2.1 / 4 ->
+  //   2.1 x 1.05 = 2.205: o8/15.
+  // Price: formwork (0.3 + 0.25 + 0.59 + 2.4) x 1.05 = 3.717; concrete
+  //   (0.3 x 0.89 + 0.25 x 1.2) x 1.05 = 0.59535; steel 1.75 x 1.65 x 1.57
+  //   = 4.533 + 2.1 x 1.64 x 1.57 = 5.407 + 2.205 x 3.29 x 1.57 = 11.390 +
+  //   2.1 x 1.37 x 0.785 = 2.258: 23.589 x 1.375 = 32.43 kg. 36.5 x 3.717 =
+  //   135.67, 111 x 0.59535 = 66.08, 1.215 x 32.434 = 39.41: 241.16; / 0.9
+  //   = 267.96.
+  add_sample_files({"material.dat", "preise.dat"});
+  wall_input in;
+  in.h = "1.20";
+  in.h1 = "0.30";
+  in.h2 = "0.30";
+  in.l1 = "0.30";
+  in.d = "0.25";
+  in.l2 = "0.50";
+  in.gamma = "19";
+  in.p_top = "33.3";
+  in.p_bottom = "0";
+  write_input(in);
+  wall_listing expected;
+  expected.geometry = {geometry_line(h_label, "   1.20"),  geometry_line(h1_label, "   0.30"),
+                       geometry_line(h2_label, "   0.30"), geometry_line(l1_label, "   0.30"),
+                       geometry_line(d_label, "   0.25"),  geometry_line(l2_label, "   0.59", true),
+                       geometry_line(l_label, "   1.14")};
+  expected.loads = {"Nutzlast p oben                   :   33.30 kN/m2",
+                    "Nutzlast p unten                  :    0.00 kN/m2"};
+  expected.sliding = {"Staendige Last :              3.67   >  1.5",
+                      "Voll - Last    :              1.00   <  1.5  !"};
+  expected.load_cases = {
+      load_case_block(lc_1, "  0.011", "  0.190", "   -24.11", "   -21.45"),
+      load_case_block(lc_2, "  0.269", "  0.380", "   -57.53", "     0.00", {gaping("  0.90")}),
+      load_case_block(lc_3, "  0.035", "  0.380", "   -47.33", "   -32.71"),
+      load_case_block(lc_4, "  0.035", "  0.380", "   -47.33", "   -32.71")};
+  expected.governing = "     57.53";
+  expected.required = "     50";
+  expected.soil_weight = "     19.00";
+  expected.reinforcement_and_price = reinforcement_and_price(
+      sample_material,
+      {"Aufgehende Wand       :        Md =      6.27 kNm/m",
+       " 1 - 1                         Nd =     -7.99 kN/m",
+       "                          erf. as =      0.67 cm2/m", "",
+       "Vorderer Sporn        :        Md =      2.43 kNm/m",
+       " 2 - 2                    erf. as =      0.24 cm2/m", "",
+       "Hinterer Sporn        :        Md =     -5.60 kNm/m",
+       " 3 - 3                         Nd =     11.01 kN/m",
+       "                          erf. as =      0.72 cm2/m", "",
+       "Vorschlag  vertikale  Bewehrung  o6/15 = 1.88 cm2/m fuer die Wand",
+       "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
+       "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
+       "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend", rissesicherung},
+      "    3.72 m2  0.60 m3   32.43 kg", "   135.67    66.08    39.41   241.16     267.96",
+      sample_price_title);
+  run_and_compare(expected);
+}
+
+TEST_F(retaining_wall_run, a_live_line_load_that_holds_the_wall_is_left_away) {
+  // Guards the live vertical line load on the crest: counted always, it
+  // held the wall against sliding, tipping and the stem's steel; the listing
+  // said L2 0.72, "LF 2: vorh. E = 0.455" and "erf. as = 4.77" for a wall
+  // that tips (e 0.635) without it.
+  // H 2.40, H1 0.30, H2 0.50, L1 0.40, D 0.25, L2 0.60; 20 kN/m3, phi
+  // 27.5, delta 15; p 30 behind; Vq 35; edge distance 0.05.
+  // ka = (0.88701 / (sqrt(0.46175 x 0.67559 / 0.96593) + 1))^2 = 0.31989;
+  //   Hw = 2.1: E1 = 9.5968 x 2.1 = 20.153, E2 = 13.4354 x 1.05 = 14.107,
+  //   E3 = 4.031, E4 = 0.288, E5 = 2.879; all five 41.458.
+  // Full load without V5 and Vq: 4.0 + 13.125 + (0.65 + L2) x 7.5 + 42 L2
+  //   = 22.0 + 49.5 L2: at 1.16 79.42 x 0.52057 / 41.458 = 0.997, at 1.17
+  //   79.915: 1.0035 (with Vq 114.915: 1.443). 57 lengthenings: L2 1.17
+  //   (marked), L 1.82. Permanent: 75.915 x 0.52057 / 18.426 = 2.14.
+  // a1 = 0.71, a2 = 0.385, a4 = 0.325; z1 = 1.35, z2 = 1.0, z3 = z5 = 0.15,
+  //   z4 = 0.1; V4 = 49.14, V5 = 35.1.
+  // LC 1: N = 79.915, M = 15.971 - 0.029 - 0.605 - 14.107 - 5.053 - 2.84 =
+  //   -6.663, e = 0.083: 43.909 (1 +- 0.2749) = 55.98 / 31.84.
+  // LC 2 without Vq: M = -6.663 - 27.207 - 0.432 = -34.302, e = 0.429 (with
+  //   Vq: 114.915 / -47.777, e = 0.416; V6 = 0 changes nothing): c = 0.91 -
+  //   0.42923 = 0.48077, 3c = 1.44, p = 159.83 / 1.44231 = 110.82.
+  // LC 3: N = 115.015, M = -34.302 + 11.408 = -22.894, e = 0.199: 63.195
+  //   (1 +- 0.6562) = 104.67 / 21.72.
+  // LC 4 with Vq: N = 150.015, M = -36.369, e = 0.242 (without it 0.199):
+  //   82.426 (1 +- 0.7993) = 148.30 / 16.55.
+  // Largest edge pressure: LC 2 with Vq, c = 0.49424: 229.83 / 1.48272 =
+  //   155.01; / 1.3 = 119.2 -> 110 + 10 = 120 (mean 150.015 / 1.82 = 82.4).
+  // Toe (LC 2 with Vq): 155.005 (1 - 0.13333 / 0.49424) = 113.19; (310.01 +
+  //   113.19) x 0.16 / 6 - 7.0 x 0.2 = 9.885: Md 14.04, h = 25: as 1.42
+  //   (without Vq 6.646: 0.95).
+  // Heel (LC 2 without Vq and V5): 110.815 (1 - 0.21667 / 0.48077) =
+  //   60.874; 60.874 x 0.7923^2 / 6 = 6.369 - (49.14 + 8.775) x 0.585 =
+  //   -27.511; N = 41.458 x 1.17 / 1.82 = 26.652: Md -39.07, Nd 37.85;
+  //   design M = -27.511 + 2.665 = -24.846: 3.627 + 0.933 = 4.56 (LC 4 with
+  //   Vq: -23.764, 4.00).
+  // Stem: M = 14.107 x 0.7 + 20.153 x 1.05 = 31.036; without Vq N =
+  //   -13.125: Md 44.07, Nd -18.64; design 31.036 + 13.125 x 0.075 = 32.020
+  //   in range 1: 5.948 - 0.459 = 5.49 (with Vq N = -48.125: 34.645, 6.455
+  //   - 1.684 = 4.77).
+  // Proposals: stem 5.49 > 5: o10/10; spurs 4.56 > 3.3: o8/10; diagonals
+  //   2.744 > 2.1: o8/15; corner bars 5.49 / 4 = 1.372 -> 2.1 x 1.05 =
+  //   2.205: o8/15.
+  // Price: formwork (0.4 + 0.25 + 1.17 + 4.8) x 1.05 = 6.951; concrete
+  //   (0.3 x 1.57 + 0.25 x 2.4) x 1.05 = 1.12455; steel 5.4884 x 2.85 x
+  //   1.57 = 24.558 + 4.5598 x 2.32 x 1.57 = 16.609 + 2.205 x 5.17 x 1.57 =
+  //   17.898 + 2.7442 x 1.37 x 0.785 = 2.951: 62.016 x 1.375 = 85.27 kg.
+  //   36.5 x 6.951 = 253.71, 111 x 1.12455 = 124.83, 1.215 x 85.271 =
+  //   103.60: 482.14; / 2.1 = 229.59.
+  add_sample_files({"material.dat", "preise.dat"});
+  wall_input in;
+  in.h = "2.40";
+  in.h1 = "0.30";
+  in.h2 = "0.50";
+  in.l1 = "0.40";
+  in.d = "0.25";
+  in.l2 = "0.60";
+  in.gamma = "20";
+  in.phi = "27.5";
+  in.delta = "15";
+  in.p_top = "30";
+  in.p_bottom = "0";
+  in.line_loads[3] = "35";
+  write_input(in);
+  wall_listing expected;
+  expected.geometry = {geometry_line(h_label, "   2.40"),  geometry_line(h1_label, "   0.30"),
+                       geometry_line(h2_label, "   0.50"), geometry_line(l1_label, "   0.40"),
+                       geometry_line(d_label, "   0.25"),  geometry_line(l2_label, "   1.17", true),
+                       geometry_line(l_label, "   1.82")};
+  expected.loads = {"Nutzlast p oben                   :   30.00 kN/m2",
+                    "Nutzlast p unten                  :    0.00 kN/m2"};
+  expected.line_load_rows[0] = "Vertikal          0.00          35.00";
+  expected.sliding = {"Staendige Last :              2.14   >  1.5",
+                      "Voll - Last    :              1.00   <  1.5  !"};
+  expected.load_cases = {
+      load_case_block(lc_1, "  0.083", "  0.303", "   -55.98", "   -31.84"),
+      load_case_block(lc_2, "  0.429", "  0.607", "  -110.82", "     0.00", {gaping("  1.44")}),
+      load_case_block(lc_3, "  0.199", "  0.607", "  -104.67", "   -21.72"),
+      load_case_block(lc_4, "  0.242", "  0.607", "  -148.30", "   -16.55")};
+  expected.governing = "    155.01";
+  expected.required = "    120";
+  expected.soil_weight = "     20.00";
+  expected.friction = "     27.50";
+  expected.wall_friction = "     15.00";
+  expected.reinforcement_and_price = reinforcement_and_price(
+      sample_material,
+      {"Aufgehende Wand       :        Md =     44.07 kNm/m",
+       " 1 - 1                         Nd =    -18.64 kN/m",
+       "                          erf. as =      5.49 cm2/m", "",
+       "Vorderer Sporn        :        Md =     14.04 kNm/m",
+       " 2 - 2                    erf. as =      1.42 cm2/m", "",
+       "Hinterer Sporn        :        Md =    -39.07 kNm/m",
+       " 3 - 3                         Nd =     37.85 kN/m",
+       "                          erf. as =      4.56 cm2/m", "",
+       "Vorschlag  vertikale  Bewehrung o10/10 = 7.85 cm2/m fuer die Wand",
+       "Vorschlag horizontale Bewehrung  o8/10 = 5.03 cm2/m fuer den Sporn",
+       "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
+       "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend", rissesicherung},
+      "    6.95 m2  1.12 m3   85.27 kg", "   253.71   124.83   103.60   482.14     229.59",
+      sample_price_title);
+  run_and_compare(expected);
+}
+
+TEST_F(retaining_wall_run, the_mean_pressure_can_require_more_than_the_edge_pressure) {
+  // Guards "erf. zul. Sohlpressung": the largest edge pressure / 1.3 lay
+  // below the mean pressure N / L, and the listing said 50.
+  // H 3.40, H1 0.38, H2 0.94, L1 0.75, D 0.36, L2 2.55; 18.6 kN/m3, phi
+  // 34.46, delta 22.84; no live loads; edge distance 0.06.
+  // ka = 0.230121, Hw = 3.02, L = 3.66: E2 = 18.6 x ka x 3.02^2 / 2 =
+  //   19.519, E3 = 12.926 x 0.38 = 4.912, E4 = 0.309; E1 = E5 = 0.
+  // V1 = 0.75 x 0.94 x 18.6 = 13.113, V2 = 0.36 x 3.02 x 25 = 27.18, V3 =
+  //   3.66 x 0.38 x 25 = 34.77, V4 = 2.55 x 3.02 x 18.6 = 143.239.
+  // Sliding: 205.189 x 0.68625 / 24.740 = 5.69; 218.302 x 0.68625 / 24.740
+  //   = 6.06.
+  // a1 = 1.455, a2 = 0.90, a4 = 0.555; z2 = 1.387, z3 = 0.19, z4 = 0.127.
+  // All four load cases alike: N = 218.302, M = 79.498 - 0.039 - 0.933 -
+  //   27.067 - 24.462 - 19.079 = 7.917, e = 0.036: 59.645 (1 +- 0.05946) =
+  //   63.19 / 56.10. 63.19 / 1.3 = 48.6, the mean 59.65 -> 50 + 10 = 60.
+  // Sections (DIN 1045-1, x 1.42): stem M = 19.519 x 1.00667 = 19.649, N
+  //   = -27.18: Md 27.90, Nd -38.60, h = 30, design 19.649 + 27.18 x 0.12 =
+  //   22.911: 2.765 - 0.951 = 1.81; toe 56.099 + 7.093 x 2.91 / 3.66 =
+  //   61.738; (126.383 + 61.738) x 0.5625 / 6 - (13.113 + 7.125) x 0.375 =
+  //   10.047: Md 14.27, h = 32: 1.12; heel 56.099 + 7.093 x 2.55 / 3.66 =
+  //   61.041; (112.198 + 61.041) x 6.5025 / 6 = 187.747 - (143.239 + 24.225)
+  //   x 1.275 = -25.769, N = 24.740 x 2.55 / 3.66 = 17.237: Md -36.59, Nd
+  //   24.48; design -25.769 + 2.241 = -23.528: 2.657 + 0.603 = 3.26.
+  // Proposals: stem 1.81 -> 0.36 x 7 = 2.52: o8/15; spurs 3.26 > 0.38 x 7 =
+  //   2.66, not past 3.3: o8/15; diagonals 1.26 -> 2.66: o8/15; corner bars
+  //   3.26 / 4 -> 2.66 x 1.05 = 2.793: o8/15.
+  // Price: formwork (0.75 + 0.36 + 2.55 + 6.8) x 1.05 = 10.983; concrete
+  //   (0.38 x 3.3 + 0.36 x 3.4) x 1.05 = 2.6019; steel 2.52 x 3.96 x 1.57 =
+  //   15.667 + 3.2598 x 4.24 x 1.57 = 21.700 + 2.793 x 8.20 x 1.57 = 35.957
+  //   + 2.66 x 1.636 x 0.785 = 3.416: 76.740 x 1.375 = 105.52 kg. 36.5 x
+  //   10.983 = 400.88, 111 x 2.6019 = 288.81, 1.215 x 105.518 = 128.20:
+  //   817.90; / 3.02 = 270.83.
+  add_sample_files({"material.dat", "preise.dat"});
+  wall_input in;
+  in.h = "3.40";
+  in.h1 = "0.38";
+  in.h2 = "0.94";
+  in.l1 = "0.75";
+  in.d = "0.36";
+  in.l2 = "2.55";
+  in.gamma = "18.6";
+  in.phi = "34.46";
+  in.delta = "22.84";
+  in.p_top = "0";
+  in.p_bottom = "0";
+  write_input(in);
+  wall_listing expected;
+  expected.geometry = {geometry_line(h_label, "   3.40"),  geometry_line(h1_label, "   0.38"),
+                       geometry_line(h2_label, "   0.94"), geometry_line(l1_label, "   0.75"),
+                       geometry_line(d_label, "   0.36"),  geometry_line(l2_label, "   2.55"),
+                       geometry_line(l_label, "   3.66")};
+  expected.loads = {"Nutzlast p oben                   :    0.00 kN/m2",
+                    "Nutzlast p unten                  :    0.00 kN/m2"};
+  expected.sliding = {"Staendige Last :              5.69   >  1.5",
+                      "Voll - Last    :              6.06   >  1.5"};
+  expected.load_cases = {load_case_block(lc_1, "  0.036", "  0.610", "   -63.19", "   -56.10"),
+                         load_case_block(lc_2, "  0.036", "  1.220", "   -63.19", "   -56.10"),
+                         load_case_block(lc_3, "  0.036", "  1.220", "   -63.19", "   -56.10"),
+                         load_case_block(lc_4, "  0.036", "  1.220", "   -63.19", "   -56.10")};
+  expected.governing = "     63.19";
+  expected.required = "     60";
+  expected.soil_weight = "     18.60";
+  expected.friction = "     34.46";
+  expected.wall_friction = "     22.84";
+  expected.reinforcement_and_price = reinforcement_and_price(
+      sample_material,
+      {"Aufgehende Wand       :        Md =     27.90 kNm/m",
+       " 1 - 1                         Nd =    -38.60 kN/m",
+       "                          erf. as =      1.81 cm2/m", "",
+       "Vorderer Sporn        :        Md =     14.27 kNm/m",
+       " 2 - 2                    erf. as =      1.12 cm2/m", "",
+       "Hinterer Sporn        :        Md =    -36.59 kNm/m",
+       " 3 - 3                         Nd =     24.48 kN/m",
+       "                          erf. as =      3.26 cm2/m", "",
+       "Vorschlag  vertikale  Bewehrung  o8/15 = 3.35 cm2/m fuer die Wand",
+       "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
+       "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
+       "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend", rissesicherung},
+      "   10.98 m2  2.60 m3  105.52 kg", "   400.88   288.81   128.20   817.90     270.83",
+      sample_price_title);
+  run_and_compare(expected);
+}
+
+TEST_F(retaining_wall_run, the_sample_wall) {
+  // The sample folder's wall (the worked wall under the sample material and
+  // prices): the full-load sliding without the surcharge weights, 117.2 x
+  // 0.57735 / 26.821 = 2.52 (was 2.74); the toe from LC 2 without the
+  // surcharge in front, 5.769 x 1.42 = 8.19 (was 7.88 with it), h = 35,
+  // betaR 2171.43: 0.59 (0.56); the heel from LC 2 without the surcharge's
+  // weight, -17.530 x 1.42 = -24.89 (-24.60), design -14.906: 1.526 + 0.612
+  // = 2.14 (2.12). The stem, 19.453 x 1.42 = 27.62 and -19.5 x 1.42 =
+  // -27.69, design 21.403: 3.118 - 0.683 = 2.44; the load cases, 71.20 and
+  // 60, and the proposals and price stay: 2.44 x 3.5 x 1.57 = 13.386 +
+  // 12.748 + 29.541 + 3.473 = 59.148 x 1.375 = 81.33 kg; 36.5 x 8.715 =
+  // 318.10, 111 x 1.785 = 198.14, 1.215 x 81.33 = 98.82: 615.05; / 2.6 =
+  // 236.56.
+  add_sample_files({"material.dat", "projekt.dat", "preise.dat", "kv_wst.inp"});
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const std::vector<std::string> lines = read_lines("ergebnis.003");
+  EXPECT_EQ(lines_from(lines, "Vorhandene Gleitsicherheit", 4),
+            (std::vector<std::string>{"Vorhandene Gleitsicherheit", std::string(26, '-'),
+                                      "Staendige Last :              2.88   >  1.5",
+                                      "Voll - Last    :              2.52   >  1.5"}));
+  EXPECT_EQ(lines_from(lines, "max. vorh. Bodenpressung          :     71.20 kN/m2", 2).back(),
+            "erf. zul. Sohlpressung DIN 1054   :     60    kN/m2");
+  EXPECT_EQ(lines_from(lines, "Material fuer die Biegebemessung  DIN 1045-1 / DIN EN 1992", 26),
+            (std::vector<std::string>{
+                "Material fuer die Biegebemessung  DIN 1045-1 / DIN EN 1992",
+                std::string(32, '-'),
+                "Beton  C 30/37     Stahl  BSt 500S(B)",
+                "",
+                "",
+                "Schnittgroessen und Bewehrung",
+                std::string(29, '-'),
+                "Aufgehende Wand       :        Md =     27.62 kNm/m",
+                " 1 - 1                         Nd =    -27.69 kN/m",
+                "                          erf. as =      2.44 cm2/m",
+                "",
+                "Vorderer Sporn        :        Md =      8.19 kNm/m",
+                " 2 - 2                    erf. as =      0.59 cm2/m",
+                "",
+                "Hinterer Sporn        :        Md =    -24.89 kNm/m",
+                " 3 - 3                         Nd =     24.84 kN/m",
+                "                          erf. as =      2.14 cm2/m",
+                "",
+                "Vorschlag  vertikale  Bewehrung  o8/15 = 3.35 cm2/m fuer die Wand",
+                "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
+                "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
+                "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend",
+                rissesicherung,
+                " ",
+                "RICHTPREIS ORTBETON Preisdatenbank Musterpreise Rohbau 2024",
+                ruler_66}));
+  EXPECT_TRUE(has_line(lines, "     Material    8.72 m2  1.79 m3   81.33 kg"));
+  EXPECT_TRUE(has_line(lines, "1.00 m Laenge    318.10   198.14    98.82   615.05     236.56"));
+}
+
 TEST_F(retaining_wall_run, a_load_no_wall_can_hold_stops_after_1000_passes) {
   // Hg = 10 000 kN/m: every pass fails sliding; 999 passes lengthen the heel
   // to 11.49 m (L = 12.29, zul. E 2.048 / 4.097), the last enlarges nothing.
   // Sliding: (70.2 x 11.49 / 1.5 = 537.7 + 122.9 + 19.5) x 0.57735 /
-  //   10 022.6 = 0.0392; full: (680.1 + 57.5 + 4.5 + 2.5) x 0.57735 /
-  //   10 026.8 = 0.0429.
+  //   10 022.6 = 0.0392; full, without the surcharge weights: (680.1 + 4.5)
+  //   x 0.57735 / 10 026.8 = 0.0394.
   // LC 1: N = 684.64, M = -29 941.2 (-10 000 x 3 and the earth pressure):
   //   e = 43.733, far beyond L/2: no contact, pressures 0. LC 2: N = 687.14,
-  //   e = 43.604; LC 4: N = 744.59, e = 40.209: likewise.
+  //   M = -29 962.1, e = 43.604; without V6 (2.5 at a6 = 5.895) N = 684.64,
+  //   M = -29 947.4, e = 43.742, the larger. LC 4: N = 744.59, e = 40.209;
+  //   without V6 N = 742.09, M = -29 924.5, e = 40.325. No contact either.
   // LC 3 has no line load: N = 742.09, M = 75.478, e = 0.1017: 60.382 (1
-  //   +- 0.0497) = 63.38 / 57.38. 63.38 / 1.3 = 48.8 -> 50.
+  //   +- 0.0497) = 63.38 / 57.38. 63.38 / 1.3 = 48.8, but the mean pressure
+  //   of LC 4 with V6, 744.59 / 12.29 = 60.6, is larger -> 60 + 10 = 70.
   use_standard(standard::din_1045_88);
   wall_input in;
   in.line_loads[1] = "10000";
@@ -772,13 +1152,13 @@ TEST_F(retaining_wall_run, a_load_no_wall_can_hold_stops_after_1000_passes) {
                       "*** Gleitsicherheit" + not_met};
   expected.load_cases = {load_case_block(lc_1, " 43.733", "  2.048", "     0.00", "     0.00",
                                          {"*** Lastausmitte LF 1" + not_met}),
-                         load_case_block(lc_2, " 43.604", "  4.097", "     0.00", "     0.00",
+                         load_case_block(lc_2, " 43.742", "  4.097", "     0.00", "     0.00",
                                          {"*** Lastausmitte LF 2" + not_met}),
                          load_case_block(lc_3, "  0.102", "  4.097", "   -63.38", "   -57.38"),
-                         load_case_block(lc_4, " 40.209", "  4.097", "     0.00", "     0.00",
+                         load_case_block(lc_4, " 40.325", "  4.097", "     0.00", "     0.00",
                                          {"*** Lastausmitte LF 4" + not_met})};
   expected.governing = "     63.38";
-  expected.required = "     50";
+  expected.required = "     70";
   run_and_compare(expected);
 }
 
@@ -796,8 +1176,9 @@ TEST_F(retaining_wall_run, a_base_slab_that_would_reach_the_wall_height_ends_the
   //   16.6025, V4 = 0.18, V5 = V6 = 5; a1 = a4 = 0.645, a2 = 0.
   // E1 = 0.013969, E2 = 0.000251, E3 = 0.014584, E4 = 18 x 0.279384 x
   //   0.29^2 / 2 = 0.211466, E5 = 0.405106 (sum 0.645376).
-  // Sliding: 1216.855 x 0.57735 / 0.226301 = 3104.50; (1216.855 + 11.8) x
-  //   0.57735 / 0.645376 = 1099.15: both too wide for "###.##".
+  // Sliding: 1216.855 x 0.57735 / 0.226301 = 3104.50; without the
+  //   surcharge weights (1216.855 + 1.8) x 0.57735 / 0.645376 = 1090.20:
+  //   both too wide for "###.##".
   // LC 1: N = 1218.655, M = 0.1161 - 0.0204 - 0.0021 - 0.0001 - 1.161 =
   //   -1.06749, e = 0.000876: 532.164 (1 +- 0.002295) = 533.39 / 530.94.
   // LC 2: N = 1223.655, M = 0.1161 - 1.161 - 3.225 - 0.0855 = -4.35536,
@@ -805,15 +1186,21 @@ TEST_F(retaining_wall_run, a_base_slab_that_would_reach_the_wall_height_ends_the
   // LC 3: N = 23.655, M = 3.225 + 0.1161 - 1.161 - 0.0855 = 2.09461,
   //   e = 0.088548: 10.3297 (1 +- 0.23200) = 12.73 / 7.93.
   // LC 4: N = 1228.655, M = 3.225 + 0.1161 - 4.4715 = -1.13036, e =
-  //   0.000920: 536.531 (1 +- 0.002410) = 537.82 / 535.24.
-  //   539.33 / 1.3 = 414.9 -> 410 + 10 = 420.
+  //   0.000920: 536.531 (1 +- 0.002410) = 537.82 / 535.24; without V6 (5 at
+  //   0.645) N = 1223.655, M = 2.09464, e = 0.001712, listed: 534.347 (1 +-
+  //   0.004485) = 536.74 / 531.95. (LC 2 without V6: e = 1.13036 / 1218.655
+  //   = 0.000928, less than with it.)
+  //   539.33 / 1.3 = 414.9, but the mean pressure of LC 4 with V6 is 1228.655
+  //   / 2.29 = 536.5 -> 530 + 10 = 540.
   // Toe (LC 2): 529.364 + 9.966 x 1.29 / 2.29 = 534.978 under the stem
   //   face; M = (2 x 539.330 + 534.978) / 6 - (5 + 1.8 + 7.25) / 2 =
   //   261.91, h = 25 cm: Mu = 45.835e6 > 625 x 33.8 x 1750 = 36.969e6.
   // Heel (LC 4): 535.237 + 2.587 / 2.29 = 536.367; (2 x 535.237 +
   //   536.367) / 6 - (5 + 0.18 + 7.25) / 2 = 261.59; N = 0.645376 / 2.29 =
   //   0.28; design M 261.62: beyond range 3 as well. Both sections get the
-  //   not-met line in place of their steel (0, and 0.28 x 0.035 = 0.01).
+  //   not-met line in place of their steel (0, and 0.28 x 0.035 = 0.01),
+  //   listed with the first arrangement that cannot be carried (all loads
+  //   on; the others are as large within 0.1 %).
   // Stem: M = 0.000251 x 0.01 / 3 + 0.013969 x 0.005 = 0.00007, N = -0.0725
   //   - 1200 = -1200.07; design M = 0.00007 + 1200.07 x (0.25 - 0.145) =
   //   126.0077, range 2: x = 25 - sqrt(482.94 - 194.71) = 8.023 cm, Z =
@@ -839,13 +1226,13 @@ TEST_F(retaining_wall_run, a_base_slab_that_would_reach_the_wall_height_ends_the
   expected.loads = loads_with_toe;
   expected.line_load_rows[0] = "Vertikal       1200.00           0.00";
   expected.sliding = {"Staendige Last :            %3104.50   >  1.5",
-                      "Voll - Last    :            %1099.15   >  1.5"};
+                      "Voll - Last    :            %1090.20   >  1.5"};
   expected.load_cases = {load_case_block(lc_1, "  0.001", "  0.382", "  -533.39", "  -530.94"),
                          load_case_block(lc_2, "  0.004", "  0.763", "  -539.33", "  -529.36"),
                          load_case_block(lc_3, "  0.089", "  0.763", "   -12.73", "    -7.93"),
-                         load_case_block(lc_4, "  0.001", "  0.763", "  -537.82", "  -535.24")};
+                         load_case_block(lc_4, "  0.002", "  0.763", "  -536.74", "  -531.95")};
   expected.governing = "    539.33";
-  expected.required = "    420";
+  expected.required = "    540";
   expected.reinforcement_and_price = reinforcement_and_price(
       din_1045_88_material,
       {"Aufgehende Wand       :         M =      0.00 kNm/m",
@@ -895,21 +1282,28 @@ TEST_F(retaining_wall_run, the_last_thickening_below_the_wall_height_is_still_ma
   // 34.07e6); 0.28 + 0.01 = 0.29 lies below H, so the wall thickens and
   // holds there. Toe (LC 2: 408.326 / 398.360 kN/m2): M = 196.41, range
   // 3: x = 30.395 - sqrt(923.88 - 591.71) = 12.170 cm, Z = 12.170 x 80.71
-  // x 1750 = 1 718 880 N: 34.38. Heel M = 196.09, N = 0.28, design 196.12:
-  // x = 12.145, 34.30 + 0.01 = 34.32. No not-met line. Price: stem 16.92,
-  // spurs 34.38 (Manuell waehlen), diagonals 8.46, corner bars 34.38 / 4 x
-  // 1.05 = 9.02: 16.92 x 1.2403 = 20.98 + 34.38 x 4.3646 = 150.05 + 9.02 x
-  // 5.6049 = 50.58 + 8.46 x 1.1084 = 9.38: 230.98 x 1.375 = 317.60 kg;
-  // 60.69 + 70.04 + 317.60 = 448.32; / 0.0099999905 = 44832.32.
+  // x 1750 = 1 718 880 N: 34.38. Without V6 (N = 918.655, M = -4.35536 +
+  // 0.645 x 5 = -1.13036, e = 0.0012305: 401.159 (1 +- 0.003224) = 402.452
+  // / 399.866): 399.866 + 2.586 x 1.29 / 2.29 = 401.322; (804.904 +
+  // 401.322) / 6 - (1.8 + 7.25) / 2 = 196.51: x = 30.395 - sqrt(923.88 -
+  // 592.00) = 12.178 cm, Z = 1 720 000 N: 34.40, the larger. Heel: LC 4 M
+  // = 196.09 (34.32); LC 2 without V6 and V5: 399.866 + 2.586 / 2.29 =
+  // 400.995; (799.732 + 400.995) / 6 - (0.18 + 7.25) / 2 = 196.41, N =
+  // 0.28, design 196.44: x = 12.172, 34.38 + 0.01 = 34.39, the largest of
+  // the eight. No not-met line. Price: stem 16.92, spurs 34.40 (Manuell
+  // waehlen), diagonals 8.46, corner bars 34.40 / 4 x 1.05 = 9.03: 16.92 x
+  // 1.2403 = 20.98 + 34.40 x 4.3646 = 150.15 + 9.03 x 5.6049 = 50.61 +
+  // 8.46 x 1.1084 = 9.38: 231.12 x 1.375 = 317.79 kg; 60.69 + 70.035 +
+  // 317.79 = 448.51; / 0.0099999905 = 44851.14.
   const std::vector<std::string> lines = low_wall_listing("900");
   EXPECT_TRUE(has_line(lines, geometry_line(h1_label, "   0.29", true)));
-  EXPECT_EQ(lines_from(lines, "Vorderer Sporn        :         M =    196.41 kNm/m", 7),
-            (std::vector<std::string>{"Vorderer Sporn        :         M =    196.41 kNm/m",
-                                      " 2 - 2                    erf. as =     34.38 cm2/m", "",
-                                      "Hinterer Sporn        :         M =    196.09 kNm/m",
+  EXPECT_EQ(lines_from(lines, "Vorderer Sporn        :         M =    196.51 kNm/m", 7),
+            (std::vector<std::string>{"Vorderer Sporn        :         M =    196.51 kNm/m",
+                                      " 2 - 2                    erf. as =     34.40 cm2/m", "",
+                                      "Hinterer Sporn        :         M =    196.41 kNm/m",
                                       " 3 - 3                          N =      0.28 kN/m",
-                                      "                          erf. as =     34.32 cm2/m", ""}));
-  EXPECT_TRUE(has_line(lines, "1.00 m Laenge     60.69    70.04   317.60   448.32   44832.32"));
+                                      "                          erf. as =     34.39 cm2/m", ""}));
+  EXPECT_TRUE(has_line(lines, "1.00 m Laenge     60.69    70.04   317.79   448.51   44851.14"));
   EXPECT_EQ(occurrences(folder_.read_file("ergebnis.003"), "nicht erfuellt"), 0);
 }
 
@@ -929,28 +1323,35 @@ TEST_F(retaining_wall_run, a_base_slab_a_32_bit_sum_below_the_wall_height_is_not
   //   0.003707) = 1365.53 / 1355.44.
   // LC 4: N = 3392.605, M = 3.725 + 0.1341 - 5.3453 = -1.4862, e =
   //   0.000438: 1362.492 (1 +- 0.001056) = 1363.93 / 1361.05.
+  // LC 2 without V6 (5 at 0.745): N = 3382.605, M = -1.4862, e = 0.000439:
+  //   1358.476 (1 +- 0.001059) = 1359.914 / 1357.038.
   // Toe (LC 2): 1355.441 + 10.086 x 1.49 / 2.49 = 1361.476; M = (2 x
   //   1365.527 + 1361.476) / 6 - (5 + 1.8 + 12.25) / 2 = 672.56; h = 45:
   //   Mu = 117.70e6 in range 3 (limit 2025 x 33.8 x 1750 = 119.78e6): x =
   //   54.711 - sqrt(2993.36 - 2026.16) = 23.611, Z = 23.611 x 80.71 x 1750 =
-  //   3 334 920 N: 66.70.
+  //   3 334 920 N: 66.70. Without V6: 1357.038 + 2.876 x 1.49 / 2.49 =
+  //   1358.759; (2 x 1359.914 + 1358.759) / 6 - (1.8 + 12.25) / 2 = 672.74:
+  //   x = 54.711 - sqrt(2993.36 - 2026.70) = 23.620, Z = 3 336 150 N:
+  //   66.72, the larger.
   // Heel (LC 4): 1361.054 + 2.876 / 2.49 = 1362.209; (2 x 1361.054 +
   //   1362.209) / 6 - (5 + 0.18 + 12.25) / 2 = 672.00; N = 1.327072 / 2.49
   //   = 0.53; design M 672.114: x = 23.590, Z = 3 331 850: 66.64 + 0.02 =
-  //   66.66.
+  //   66.66. LC 2 without V6 and V5: 1357.038 + 2.876 / 2.49 = 1358.193;
+  //   (2 x 1357.038 + 1358.193) / 6 - (0.18 + 12.25) / 2 = 672.50; design
+  //   M 672.61: x = 23.613, Z = 3 335 140 N: 66.70 + 0.02 = 66.72, the
+  //   largest of the eight.
   // Stem: M = 0.000251 x 0.01 / 3 + 0.013969 x 0.005 = 0.00007, N = -0.1225
   //   - 3350 = -3350.12; design M = 3350.12 x (0.45 - 0.245) = 686.77, Mu =
   //   120.19e6 beyond range 3 and no thickening left: the not-met line in
   //   place of its steel (0 - 3350.12 x 0.035 = -117.25).
-  // Proposals: stem 117.25, spurs 66.70 and diagonals 58.63: Manuell
+  // Proposals: stem 117.25, spurs 66.72 and diagonals 58.63: Manuell
   //   waehlen; corner bars 117.25 / 4 = 29.31 x 1.05 = 30.78: o20/10.
   // Price: formwork (1 + 0.49 + 1 + 1.0) x 1.05 = 3.6645 (3.6644998:
   //   3.66), concrete (0.49 x 2 + 0.49 x 0.5) x 1.05 = 1.28625 (1.2862495:
-  //   1.29, 128.62); steel 117.254 x 1.19 x 1.57 = 219.066 + 66.698 x 3.18
-  //   x 1.57 = 332.999 + 30.779 x 4.37 x 1.57 = 211.173 + 58.627 x 1.972 x
-  //   0.785 = 90.756: 853.994 x 1.375 = 1174.24 kg. 73.29 + 128.625 +
-  //   1174.242 = 1376.157; / (0.5 - 0.48999983 = 0.01000017) = 137613.37,
-  //   the 32-bit 137613.375: 137613.38.
+  //   1.29, 128.62); steel 117.254 x 1.19 x 1.57 = 219.066 + 66.723 x 3.18
+  //   x 1.57 = 333.123 + 30.779 x 4.37 x 1.57 = 211.173 + 58.627 x 1.972 x
+  //   0.785 = 90.756: 854.118 x 1.375 = 1174.41 kg. 73.29 + 128.625 +
+  //   1174.410 = 1376.325; / (0.5 - 0.48999983 = 0.01000017) = 137630.13.
   wall_input in = low_wall("3350");
   in.h = "0.50";
   const std::vector<std::string> lines = listing_lines(in);
@@ -967,17 +1368,17 @@ TEST_F(retaining_wall_run, a_base_slab_a_32_bit_sum_below_the_wall_height_is_not
                 "Aufgehende Wand       :         M =      0.00 kNm/m",
                 " 1 - 1                          N =  -3350.12 kN/m",
                 "*** Biegebemessung Schnitt 1-1" + slab_reaches_height, "",
-                "Vorderer Sporn        :         M =    672.56 kNm/m",
-                " 2 - 2                    erf. as =     66.70 cm2/m", "",
-                "Hinterer Sporn        :         M =    672.00 kNm/m",
+                "Vorderer Sporn        :         M =    672.74 kNm/m",
+                " 2 - 2                    erf. as =     66.72 cm2/m", "",
+                "Hinterer Sporn        :         M =    672.50 kNm/m",
                 " 3 - 3                          N =      0.53 kN/m",
-                "                          erf. as =     66.66 cm2/m", "",
+                "                          erf. as =     66.72 cm2/m", "",
                 "Vorschlag  vertikale  Bewehrung Manuell waehlen !   fuer die Wand",
                 "Vorschlag horizontale Bewehrung Manuell waehlen !   fuer den Sporn",
                 "        Empfehlung Schraegeisen Manuell waehlen !   in der Ecke",
                 "Eckeisen + Verteiler  Bewehrung o20/10 = 31.4 cm2/m umlaufend", rissesicherung}));
-  EXPECT_TRUE(has_line(lines, "     Material    3.66 m2  1.29 m3 1174.24 kg"));
-  EXPECT_TRUE(has_line(lines, "1.00 m Laenge     73.29   128.62  1174.24  1376.16  137613.38"));
+  EXPECT_TRUE(has_line(lines, "     Material    3.66 m2  1.29 m3 1174.41 kg"));
+  EXPECT_TRUE(has_line(lines, "1.00 m Laenge     73.29   128.62  1174.41  1376.32  137630.13"));
   EXPECT_EQ(occurrences(folder_.read_file("ergebnis.003"), "nicht erfuellt"), 1);
 }
 

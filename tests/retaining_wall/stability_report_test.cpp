@@ -118,8 +118,8 @@ class required_pressure : public stability_report,
 
 TEST_P(required_pressure, divided_by_1_3_down_to_tens_plus_ten) {
   wall_values w = worked_wall();
-  w.ground_pressure_max[3] = GetParam().p_max_lc3;
-  w.ground_pressure_min[4] = GetParam().p_min_lc4;
+  w.arrangement_pressures[3][0].pressure_max = GetParam().p_max_lc3;
+  w.arrangement_pressures[4][2].pressure_min = GetParam().p_min_lc4;
   const std::vector<std::string> lines = body(w);
   EXPECT_TRUE(
       has(lines, std::string("max. vorh. Bodenpressung          :") + GetParam().governing));
@@ -132,7 +132,8 @@ TEST_P(required_pressure, divided_by_1_3_down_to_tens_plus_ten) {
 // 100 + 10 (the binary 1.3 lies above 1.3: a quotient in long double would
 // fall just below 100 and give 90 + 10); likewise 1443 / 1.3 = 1110 ->
 // 1120 and 9997 / 1.3 = 7690 -> 7700; 0 -> 10; a negative edge pressure
-// counts by its size.
+// counts by its size. The edge pressures are those of an arrangement, listed
+// or not (here LC 4 without the line load).
 INSTANTIATE_TEST_SUITE_P(
     table, required_pressure,
     ::testing::Values(pressure_case{85.3f, 0, "     85.30 kN/m2", "     70    kN/m2"},
@@ -141,5 +142,40 @@ INSTANTIATE_TEST_SUITE_P(
                       pressure_case{9997, 0, "   9997.00 kN/m2", "   7700    kN/m2"},
                       pressure_case{0, 0, "      0.00 kN/m2", "     10    kN/m2"},
                       pressure_case{20, -140, "    140.00 kN/m2", "    110    kN/m2"}));
+
+struct mean_pressure_case {
+  const char* name;
+  float edge;    // kN/m2, LC 1
+  float normal;  // kN/m, N of LC 2 without V6 and line load
+  float length;  // m
+  const char* required;
+};
+
+void PrintTo(const mean_pressure_case& c, std::ostream* os) { *os << c.name; }
+
+class mean_pressure : public stability_report,
+                      public ::testing::WithParamInterface<mean_pressure_case> {};
+
+TEST_P(mean_pressure, is_required_where_it_exceeds_the_edge_pressure_over_1_3) {
+  const mean_pressure_case& c = GetParam();
+  wall_values w = worked_wall();
+  w.total_length_l = c.length;
+  w.arrangement_pressures[1][0].pressure_max = c.edge;
+  w.arrangement_pressures[2][3].normal_force = c.normal;
+  const std::vector<std::string> lines = body(w);
+  EXPECT_TRUE(has(lines, std::string("erf. zul. Sohlpressung DIN 1054   :") + c.required));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    table, mean_pressure,
+    ::testing::Values(
+        // 63.19 / 1.3 = 48.6 but N / L = 218.30 / 3.66 = 59.65 -> 50 + 10.
+        mean_pressure_case{"mean governs", 63.19f, 218.3f, 3.66f, "     60    kN/m2"},
+        // 138 / 2.3 = 60 exactly in decimals: 60 + 10.
+        mean_pressure_case{"a whole mean", 63.19f, 138, 2.3f, "     70    kN/m2"},
+        // 85.3 / 1.3 = 65.6 above 117.2 / 2.3 = 50.96: 60 + 10.
+        mean_pressure_case{"edge governs", 85.3f, 117.2f, 2.3f, "     70    kN/m2"},
+        // An arrangement without ground contact (N below 0) adds nothing.
+        mean_pressure_case{"uplift", 63.19f, -50, 2.3f, "     50    kN/m2"}));
 
 }  // namespace

@@ -20,7 +20,7 @@ float plus_hundredths(float value, int steps) {
 }
 
 TEST(wall_statics, a_short_heel_grows_until_load_case_1_keeps_its_middle_third) {
-  // Worked wall with L2 = 0.50: sliding holds (1.43 / 1.41), but LC 1 does
+  // Worked wall with L2 = 0.50: sliding holds (1.43 / 1.30), but LC 1 does
   // not: L2 = 0.56, L = 1.36: N = 4.5 + 13.6 + 19.5 + 26.208 = 63.808, M =
   // -14.667, e = 0.2299 > 1.36 / 6 = 0.2267. L2 = 0.57, L = 1.37: N = 4.5 +
   // 13.7 + 19.5 + 26.676 = 64.376, M = 0.4 x 26.676 - 0.0536 - 1.0460 -
