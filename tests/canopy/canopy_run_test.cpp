@@ -72,8 +72,8 @@ TEST_F(canopy_run, a_missing_input_file_is_refused_and_takes_the_hand_over_files
       << result.standard_output;
   EXPECT_NE(result.standard_output.find("Das Vordach wird nicht berechnet."), std::string::npos);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
-  for (const char* name : {"ergebnis.001", "ergebnis.003", "kv-vorda.jpg", "KP2max.wll",
-                           "KP2min.wll", "KP1max.wll"}) {
+  for (const char* name :
+       {"ergebnis.001", "ergebnis.003", "kv-vorda.jpg", "KP2max.wll", "KP2min.wll", "KP1max.wll"}) {
     EXPECT_FALSE(folder_.has_file(name)) << name;
   }
   // The same folder designs again once the file is there.

@@ -220,8 +220,7 @@ TEST_P(contact_plate_missing_handover, is_refused_before_any_pass_and_a_full_set
   const std::string& screen = result.standard_output;
   EXPECT_NE(screen.find("Eingabe-Fehler in kv_konta.inp"), std::string::npos) << screen;
   EXPECT_NE(screen.find(c.missing_line), std::string::npos) << screen;
-  EXPECT_EQ(screen.find("abgehaengten Vordach") != std::string::npos,
-            c.names_the_suspended_canopy);
+  EXPECT_EQ(screen.find("abgehaengten Vordach") != std::string::npos, c.names_the_suspended_canopy);
   EXPECT_NE(screen.find("Ein Vordachlauf (kv_vorda.inp) im selben Ordner schreibt sie."),
             std::string::npos);
   EXPECT_NE(screen.find("Die Kontaktplatte wird nicht berechnet."), std::string::npos);
@@ -286,8 +285,7 @@ TEST_F(contact_plate_run, an_input_of_zeros_designs_the_replaced_values) {
                                                  "Nullen")));
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
-  EXPECT_EQ(folder_.read_file("ergebnis.001"),
-            expected_cover(position_7, "Nullen" + blanks(60)));
+  EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover(position_7, "Nullen" + blanks(60)));
   // Input mode 0: one design, no hand-over file.
   EXPECT_EQ(listing_frame(), expected_frame(1));
   // The design of the replaced values (all 0, the stud end type empty):
