@@ -5,6 +5,7 @@
 #include "canopy_cost_estimate.h"
 #include "canopy_input.h"
 #include "canopy_program.h"
+#include "canopy_refusal.h"
 #include "canopy_system.h"
 #include "load_handover_files.h"
 #include "material_file.h"
@@ -36,7 +37,8 @@ namespace {
   read_material_file(p.materials, p.lines);
   read_project_file(p.project, p.lines);
   load_unit_prices(p.materials, p.prices);
-  // 7. "kv_vorda.inp".
+  // 7. "kv_vorda.inp" (a missing file is refused before any read).
+  refuse_missing_canopy_input();
   read_canopy_input(p.head, p.lines, p.canopy);
   // 8. Plausible inputs, system type, rod angle, snow drift, size factors.
   check_canopy_input(p.canopy);

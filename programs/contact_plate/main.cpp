@@ -3,6 +3,7 @@
 // from the load hand-over files of the canopy program. It reads no key of
 // its own: only error screens wait for one.
 #include "contact_plate_program.h"
+#include "handover_file_check.h"
 #include "material_file.h"
 #include "material_values.h"
 #include "pass_driver.h"
@@ -24,7 +25,8 @@ namespace {
   prepare_report_texts(p.texts);
   read_material_file(p.materials, p.lines);
   read_project_file(p.project, p.lines);
-  // 3. "kv_konta.inp".
+  // 3. "kv_konta.inp" (a missing file is refused before any read).
+  refuse_missing_contact_plate_input();
   read_input_file(p);
   // 4. Concrete and steel values of the run.
   set_material_values(p);

@@ -4,6 +4,7 @@
 
 #include "anchorage_weld_listing.h"
 #include "fillet_weld.h"
+#include "handover_file_check.h"
 #include "load_stud_listing.h"
 #include "pass_listing.h"
 #include "pass_loads.h"
@@ -69,6 +70,7 @@ void pass_driver(contact_plate_program& program) {
 
 void run_design_passes(contact_plate_program& program) {
   if (is_handover_run(program.plate)) {
+    refuse_missing_handover_files();
     pass_driver(program);
   } else {
     refuse_excess_stud_counts(program.plate, contact_plate_input_name);

@@ -16,7 +16,5 @@ inline constexpr char contact_plate_input_name[] = "kv_konta.inp";
 // Reads the whole file on file number 2 and closes it again. The label
 // lines go through the line buffer like the head. Nothing is checked or
 // corrected here: the design corrects its inputs at the start of each pass.
-// A missing file is reported read by read (53, then 52 for each of the 41
-// reads): the numbers are 0, the stud end type keeps its text, and
-// position and title are cut from the stale line buffer.
+// A missing file is refused before (refuse_missing_contact_plate_input).
 void read_input_file(contact_plate_program& program);

@@ -10,6 +10,9 @@
 
 inline constexpr float largest_stud_count = 100;  // per row, and rows
 
+// The closing line of every refusal of the program.
+inline constexpr char contact_plate_not_computed[] = "Die Kontaktplatte wird nicht berechnet.";
+
 // The files a run writes, removed by a refusal.
 inline const std::vector<std::string> contact_plate_result_files = {"ergebnis.001", "ergebnis.003",
                                                                     "kv_konta.aus"};

@@ -1,5 +1,7 @@
 #include "wall_refusal.h"
 
+#include <cmath>
+
 #include "input_refusal.h"
 #include "number_text.h"
 #include "wall_arithmetic.h"
@@ -30,6 +32,13 @@ std::vector<std::string> meaningless_wall_input_lines(const wall_values& wall) {
   if (!(wall.friction_angle_phi > 0 && wall.friction_angle_phi < 90)) {
     lines.push_back("Innerer Reibungswinkel = " + refused_value_text(wall.friction_angle_phi) +
                     " Grad ist unzulaessig: er muss zwischen 0 und 90 Grad liegen.");
+  } else if (std::fabs(wall.wall_friction_delta) > wall.friction_angle_phi) {
+    // Friction between wall and soil cannot exceed the soil's own friction
+    // (|delta| <= phi); beyond it Coulomb's coefficient leaves the range of
+    // real soils.
+    lines.push_back("Wandreibungswinkel = " + refused_value_text(wall.wall_friction_delta) +
+                    " Grad ist unzulaessig: Betrag ueber phi = " +
+                    refused_value_text(wall.friction_angle_phi) + " Grad.");
   }
   if (!(wall.soil_unit_weight > 0)) {
     lines.push_back("Spezifisches Gewicht = " + refused_value_text(wall.soil_unit_weight) +

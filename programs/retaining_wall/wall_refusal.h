@@ -11,8 +11,9 @@
 // the corrected input: H1 or D not above 0; H not above H1 (no stem); a
 // base L1 + D + L2 not above 0; a friction angle not strictly between 0 and
 // 90 degrees (at 0 every sliding safety is 0, at 90 the 32-bit tangent is
-// negative); a soil unit weight not above 0. Empty when the wall can be
-// designed.
+// negative); a wall friction angle whose magnitude exceeds a valid friction
+// angle (delta = +-phi is designed); a soil unit weight not above 0. Empty
+// when the wall can be designed.
 std::vector<std::string> meaningless_wall_input_lines(const wall_values& wall);
 
 // Removes the result files an earlier run left (cover, listing, sketch,

@@ -14,6 +14,7 @@
 #include "roof_listing.h"
 #include "roof_loads.h"
 #include "roof_picture.h"
+#include "roof_refusal.h"
 #include "roof_values.h"
 #include "runtime_error.h"
 #include "select_sheet_profile.h"
@@ -35,6 +36,7 @@ namespace {
   prepare_report_texts(texts);
   read_material_file(materials, lines);
   read_project_file(project, lines);
+  refuse_missing_roof_input();  // before any read
   read_roof_input(head, lines, roof);
   normalise_roof_input(roof);
   compute_governing_load(roof);

@@ -36,8 +36,9 @@
 #include <string>
 
 // The three files of one canopy run. "KP1max.wll" is written only for a
-// suspended canopy and never deleted: a reader takes it only when line 2
-// of "KP2min.wll" is 4 or more.
+// suspended canopy and not deleted by a run that designs: a reader takes it
+// only when line 2 of "KP2min.wll" is 4 or more. A refused canopy run
+// removes all three.
 inline constexpr char kp2_max_file_name[] = "KP2max.wll";  // lower plate KP2, MAX loads
 inline constexpr char kp2_min_file_name[] = "KP2min.wll";  // lower plate KP2, MIN loads
 inline constexpr char kp1_max_file_name[] = "KP1max.wll";  // upper plate KP1, MAX loads

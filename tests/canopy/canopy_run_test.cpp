@@ -1,7 +1,7 @@
 // Whole runs of the built program in a temporary program folder, headless,
 // with no keys (end of input answers every key wait): the load hand-over
-// files and the screens of a missing, short or unwritable file before the
-// listing.
+// files, the refusal of a missing input file and the screens of a short or
+// unwritable file before the listing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,20 +57,46 @@ TEST_F(canopy_run, the_sample_writes_its_three_hand_over_files) {
             head + " 19.74406 \r\n 39.48812 \r\n 85.8756 \r\n" + sample_tail);
 }
 
-TEST_F(canopy_run, a_missing_input_file_gives_thirty_screens_and_goes_on) {
-  // 53 for the open, then 52 for each of the 29 reads; no step is numbered
-  // yet, so every screen shows 0. The default canopy follows: type 1, L 3,
-  // a 5, 2 bays, no loads; sheet "100-0.88" (0.15 kN/m2 in grid B, span 5)
-  // of 0.11 kN/m2.
+TEST_F(canopy_run, a_missing_input_file_is_refused_and_takes_the_hand_over_files) {
+  // Guards against a default canopy designed after one error screen per
+  // read, and against hand-over files of an earlier run that the contact
+  // plate would take for this one's: all three go, KP1max.wll too.
+  for (const char* name :
+       {"ergebnis.001", "ergebnis.003", "KP2max.wll", "KP2min.wll", "KP1max.wll"}) {
+    folder_.write_file(name, "aus einem frueheren Lauf\r\n");
+  }
+  const program_run_result result = folder_.run("canopy");
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(result.standard_output.find("Die Eingabedatei kv_vorda.inp fehlt im Programmordner."),
+            std::string::npos)
+      << result.standard_output;
+  EXPECT_NE(result.standard_output.find("Das Vordach wird nicht berechnet."), std::string::npos);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
+  for (const char* name :
+       {"ergebnis.001", "ergebnis.003", "kv-vorda.jpg", "KP2max.wll", "KP2min.wll", "KP1max.wll"}) {
+    EXPECT_FALSE(folder_.has_file(name)) << name;
+  }
+  // The same folder designs again once the file is there.
+  folder_.add_sample_file("kv_vorda.inp");
+  const program_run_result designed = folder_.run("canopy");
+  EXPECT_EQ(designed.exit_status, 1);  // the picture delete of a first run (53)
+  EXPECT_EQ(occurrences(designed.standard_output, "ACHTUNG ! Fehler  53"), 1);
+  for (const char* name : {"KP2max.wll", "KP2min.wll", "KP1max.wll"}) {
+    EXPECT_EQ(split_crlf_lines(folder_.read_file(name)).size(), 19u) << name;
+  }
+}
+
+TEST_F(canopy_run, an_input_of_zeros_designs_the_default_canopy) {
+  // Every value 0: check_canopy_input makes the default canopy of type 1,
+  // L 3, a 5, 2 bays, no loads; sheet "100-0.88" (0.15 kN/m2 in grid B,
+  // span 5) of 0.11 kN/m2.
   //   MAX: q = 0.11 x 1.25 x 5 + 0.5 = 1.1875 kN/m, V = 3.5625 kN, M =
   //   9 x 1.1875 / 2 = 5.34375 kNm. MIN: q = 0.099 x 6.25 + 0.2 = 0.81875,
   //   V = 2.45625 kN, M = 3.684375 kNm.
   //   No section: plate width -100 raised to 100, height 150, studs -100.
+  write_input(std::vector<std::string>(12, "0"));
   const program_run_result result = folder_.run("canopy");
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 30);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53  in  0 !"), 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  52  in  0 !"), 29);
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   const std::vector<std::string> lines = split_crlf_lines(folder_.read_file("KP2max.wll"));
   const std::vector<std::string> expected = {
       " 1 ",   " 0 ",  " 0 ", " 5.34375 ", " 3.5625 ", " 2.03125 ", " 0 ",  " 0 ", " 150 ",

@@ -1,7 +1,7 @@
 // Whole runs of the built program and the CAD hand-over file they leave:
 // the sample design worked by hand, the heaviest plate of the hand-over
-// passes kept when "KP1max.wll" is missing, and a file that cannot be
-// created.
+// passes kept when "KP1max.wll" gives no suspended system type, and a file
+// that cannot be created.
 //
 // The sample's final design (C 30/37, S 235): plate 200 x 150 mm, 2 x 2
 // studs of 16 mm, 425 mm long, angled; section 300 x 500 mm; M 5 kNm,
@@ -82,9 +82,10 @@ TEST_F(contact_plate_cad_run, the_sample_hands_its_plate_over) {
   EXPECT_EQ(folder_.read_file("kv_konta.aus"), crlf_lines(sample_cad_lines()));
 }
 
-TEST_F(contact_plate_cad_run, a_missing_kp1max_keeps_the_governing_kp2_plate) {
+TEST_F(contact_plate_cad_run, a_kp1max_of_no_suspended_type_keeps_the_governing_kp2_plate) {
   // Guards pass 3 of a suspended canopy replacing the KP2 plate without a
-  // comparison when its file is missing (type 0 read).
+  // comparison when its file gives no suspended system type (a KP1max.wll
+  // of zeros; a missing one is refused before the first pass).
   // Pass 1 the sample plate (6.418 kg); pass 2 given 30 mm: INT 16 is not
   // > 33, so 30 stays, 0.9 x 30 < 30: 30 mm, heavier: (367.54 + 3 x 20 x
   // 15) x 0.00785 = 9.950 kg, line 11 floor(100.002) / 10 = 10; weld min
@@ -96,9 +97,12 @@ TEST_F(contact_plate_cad_run, a_missing_kp1max_keeps_the_governing_kp2_plate) {
   folder_.write_file("kv_konta.inp", crlf_lines(input_file_lines(mode_1, "Kontaktplatte")));
   folder_.write_file("KP2max.wll", crlf_lines(sample_handover_lines(5, "12")));
   folder_.write_file("KP2min.wll", crlf_lines(sample_handover_lines(5, "30")));
+  std::vector<std::string> zeros(19, " 0 ");
+  zeros[0] = handover_title;
+  zeros[17] = "w";
+  folder_.write_file("KP1max.wll", crlf_lines(zeros));
   const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 20);
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   std::vector<std::string> expected = sample_cad_lines();
   expected[9] = " 30 ";
   expected[10] = " 10 ";

@@ -4,7 +4,7 @@
 // What these runs check is the frame: the cover, the lines around the
 // blocks of the passes (each block is reduced to one mark here; its lines
 // are checked by hand-worked runs elsewhere), the passes over the load
-// hand-over files and the error screens of missing files.
+// hand-over files and the refusal of missing ones.
 //
 // Cover values worked out by hand: a project value of L characters is
 // centred in 65 columns with 33 - INT(L / 2) blanks before it (the 65
@@ -132,11 +132,6 @@ class contact_plate_run : public ::testing::Test {
 
   program_run_result run() { return folder_.run("contact_plate"); }
 
-  static int screens(const program_run_result& result, int error) {
-    return occurrences(result.standard_output,
-                       "ACHTUNG ! Fehler  " + std::to_string(error) + "  in  0 !");
-  }
-
   temporary_program_folder folder_;
 };
 
@@ -196,46 +191,101 @@ TEST_F(contact_plate_run, the_system_type_of_kp2min_decides_the_third_pass) {
   }
 }
 
-TEST_F(contact_plate_run, a_missing_handover_file_shows_20_screens_and_the_run_goes_on) {
-  struct missing_case {
-    int kp2_max_type;  // 0: the file is missing
-    int kp2_min_type;
-    int kp1_max_type;
-    int passes;
-  };
-  const std::vector<missing_case> cases = {
-      {0, 2, 0, 2},  // pass 1 from zeros
-      {2, 0, 6, 2},  // type 0 read from the missing KP2min.wll: no third pass
-      {2, 5, 0, 3},  // a suspended canopy whose KP1max.wll is missing
-  };
-  for (const missing_case& c : cases) {
-    SCOPED_TRACE(c.passes);
-    for (const char* name : {"KP2max.wll", "KP2min.wll", "KP1max.wll"}) {
-      std::filesystem::remove(folder_.path() / name);  // the files of the case before
-    }
-    write_input("1");
-    write_handover_files(c.kp2_max_type, c.kp2_min_type, c.kp1_max_type);
-    const program_run_result result = run();
-    EXPECT_EQ(result.exit_status, 1);
-    // The open (file not found), then each of the 19 reads (bad file number).
-    EXPECT_EQ(screens(result, 53), 1);
-    EXPECT_EQ(screens(result, 52), 19);
-    EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 20);
-    EXPECT_EQ(listing_frame(), expected_frame(c.passes));
+struct missing_handover_case {
+  const char* name;
+  int kp2_max_type;  // 0: the file is missing
+  int kp2_min_type;
+  int kp1_max_type;
+  const char* missing_line;
+  bool names_the_suspended_canopy;
+};
+
+void PrintTo(const missing_handover_case& c, std::ostream* os) { *os << c.name; }
+
+class contact_plate_missing_handover : public contact_plate_run,
+                                       public ::testing::WithParamInterface<missing_handover_case> {
+};
+
+TEST_P(contact_plate_missing_handover, is_refused_before_any_pass_and_a_full_set_runs) {
+  // Guards against a pass designed from loads of 0 (one error screen per
+  // read) for a hand-over file the folder lacks.
+  const missing_handover_case& c = GetParam();
+  write_input("1");
+  write_handover_files(c.kp2_max_type, c.kp2_min_type, c.kp1_max_type);
+  for (const char* name : {"ergebnis.001", "ergebnis.003", "kv_konta.aus"}) {
+    folder_.write_file(name, "alt");
   }
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  const std::string& screen = result.standard_output;
+  EXPECT_NE(screen.find("Eingabe-Fehler in kv_konta.inp"), std::string::npos) << screen;
+  EXPECT_NE(screen.find(c.missing_line), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("abgehaengten Vordach") != std::string::npos, c.names_the_suspended_canopy);
+  EXPECT_NE(screen.find("Ein Vordachlauf (kv_vorda.inp) im selben Ordner schreibt sie."),
+            std::string::npos);
+  EXPECT_NE(screen.find("Die Kontaktplatte wird nicht berechnet."), std::string::npos);
+  EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0);
+  for (const char* name : {"ergebnis.001", "ergebnis.003", "kv_konta.aus"}) {
+    EXPECT_FALSE(folder_.has_file(name)) << name;
+  }
+  // Once a canopy run has left its files, the same folder designs.
+  write_handover_files(2, 5, 5);
+  const program_run_result designed = run();
+  EXPECT_EQ(designed.exit_status, 0) << designed.standard_output;
+  EXPECT_EQ(listing_frame(), expected_frame(3));
 }
 
-TEST_F(contact_plate_run, a_missing_input_file_shows_42_screens_and_designs_from_zeros) {
-  // Position and title are cut from the last line the frame read: the
-  // seventh project value "Tragwerksplanung Nord" (21 characters).
+INSTANTIATE_TEST_SUITE_P(
+    table, contact_plate_missing_handover,
+    ::testing::Values(
+        missing_handover_case{"none", 0, 0, 0,
+                              "Die Lastdateien KP2max.wll und KP2min.wll fehlen im "
+                              "Programmordner.",
+                              false},
+        missing_handover_case{"only KP2max", 2, 0, 0,
+                              "Die Lastdatei KP2min.wll fehlt im Programmordner.", false},
+        missing_handover_case{"KP2min without KP2max", 0, 2, 6,
+                              "Die Lastdatei KP2max.wll fehlt im Programmordner.", false},
+        // Type 4 in KP2min.wll: the third pass needs KP1max.wll.
+        missing_handover_case{"suspended set without KP1max", 4, 4, 0,
+                              "Die Lastdatei KP1max.wll fehlt im Programmordner.", true},
+        missing_handover_case{"suspended, nothing but KP2min", 0, 6, 0,
+                              "Die Lastdateien KP2max.wll und KP1max.wll fehlen im "
+                              "Programmordner.",
+                              true}));
+
+TEST_F(contact_plate_run, a_free_canopy_needs_no_kp1max) {
+  // Type 3 in KP2min.wll: two passes, KP1max.wll is never looked for.
+  write_input("1");
+  write_handover_files(3, 3, 0);
   const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(screens(result, 53), 1);
-  EXPECT_EQ(screens(result, 52), 41);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 42);
-  EXPECT_LT(result.standard_output.find("Fehler  53"), result.standard_output.find("Fehler  52"));
-  EXPECT_EQ(folder_.read_file("ergebnis.001"),
-            expected_cover("Tragwerksplanung Nor", "Tragwerksplanung Nord" + blanks(45)));
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(listing_frame(), expected_frame(2));
+}
+
+TEST_F(contact_plate_run, a_missing_input_file_is_refused_before_reading) {
+  // Guards against a design of zeros after one error screen per read.
+  folder_.write_file("ergebnis.003", "alt");
+  folder_.write_file("kv_konta.aus", "alt");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(result.standard_output.find("Die Eingabedatei kv_konta.inp fehlt im Programmordner."),
+            std::string::npos)
+      << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
+  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
+  EXPECT_FALSE(folder_.has_file("kv_konta.aus"));
+}
+
+TEST_F(contact_plate_run, an_input_of_zeros_designs_the_replaced_values) {
+  // Input mode 0 and every value 0, the stud end type empty.
+  folder_.write_file("kv_konta.inp",
+                     crlf_lines(input_file_lines({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                                                  "0", "0", "0", "0", "0", "0", "", "0"},
+                                                 "Nullen")));
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover(position_7, "Nullen" + blanks(60)));
   // Input mode 0: one design, no hand-over file.
   EXPECT_EQ(listing_frame(), expected_frame(1));
   // The design of the replaced values (all 0, the stud end type empty):

@@ -1496,7 +1496,48 @@ INSTANTIATE_TEST_SUITE_P(
         refused_wall{"friction 90", [](wall_input& in) { in.phi = "90"; },
                      "Innerer Reibungswinkel = 90 Grad ist unzulaessig"},
         refused_wall{"no soil weight", [](wall_input& in) { in.gamma = "0"; },
-                     "Spezifisches Gewicht = 0 kN/m3 ist unzulaessig"}));
+                     "Spezifisches Gewicht = 0 kN/m3 ist unzulaessig"},
+        // Guards a Coulomb coefficient outside the range of real soils.
+        refused_wall{"wall friction above phi", [](wall_input& in) { in.delta = "45"; },
+                     "Wandreibungswinkel = 45 Grad ist unzulaessig: Betrag ueber phi = 30 Grad."},
+        refused_wall{"wall friction below -phi", [](wall_input& in) { in.delta = "-40"; },
+                     "Wandreibungswinkel = -40 Grad ist unzulaessig"}));
+
+struct bound_friction {
+  const char* delta;
+  const char* listed;  // "######.## Grad"
+};
+
+void PrintTo(const bound_friction& c, std::ostream* os) { *os << c.delta; }
+
+class wall_friction_at_the_bound : public retaining_wall_run,
+                                   public ::testing::WithParamInterface<bound_friction> {};
+
+TEST_P(wall_friction_at_the_bound, is_designed_after_a_refused_one) {
+  // delta = +-phi is the largest wall friction a soil has: designed, also
+  // in the folder a refusal has just cleared.
+  use_standard(standard::din_1045_88);
+  wall_input in;
+  in.delta = "31";
+  write_input(in);
+  ASSERT_EQ(run().exit_status, 2);
+  in.delta = GetParam().delta;
+  write_input(in);
+  const program_run_result result = run();
+  // The refusal removed "kv-wst.jpg": its delete is the one error screen.
+  EXPECT_EQ(result.exit_status, 1) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53"), 1);
+  const std::vector<std::string> listing = read_lines("ergebnis.003");
+  EXPECT_NE(std::find(listing.begin(), listing.end(),
+                      std::string("Wandreibungswinkel                : ") + GetParam().listed),
+            listing.end());
+  EXPECT_TRUE(folder_.has_file("ergebnis.bmp"));
+  EXPECT_TRUE(folder_.has_file("kv-wst.jpg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(table, wall_friction_at_the_bound,
+                         ::testing::Values(bound_friction{"30", "    30.00 Grad"},
+                                           bound_friction{"-30", "   -30.00 Grad"}));
 
 TEST_F(retaining_wall_run, missing_input_file_is_refused_before_reading) {
   // Without "kv_wst.inp" every value would be 0: refused with one message,

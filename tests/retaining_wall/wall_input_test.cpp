@@ -199,6 +199,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "Spezifisches Gewicht = 0 kN/m3 ist unzulaessig: es muss groesser als 0 "
                       "sein."}},
         refusal_case{
+            "wall friction at +-phi", [](wall_values& w) { w.wall_friction_delta = -30; }, {}},
+        refusal_case{
+            "wall friction beyond phi",
+            [](wall_values& w) { w.wall_friction_delta = 30.5f; },
+            {"Wandreibungswinkel = 30.5 Grad ist unzulaessig: Betrag ueber phi = 30 Grad."}},
+        refusal_case{
+            "wall friction beyond -phi",
+            [](wall_values& w) { w.wall_friction_delta = -45; },
+            {"Wandreibungswinkel = -45 Grad ist unzulaessig: Betrag ueber phi = 30 Grad."}},
+        refusal_case{
             "friction not a number",
             [](wall_values& w) { w.friction_angle_phi = std::numeric_limits<float>::quiet_NaN(); },
             {"Innerer Reibungswinkel = NAN Grad ist unzulaessig: er muss zwischen 0 "

@@ -118,22 +118,41 @@ TEST_F(trapezoid_roof_run, worked_example_end_to_end) {
   EXPECT_EQ(folder_.read_file("kv-trape.jpg"), folder_.read_file("kv-tr160.jpg"));
 }
 
-TEST_F(trapezoid_roof_run, missing_input_file_gives_error_screens_and_a_default_listing) {
-  // No "kv_trape.inp": error 53 at the open, then 52 for each of the ten
-  // line reads and five number reads: sixteen screens, each answered by
-  // the end of input. The fixed picture exists, so its deletion is silent.
+TEST_F(trapezoid_roof_run, missing_input_file_is_refused_and_a_later_run_works) {
+  // Guards against a design of default values after one error screen per
+  // read: refused before any read, the results of an earlier run removed.
+  for (const char* name : {"ergebnis.001", "ergebnis.003"}) folder_.write_file(name, "alt");
+  const program_run_result refused = run();
+  EXPECT_EQ(refused.exit_status, 2);
+  EXPECT_NE(refused.standard_output.find("Die Eingabedatei kv_trape.inp fehlt im Programmordner."),
+            std::string::npos)
+      << refused.standard_output;
+  EXPECT_NE(refused.standard_output.find("Das Trapezblechdach wird nicht berechnet."),
+            std::string::npos);
+  EXPECT_EQ(occurrences(refused.standard_output, "ACHTUNG ! Fehler"), 0);
+  for (const char* name : {"ergebnis.001", "ergebnis.003", "kv-trape.jpg"}) {
+    EXPECT_FALSE(folder_.has_file(name)) << name;
+  }
+  // With the file in place the same folder designs again; the refusal took
+  // the picture, so its delete is the first run's one error screen.
+  folder_.add_sample_file("kv_trape.inp");
+  const program_run_result designed = run();
+  EXPECT_EQ(designed.exit_status, 1) << designed.standard_output;
+  EXPECT_EQ(occurrences(designed.standard_output, "ACHTUNG ! Fehler  53"), 1);
+  EXPECT_EQ(read_lines("ergebnis.003").size(), 41u);
+  EXPECT_EQ(folder_.read_file("kv-trape.jpg"), folder_.read_file("kv-tr160.jpg"));
+}
+
+TEST_F(trapezoid_roof_run, an_input_of_zeros_is_corrected_to_the_default_roof) {
+  folder_.write_lines("kv_trape.inp", {"KV-Statik Eingabe Trapezblechdach", "Positionsnummer",
+                                       "Pos. 0", "Bezeichnung", "Nullen", "Achsabstand [m]", "0",
+                                       "Felder", "0", "Ausbaulasten [kN/m2]", "0",
+                                       "Nutzlasten [kN/m2]", "0", "Windsog [kN/m2]", "0"});
   const program_run_result result = run_masking_date();
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 16);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53  in  0 !"), 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  52  in  0 !"), 15);
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(masked_cover_, expected_cover("Pos. 0" + blanks(14), "Nullen" + blanks(60)));
 
-  // Position number and title come from the last line read into the line
-  // buffer: value 7 of the project file.
-  EXPECT_EQ(masked_cover_,
-            expected_cover("Ingenieurbuero Beisp", "Ingenieurbuero Beispiel" + blanks(43)));
-
-  // Numbers read as 0, corrected: spacing 5 m, 2 spans, loads 0.
+  // Every value 0, corrected: spacing 5 m, 2 spans, loads 0.
   //   governing load 0.15 (down) against 0.135 (up);
   //   two spans, 0.15 kN/m2, 5 m: the band below 1 ends with "100-0.88"
   //   (below 6 m; "85-0.88" needs below 5 m): 0.11 kN/m2 = 11 kg/m2, 100 mm.
