@@ -753,7 +753,9 @@ TEST_P(ground_slab_punching_range, lists_the_range_of_the_stress) {
   const std::vector<std::string> lines = listing();
   for (const std::string& line : c.lines)
     EXPECT_TRUE(has_line(lines, line)) << c.where << ": " << line;
-  if (c.lines.size() == 1) EXPECT_FALSE(has_line(lines, "Schubbewehrung")) << c.where;
+  if (c.lines.size() == 1) {
+    EXPECT_FALSE(has_line(lines, "Schubbewehrung")) << c.where;
+  }
   EXPECT_FALSE(has_line(lines, "Durchstanznachweis nicht erfuellt")) << c.where;
 }
 
