@@ -310,10 +310,15 @@ const wall_listing worked_wall_listing = {
 
 // Listing part 2 of the worked wall (sections of the load-case unit test):
 // stem M = 19.453, N = -19.5 (compression), design M = 19.453 + 19.5 x
-// 0.10 = 21.403, as = 3.1346 - 19.5 x 17.5 / 500 = 2.452; toe from LC 2
-// without the surcharge in front M = 5.769, as = 0.586 (with it 5.553,
-// 0.564); heel from LC 2 without the surcharge's weight M = -17.530, N =
-// 17.492, as = 2.144 (LC 4: -17.323, 2.120).
+// 0.10 = 21.403, as = 3.1346 - 19.5 x 17.5 / 500 = 2.452; toe from the
+// surcharge behind the wall with its weight, without the surcharge in
+// front (N 124.70, M -11.636, e -0.0933 on the toe side: 67.415 / 41.019,
+// under the stem face 41.019 + 26.396 x 1.8 / 2.3 = 61.676): (2 x 67.415 +
+// 61.676) x 0.5^2 / 6 - (4.5 + 0.5 x 0.4 x 25) x 0.5 / 2 = 8.188 - 2.375 =
+// 5.813, as = 0.591 (LC 2 without the surcharge in front 5.769, 0.586; with
+// it 5.553, 0.564); heel from LC 2 without the surcharge's weight M =
+// -17.530, N = 17.492, as = 2.144 (LC 4: -17.323, 2.120; without the
+// surcharge -12.996, 1.619).
 // Proposals: stem 2.452 above its minimum 0.30 x 7 = 2.1: o8/15; spurs
 // max(0.59, 2.14) < foot minimum 0.40 x 7 = 2.8: o8/15; diagonals 2.452 /
 // 2 -> 2.8: o8/15; corner bars 2.8 / 4 -> 2.8 x 1.05 = 2.94: o8/15.
@@ -354,7 +359,7 @@ TEST_F(retaining_wall_run, worked_wall) {
                               with({"Aufgehende Wand       :         M =     19.45 kNm/m",
                                     " 1 - 1                          N =    -19.50 kN/m",
                                     "                          erf. as =      2.45 cm2/m", "",
-                                    "Vorderer Sporn        :         M =      5.77 kNm/m",
+                                    "Vorderer Sporn        :         M =      5.81 kNm/m",
                                     " 2 - 2                    erf. as =      0.59 cm2/m", "",
                                     "Hinterer Sporn        :         M =    -17.53 kNm/m",
                                     " 3 - 3                          N =     17.49 kN/m",
@@ -374,11 +379,11 @@ TEST_F(retaining_wall_run, worked_wall_under_din_1045_1_lists_the_same_statics) 
   // comes near its limit 3 (toe mu = 5.77 x 175 000 / (100 x 35^2 x 1600)
   // = 0.005), so the geometry stays. The steel moves in the third decimal:
   // the range-1 search gives 3.1355 for the stem's 21.403 kNm/m (x = 3.3819
-  // cm, Z = 156 774 N): 2.453; toe 0.587 for 5.769 kNm/m (x = 1.813, Z =
-  // 29 339 N); heel 1.532 + 0.612 = 2.144 for -17.530 + 2.624 = -14.906.
-  // Design values x 1.42: 19.453 -> 27.62, -19.5 -> -27.69, 5.7689 ->
-  // 8.1918 -> 8.19 (with the surcharge in front 7.88), -17.530 -> -24.89,
-  // 17.492 -> 24.84. C 20/25 and BSt
+  // cm, Z = 156 774 N): 2.453; toe 0.591 for 5.813 kNm/m (x = 1.8194, Z =
+  // 29 561 N); heel 1.532 + 0.612 = 2.144 for -17.530 + 2.624 = -14.906.
+  // Design values x 1.42: 19.453 -> 27.62, -19.5 -> -27.69, 5.8128 ->
+  // 8.2542 -> 8.25 (LC 2 without the surcharge in front 8.19, with it 7.88),
+  // -17.530 -> -24.89, 17.492 -> 24.84. C 20/25 and BSt
   // 500S(B) carry no surcharge in the test prices; the stem's 2.453 instead
   // of 2.452 adds 0.00092 x 3.5 x 1.57 x 1.375 = 0.007 kg: 81.457 kg,
   // 434.257, / 2.6 = 167.02.
@@ -390,7 +395,7 @@ TEST_F(retaining_wall_run, worked_wall_under_din_1045_1_lists_the_same_statics) 
       with({"Aufgehende Wand       :        Md =     27.62 kNm/m",
             " 1 - 1                         Nd =    -27.69 kN/m",
             "                          erf. as =      2.45 cm2/m", "",
-            "Vorderer Sporn        :        Md =      8.19 kNm/m",
+            "Vorderer Sporn        :        Md =      8.25 kNm/m",
             " 2 - 2                    erf. as =      0.59 cm2/m", "",
             "Hinterer Sporn        :        Md =    -24.89 kNm/m",
             " 3 - 3                         Nd =     24.84 kN/m",
@@ -489,7 +494,12 @@ TEST_F(retaining_wall_run, a_thin_stem_thickens_wall_and_base_slab) {
   //   Without V6 (N = 104.16, M = -16.862 + 0.81 x 2.5 = -14.837, e =
   //   0.14244: 49.132 (1 +- 0.40313) = 68.939 / 29.325): 29.325 + 39.614 x
   //   1.62 / 2.12 = 59.596; (137.878 + 59.596) x 0.25 / 6 - (4.5 + 5.25) x
-  //   0.25 = 8.228 - 2.438 = 5.791: as = 0.541, the larger.
+  //   0.25 = 8.228 - 2.438 = 5.791: as = 0.541. With the surcharge's weight
+  //   and without V6 (LC 3: N = 111.66, M = -12.512, e = 0.11205: 69.373 /
+  //   35.967): 35.967 + 33.406 x 1.62 / 2.12 = 61.494; (138.746 + 61.494) x
+  //   0.25 / 6 - 2.4375 = 8.343 - 2.438 = 5.906: Mu = 1 034 500, x = 1.7578
+  //   cm, Z = 27 632 N: as = 0.553, the largest of the twelve (without the
+  //   surcharge at most 4.907).
   // Heel (LC 4): M = -20.636, N = 26.821 x 1.5 / 2.12 = 18.977; design
   //   M = -20.636 + 18.977 x 0.17 = -17.410: as = 1.645 + 0.664 = 2.310.
   //   LC 2 without V5: 27.801 + 45.020 x 1.5 / 2.12 = 59.656; (55.602 +
@@ -527,8 +537,8 @@ TEST_F(retaining_wall_run, a_thin_stem_thickens_wall_and_base_slab) {
       {"Aufgehende Wand       :         M =     19.04 kNm/m",
        " 1 - 1                          N =     -7.74 kN/m",
        "                          erf. as =     10.08 cm2/m", "",
-       "Vorderer Sporn        :         M =      5.79 kNm/m",
-       " 2 - 2                    erf. as =      0.54 cm2/m", "",
+       "Vorderer Sporn        :         M =      5.91 kNm/m",
+       " 2 - 2                    erf. as =      0.55 cm2/m", "",
        "Hinterer Sporn        :         M =    -20.84 kNm/m",
        " 3 - 3                          N =     18.98 kN/m",
        "                          erf. as =      2.33 cm2/m", "",
@@ -630,39 +640,51 @@ TEST_F(retaining_wall_run, a_line_moment_against_the_earth_pressure_pulls_the_fr
   // pulled and the compression raises its moment too, |M| + |N| zs; the
   // listing said "erf. as = 2.54" (40.55 - 6.95 = 33.60 kNm/m designed).
   // The worked wall with Vg 50 and Mg -60 (values of the worked wall in
-  // its own test).
+  // its own test). The line moment also turns the resultant to the heel
+  // side: the ground pressure is larger at the heel edge, and the heel is
+  // pulled at its bottom where the surcharge behind the wall is away.
   // Sliding: (112.7 + 50) x 0.57735 / 22.630 = 4.15; without the
   //   surcharge weights (117.2 + 50) x 0.57735 / 26.821 = 3.60.
   // LC 1: N = 167.2, M = -8.350 + 60 - 0.5 x 50 = 26.650, e = 0.1594:
   //   72.696 (1 +- 0.4158) = 102.92 / 42.47. LC 2: N = 169.7, M = -16.886
   //   + 35 = 18.114, e = 0.1067; the moment turns towards the heel, so the
-  //   surcharge in front holds: without it N = 167.2, M = 18.114 + 0.9 x 2.5
-  //   = 20.364, e = 0.1218, listed: 72.696 (1 +- 0.3177) = 95.79 / 49.60. LC
-  //   3 has no line loads: as the worked wall. LC 4: N = 177.2, M = -13.886
-  //   + 35 = 21.114, e = 0.1192; without V6 N = 174.7, M = 23.364, e =
-  //   0.1337: 75.957 (1 +- 0.3489) = 102.46 / 49.46. With V6 LC 2 and 4 give
-  //   94.33 and 100.99. 102.92 / 1.3 = 79.2, the mean 177.2 / 2.3 = 77.0 ->
-  //   70 + 10 = 80.
-  // Stem: M = -60 + 16.9977 x 2.6 / 3 + 3.6320 x 1.3 = -40.547, N = -69.5;
-  //   design M = 40.547 + 69.5 x 0.10 = 47.497, Mu = 8 312 000 in range 1:
-  //   x = 4.7117 cm, Z = 354 640 N: 7.0928 - 69.5 x 17.5 / 500 = 4.660.
-  // Toe (LC 2 with V6): 53.238 + 41.090 x 1.8 / 2.3 = 85.395; (2 x 94.328
-  //   + 85.395) x 0.25 / 6 - 12 x 0.25 = 8.419; Mu = 1 473 300: x = 2.0880,
-  //   Z = 42 932 N: 0.859. Without V6: 49.599 + 46.194 x 1.8 / 2.3 =
-  //   85.751; (2 x 95.793 + 85.751) x 0.25 / 6 - 9.5 x 0.25 = 9.181: 0.937,
-  //   the larger.
-  // Heel (LC 4): 53.096 + 47.895 x 1.5 / 2.3 = 84.332; (2 x 53.096 +
-  //   84.332) x 2.25 / 6 = 71.446 - 92.7 x 0.75 = 1.921 (a positive heel
-  //   moment); N = 17.492; design M = 1.921 + 2.624 = 4.545: x = 1.5434, Z =
-  //   23 074 N: 0.461 + 0.612 = 1.074. LC 2 with V6, without V5: 53.238 +
-  //   41.090 x 1.5 / 2.3 = 80.036; (106.476 + 80.036) x 0.375 = 69.942 -
-  //   85.2 x 0.75 = 6.042; design M = 8.666: 0.884 + 0.612 = 1.496, the
-  //   larger.
-  // Proposals: stem 4.66 > 3.3: o8/10; spurs 1.50 -> 2.8, diagonals 2.33
-  //   -> 2.8, corner bars 1.165 -> 2.8 x 1.05 = 2.94: o8/15.
-  // Price: steel 4.6603 x 3.5 x 1.57 = 25.608 + 12.748 + 29.541 + 3.473 =
-  //   71.371 x 1.375 = 98.135 kg (98.1348); 174.30 + 178.50 + 98.135 =
-  //   450.935 (450.9348); / 2.6 = 173.44.
+  //   surcharge in front holds, and the surcharge behind the wall holds too
+  //   (its pressure turns towards the toe): without both N = 167.2, M =
+  //   18.114 + 2.25 + 6.286 = 26.650 (as LC 1), e = 0.1594, listed: 102.92 /
+  //   42.47 (pressure only, without V6: 20.364, e = 0.1218, 95.79 / 49.60).
+  //   LC 3 has no line loads: as the worked wall. LC 4: N = 177.2, M =
+  //   -13.886 + 35 = 21.114, e = 0.1192; without V6 N = 174.7, M = 23.364, e
+  //   = 0.1337: 75.957 (1 +- 0.3489) = 102.46 / 49.46. 102.92 / 1.3 = 79.2,
+  //   the mean 177.2 / 2.3 = 77.0 -> 70 + 10 = 80.
+  // Stem: with the surcharge's pressure M = -60 + 16.9977 x 2.6 / 3 + 3.6320
+  //   x 1.3 = -40.547 (4.660); without it -60 + 14.731 = -45.269, N =
+  //   -69.5; design M = 45.269 + 69.5 x 0.10 = 52.219, Mu = 9 138 270 in
+  //   range 1: x = 4.9237 cm, Z = 391 360 N: 7.8272 - 69.5 x 17.5 / 500 =
+  //   5.395.
+  // Toe: every resultant lies on the heel side (e > 0), the toe is the far
+  //   cantilever: p = p_min + (p_max - p_min) x 0.5 / 2.3 under its face and
+  //   (2 p_min + p) x 0.25 / 6 - its load x 0.25. The surcharge's weight
+  //   without V6 (N = 174.7, M = 23.364: 102.456 / 49.457): 49.457 + 53.000
+  //   x 0.5 / 2.3 = 60.978; (98.914 + 60.978) x 0.25 / 6 - 9.5 x 0.25 =
+  //   6.662 - 2.375 = 4.287, the largest of the twelve (with V6 4.071, the
+  //   surcharge absent without V6 3.481): Mu = 750 260: x = 1.4988, Z =
+  //   21 734 N: 0.43 (with the larger pressure at the toe edge it was
+  //   9.181).
+  // Heel: the near cantilever, p_max at the heel edge: p = p_min + (p_max -
+  //   p_min) x 0.8 / 2.3 and (2 p_max + p) x 2.25 / 6 - its load x 0.75.
+  //   The surcharge absent, without V6 (as LC 1: 102.922 / 42.469): 42.469
+  //   + 60.453 x 0.8 / 2.3 = 63.496; (205.845 + 63.496) x 0.375 = 101.003 -
+  //   (70.2 + 15) x 0.75 = 37.103 kNm/m, pulling the bottom; N = 22.630 x
+  //   1.5 / 2.3 = 14.759; design M = 37.103 + 14.759 x 0.15 = 39.317, Mu = 6
+  //   880 420: x = 4.4001, Z = 205 060 N: 4.101 + 14.759 x 0.035 = 4.618,
+  //   the largest (pressure only, without V6: 32.569 + 17.492 x 0.15 =
+  //   35.193: 4.274).
+  // Proposals: stem 5.39 > 5: o10/10; spurs 4.62 > 3.3: o8/10; diagonals
+  //   2.70 -> 2.8, corner bars 5.39 / 4 -> 2.8 x 1.05 = 2.94: o8/15.
+  // Price: steel 5.3947 x 3.5 x 1.57 = 29.644 + 4.6177 x 2.9 x 1.57 =
+  //   21.024 + 2.94 x 6.4 x 1.57 = 29.541 + 2.8 x 1.58 x 0.785 = 3.473:
+  //   83.683 x 1.375 = 115.06 kg; 174.30 + 178.50 + 115.064 = 467.864; /
+  //   2.6 = 179.95.
   use_standard(standard::din_1045_88);
   wall_input in;
   in.line_loads[0] = "50";
@@ -675,55 +697,69 @@ TEST_F(retaining_wall_run, a_line_moment_against_the_earth_pressure_pulls_the_fr
   expected.sliding = {"Staendige Last :              4.15   >  1.5",
                       "Voll - Last    :              3.60   >  1.5"};
   expected.load_cases = {load_case_block(lc_1, "  0.159", "  0.383", "  -102.92", "   -42.47"),
-                         load_case_block(lc_2, "  0.122", "  0.767", "   -95.79", "   -49.60"),
+                         load_case_block(lc_2, "  0.159", "  0.767", "  -102.92", "   -42.47"),
                          load_case_block(lc_3, "  0.093", "  0.767", "   -67.42", "   -41.02"),
                          load_case_block(lc_4, "  0.134", "  0.767", "  -102.46", "   -49.46")};
   expected.governing = "    102.92";
   expected.required = "     80";
   expected.reinforcement_and_price = reinforcement_and_price(
       din_1045_88_material,
-      {"Aufgehende Wand       :         M =    -40.55 kNm/m",
+      {"Aufgehende Wand       :         M =    -45.27 kNm/m",
        " 1 - 1                          N =    -69.50 kN/m",
-       "                          erf. as =      4.66 cm2/m", "",
-       "Vorderer Sporn        :         M =      9.18 kNm/m",
-       " 2 - 2                    erf. as =      0.94 cm2/m", "",
-       "Hinterer Sporn        :         M =      6.04 kNm/m",
-       " 3 - 3                          N =     17.49 kN/m",
-       "                          erf. as =      1.50 cm2/m", "",
-       "Vorschlag  vertikale  Bewehrung  o8/10 = 5.03 cm2/m fuer die Wand",
-       "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
+       "                          erf. as =      5.39 cm2/m", "",
+       "Vorderer Sporn        :         M =      4.29 kNm/m",
+       " 2 - 2                    erf. as =      0.43 cm2/m", "",
+       "Hinterer Sporn        :         M =     37.10 kNm/m",
+       " 3 - 3                          N =     14.76 kN/m",
+       "                          erf. as =      4.62 cm2/m", "",
+       "Vorschlag  vertikale  Bewehrung o10/10 = 7.85 cm2/m fuer die Wand",
+       "Vorschlag horizontale Bewehrung  o8/10 = 5.03 cm2/m fuer den Sporn",
        "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
        "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend", rissesicherung},
-      "    8.72 m2  1.79 m3   98.13 kg", "   174.30   178.50    98.13   450.93     173.44");
+      "    8.72 m2  1.79 m3  115.06 kg", "   174.30   178.50   115.06   467.86     179.95");
   run_and_compare(expected);
 }
 
 TEST_F(retaining_wall_run, a_lower_wall_under_a_line_moment_against_the_earth_pressure) {
   // The same on a 2.0 m wall (Vg 25, Mg -40); the listing said "erf. as =
   // 3.30". Hw = 1.6: E1 = 1.39692 x 1.6 = 2.2351, E2 = 18 x 0.279384 x
-  // 1.6^2 / 2 = 6.4370. Stem: M = -40 + 6.4370 x 1.6 / 3 + 2.2351 x 0.8 =
-  // -34.779, N = -12 - 25 = -37; design M = 34.779 + 3.7 = 38.479, Mu =
-  // 6 733 800 in range 1: x = 4.2723 cm, Z = 4.2723^2 x 324 100 / 20.7277
-  // = 285 400 N: 5.708 - 37 x 0.035 = 4.413: o8/10. Toe 0.59 and heel
-  // 1.23 stay below the foot minimum 2.8 (spurs, diagonals 2.21 and corner
-  // bars o8/15 as in the worked wall).
+  // 1.6^2 / 2 = 6.4370. Stem: with the surcharge's pressure M = -40 +
+  // 6.4370 x 1.6 / 3 + 2.2351 x 0.8 = -34.779 (4.413); without it -40 +
+  // 3.4331 = -36.567, N = -12 - 25 = -37; design M = 36.567 + 3.7 =
+  // 40.267, Mu = 7 046 710 in range 1: x = 4.3672 cm, Z = 4.3672^2 x
+  // 324 100 / 20.6328 = 299 590 N: 5.9918 - 37 x 0.035 = 4.697: 4.70,
+  // o8/10.
+  // Heel: the line moment turns every resultant to the heel side; the
+  // surcharge absent, without V6: N = 107.7, M = 28.025, e = 0.2602:
+  // 46.826 (1 +- 0.6788) = 78.612 / 15.040; under the back face 15.040 +
+  // 63.572 x 0.8 / 2.3 = 37.152; (157.224 + 37.152) x 1.5^2 / 6 = 72.891
+  // - (43.2 + 15) x 0.75 = 29.241 kNm/m; N = (6.4370 + 3.2185 + 0.4023) x
+  // 1.5 / 2.3 = 6.559; design 29.241 + 6.559 x 0.15 = 30.225: x = 3.8807,
+  // Z = 156 840 N: 3.137 + 0.230 = 3.366 > 3.3: the spurs take o8/10 (toe
+  // 0.05 at most). Diagonals 2.35 and corner bars stay at the foot minimum
+  // 2.8 (o8/15).
   // Price: formwork (0.5 + 0.3 + 1.5 + 4) x 1.05 = 6.615 (6.6150002:
-  // 6.62), concrete (0.8 + 0.6) x 1.05 = 1.47; steel 4.4131 x 2.5 x 1.57 =
-  // 17.321 + 2.8 x 2.9 x 1.57 = 12.748 + 2.94 x 5.4 x 1.57 = 24.925 + 2.8
-  // x 1.58 x 0.785 = 3.473: 58.468 x 1.375 = 80.39 kg. 132.30 + 147.00 +
-  // 80.39 = 359.69; / 1.6 = 224.81.
+  // 6.62), concrete (0.8 + 0.6) x 1.05 = 1.47; steel 4.6968 x 2.5 x 1.57 =
+  // 18.435 + 3.3664 x 2.9 x 1.57 = 15.327 + 2.94 x 5.4 x 1.57 = 24.925 +
+  // 2.8 x 1.58 x 0.785 = 3.473: 62.160 x 1.375 = 85.47 kg. 132.30 + 147.00
+  // + 85.47 = 364.77; / 1.6 = 227.98.
   wall_input in;
   in.h = "2.0";
   in.line_loads[0] = "25";
   in.line_loads[2] = "-40";
   const std::vector<std::string> lines = listing_lines(in);
-  EXPECT_EQ(lines_from(lines, "Aufgehende Wand       :         M =    -34.78 kNm/m", 3),
-            (std::vector<std::string>{"Aufgehende Wand       :         M =    -34.78 kNm/m",
+  EXPECT_EQ(lines_from(lines, "Aufgehende Wand       :         M =    -36.57 kNm/m", 3),
+            (std::vector<std::string>{"Aufgehende Wand       :         M =    -36.57 kNm/m",
                                       " 1 - 1                          N =    -37.00 kN/m",
-                                      "                          erf. as =      4.41 cm2/m"}));
+                                      "                          erf. as =      4.70 cm2/m"}));
+  EXPECT_EQ(lines_from(lines, "Hinterer Sporn        :         M =     29.24 kNm/m", 3),
+            (std::vector<std::string>{"Hinterer Sporn        :         M =     29.24 kNm/m",
+                                      " 3 - 3                          N =      6.56 kN/m",
+                                      "                          erf. as =      3.37 cm2/m"}));
   EXPECT_TRUE(has_line(lines, "Vorschlag  vertikale  Bewehrung  o8/10 = 5.03 cm2/m fuer die Wand"));
-  EXPECT_TRUE(has_line(lines, "     Material    6.62 m2  1.47 m3   80.39 kg"));
-  EXPECT_TRUE(has_line(lines, "1.00 m Laenge    132.30   147.00    80.39   359.69     224.81"));
+  EXPECT_TRUE(has_line(lines, "Vorschlag horizontale Bewehrung  o8/10 = 5.03 cm2/m fuer den Sporn"));
+  EXPECT_TRUE(has_line(lines, "     Material    6.62 m2  1.47 m3   85.47 kg"));
+  EXPECT_TRUE(has_line(lines, "1.00 m Laenge    132.30   147.00    85.47   364.77     227.98"));
 }
 
 TEST_F(retaining_wall_run, a_short_heel_grows_to_keep_the_middle_third) {
@@ -1001,23 +1037,29 @@ TEST_F(retaining_wall_run, the_mean_pressure_can_require_more_than_the_edge_pres
   // All four load cases alike: N = 218.302, M = 79.498 - 0.039 - 0.933 -
   //   27.067 - 24.462 - 19.079 = 7.917, e = 0.036: 59.645 (1 +- 0.05946) =
   //   63.19 / 56.10. 63.19 / 1.3 = 48.6, the mean 59.65 -> 50 + 10 = 60.
+  // The resultant lies on the heel side (e = +0.036): 63.19 at the heel
+  //   edge, 56.10 at the toe edge.
   // Sections (DIN 1045-1, x 1.42): stem M = 19.519 x 1.00667 = 19.649, N
   //   = -27.18: Md 27.90, Nd -38.60, h = 30, design 19.649 + 27.18 x 0.12 =
-  //   22.911: 2.765 - 0.951 = 1.81; toe 56.099 + 7.093 x 2.91 / 3.66 =
-  //   61.738; (126.383 + 61.738) x 0.5625 / 6 - (13.113 + 7.125) x 0.375 =
-  //   10.047: Md 14.27, h = 32: 1.12; heel 56.099 + 7.093 x 2.55 / 3.66 =
-  //   61.041; (112.198 + 61.041) x 6.5025 / 6 = 187.747 - (143.239 + 24.225)
-  //   x 1.275 = -25.769, N = 24.740 x 2.55 / 3.66 = 17.237: Md -36.59, Nd
-  //   24.48; design -25.769 + 2.241 = -23.528: 2.657 + 0.603 = 3.26.
-  // Proposals: stem 1.81 -> 0.36 x 7 = 2.52: o8/15; spurs 3.26 > 0.38 x 7 =
-  //   2.66, not past 3.3: o8/15; diagonals 1.26 -> 2.66: o8/15; corner bars
-  //   3.26 / 4 -> 2.66 x 1.05 = 2.793: o8/15.
+  //   22.911: 2.765 - 0.951 = 1.81; toe, the far cantilever: 56.099 + 7.093
+  //   x 0.75 / 3.66 = 57.552 under its face; (112.198 + 57.552) x 0.5625 / 6
+  //   = 15.914 - (13.113 + 7.125) x 0.375 = 8.325: Md 11.82, h = 32, Mu =
+  //   1 456 850: x = 1.8656 cm, Z = 46 447 N: 0.93; heel, the near
+  //   cantilever: 56.099 + 7.093 x (0.75 + 0.36) / 3.66 = 58.250; (126.383
+  //   + 58.250) x 6.5025 / 6 = 200.096 - (143.239 + 24.225) x 1.275 =
+  //   -13.420, N = 24.740 x 2.55 / 3.66 = 17.237: Md -19.06, Nd 24.48;
+  //   design -13.420 + 2.241 = -11.179, Mu = 1 956 360: x = 2.1539, Z =
+  //   62 511 N: 1.250 + 0.603 = 1.85 (with the larger pressure at the toe
+  //   edge they were 14.27 / 1.12 and -36.59 / 3.26).
+  // Proposals: stem 1.81 -> 0.36 x 7 = 2.52: o8/15; spurs 1.85 -> 0.38 x 7
+  //   = 2.66: o8/15; diagonals 1.26 -> 2.66: o8/15; corner bars 2.66 x 1.05
+  //   = 2.793: o8/15.
   // Price: formwork (0.75 + 0.36 + 2.55 + 6.8) x 1.05 = 10.983; concrete
   //   (0.38 x 3.3 + 0.36 x 3.4) x 1.05 = 2.6019; steel 2.52 x 3.96 x 1.57 =
-  //   15.667 + 3.2598 x 4.24 x 1.57 = 21.700 + 2.793 x 8.20 x 1.57 = 35.957
-  //   + 2.66 x 1.636 x 0.785 = 3.416: 76.740 x 1.375 = 105.52 kg. 36.5 x
-  //   10.983 = 400.88, 111 x 2.6019 = 288.81, 1.215 x 105.518 = 128.20:
-  //   817.90; / 3.02 = 270.83.
+  //   15.667 + 2.66 x 4.24 x 1.57 = 17.707 + 2.793 x 8.20 x 1.57 = 35.957 +
+  //   2.66 x 1.636 x 0.785 = 3.416: 72.747 x 1.375 = 100.03 kg. 36.5 x
+  //   10.983 = 400.88, 111 x 2.6019 = 288.81, 1.215 x 100.027 = 121.53:
+  //   811.22; / 3.02 = 268.62.
   add_sample_files({"material.dat", "preise.dat"});
   wall_input in;
   in.h = "3.40";
@@ -1055,16 +1097,16 @@ TEST_F(retaining_wall_run, the_mean_pressure_can_require_more_than_the_edge_pres
       {"Aufgehende Wand       :        Md =     27.90 kNm/m",
        " 1 - 1                         Nd =    -38.60 kN/m",
        "                          erf. as =      1.81 cm2/m", "",
-       "Vorderer Sporn        :        Md =     14.27 kNm/m",
-       " 2 - 2                    erf. as =      1.12 cm2/m", "",
-       "Hinterer Sporn        :        Md =    -36.59 kNm/m",
+       "Vorderer Sporn        :        Md =     11.82 kNm/m",
+       " 2 - 2                    erf. as =      0.93 cm2/m", "",
+       "Hinterer Sporn        :        Md =    -19.06 kNm/m",
        " 3 - 3                         Nd =     24.48 kN/m",
-       "                          erf. as =      3.26 cm2/m", "",
+       "                          erf. as =      1.85 cm2/m", "",
        "Vorschlag  vertikale  Bewehrung  o8/15 = 3.35 cm2/m fuer die Wand",
        "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
        "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
        "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend", rissesicherung},
-      "   10.98 m2  2.60 m3  105.52 kg", "   400.88   288.81   128.20   817.90     270.83",
+      "   10.98 m2  2.60 m3  100.03 kg", "   400.88   288.81   121.53   811.22     268.62",
       sample_price_title);
   run_and_compare(expected);
 }
@@ -1072,9 +1114,13 @@ TEST_F(retaining_wall_run, the_mean_pressure_can_require_more_than_the_edge_pres
 TEST_F(retaining_wall_run, the_sample_wall) {
   // The sample folder's wall (the worked wall under the sample material and
   // prices): the full-load sliding without the surcharge weights, 117.2 x
-  // 0.57735 / 26.821 = 2.52 (was 2.74); the toe from LC 2 without the
-  // surcharge in front, 5.769 x 1.42 = 8.19 (was 7.88 with it), h = 35,
-  // betaR 2171.43: 0.59 (0.56); the heel from LC 2 without the surcharge's
+  // 0.57735 / 26.821 = 2.52 (was 2.74); the toe from the surcharge with its
+  // weight, without the surcharge in front (N 124.70, M -11.636, e -0.0933,
+  // edges 67.415 / 41.02, under the stem face 61.676): (2 x 67.415 +
+  // 61.676) x 0.5^2 / 6 - (4.5 + 0.5 x 0.4 x 25) x 0.5 / 2 = 5.813, x 1.42
+  // = 8.25 (LC 2 without the surcharge in front 8.19, with it 7.88), h =
+  // 35, betaR 2171.43: Mu = 1 017 240, x = 1.5656, Z = 29 483 N: 0.59
+  // (0.56); the heel from LC 2 without the surcharge's
   // weight, -17.530 x 1.42 = -24.89 (-24.60), design -14.906: 1.526 + 0.612
   // = 2.14 (2.12). The stem, 19.453 x 1.42 = 27.62 and -19.5 x 1.42 =
   // -27.69, design 21.403: 3.118 - 0.683 = 2.44; the load cases, 71.20 and
@@ -1105,7 +1151,7 @@ TEST_F(retaining_wall_run, the_sample_wall) {
                 " 1 - 1                         Nd =    -27.69 kN/m",
                 "                          erf. as =      2.44 cm2/m",
                 "",
-                "Vorderer Sporn        :        Md =      8.19 kNm/m",
+                "Vorderer Sporn        :        Md =      8.25 kNm/m",
                 " 2 - 2                    erf. as =      0.59 cm2/m",
                 "",
                 "Hinterer Sporn        :        Md =    -24.89 kNm/m",
@@ -1192,9 +1238,12 @@ TEST_F(retaining_wall_run, a_base_slab_that_would_reach_the_wall_height_ends_the
   //   = 0.000928, less than with it.)
   //   539.33 / 1.3 = 414.9, but the mean pressure of LC 4 with V6 is 1228.655
   //   / 2.29 = 536.5 -> 530 + 10 = 540.
-  // Toe (LC 2): 529.364 + 9.966 x 1.29 / 2.29 = 534.978 under the stem
-  //   face; M = (2 x 539.330 + 534.978) / 6 - (5 + 1.8 + 7.25) / 2 =
-  //   261.91, h = 25 cm: Mu = 45.835e6 > 625 x 33.8 x 1750 = 36.969e6.
+  // Toe, the first arrangement (the surcharge with its weight, V6 and the
+  //   line load, as LC 4 with V6: 537.824 / 535.237, e = -0.00092 on the toe
+  //   side): 535.237 + 2.587 x 1.29 / 2.29 = 536.694 under the stem face; M
+  //   = (2 x 537.824 + 536.694) / 6 - (5 + 1.8 + 7.25) / 2 = 268.724 - 7.025
+  //   = 261.70, h = 25 cm: Mu = 45.797e6 > 625 x 33.8 x 1750 = 36.969e6
+  //   (LC 2 with V6 261.91, as large within 0.1 %).
   // Heel (LC 4): 535.237 + 2.587 / 2.29 = 536.367; (2 x 535.237 +
   //   536.367) / 6 - (5 + 0.18 + 7.25) / 2 = 261.59; N = 0.645376 / 2.29 =
   //   0.28; design M 261.62: beyond range 3 as well. Both sections get the
@@ -1238,7 +1287,7 @@ TEST_F(retaining_wall_run, a_base_slab_that_would_reach_the_wall_height_ends_the
       {"Aufgehende Wand       :         M =      0.00 kNm/m",
        " 1 - 1                          N =  -1200.07 kN/m",
        "                          erf. as =    -21.94 cm2/m", "",
-       "Vorderer Sporn        :         M =    261.91 kNm/m",
+       "Vorderer Sporn        :         M =    261.70 kNm/m",
        "*** Biegebemessung Schnitt 2-2" + slab_reaches_height, "",
        "Hinterer Sporn        :         M =    261.59 kNm/m",
        " 3 - 3                          N =      0.28 kN/m",
@@ -1255,7 +1304,8 @@ TEST_F(retaining_wall_run, a_base_slab_one_step_below_the_wall_height_stops_ther
   // Guards the equality of the limit: with 1000 kN/m the 20th thickening
   // would make H1 the same 32-bit value as H (it was made, and the price
   // per m2 divided by 0). Same geometry as with 1200 kN/m, pressures
-  // smaller: toe M = 218.25 kNm/m (Mu = 38.19e6 > 36.97e6), heel 217.92.
+  // smaller: toe M = 218.03 kNm/m (the first arrangement: (2 x 450.488 +
+  // 449.358) / 6 - 7.025; Mu = 38.16e6 > 36.97e6), heel 217.92.
   // Stem: design M = 0.00007 + 1000.07 x 0.105 = 105.01, x = 25 - sqrt(482.94 -
   // 162.27) = 7.093 cm, Z = (7.093 - 17.907 x 0.135) x 175 000 = 818 170
   // N: 16.36 - 35.00 = -18.64;
@@ -1267,8 +1317,8 @@ TEST_F(retaining_wall_run, a_base_slab_one_step_below_the_wall_height_stops_ther
   EXPECT_EQ(lines_from(lines, geometry_line(h_label, "   0.30"), 2),
             (std::vector<std::string>{geometry_line(h_label, "   0.30"),
                                       geometry_line(h1_label, "   0.29", true)}));
-  EXPECT_EQ(lines_from(lines, "Vorderer Sporn        :         M =    218.25 kNm/m", 2),
-            (std::vector<std::string>{"Vorderer Sporn        :         M =    218.25 kNm/m",
+  EXPECT_EQ(lines_from(lines, "Vorderer Sporn        :         M =    218.03 kNm/m", 2),
+            (std::vector<std::string>{"Vorderer Sporn        :         M =    218.03 kNm/m",
                                       "*** Biegebemessung Schnitt 2-2" + slab_reaches_height}));
   EXPECT_EQ(lines_from(lines, "Hinterer Sporn        :         M =    217.92 kNm/m", 3).back(),
             "*** Biegebemessung Schnitt 3-3" + slab_reaches_height);
@@ -1286,11 +1336,13 @@ TEST_F(retaining_wall_run, the_last_thickening_below_the_wall_height_is_still_ma
   // 0.645 x 5 = -1.13036, e = 0.0012305: 401.159 (1 +- 0.003224) = 402.452
   // / 399.866): 399.866 + 2.586 x 1.29 / 2.29 = 401.322; (804.904 +
   // 401.322) / 6 - (1.8 + 7.25) / 2 = 196.51: x = 30.395 - sqrt(923.88 -
-  // 592.00) = 12.178 cm, Z = 1 720 000 N: 34.40, the larger. Heel: LC 4 M
+  // 592.00) = 12.178 cm, Z = 1 720 000 N: 34.40, the largest of the
+  // twelve (the surcharge absent 196.49, with its weight 196.30). Heel: LC 4 M
   // = 196.09 (34.32); LC 2 without V6 and V5: 399.866 + 2.586 / 2.29 =
   // 400.995; (799.732 + 400.995) / 6 - (0.18 + 7.25) / 2 = 196.41, N =
   // 0.28, design 196.44: x = 12.172, 34.38 + 0.01 = 34.39, the largest of
-  // the eight. No not-met line. Price: stem 16.92, spurs 34.40 (Manuell
+  // the twelve (the surcharge absent: 196.43 with N = 0.10, 34.388). No
+  // not-met line. Price: stem 16.92, spurs 34.40 (Manuell
   // waehlen), diagonals 8.46, corner bars 34.40 / 4 x 1.05 = 9.03: 16.92 x
   // 1.2403 = 20.98 + 34.40 x 4.3646 = 150.15 + 9.03 x 5.6049 = 50.61 +
   // 8.46 x 1.1084 = 9.38: 231.12 x 1.375 = 317.79 kg; 60.69 + 70.035 +
@@ -1339,7 +1391,8 @@ TEST_F(retaining_wall_run, a_base_slab_a_32_bit_sum_below_the_wall_height_is_not
   //   66.66. LC 2 without V6 and V5: 1357.038 + 2.876 / 2.49 = 1358.193;
   //   (2 x 1357.038 + 1358.193) / 6 - (0.18 + 12.25) / 2 = 672.50; design
   //   M 672.61: x = 23.613, Z = 3 335 140 N: 66.70 + 0.02 = 66.72, the
-  //   largest of the eight.
+  //   largest of the twelve (the surcharge absent 672.56 with N = 0.25:
+  //   66.71).
   // Stem: M = 0.000251 x 0.01 / 3 + 0.013969 x 0.005 = 0.00007, N = -0.1225
   //   - 3350 = -3350.12; design M = 3350.12 x (0.45 - 0.245) = 686.77, Mu =
   //   120.19e6 beyond range 3 and no thickening left: the not-met line in
