@@ -1208,6 +1208,456 @@ TEST_F(retaining_wall_run, a_load_no_wall_can_hold_stops_after_1000_passes) {
   run_and_compare(expected);
 }
 
+// Walls whose live actions are taken in every arrangement and whose ground
+// pressure lies on the side of the resultant: listing part 1 in full, the
+// section forces and the proposals of part 2.
+struct arranged_wall {
+  wall_input in;
+  material_choice material;
+  wall_listing part_1;
+  std::vector<std::string> sections;  // from "Aufgehende Wand" to the last proposal
+};
+
+wall_input input_of(const std::vector<const char*>& values) {
+  wall_input in;
+  const char** fields[11] = {&in.h,     &in.h1,  &in.h2,    &in.l1,    &in.d,       &in.l2,
+                             &in.gamma, &in.phi, &in.delta, &in.p_top, &in.p_bottom};
+  for (int i = 0; i < 11; ++i) *fields[i] = values[static_cast<std::size_t>(i)];
+  for (int i = 0; i < 6; ++i) in.line_loads[i] = values[static_cast<std::size_t>(11 + i)];
+  return in;
+}
+
+class retaining_wall_arranged_run : public retaining_wall_run {
+ protected:
+  void run_wall(const arranged_wall& wall) {
+    folder_.write_file("material.dat", material_file(wall.material));
+    write_input(wall.in);
+    run_and_compare(wall.part_1);
+    const std::vector<std::string> lines = read_lines("ergebnis.003");
+    EXPECT_EQ(lines_from(lines, wall.sections.front(), wall.sections.size()), wall.sections);
+  }
+};
+
+const material_choice b15_bst_220 = {.norm = standard::din_1045_88, .concrete_b = "15",
+                                     .rebar_b = "220"};
+
+std::vector<std::string> section_lines(const std::vector<std::string>& stem,
+                                       const std::vector<std::string>& toe,
+                                       const std::vector<std::string>& heel,
+                                       const std::vector<std::string>& mats) {
+  std::vector<std::string> lines = stem;
+  lines.push_back("");
+  lines.insert(lines.end(), toe.begin(), toe.end());
+  lines.push_back("");
+  lines.insert(lines.end(), heel.begin(), heel.end());
+  lines.push_back("");
+  lines.insert(lines.end(), mats.begin(), mats.end());
+  return lines;
+}
+
+TEST_F(retaining_wall_arranged_run, the_toe_takes_the_surcharges_weight_on_the_heel) {
+  // Guards the toe against the surcharge behind the wall with its weight:
+  // designed from load case 2 alone it listed "M = 8.21", "erf. as = 2.41".
+  // H 3.00, H1 0.34, H2 0.69, L1 0.68, D 0.47, L2 2.95; 19.1 kN/m3, phi
+  // 33.4, delta 4.4; p 15.0 behind, 19.5 in front; B15 / BSt 220 (betaR
+  // 1050, betaS 220); edge distance 0.06. ka = 0.27859, Hw = 2.66, L = 4.10.
+  // E1..E5 = 11.1156, 18.8246, 4.8123, 0.3076, 1.4208; V1..V6 = 8.9617,
+  //   31.255, 34.85, 149.8777, 44.25, 13.26; a1 = a6 = 1.71, a2 = 1.135, a4
+  //   = a5 = 0.575; z1 = 1.67, z2 = 1.2267, z3 = z5 = 0.17, z4 = 0.1133.
+  // Sliding: 215.983 x 0.65938 / 23.945 = 5.95; full, without the surcharge
+  //   weights 224.944 x 0.65938 / 36.481 = 4.07.
+  // LC 1: N = 224.944, M = 86.180 - 0.035 - 0.818 - 23.091 - 35.475 -
+  //   15.325 = 11.436, e = 0.0508: 54.864 (1 +- 0.0744) = 58.95 / 50.78.
+  // LC 2 (eight): the surcharge's pressure adds -1.67 x 11.1156 - 0.17 x
+  //   1.4208 = -18.805, V6 13.26 at -1.71: pressure only with V6 N =
+  //   238.204, M = 11.436 - 18.805 - 22.675 = -30.043, e = 0.1261, the
+  //   largest: 58.099 (1 +- 0.1846) = 68.82 / 47.38.
+  // LC 3 = LC 4 (the surcharge with its weight, no V6: N = 269.194, M =
+  //   -7.368 + 0.575 x 44.25 = 18.076, e = +0.0671, on the heel side):
+  //   65.657 (1 +- 0.0983) = 72.11 / 59.21. 72.11 / 1.3 = 55.5, the mean
+  //   282.454 / 4.1 = 68.9 -> 60 + 10 = 70.
+  // Toe (the far cantilever of LC 4 without V6): 59.205 + 12.903 x 0.68 /
+  //   4.1 = 61.346; (118.411 + 61.346) x 0.4624 / 6 = 13.853 - (8.962 +
+  //   5.78) x 0.34 = 8.841 kNm/m; h = 28: Mu = 1 547 190, range 1: x =
+  //   2.7246 cm, Z = 57 114 N: 2.60 (with V6 on the toe side 6.745).
+  // Heel (the far cantilever of LC 2 with V6, pressure only: 68.822 /
+  //   47.375): 47.375 + 21.446 x 2.95 / 4.1 = 62.806; (94.751 + 62.806) x
+  //   8.7025 / 6 = 228.524 - (149.878 + 25.075) x 1.475 = -29.532; N =
+  //   36.481 x 2.95 / 4.1 = 26.248; design -29.532 + 26.248 x 0.11 =
+  //   -26.644, Mu = 4 662 750: x = 4.6022 cm, Z = 176 030 N: 8.001 + 26.248
+  //   x 17.5 / 220 = 2.088: 10.09.
+  // Stem: 18.8246 x 0.8867 + 11.1156 x 1.33 = 31.475, N = -31.255 (the
+  //   32-bit 31.255001: -31.26); design 31.475 + 31.255 x 0.175 = 36.944, h
+  //   = 41: Mu = 6 465 290, x = 5.4881 cm, Z = 164 930 N: 7.497 - 31.255 x
+  //   17.5 / 220 = 5.01.
+  // Proposals: stem 5.01 > 5: o10/10; spurs 10.09 > 7.8: o12/10; diagonals
+  //   2.51 > 0.34 x 7 = 2.38: o8/15; corner bars 10.09 / 4 = 2.52 x 1.05 =
+  //   2.65: o8/15.
+  wall_listing expected;
+  expected.geometry = {geometry_line(h_label, "   3.00"),  geometry_line(h1_label, "   0.34"),
+                       geometry_line(h2_label, "   0.69"), geometry_line(l1_label, "   0.68"),
+                       geometry_line(d_label, "   0.47"),  geometry_line(l2_label, "   2.95"),
+                       geometry_line(l_label, "   4.10")};
+  expected.loads = {"Nutzlast p oben                   :   15.00 kN/m2",
+                    "Nutzlast p unten                  :   19.50 kN/m2"};
+  expected.sliding = {"Staendige Last :              5.95   >  1.5",
+                      "Voll - Last    :              4.07   >  1.5"};
+  expected.load_cases = {load_case_block(lc_1, "  0.051", "  0.683", "   -58.95", "   -50.78"),
+                         load_case_block(lc_2, "  0.126", "  1.367", "   -68.82", "   -47.38"),
+                         load_case_block(lc_3, "  0.067", "  1.367", "   -72.11", "   -59.21"),
+                         load_case_block(lc_4, "  0.067", "  1.367", "   -72.11", "   -59.21")};
+  expected.governing = "     72.11";
+  expected.required = "     70";
+  expected.soil_weight = "     19.10";
+  expected.friction = "     33.40";
+  expected.wall_friction = "      4.40";
+  run_wall({input_of({"3.00", "0.34", "0.69", "0.68", "0.47", "2.95", "19.1", "33.4", "4.4",
+                      "15.0", "19.5", "0", "0", "0", "0", "0", "0"}),
+            b15_bst_220, expected,
+            section_lines({"Aufgehende Wand       :         M =     31.47 kNm/m",
+                           " 1 - 1                          N =    -31.26 kN/m",
+                           "                          erf. as =      5.01 cm2/m"},
+                          {"Vorderer Sporn        :         M =      8.84 kNm/m",
+                           " 2 - 2                    erf. as =      2.60 cm2/m"},
+                          {"Hinterer Sporn        :         M =    -29.53 kNm/m",
+                           " 3 - 3                          N =     26.25 kN/m",
+                           "                          erf. as =     10.09 cm2/m"},
+                          {"Vorschlag  vertikale  Bewehrung o10/10 = 7.85 cm2/m fuer die Wand",
+                           "Vorschlag horizontale Bewehrung o12/10 = 11.3 cm2/m fuer den Sporn",
+                           "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
+                           "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend"})});
+}
+
+TEST_F(retaining_wall_arranged_run, a_resultant_on_the_heel_side_pulls_the_heels_bottom) {
+  // Guards the side of the ground pressure: with the larger pressure always
+  // at the toe edge the heel was listed "Md = -19.21", "erf. as = 2.87" and
+  // the toe 34.06 cm2/m ("Manuell waehlen !"). H 1.45, H1 0.26, no cover, L1
+  // 1.71, D 0.21, L2 0.88; 19.8 kN/m3, phi 30.4, delta 16.3; p 3.5 behind,
+  // 11.8 in front; Vg 82.4, Mg -17.7, Vq 60.3, Hq 17.9, Mq -23.8; C 20/25
+  // (betaR 1600), BSt 420S(A) (betaS 420); edge distance 0.05.
+  // ka = 0.28366, Hw = 1.19. LC 1 needs L2 = 1.09 (21 lengthenings; at 1.08
+  //   e = 0.5030 > 3.00 / 6): L = 3.01, E1..E5 = 1.1815, 3.9768, 1.7378,
+  //   0.1898, 0.2581; V2..V6 = 6.2475, 19.565, 25.6826, 3.815, 20.178; a2 =
+  //   -0.31, a4 = 0.96, a6 = 0.65.
+  // Sliding: 133.895 x 0.58670 / 5.904 = 13.30; full with the live line
+  //   load (the worse): 194.195 x 0.58670 / 25.244 = 4.51.
+  // LC 1: N = 133.895, M = 24.655 + 17.7 - 0.016 - 0.226 - 2.611 + 0.31 x
+  //   88.6475 = 66.982, e = +0.5003 <= 0.5017: 44.483 (1 +- 0.99724) =
+  //   88.84 / 0.12.
+  // LC 2 (eight): the surcharge absent, without V6 and the line load, as
+  //   LC 1, is the most eccentric (0.5003; the others 0.3236 to 0.4925).
+  // LC 3: N = 55.310, M = 26.357, e = 0.4765: 18.376 (1 +- 0.9499) = 35.83
+  //   / 0.92.
+  // LC 4 (four): the surcharge with its weight, no V6, no line load: N =
+  //   137.710, M = 69.601, e = 0.5054 > L/6: c = 1.505 - 0.5054 = 0.9996,
+  //   3c = 3.00, p = 275.420 / 2.9988 = 91.84.
+  // Largest edge pressure: the surcharge with its weight and the line load,
+  //   no V6 (N = 198.010 kN/m, e = 0.4350): 65.784 (1 +- 0.86715) = 122.83;
+  //   / 1.3 = 94.5 -> 100 (mean 218.188 / 3.01 = 72.5).
+  // Heel: the surcharge absent, V6 and the line load (N = 214.373, M =
+  //   70.405, e = +0.3284 on the heel side: 71.220 (1 +- 0.65466) = 117.845
+  //   / 24.595): the near cantilever, 24.595 + 93.250 x (1.71 + 0.21) /
+  //   3.01 = 84.077; (235.691 + 84.077) x 1.1881 / 6 = 63.319 - (25.683 +
+  //   7.085) x 0.545 = 45.461 kNm/m, Md = 64.55; N = (1.7378 + 0.1898 +
+  //   3.9768 + 17.9) x 1.09 / 3.01 = 8.620, Nd = 12.24; design M + N zs =
+  //   45.461 + 8.620 x 0.08 = 46.151: Mu = 8 076 400 in range 2 (limit 1 =
+  //   441 x 9.85 x 1600 = 6 950 160): x = 21 - sqrt(340.76 - 78.00) = 4.790
+  //   cm, Z = (4.790 - 16.210 x 0.135) x 160 000 = 416 300 N: 9.912 + 8.620
+  //   x 17.5 / 420 = 10.27.
+  // Toe: pressure only, V6 and the line load (N = 214.373, e = +0.3236:
+  //   117.154 / 25.286), the far cantilever: 25.286 + 91.868 x 1.71 / 3.01
+  //   = 77.477; (50.573 + 77.477) x 2.9241 / 6 = 62.405 - (20.178 + 11.115)
+  //   x 0.855 = 35.650, Md = 50.62; h = 21: Mu = 6 238 700, x = 4.2428 cm,
+  //   Z = 318 310 N: 7.58 (with the larger pressure at the toe edge it was
+  //   190.90).
+  // Stem: the surcharge and the line load absent: M = -17.7 + 3.9768 x
+  //   1.19 / 3 = -16.123, Md = -22.89; N = -6.2475 - 82.4 = -88.648, Nd =
+  //   -125.88; design 16.123 + 88.648 x 0.055 = 20.998, h = 16: x = 3.2563,
+  //   Z = 246 560 N: 5.870 - 88.648 x 17.5 / 420 = 2.18.
+  // Proposals: stem 2.18 > 1.8: o8/15; spurs 10.27 > 7.8: o12/10 (was
+  //   Manuell waehlen !); diagonals 1.09 -> 0.26 x 7 = 1.82: o8/15; corner
+  //   bars 10.27 / 4 x 1.05 = 2.70: o8/15.
+  wall_listing expected;
+  expected.geometry = {
+      geometry_line(h_label, "   1.45"),  geometry_line(h1_label, "   0.26"),
+      geometry_line(h2_label, "   0.00"), geometry_line(l1_label, "   1.71"),
+      geometry_line(d_label, "   0.21"),  geometry_line(l2_label, "   1.09", true),
+      geometry_line(l_label, "   3.01")};
+  expected.loads = {"Nutzlast p oben                   :    3.50 kN/m2",
+                    "Nutzlast p unten                  :   11.80 kN/m2"};
+  expected.line_load_rows = {"Vertikal         82.40          60.30",
+                             "Horizontal        0.00          17.90",
+                             "Moment          -17.70         -23.80"};
+  expected.sliding = {"Staendige Last :             13.30   >  1.5",
+                      "Voll - Last    :              4.51   >  1.5"};
+  expected.load_cases = {
+      load_case_block(lc_1, "  0.500", "  0.502", "   -88.84", "    -0.12"),
+      load_case_block(lc_2, "  0.500", "  1.003", "   -88.84", "    -0.12"),
+      load_case_block(lc_3, "  0.477", "  1.003", "   -35.83", "    -0.92"),
+      load_case_block(lc_4, "  0.505", "  1.003", "   -91.84", "     0.00", {gaping("  3.00")})};
+  expected.governing = "    122.83";
+  expected.required = "    100";
+  expected.soil_weight = "     19.80";
+  expected.friction = "     30.40";
+  expected.wall_friction = "     16.30";
+  run_wall({input_of({"1.45", "0.26", "0.00", "1.71", "0.21", "0.88", "19.8", "30.4", "16.3",
+                      "3.5", "11.8", "82.4", "0", "-17.7", "60.3", "17.9", "-23.8"}),
+            {.norm = standard::din_1045_1, .concrete_c = "20", .rebar_c = "420"},
+            expected,
+            section_lines({"Aufgehende Wand       :        Md =    -22.89 kNm/m",
+                           " 1 - 1                         Nd =   -125.88 kN/m",
+                           "                          erf. as =      2.18 cm2/m"},
+                          {"Vorderer Sporn        :        Md =     50.62 kNm/m",
+                           " 2 - 2                    erf. as =      7.58 cm2/m"},
+                          {"Hinterer Sporn        :        Md =     64.55 kNm/m",
+                           " 3 - 3                         Nd =     12.24 kN/m",
+                           "                          erf. as =     10.27 cm2/m"},
+                          {"Vorschlag  vertikale  Bewehrung  o8/15 = 3.35 cm2/m fuer die Wand",
+                           "Vorschlag horizontale Bewehrung o12/10 = 11.3 cm2/m fuer den Sporn",
+                           "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
+                           "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend"})});
+}
+
+TEST_F(retaining_wall_arranged_run, the_surcharge_away_leaves_a_line_moment_on_the_stem) {
+  // Guards the arrangement without the surcharge behind the wall: its
+  // pressure held the line moment back, and the stem was listed "erf. as =
+  // 2.93" under "o8/15 = 3.35" where it needs 3.40. H 1.87, H1 0.72, H2
+  // 0.56, L1 1.70, D 0.29, L2 0.82; 17.9 kN/m3, phi 33.6, delta 4.7; p 16.5
+  // behind, 17.6 in front; Mg -24.6, Hq 1.9; C 25/30 (betaR 33 / 1.75 x 100
+  // = 1885.71), BSt 500S(B); edge distance 0.05.
+  // ka = 0.27558, Hw = 1.15, L = 2.81: E1..E5 = 5.2292, 3.2619, 4.0845,
+  //   1.2786, 3.2739; V1..V6 = 17.0408, 8.3375, 50.58, 16.8797, 13.53,
+  //   29.92; a1 = a6 = 0.555, a2 = -0.44, a4 = 0.995.
+  // Sliding: 75.797 x 0.66440 / 8.625 = 5.84; full with Hq: 92.838 x
+  //   0.66440 / 19.028 = 3.24.
+  // LC 1: N = 92.838, M = 16.795 + 24.6 - 0.307 - 1.470 - 3.599 + 3.669 -
+  //   9.458 = 30.230, e = 0.3256 <= 0.4683: 33.039 (1 +- 0.6953) = 56.01 /
+  //   10.07.
+  // LC 2 (eight): the surcharge absent, no V6, no line load, as LC 1, the
+  //   most eccentric (with the surcharge's pressure 0.240 at most).
+  // LC 3: N = 106.368, M = 11.142, e = 0.1047: 46.32 / 29.39. LC 4 (four):
+  //   the surcharge with its weight, no V6, no line load: N = 106.368, M =
+  //   30.230 - 1.295 x 5.2292 - 0.36 x 3.2739 + 0.995 x 13.53 = 35.742, e =
+  //   0.3360: 37.853 (1 +- 0.7175) = 65.01 / 10.69. 65.01 / 1.3 = 50.0, the mean 136.288 / 2.81 = 48.5 ->
+  //   50 + 10 = 60.
+  // Stem: the surcharge and the line load absent: M3 = -24.6 + 3.2619 x
+  //   1.15 / 3 = -23.350, Md = -33.16; N = -8.3375, Nd = -11.84; design
+  //   23.350 + 8.3375 x 0.095 = 24.142, h = 24: Mu = 4 224 790 in range 1:
+  //   x = 3.3072 cm, Z = 184 590 N: 3.692 - 8.3375 x 0.035 = 3.40 (with the
+  //   surcharge's pressure -20.343: 2.93).
+  // Toe: the same arrangement on the heel side (e = +0.3256), the far
+  //   cantilever: 10.068 + 45.941 x 1.70 / 2.81 = 37.861; (20.135 + 37.861)
+  //   x 2.89 / 6 = 27.935 - (17.041 + 30.6) x 0.85 = -12.560, Md = -17.83
+  //   (pulling the top), h = 67: Mu = 2 197 910, x = 2.4772 cm, Z = 33 214
+  //   N: 0.66 (with the larger pressure at the toe edge 31.02).
+  // Heel: pressure only, V6, no line load (N = 122.758, M = 5.674, e =
+  //   +0.0462 on the heel side: 43.686 (1 +- 0.0987) = 47.997 / 39.375),
+  //   the near cantilever: 39.375 + 8.623 x (1.70 + 0.29) / 2.81 = 45.481;
+  //   (95.995 + 45.481) x 0.6724 / 6 = 15.855 - (16.880 + 14.76) x 0.41 =
+  //   2.882 kNm/m, Md = 4.09; N = 17.128 x 0.82 / 2.81 = 4.998, Nd = 7.10;
+  //   design 2.882 + 4.998 x 0.31 = 4.432: x = 1.4786, Z = 11 654 N: 0.233
+  //   + 0.175 = 0.41.
+  // Proposals: stem 3.40 > 3.3: o8/10; spurs 0.66 -> 0.72 x 7 = 5.04:
+  //   o10/10; diagonals 1.70 -> 5.04: o10/10; corner bars 5.04 x 1.05 =
+  //   5.29: o10/10.
+  wall_listing expected;
+  expected.geometry = {geometry_line(h_label, "   1.87"),  geometry_line(h1_label, "   0.72"),
+                       geometry_line(h2_label, "   0.56"), geometry_line(l1_label, "   1.70"),
+                       geometry_line(d_label, "   0.29"),  geometry_line(l2_label, "   0.82"),
+                       geometry_line(l_label, "   2.81")};
+  expected.loads = {"Nutzlast p oben                   :   16.50 kN/m2",
+                    "Nutzlast p unten                  :   17.60 kN/m2"};
+  expected.line_load_rows = {"Vertikal          0.00           0.00",
+                             "Horizontal        0.00           1.90",
+                             "Moment          -24.60           0.00"};
+  expected.sliding = {"Staendige Last :              5.84   >  1.5",
+                      "Voll - Last    :              3.24   >  1.5"};
+  expected.load_cases = {load_case_block(lc_1, "  0.326", "  0.468", "   -56.01", "   -10.07"),
+                         load_case_block(lc_2, "  0.326", "  0.937", "   -56.01", "   -10.07"),
+                         load_case_block(lc_3, "  0.105", "  0.937", "   -46.32", "   -29.39"),
+                         load_case_block(lc_4, "  0.336", "  0.937", "   -65.01", "   -10.69")};
+  expected.governing = "     65.01";
+  expected.required = "     60";
+  expected.soil_weight = "     17.90";
+  expected.friction = "     33.60";
+  expected.wall_friction = "      4.70";
+  run_wall({input_of({"1.87", "0.72", "0.56", "1.70", "0.29", "0.82", "17.9", "33.6", "4.7",
+                      "16.5", "17.6", "0", "0", "-24.6", "0", "1.9", "0"}),
+            {.norm = standard::din_1045_1, .concrete_c = "25"},
+            expected,
+            section_lines({"Aufgehende Wand       :        Md =    -33.16 kNm/m",
+                           " 1 - 1                         Nd =    -11.84 kN/m",
+                           "                          erf. as =      3.40 cm2/m"},
+                          {"Vorderer Sporn        :        Md =    -17.83 kNm/m",
+                           " 2 - 2                    erf. as =      0.66 cm2/m"},
+                          {"Hinterer Sporn        :        Md =      4.09 kNm/m",
+                           " 3 - 3                         Nd =      7.10 kN/m",
+                           "                          erf. as =      0.41 cm2/m"},
+                          {"Vorschlag  vertikale  Bewehrung  o8/10 = 5.03 cm2/m fuer die Wand",
+                           "Vorschlag horizontale Bewehrung o10/10 = 7.85 cm2/m fuer den Sporn",
+                           "        Empfehlung Schraegeisen o10/10 = 7.85 cm2/m in der Ecke",
+                           "Eckeisen + Verteiler  Bewehrung o10/10 = 7.85 cm2/m umlaufend"})});
+}
+
+TEST_F(retaining_wall_arranged_run, the_edge_pressure_without_the_surcharge_governs) {
+  // Guards the ground pressure over every arrangement: the listing said
+  // "max. vorh. Bodenpressung 90.00" and "erf. zul. 70" where the surcharge
+  // behind the wall away leaves 93.45 at the heel edge. H 2.77, H1 0.56, no
+  // cover, L1 1.00, D 0.48, L2 0.40; 18.6 kN/m3, phi 33.7, delta 8.5; p 3.4
+  // behind, none in front; Vg 54.1, Hg 5.7, Hq 3.2, Mq -22.2; B25 / BSt 500;
+  // edge distance 0.07.
+  // ka = 0.26574, Hw = 2.21, L = 1.88: E1..E5 = 1.9968, 12.0706, 6.1172,
+  //   0.7750, 0.5060; V2..V5 = 26.52, 26.32, 16.4424, 1.36; a2 = -0.30, a4 =
+  //   0.74; z1 = 1.665, z2 = 1.2967, z3 = z5 = 0.28, z4 = 0.1867.
+  // Sliding: 123.382 x 0.66692 / 24.663 = 3.34; full with Hq: 123.382 x
+  //   0.66692 / 30.365 = 2.71.
+  // LC 1: N = 123.382, M = 12.167 - 0.145 - 1.713 - 15.652 + 0.30 x 80.62 -
+  //   5.7 x 2.77 = 3.055, e = 0.0248: 65.629 (1 +- 0.0790) = 70.82 / 60.44.
+  // LC 2 (eight): the surcharge absent with the line load: M = 3.055 + 22.2
+  //   - 3.2 x 2.77 = 16.391, e = +0.1329, the largest: 65.629 (1 +- 0.4240)
+  //   = 93.45 / 37.80 (with the surcharge's pressure 0.1048 at most: its
+  //   moment 1.665 x 1.9968 + 0.28 x 0.506 = 3.466 turns towards the toe).
+  // LC 3: N = 70.642, M = 0.154, e = 0.0022: 37.84 / 37.31.
+  // LC 4 (four, V6 = 0): with the line load N = 124.742, M = 13.931, e =
+  //   0.1117: 66.352 (1 +- 0.3564) = 90.00 / 42.70.
+  // 93.45 / 1.3 = 71.9, the mean 124.742 / 1.88 = 66.4 -> 70 + 10 = 80.
+  // Toe: pressure only, no line load (N = 123.382, M = -0.411, e = -0.0033:
+  //   66.327 / 64.931), the near cantilever: 64.931 + 1.395 x 0.88 / 1.88 =
+  //   65.584; (132.653 + 65.584) / 6 - 14 x 0.5 = 33.040 - 7 = 26.040; h =
+  //   49: Mu = 4 556 930, x = 3.6514 cm, Z = 95 286 N: 1.91.
+  // Heel: the surcharge absent with the line load (93.455 / 37.803), the
+  //   near cantilever: 37.803 + 55.652 x 1.48 / 1.88 = 81.614; (186.910 +
+  //   81.614) x 0.16 / 6 = 7.161 - (16.442 + 5.6) x 0.2 = 2.752 kNm/m; N =
+  //   (5.7 + 0.775 + 6.1172 + 12.0706 + 3.2) x 0.4 / 1.88 = 5.928; design
+  //   2.752 + 5.928 x 0.21 = 3.997: x = 1.4543, Z = 14 417 N: 0.288 + 0.207
+  //   = 0.50.
+  // Stem: the surcharge's pressure, no line load: 5.7 x 2.21 + 12.0706 x
+  //   0.7367 + 1.9968 x 1.105 = 23.695, N = -26.52 - 54.1 = -80.62; design
+  //   23.695 + 80.62 x 0.17 = 37.401: x = 4.3286, Z = 165 600 N: 3.312 -
+  //   2.822 = 0.49.
+  // Proposals: stem 0.49 -> 0.48 x 7 = 3.36: o8/10; spurs 1.91 -> 0.56 x 7
+  //   = 3.92: o8/10; diagonals 3.92: o8/10; corner bars 3.92 x 1.05 =
+  //   4.116: o8/10.
+  wall_listing expected;
+  expected.geometry = {geometry_line(h_label, "   2.77"),  geometry_line(h1_label, "   0.56"),
+                       geometry_line(h2_label, "   0.00"), geometry_line(l1_label, "   1.00"),
+                       geometry_line(d_label, "   0.48"),  geometry_line(l2_label, "   0.40"),
+                       geometry_line(l_label, "   1.88")};
+  expected.loads = {"Nutzlast p oben                   :    3.40 kN/m2",
+                    "Nutzlast p unten                  :    0.00 kN/m2"};
+  expected.line_load_rows = {"Vertikal         54.10           0.00",
+                             "Horizontal        5.70           3.20",
+                             "Moment            0.00         -22.20"};
+  expected.sliding = {"Staendige Last :              3.34   >  1.5",
+                      "Voll - Last    :              2.71   >  1.5"};
+  expected.load_cases = {load_case_block(lc_1, "  0.025", "  0.313", "   -70.82", "   -60.44"),
+                         load_case_block(lc_2, "  0.133", "  0.627", "   -93.45", "   -37.80"),
+                         load_case_block(lc_3, "  0.002", "  0.627", "   -37.84", "   -37.31"),
+                         load_case_block(lc_4, "  0.112", "  0.627", "   -90.00", "   -42.70")};
+  expected.governing = "     93.45";
+  expected.required = "     80";
+  expected.soil_weight = "     18.60";
+  expected.friction = "     33.70";
+  expected.wall_friction = "      8.50";
+  run_wall({input_of({"2.77", "0.56", "0.00", "1.00", "0.48", "0.40", "18.6", "33.7", "8.5",
+                      "3.4", "0", "54.1", "5.7", "0", "0", "3.2", "-22.2"}),
+            {.norm = standard::din_1045_88},
+            expected,
+            section_lines({"Aufgehende Wand       :         M =     23.70 kNm/m",
+                           " 1 - 1                          N =    -80.62 kN/m",
+                           "                          erf. as =      0.49 cm2/m"},
+                          {"Vorderer Sporn        :         M =     26.04 kNm/m",
+                           " 2 - 2                    erf. as =      1.91 cm2/m"},
+                          {"Hinterer Sporn        :         M =      2.75 kNm/m",
+                           " 3 - 3                          N =      5.93 kN/m",
+                           "                          erf. as =      0.50 cm2/m"},
+                          {"Vorschlag  vertikale  Bewehrung  o8/10 = 5.03 cm2/m fuer die Wand",
+                           "Vorschlag horizontale Bewehrung  o8/10 = 5.03 cm2/m fuer den Sporn",
+                           "        Empfehlung Schraegeisen  o8/10 = 5.03 cm2/m in der Ecke",
+                           "Eckeisen + Verteiler  Bewehrung  o8/10 = 5.03 cm2/m umlaufend"})});
+}
+
+TEST_F(retaining_wall_arranged_run, a_joint_gaping_on_the_heel_side_needs_no_thickening) {
+  // Guards the triangle of a gaping joint on the heel side: placed at the
+  // toe edge it overstated the toe until base slab and stem grew to H1 0.38
+  // and D 0.43, and the heel was listed with 1.63 cm2/m where it needs 9.81.
+  // H 1.85, H1 0.29, no cover, L1 1.81, D 0.34, L2 0.58; 19.8 kN/m3, phi 33,
+  // delta 3.1; no surcharges; Vg 97.9, Hg 13.9, Mg -15.0, Vq 91.8; B15 /
+  // BSt 220; edge distance 0.05.
+  // ka = 0.28649, Hw = 1.56. LC 1 needs L2 = 0.63 (5 lengthenings; at 0.62
+  //   e = 0.4656 > 2.77 / 6): L = 2.78, E2..E4 = 6.9022, 2.5662, 0.2385;
+  //   V2..V4 = 13.26, 20.155, 19.4594; a2 = -0.59, a4 = 1.075; z2 = 0.81,
+  //   z3 = 0.145, z4 = 0.0967.
+  // Sliding: 150.774 x 0.64941 / 23.607 = 4.15; full without Vq (the
+  //   worse; no surcharges): the same 4.15.
+  // LC 1: N = 150.774, M = 20.919 + 15 - 0.023 - 0.372 - 5.591 + 0.59 x
+  //   111.16 - 13.9 x 1.85 = 69.802, e = 0.4630 <= 0.4633: 54.235 (1 +-
+  //   0.99922) = 108.43 / 0.04.
+  // LC 2 = LC 4 (no surcharges: the arrangements with Vq alike): N =
+  //   242.574, M = 69.802 + 0.59 x 91.8 = 123.964, e = +0.5110 > L/6: c =
+  //   1.39 - 0.5110 = 0.8790, 3c = 2.64 from the heel edge, p = 485.149 /
+  //   2.6369 = 183.99.
+  // LC 3: N = 52.874, M = 22.756, e = 0.4304: 19.019 (1 +- 0.9289) = 36.69
+  //   / 1.35. 183.99 / 1.3 = 141.5 -> 150.
+  // Toe (with Vq), the far cantilever: 3c = 2.637 reaches 1.667 past D +
+  //   L2 = 0.97: p = 183.985 (1 - 0.97 / 2.6369) = 116.305; 116.305 x
+  //   1.6669^2 / 6 = 53.859 - 1.81 x 0.29 x 25 x 0.905 = 41.983 kNm/m; h =
+  //   24: Mu = 7 347 110 in range 2: x = 5.6439 cm, Z = 332 410 N: 15.11
+  //   (with the larger pressure at the toe edge 214.30 on the thickened
+  //   wall).
+  // Heel (with Vq), the near cantilever, L2 = 0.63 < 3c: p = 183.985 (1 -
+  //   0.63 / 2.6369) = 140.028; (367.970 + 140.028) x 0.3969 / 6 = 33.604 -
+  //   (19.459 + 4.5675) x 0.315 = 26.036 kNm/m, pulling the bottom; N =
+  //   (13.9 + 0.2385 + 2.5662 + 6.9022) x 0.63 / 2.78 = 5.350; design 26.036
+  //   + 5.350 x 0.095 = 26.544: x = 4.5441 cm, Z = 206 380 N: 9.381 +
+  //   0.426 = 9.81.
+  // Stem without Vq: M = -15 + 13.9 x 1.56 + 6.9022 x 0.52 = 10.273, N =
+  //   -13.26 - 97.9 = -111.16; design 10.273 + 111.16 x 0.12 = 23.612: x =
+  //   4.3589, Z = 149 950 N: 6.816 - 8.843 = -2.03 (with Vq, N = -202.96:
+  //   -6.04).
+  // Proposals: stem 2.03 -> 0.34 x 7 = 2.38: o8/15; spurs 15.11 > 15:
+  //   o16/10; diagonals 1.19 -> 0.29 x 7 = 2.03: o8/15; corner bars 15.11 /
+  //   4 x 1.05 = 3.97: o8/10.
+  wall_listing expected;
+  expected.geometry = {
+      geometry_line(h_label, "   1.85"),  geometry_line(h1_label, "   0.29"),
+      geometry_line(h2_label, "   0.00"), geometry_line(l1_label, "   1.81"),
+      geometry_line(d_label, "   0.34"),  geometry_line(l2_label, "   0.63", true),
+      geometry_line(l_label, "   2.78")};
+  expected.loads = {"Nutzlast p oben                   :    0.00 kN/m2",
+                    "Nutzlast p unten                  :    0.00 kN/m2"};
+  expected.line_load_rows = {"Vertikal         97.90          91.80",
+                             "Horizontal       13.90           0.00",
+                             "Moment          -15.00           0.00"};
+  expected.sliding = {"Staendige Last :              4.15   >  1.5",
+                      "Voll - Last    :              4.15   >  1.5"};
+  expected.load_cases = {
+      load_case_block(lc_1, "  0.463", "  0.463", "  -108.43", "    -0.04"),
+      load_case_block(lc_2, "  0.511", "  0.927", "  -183.99", "     0.00", {gaping("  2.64")}),
+      load_case_block(lc_3, "  0.430", "  0.927", "   -36.69", "    -1.35"),
+      load_case_block(lc_4, "  0.511", "  0.927", "  -183.99", "     0.00", {gaping("  2.64")})};
+  expected.governing = "    183.99";
+  expected.required = "    150";
+  expected.soil_weight = "     19.80";
+  expected.friction = "     33.00";
+  expected.wall_friction = "      3.10";
+  run_wall({input_of({"1.85", "0.29", "0.00", "1.81", "0.34", "0.58", "19.8", "33.0", "3.1", "0",
+                      "0", "97.9", "13.9", "-15.0", "91.8", "0", "0"}),
+            b15_bst_220, expected,
+            section_lines({"Aufgehende Wand       :         M =     10.27 kNm/m",
+                           " 1 - 1                          N =   -111.16 kN/m",
+                           "                          erf. as =     -2.03 cm2/m"},
+                          {"Vorderer Sporn        :         M =     41.98 kNm/m",
+                           " 2 - 2                    erf. as =     15.11 cm2/m"},
+                          {"Hinterer Sporn        :         M =     26.04 kNm/m",
+                           " 3 - 3                          N =      5.35 kN/m",
+                           "                          erf. as =      9.81 cm2/m"},
+                          {"Vorschlag  vertikale  Bewehrung  o8/15 = 3.35 cm2/m fuer die Wand",
+                           "Vorschlag horizontale Bewehrung o16/10 = 20.1 cm2/m fuer den Sporn",
+                           "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
+                           "Eckeisen + Verteiler  Bewehrung  o8/10 = 5.03 cm2/m umlaufend"})});
+}
+
 const std::string slab_reaches_height = " nicht erfuellt: H1 wuerde Wandhoehe erreichen ***";
 
 TEST_F(retaining_wall_run, a_base_slab_that_would_reach_the_wall_height_ends_the_statics) {
