@@ -20,9 +20,10 @@
 // Reads load_case, load_case_n, load_case_m and total_length_l; stores
 // eccentricity (|e|), ground_pressure_max and _min and compressed_length
 // of the load case, allowed_eccentricity, signed_eccentricity,
-// resultant_edge_distance and the two current pressures. A failed check lengthens the heel (restart); in the
-// last pass it is not_met and the pressures are those of the distribution
-// the eccentricity gives, 0 where the base has no contact.
+// resultant_edge_distance and the two current pressures. A failed check
+// lengthens the heel (restart); in the last pass it is not_met and the
+// pressures are those of the distribution the eccentricity gives, 0 where
+// the base has no contact.
 check_outcome compute_ground_pressure(wall_values& wall, pass_kind pass);
 
 // N, M, e (signed and its size) and the ground pressure of one arrangement

@@ -208,8 +208,8 @@ void form_load_case(wall_values& w, int n) {
     const long double h = w.height_h;
     w.load_case_n = stored(wide(V[1]) + w.sliding_vertical_sum[1]);
     w.load_case_m =
-        stored(wide(a[4]) * V[4] - mg - wide(z[4]) * E[4] - wide(z[3]) * E[3] -
-               wide(z[2]) * E[2] - wide(a[2]) * (vg + V[2]) - wide(a[1]) * V[1] - hg * h);
+        stored(wide(a[4]) * V[4] - mg - wide(z[4]) * E[4] - wide(z[3]) * E[3] - wide(z[2]) * E[2] -
+               wide(a[2]) * (vg + V[2]) - wide(a[1]) * V[1] - hg * h);
   } else {
     w.load_case_n = stored(wide(V[1]) + V[2] + V[3] + V[4] + V[5]);
     w.load_case_m = stored(wide(a[5]) * V[5] + wide(a[4]) * V[4] - wide(a[1]) * V[1] -
@@ -335,13 +335,13 @@ check_outcome compute_load_cases_and_sections(wall_values& w, pass_kind pass,
   // negative. Either face is designed for the moment's size about its own
   // steel, |M| - N zs: the axial compression (negative) raises it on both
   // sides.
-  const check_outcome stem = design_for_most_steel(
-      w, pass, stem_section, w.wall_thickness_d, static_cast<int>(stem_arrangements.size()),
-      [&w](int i) {
-        compute_stem_forces(w, stem_arrangements[i]);
-        return section_forces{std::fabs(wide(w.section_moment[stem_section])), w.wall_axial_force,
-                              -wide(w.wall_axial_force)};
-      });
+  const check_outcome stem =
+      design_for_most_steel(w, pass, stem_section, w.wall_thickness_d,
+                            static_cast<int>(stem_arrangements.size()), [&w](int i) {
+                              compute_stem_forces(w, stem_arrangements[i]);
+                              return section_forces{std::fabs(wide(w.section_moment[stem_section])),
+                                                    w.wall_axial_force, -wide(w.wall_axial_force)};
+                            });
   if (ends_pass(stem, failures.bending[stem_section])) return stem;
   return check_outcome::go_on;
 }

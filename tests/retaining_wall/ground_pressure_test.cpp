@@ -138,12 +138,10 @@ TEST(arrangement_ground_pressure, records_the_distribution_without_a_check) {
     double signed_e, e, p_max, p_min, c;
     bool downward;
   };
-  const row rows[] = {{120, 30, 0.25, 0.25, 60, 20, 0, true},
-                      {120, -30, -0.25, 0.25, 60, 20, 0, true},
-                      {120, -132, -1.1, 1.1, 200, 0, 0.4, true},
-                      {120, 132, 1.1, 1.1, 200, 0, 0.4, true},
-                      {120, 240, 2, 2, 0, 0, 0, true},
-                      {-12, 1, -1.0 / 12, 1.0 / 12, 0, 0, 0, false}};
+  const row rows[] = {
+      {120, 30, 0.25, 0.25, 60, 20, 0, true},    {120, -30, -0.25, 0.25, 60, 20, 0, true},
+      {120, -132, -1.1, 1.1, 200, 0, 0.4, true}, {120, 132, 1.1, 1.1, 200, 0, 0.4, true},
+      {120, 240, 2, 2, 0, 0, 0, true},           {-12, 1, -1.0 / 12, 1.0 / 12, 0, 0, 0, false}};
   for (const row& r : rows) {
     const arrangement_pressure p = arrangement_ground_pressure(r.n, r.m, 3);
     EXPECT_EQ(p.normal_force, r.n);

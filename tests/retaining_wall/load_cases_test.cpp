@@ -144,10 +144,10 @@ TEST(load_cases, every_arrangement_of_load_cases_2_and_4) {
     double n, m, e;
   };
   const row rows[arrangement_count] = {
-      {127.2, 26.114, 0.20530},  {127.2, -13.886, -0.10917}, {124.7, 28.364, 0.22746},
-      {124.7, -11.636, -0.09331}, {119.7, 23.114, 0.19310},  {119.7, -16.886, -0.14107},
-      {117.2, 25.364, 0.21641},  {117.2, -14.636, -0.12488}, {119.7, 29.400, 0.24561},
-      {119.7, -10.600, -0.08856}, {117.2, 31.650, 0.27005},  {117.2, -8.350, -0.07125}};
+      {127.2, 26.114, 0.20530},   {127.2, -13.886, -0.10917}, {124.7, 28.364, 0.22746},
+      {124.7, -11.636, -0.09331}, {119.7, 23.114, 0.19310},   {119.7, -16.886, -0.14107},
+      {117.2, 25.364, 0.21641},   {117.2, -14.636, -0.12488}, {119.7, 29.400, 0.24561},
+      {119.7, -10.600, -0.08856}, {117.2, 31.650, 0.27005},   {117.2, -8.350, -0.07125}};
   for (int k = 0; k < arrangement_count; ++k) {
     const arrangement_pressure& p = w.arrangement_pressures[k];
     EXPECT_NEAR(p.normal_force, rows[k].n, 1e-4) << k;
@@ -194,23 +194,22 @@ TEST_P(eccentricity_choice, the_largest_eccentricity_is_checked_and_listed) {
 // weight (0-3, LC 4), its pressure only (4-7) or absent (8-11, both LC 2);
 // within each V6 and the line load, V6 and line load, V6, line load,
 // neither.
-INSTANTIATE_TEST_SUITE_P(
-    table, eccentricity_choice,
-    ::testing::Values(
-        // No live line load: 4 and 5 (with V6) tie at 0.14107 and the first is
-        // kept; LC 4: 0 and 1 tie at 0.10917.
-        choice_case{"ties keep the first", {}, 4, 0, 0.14107},
-        // Mq = -10 holds the wall: LC 2 with it 119.7 / -6.886 (0.05753), without
-        // it -16.886 (0.14107); absent surcharge -0.600 and -10.600 (0.08856);
-        // LC 4 -3.886 against -13.886.
-        choice_case{"a line moment that holds it", {.mq = -10}, 5, 1, 0.14107},
-        // Mq = -40 turns it past the centre: the surcharge's pressure, which
-        // held it back, is away (the table above).
-        choice_case{"a line moment that tips it", {.mq = -40}, 10, 2, 0.27005},
-        // Hq = 15 at H = 3: -45: LC 2 pressure, V6 and line load 119.7 / -61.886
-        // (0.51701; absent surcharge 119.7 / -55.600, 0.46450), LC 4 127.2 /
-        // -58.886 (0.46294).
-        choice_case{"a horizontal line load", {.hq = 15}, 4, 0, 0.51701}));
+INSTANTIATE_TEST_SUITE_P(table, eccentricity_choice,
+                         ::testing::Values(
+                             // No live line load: 4 and 5 (with V6) tie at 0.14107 and the first is
+                             // kept; LC 4: 0 and 1 tie at 0.10917.
+                             choice_case{"ties keep the first", {}, 4, 0, 0.14107},
+                             // Mq = -10 holds the wall: LC 2 with it 119.7 / -6.886 (0.05753),
+                             // without it -16.886 (0.14107); absent surcharge -0.600 and -10.600
+                             // (0.08856); LC 4 -3.886 against -13.886.
+                             choice_case{"a line moment that holds it", {.mq = -10}, 5, 1, 0.14107},
+                             // Mq = -40 turns it past the centre: the surcharge's pressure, which
+                             // held it back, is away (the table above).
+                             choice_case{"a line moment that tips it", {.mq = -40}, 10, 2, 0.27005},
+                             // Hq = 15 at H = 3: -45: LC 2 pressure, V6 and line load 119.7 /
+                             // -61.886 (0.51701; absent surcharge 119.7 / -55.600, 0.46450), LC 4
+                             // 127.2 / -58.886 (0.46294).
+                             choice_case{"a horizontal line load", {.hq = 15}, 4, 0, 0.51701}));
 
 struct section_choice_case {
   const char* name;
@@ -441,12 +440,10 @@ INSTANTIATE_TEST_SUITE_P(
         section_case{"heel side, toe at 3c", 2, 0.5f, 1, 100, 0, 0.5f, 1.25f, 0, -25},
         // 3c = 2.1: p = 100 (1 - 1.5 / 2.1) = 28.571 under the stem face;
         // 28.571 x 0.6^2 / 6 = 1.714: -23.286.
-        section_case{"heel side, toe pressed", 2, 0.5f, 1, 100, 0, 0.7f, 1.05f, 28.5714,
-                     -23.2857},
+        section_case{"heel side, toe pressed", 2, 0.5f, 1, 100, 0, 0.7f, 1.05f, 28.5714, -23.2857},
         // Trapezoid 100 at the heel edge, 50 at the toe edge, L = 3.5: p = 50
         // + 50 x 2 / 3.5 = 78.571; (100 + 78.571) x 4 / 6 = 119.048: 94.048.
-        section_case{"heel side, trapezoid", 2, 0.5f, 1, 100, 50, 0, 0.1944f, 78.5714,
-                     94.0476}));
+        section_case{"heel side, trapezoid", 2, 0.5f, 1, 100, 50, 0, 0.1944f, 78.5714, 94.0476}));
 
 class heel_moment : public ::testing::TestWithParam<section_case> {};
 
@@ -487,7 +484,6 @@ INSTANTIATE_TEST_SUITE_P(
                      32.6389},
         // Trapezoid 100 at the heel edge, 50 at the toe edge, L = 4: p = 50 +
         // 50 x (2.5 + 0.5) / 4 = 87.5; (200 + 87.5) / 6 - 6.25 = 41.667.
-        section_case{"heel side, trapezoid", 2.5f, 0.5f, 1, 100, 50, 0, 0.2222f, 87.5,
-                     41.6667}));
+        section_case{"heel side, trapezoid", 2.5f, 0.5f, 1, 100, 50, 0, 0.2222f, 87.5, 41.6667}));
 
 }  // namespace

@@ -757,7 +757,8 @@ TEST_F(retaining_wall_run, a_lower_wall_under_a_line_moment_against_the_earth_pr
                                       " 3 - 3                          N =      6.56 kN/m",
                                       "                          erf. as =      3.37 cm2/m"}));
   EXPECT_TRUE(has_line(lines, "Vorschlag  vertikale  Bewehrung  o8/10 = 5.03 cm2/m fuer die Wand"));
-  EXPECT_TRUE(has_line(lines, "Vorschlag horizontale Bewehrung  o8/10 = 5.03 cm2/m fuer den Sporn"));
+  EXPECT_TRUE(
+      has_line(lines, "Vorschlag horizontale Bewehrung  o8/10 = 5.03 cm2/m fuer den Sporn"));
   EXPECT_TRUE(has_line(lines, "     Material    6.62 m2  1.47 m3   85.47 kg"));
   EXPECT_TRUE(has_line(lines, "1.00 m Laenge    132.30   147.00    85.47   364.77     227.98"));
 }
@@ -1238,8 +1239,8 @@ class retaining_wall_arranged_run : public retaining_wall_run {
   }
 };
 
-const material_choice b15_bst_220 = {.norm = standard::din_1045_88, .concrete_b = "15",
-                                     .rebar_b = "220"};
+const material_choice b15_bst_220 = {
+    .norm = standard::din_1045_88, .concrete_b = "15", .rebar_b = "220"};
 
 std::vector<std::string> section_lines(const std::vector<std::string>& stem,
                                        const std::vector<std::string>& toe,
@@ -1311,8 +1312,8 @@ TEST_F(retaining_wall_arranged_run, the_toe_takes_the_surcharges_weight_on_the_h
   expected.soil_weight = "     19.10";
   expected.friction = "     33.40";
   expected.wall_friction = "      4.40";
-  run_wall({input_of({"3.00", "0.34", "0.69", "0.68", "0.47", "2.95", "19.1", "33.4", "4.4",
-                      "15.0", "19.5", "0", "0", "0", "0", "0", "0"}),
+  run_wall({input_of({"3.00", "0.34", "0.69", "0.68", "0.47", "2.95", "19.1", "33.4", "4.4", "15.0",
+                      "19.5", "0", "0", "0", "0", "0", "0"}),
             b15_bst_220, expected,
             section_lines({"Aufgehende Wand       :         M =     31.47 kNm/m",
                            " 1 - 1                          N =    -31.26 kN/m",
@@ -1378,11 +1379,10 @@ TEST_F(retaining_wall_arranged_run, a_resultant_on_the_heel_side_pulls_the_heels
   //   Manuell waehlen !); diagonals 1.09 -> 0.26 x 7 = 1.82: o8/15; corner
   //   bars 10.27 / 4 x 1.05 = 2.70: o8/15.
   wall_listing expected;
-  expected.geometry = {
-      geometry_line(h_label, "   1.45"),  geometry_line(h1_label, "   0.26"),
-      geometry_line(h2_label, "   0.00"), geometry_line(l1_label, "   1.71"),
-      geometry_line(d_label, "   0.21"),  geometry_line(l2_label, "   1.09", true),
-      geometry_line(l_label, "   3.01")};
+  expected.geometry = {geometry_line(h_label, "   1.45"),  geometry_line(h1_label, "   0.26"),
+                       geometry_line(h2_label, "   0.00"), geometry_line(l1_label, "   1.71"),
+                       geometry_line(d_label, "   0.21"),  geometry_line(l2_label, "   1.09", true),
+                       geometry_line(l_label, "   3.01")};
   expected.loads = {"Nutzlast p oben                   :    3.50 kN/m2",
                     "Nutzlast p unten                  :   11.80 kN/m2"};
   expected.line_load_rows = {"Vertikal         82.40          60.30",
@@ -1400,8 +1400,8 @@ TEST_F(retaining_wall_arranged_run, a_resultant_on_the_heel_side_pulls_the_heels
   expected.soil_weight = "     19.80";
   expected.friction = "     30.40";
   expected.wall_friction = "     16.30";
-  run_wall({input_of({"1.45", "0.26", "0.00", "1.71", "0.21", "0.88", "19.8", "30.4", "16.3",
-                      "3.5", "11.8", "82.4", "0", "-17.7", "60.3", "17.9", "-23.8"}),
+  run_wall({input_of({"1.45", "0.26", "0.00", "1.71", "0.21", "0.88", "19.8", "30.4", "16.3", "3.5",
+                      "11.8", "82.4", "0", "-17.7", "60.3", "17.9", "-23.8"}),
             {.norm = standard::din_1045_1, .concrete_c = "20", .rebar_c = "420"},
             expected,
             section_lines({"Aufgehende Wand       :        Md =    -22.89 kNm/m",
@@ -1438,8 +1438,8 @@ TEST_F(retaining_wall_arranged_run, the_surcharge_away_leaves_a_line_moment_on_t
   // LC 3: N = 106.368, M = 11.142, e = 0.1047: 46.32 / 29.39. LC 4 (four):
   //   the surcharge with its weight, no V6, no line load: N = 106.368, M =
   //   30.230 - 1.295 x 5.2292 - 0.36 x 3.2739 + 0.995 x 13.53 = 35.742, e =
-  //   0.3360: 37.853 (1 +- 0.7175) = 65.01 / 10.69. 65.01 / 1.3 = 50.0, the mean 136.288 / 2.81 = 48.5 ->
-  //   50 + 10 = 60.
+  //   0.3360: 37.853 (1 +- 0.7175) = 65.01 / 10.69. 65.01 / 1.3 = 50.0, the mean 136.288 / 2.81
+  //   = 48.5 -> 50 + 10 = 60.
   // Stem: the surcharge and the line load absent: M3 = -24.6 + 3.2619 x
   //   1.15 / 3 = -23.350, Md = -33.16; N = -8.3375, Nd = -11.84; design
   //   23.350 + 8.3375 x 0.095 = 24.142, h = 24: Mu = 4 224 790 in range 1:
@@ -1481,8 +1481,8 @@ TEST_F(retaining_wall_arranged_run, the_surcharge_away_leaves_a_line_moment_on_t
   expected.soil_weight = "     17.90";
   expected.friction = "     33.60";
   expected.wall_friction = "      4.70";
-  run_wall({input_of({"1.87", "0.72", "0.56", "1.70", "0.29", "0.82", "17.9", "33.6", "4.7",
-                      "16.5", "17.6", "0", "0", "-24.6", "0", "1.9", "0"}),
+  run_wall({input_of({"1.87", "0.72", "0.56", "1.70", "0.29", "0.82", "17.9", "33.6", "4.7", "16.5",
+                      "17.6", "0", "0", "-24.6", "0", "1.9", "0"}),
             {.norm = standard::din_1045_1, .concrete_c = "25"},
             expected,
             section_lines({"Aufgehende Wand       :        Md =    -33.16 kNm/m",
@@ -1559,8 +1559,8 @@ TEST_F(retaining_wall_arranged_run, the_edge_pressure_without_the_surcharge_gove
   expected.soil_weight = "     18.60";
   expected.friction = "     33.70";
   expected.wall_friction = "      8.50";
-  run_wall({input_of({"2.77", "0.56", "0.00", "1.00", "0.48", "0.40", "18.6", "33.7", "8.5",
-                      "3.4", "0", "54.1", "5.7", "0", "0", "3.2", "-22.2"}),
+  run_wall({input_of({"2.77", "0.56", "0.00", "1.00", "0.48", "0.40", "18.6", "33.7", "8.5", "3.4",
+                      "0", "54.1", "5.7", "0", "0", "3.2", "-22.2"}),
             {.norm = standard::din_1045_88},
             expected,
             section_lines({"Aufgehende Wand       :         M =     23.70 kNm/m",
@@ -1619,11 +1619,10 @@ TEST_F(retaining_wall_arranged_run, a_joint_gaping_on_the_heel_side_needs_no_thi
   //   o16/10; diagonals 1.19 -> 0.29 x 7 = 2.03: o8/15; corner bars 15.11 /
   //   4 x 1.05 = 3.97: o8/10.
   wall_listing expected;
-  expected.geometry = {
-      geometry_line(h_label, "   1.85"),  geometry_line(h1_label, "   0.29"),
-      geometry_line(h2_label, "   0.00"), geometry_line(l1_label, "   1.81"),
-      geometry_line(d_label, "   0.34"),  geometry_line(l2_label, "   0.63", true),
-      geometry_line(l_label, "   2.78")};
+  expected.geometry = {geometry_line(h_label, "   1.85"),  geometry_line(h1_label, "   0.29"),
+                       geometry_line(h2_label, "   0.00"), geometry_line(l1_label, "   1.81"),
+                       geometry_line(d_label, "   0.34"),  geometry_line(l2_label, "   0.63", true),
+                       geometry_line(l_label, "   2.78")};
   expected.loads = {"Nutzlast p oben                   :    0.00 kN/m2",
                     "Nutzlast p unten                  :    0.00 kN/m2"};
   expected.line_load_rows = {"Vertikal         97.90          91.80",
