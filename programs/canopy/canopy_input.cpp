@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "input_lines.h"
+#include "system_picture.h"
 #include "text_files.h"
+#include "wll_file.h"
 
 namespace {
 
@@ -18,12 +21,18 @@ constexpr std::array<float canopy_values::*, 12> input_value_order = {
 
 }  // namespace
 
+void register_canopy_refusal() {
+  set_input_refusal({canopy_input_name,
+                     "Das Vordach wird nicht berechnet.",
+                     {"ergebnis.001", "ergebnis.003", system_picture_name, kp2_max_file_name,
+                      kp2_min_file_name, kp1_max_file_name}});
+}
+
 void read_canopy_input(input_file_head& head, frame_line_texts& lines, canopy_values& canopy) {
   open_file(canopy_input_name, file_mode::reading, data_file_number);
   read_input_file_head(data_file_number, head, lines);
   for (float canopy_values::*value : input_value_order) {
-    read_into_line_buffer(data_file_number, lines);  // label line
-    canopy.*value = input_number(data_file_number);
+    canopy.*value = read_labelled_value(data_file_number, lines.line_buffer);
   }
   close_file(data_file_number);
 }

@@ -11,8 +11,13 @@
 
 inline constexpr char canopy_input_name[] = "kv_vorda.inp";
 
+// Registers how the canopy refuses its input (input_lines.h): the closing
+// line and the result files of a refused run, the load hand-over files among
+// them.
+void register_canopy_refusal();
+
 // Reads the file on file number 2 and closes it again. The label lines go
-// through the line buffer like lines 3 and 5. Nothing is checked here: a
-// missing or short file is reported read by read, a number not read is 0,
-// and check_canopy_input turns the values into a plausible canopy.
+// through the line buffer like lines 3 and 5. A file that ends early or a
+// value line that is not one number is refused; a missing file is reported
+// read by read. check_canopy_input turns the values into a plausible canopy.
 void read_canopy_input(input_file_head& head, frame_line_texts& lines, canopy_values& canopy);

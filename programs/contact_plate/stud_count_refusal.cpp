@@ -33,6 +33,5 @@ std::vector<std::string> excess_stud_count_lines(const contact_plate_values& pla
 void refuse_excess_stud_counts(const contact_plate_values& plate, const char* input_name) {
   const std::vector<std::string> lines = excess_stud_count_lines(plate);
   if (lines.empty()) return;
-  refuse_input(input_name, lines, "Die Kontaktplatte wird nicht berechnet.",
-               contact_plate_result_files);
+  refuse_input(input_name, lines, contact_plate_not_computed, contact_plate_result_files);
 }

@@ -14,6 +14,9 @@ inline constexpr float largest_stud_count = 100;  // per row, and rows
 inline const std::vector<std::string> contact_plate_result_files = {"ergebnis.001", "ergebnis.003",
                                                                     "kv_konta.aus"};
 
+// The closing line of every refusal of the contact plate.
+inline constexpr char contact_plate_not_computed[] = "Die Kontaktplatte wird nicht berechnet.";
+
 // One message line per refused count; empty when both may be designed.
 std::vector<std::string> excess_stud_count_lines(const contact_plate_values& plate);
 

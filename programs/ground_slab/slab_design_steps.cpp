@@ -3,6 +3,7 @@
 #include "bending_design.h"
 #include "bending_result_block.h"
 #include "material_file.h"
+#include "slab_input.h"
 #include "mesh_proposal.h"
 #include "report_texts.h"
 #include "result_files.h"
@@ -18,6 +19,7 @@
 void start_up_frame(ground_slab_program& program) {
   install_error_handler();
   prepare_report_texts(program.texts);
+  register_slab_refusal();
   read_material_file(program.materials, program.lines);
   read_project_file(program.project, program.lines);
   load_unit_prices(program.materials, program.prices);

@@ -3,7 +3,14 @@
 #include <cmath>
 
 #include "arithmetic.h"
+#include "input_lines.h"
+#include "roof_picture.h"
 #include "text_files.h"
+
+void register_roof_refusal() {
+  set_input_refusal({roof_input_file_name, "Das Trapezblechdach wird nicht berechnet.",
+                     {"ergebnis.001", "ergebnis.003", roof_picture_name}});
+}
 
 void read_roof_input(input_file_head& head, frame_line_texts& lines, roof_values& roof) {
   open_file(roof_input_file_name, file_mode::reading, roof_input_file_number);
@@ -12,8 +19,7 @@ void read_roof_input(input_file_head& head, frame_line_texts& lines, roof_values
   // like every line the frame reads, and is not looked at.
   for (float* value : {&roof.beam_spacing, &roof.span_count, &roof.added_dead_load,
                        &roof.live_snow_load, &roof.wind_uplift}) {
-    read_into_line_buffer(roof_input_file_number, lines);
-    *value = input_number(roof_input_file_number);
+    *value = read_labelled_value(roof_input_file_number, lines.line_buffer);
   }
   close_file(roof_input_file_number);
 }

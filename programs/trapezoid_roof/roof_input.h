@@ -11,8 +11,13 @@
 inline constexpr char roof_input_file_name[] = "kv_trape.inp";
 inline constexpr int roof_input_file_number = 2;
 
-// Reads "kv_trape.inp" on file number 2 and closes it again. A missing or
-// short file is reported read by read; failed number reads give 0.
+// Registers how the roof refuses its input (input_lines.h): the closing
+// line and the result files of a refused run.
+void register_roof_refusal();
+
+// Reads "kv_trape.inp" on file number 2 and closes it again. A file that
+// ends early or a value line that is not one number is refused; a missing
+// file is reported read by read.
 void read_roof_input(input_file_head& head, frame_line_texts& lines, roof_values& roof);
 
 // Replaces implausible inputs silently, in a fixed order, and sets
