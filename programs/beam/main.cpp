@@ -6,8 +6,8 @@
 
 #include "alternatives.h"
 #include "beam_passes.h"
-#include "beam_refusal.h"
 #include "beam_program.h"
+#include "beam_refusal.h"
 #include "final_listing.h"
 #include "price_comparison.h"
 #include "program_run.h"

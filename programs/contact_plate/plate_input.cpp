@@ -41,8 +41,8 @@ constexpr std::array<input_pair, 18> input_pairs = {{
 }  // namespace
 
 void register_contact_plate_refusal() {
-  set_input_refusal({contact_plate_input_name, contact_plate_not_computed,
-                     contact_plate_result_files});
+  set_input_refusal(
+      {contact_plate_input_name, contact_plate_not_computed, contact_plate_result_files});
 }
 
 void read_input_file(contact_plate_program& program) {

@@ -10,8 +10,8 @@
 int main(int argc, char** argv) {
   start_program(argc, argv);
   install_error_handler();
-  set_input_refusal({"kv_skel.inp", "Es wird keine Liste geschrieben.",
-                     {"ergebnis.001", "ergebnis.003"}});
+  set_input_refusal(
+      {"kv_skel.inp", "Es wird keine Liste geschrieben.", {"ergebnis.001", "ergebnis.003"}});
 
   report_texts texts;
   prepare_report_texts(texts);

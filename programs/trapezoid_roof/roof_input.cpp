@@ -8,7 +8,8 @@
 #include "text_files.h"
 
 void register_roof_refusal() {
-  set_input_refusal({roof_input_file_name, "Das Trapezblechdach wird nicht berechnet.",
+  set_input_refusal({roof_input_file_name,
+                     "Das Trapezblechdach wird nicht berechnet.",
                      {"ergebnis.001", "ergebnis.003", roof_picture_name}});
 }
 

@@ -33,7 +33,9 @@ std::string cut_to(const std::string& text, std::size_t columns) {
 // colon.
 std::string shown_label(const std::string& label) {
   std::string shown = without_outer_blanks(label);
-  if (!shown.empty() && shown.back() == ':') shown = without_outer_blanks(shown.substr(0, shown.size() - 1));
+  if (!shown.empty() && shown.back() == ':') {
+    shown = without_outer_blanks(shown.substr(0, shown.size() - 1));
+  }
   return cut_to(shown, shown_label_columns);
 }
 

@@ -76,7 +76,7 @@ void read_required_line(int file_number, std::string& target);
 
 // A label line and the value line after it.
 struct labelled_number {
-  std::string label;  // the label line as read
+  std::string label;    // the label line as read
   int line_number = 0;  // of the value line
   float value = 0;
 };

@@ -170,8 +170,8 @@ void read_material_file_refusing_faults(material_selection& materials, frame_lin
   }
   open_file(material_file_name, file_mode::reading, data_file_number);
   std::string dropped;
-  read_required_line(data_file_number, dropped);  // line 1
-  read_required_line(data_file_number, dropped);  // line 2
+  read_required_line(data_file_number, dropped);            // line 1
+  read_required_line(data_file_number, dropped);            // line 2
   read_required_line(data_file_number, lines.line_buffer);  // line 3: the standard
   choose_norm(materials, lines.line_buffer);
   std::vector<std::string> refused;

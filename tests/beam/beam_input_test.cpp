@@ -66,8 +66,9 @@ TEST_F(beam_input_file, two_spans_take_63_lines_and_no_more) {
         refusal_screen_on_standard_error();
         read(lines);
       },
-      ::testing::ExitedWithCode(2), screen_pattern("Zeile 63 (") + ".*" +
-                                            screen_pattern(") fehlt: die Datei endet nach Zeile 62."));
+      ::testing::ExitedWithCode(2),
+      screen_pattern("Zeile 63 (") + ".*" +
+          screen_pattern(") fehlt: die Datei endet nach Zeile 62."));
 }
 
 TEST_F(beam_input_file, a_span_count_outside_1_to_10_reads_no_span) {

@@ -210,7 +210,8 @@ TEST_F(building_input_file, a_short_file_is_refused_naming_its_first_missing_lin
         refusal_screen_on_standard_error();
         read_input_values(p);
       },
-      ::testing::ExitedWithCode(2), screen_pattern("Zeile 40 fehlt: die Datei endet nach Zeile 39."));
+      ::testing::ExitedWithCode(2),
+      screen_pattern("Zeile 40 fehlt: die Datei endet nach Zeile 39."));
 }
 
 struct refusal_case {

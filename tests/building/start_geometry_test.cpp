@@ -180,7 +180,8 @@ TEST_F(material_step, a_class_key_counts_as_its_class_and_one_without_a_row_is_r
         refusal_screen_on_standard_error();
         steps_2_to_5();
       },
-      ::testing::ExitedWithCode(2), screen_pattern("Zeile 9 (Beton C): Schluessel 33 gibt es nicht"));
+      ::testing::ExitedWithCode(2),
+      screen_pattern("Zeile 9 (Beton C): Schluessel 33 gibt es nicht"));
 
   // Key 45, C 45/55: class 45, still slender (start depth 22), not above 55.
   // Key 60: C 60/75, the support moments unreduced.

@@ -89,8 +89,8 @@ TEST_F(canopy_run, a_short_input_file_is_refused_and_leaves_no_result_file) {
   // are removed with the listing.
   folder_.write_lines("kv_vorda.inp",
                       {"Vordach", "Position:", "Pos. 1", "Titel:", "Vordach", "Laenge:", "4.0"});
-  for (const char* stale : {"ergebnis.001", "ergebnis.003", "KP2max.wll", "KP2min.wll",
-                            "KP1max.wll"}) {
+  for (const char* stale :
+       {"ergebnis.001", "ergebnis.003", "KP2max.wll", "KP2min.wll", "KP1max.wll"}) {
     folder_.write_file(stale, "aus einem frueheren Lauf\r\n");
   }
   const program_run_result result = folder_.run("canopy");
@@ -100,8 +100,8 @@ TEST_F(canopy_run, a_short_input_file_is_refused_and_leaves_no_result_file) {
             std::string::npos)
       << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 0);
-  for (const char* stale : {"ergebnis.001", "ergebnis.003", "kv-vorda.jpg", "KP2max.wll",
-                            "KP2min.wll", "KP1max.wll"}) {
+  for (const char* stale :
+       {"ergebnis.001", "ergebnis.003", "kv-vorda.jpg", "KP2max.wll", "KP2min.wll", "KP1max.wll"}) {
     EXPECT_FALSE(folder_.has_file(stale)) << stale;
   }
 }

@@ -77,8 +77,7 @@ TEST_F(corbel_input_file, a_decimal_comma_or_a_comma_in_a_text_is_refused_naming
     const char* message;
   };
   for (const comma_case c : {
-           comma_case{4, "12,5",
-                      "Zeile 15 (Konsol-Breite KB [cm]): \"12,5\" ist keine Zahl"},
+           comma_case{4, "12,5", "Zeile 15 (Konsol-Breite KB [cm]): \"12,5\" ist keine Zahl"},
            comma_case{0, "Stuetze, B3",
                       "Zeile 7 (Konsole an Position): \"Stuetze, B3\" enthaelt ein Komma"},
        }) {

@@ -847,9 +847,13 @@ TEST_F(corbel_run, a_comma_in_a_text_and_a_cut_file_are_refused_and_a_mended_run
     std::vector<std::string> message_lines;
   };
   const std::vector<mistyped_file> cases = {
-      {"comma in the column name", "Stuetze B3\r\n", "Stuetze, B3\r\n",
+      {"comma in the column name",
+       "Stuetze B3\r\n",
+       "Stuetze, B3\r\n",
        {"Zeile 7 (Konsole an Position): \"Stuetze, B3\" enthaelt ein Komma - den Text"}},
-      {"cut after line 22", "30\r\n", "",
+      {"cut after line 22",
+       "30\r\n",
+       "",
        {"Zeile 23 (Stuetzen-Breite SB [cm]) fehlt: die Datei endet nach Zeile 22."}},
   };
   for (const mistyped_file& c : cases) {

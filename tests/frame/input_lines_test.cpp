@@ -17,7 +17,8 @@ using input_lines_in_folder = in_temporary_folder;
 
 const std::string label = "Nutzlast oben p [kN/m2]";
 const std::string line_25 = "Zeile 25 (Nutzlast oben p [kN/m2]): ";
-const std::string not_a_number = " ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl in die Zeile";
+const std::string not_a_number =
+    " ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl in die Zeile";
 
 struct value_line_case {
   std::string line;
@@ -43,8 +44,8 @@ const std::vector<value_line_case> value_line_cases = {
     {"1E", std::nullopt, line_25 + "\"1E\"" + not_a_number},  // an exponent without a digit
     {"1e39", std::nullopt,
      line_25 + "\"1e39\" liegt ausserhalb des Zahlenbereichs (Betrag hoechstens 3.4E+38)"},
-    {"", 0.0f, ""},     // an empty line is 0
-    {"   ", 0.0f, ""},  // so is a line of blanks
+    {"", 0.0f, ""},                            // an empty line is 0
+    {"   ", 0.0f, ""},                         // so is a line of blanks
     {"1E-44", static_cast<float>(1e-44), ""},  // subnormal, as input_number gives it
     {"-0", -0.0f, ""},
     {"+3.", 3.0f, ""},
@@ -140,8 +141,8 @@ TEST_F(input_lines_in_folder, a_file_number_not_open_reads_as_before) {
 // A refused line ends the run: the screen names the file, the line and the
 // registered closing line; the registered result files are removed.
 TEST_F(input_lines_in_folder, a_refused_line_ends_the_run_with_the_registered_refusal) {
-  write_bytes("kv_test.inp", "Kopf\r\nPosition:\r\nPos. 1\r\nTitel:\r\nT\r\n" + label +
-                                 "\r\n7,5\r\n");
+  write_bytes("kv_test.inp",
+              "Kopf\r\nPosition:\r\nPos. 1\r\nTitel:\r\nT\r\n" + label + "\r\n7,5\r\n");
   write_bytes("ergebnis.003", "alte Liste");
   EXPECT_EXIT(
       {

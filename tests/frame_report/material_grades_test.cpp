@@ -1,12 +1,12 @@
 // Grade values of the material selection, group by group and through the
 // whole file, with the clamps and the default rows.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "input_lines.h"
 #include "material_file.h"
@@ -523,12 +523,12 @@ TEST_F(material_file_test, lenient_keys_before_the_end_keep_their_values) {
 // its line, its label, the key and the keys of its table; every such key of
 // the file on one screen.
 TEST_F(material_file_test, keys_without_a_row_are_refused_with_the_keys_of_their_table) {
-  struct key_case {
+  struct refused_key_case {
     const char* what;
     std::vector<std::string> lines;
     const char* message;  // the start of a message, as it stands on the screen
   };
-  const std::vector<key_case> cases = {
+  const std::vector<refused_key_case> cases = {
       {"B 16", file_lines("DIN 1045-88", "16", "500", "20", "503", "235", "113"),
        "Zeile 5 (Beton DIN 1045-88): Schluessel 16 gibt es nicht - zulaessig sind 15, 25,"},
       {"B 0, below the range", file_lines("DIN 1045-88", "0", "500", "20", "503", "235", "113"),
@@ -550,7 +550,7 @@ TEST_F(material_file_test, keys_without_a_row_are_refused_with_the_keys_of_their
       {"timber above the range", file_lines("DIN 1045-88", "25", "500", "20", "503", "235", "600"),
        "Zeile 15 (Holz): Schluessel 600 gibt es nicht"},
   };
-  for (const key_case& c : cases) {
+  for (const refused_key_case& c : cases) {
     SCOPED_TRACE(c.what);
     write_lines("material.dat", c.lines);
     EXPECT_EXIT(
@@ -564,11 +564,11 @@ TEST_F(material_file_test, keys_without_a_row_are_refused_with_the_keys_of_their
   }
 }
 
-// The whole message of the key and its lines on the screen.
+// The whole message for a DIN 1045-1 concrete key of 29 and its lines on the screen.
 TEST(material_key_message, names_line_label_key_and_the_keys_of_the_table) {
-  const std::string message = material_key_refusal(
-      9, "Betonfestigkeitsklasse DIN 1045-1, fck:", 29,
-      {12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90, 100});
+  const std::string message =
+      material_key_refusal(9, "Betonfestigkeitsklasse DIN 1045-1, fck:", 29,
+                           {12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90, 100});
   EXPECT_EQ(message,
             "Zeile 9 (Betonfestigkeitsklasse DIN 1045-1, fck): Schluessel 29 gibt es nicht - "
             "zulaessig sind 12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90, 100.");

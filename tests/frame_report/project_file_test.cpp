@@ -241,11 +241,11 @@ TEST_F(input_head_test, short_file_is_refused_naming_its_first_missing_line) {
     std::vector<std::string> lines;
     const char* message;
   };
-  for (const short_head& c :
-       {short_head{{"Eingabe", "Position:", "Pos. 7"}, "Zeile 4 fehlt: die Datei endet nach Zeile 3."},
-        short_head{{"Eingabe", "Position:", "Pos. 7", "Titel:"},
-                   "Zeile 5 fehlt: die Datei endet nach Zeile 4."},
-        short_head{{}, "Zeile 1 fehlt: die Datei ist leer."}}) {
+  for (const short_head& c : {short_head{{"Eingabe", "Position:", "Pos. 7"},
+                                         "Zeile 4 fehlt: die Datei endet nach Zeile 3."},
+                              short_head{{"Eingabe", "Position:", "Pos. 7", "Titel:"},
+                                         "Zeile 5 fehlt: die Datei endet nach Zeile 4."},
+                              short_head{{}, "Zeile 1 fehlt: die Datei ist leer."}}) {
     write_lines("kv_kurz.inp", c.lines);
     EXPECT_EXIT(
         {
@@ -259,8 +259,8 @@ TEST_F(input_head_test, short_file_is_refused_naming_its_first_missing_line) {
 // A comma in the position or the title is part of it: both lines are read
 // whole.
 TEST_F(input_head_test, commas_stay_in_position_and_title) {
-  write_lines("kv_test.inp", {"Eingabe, Fassung 2", "Position:", "Pos. 1, 2", "Titel:",
-                              "Unterzug, Achse B", "Spannweite:", "5.5"});
+  write_lines("kv_test.inp", {"Eingabe, Fassung 2", "Position:", "Pos. 1, 2",
+                              "Titel:", "Unterzug, Achse B", "Spannweite:", "5.5"});
   read_head("kv_test.inp");
   EXPECT_TRUE(recorded_errors().empty());
   EXPECT_EQ(head.position_number, "Pos. 1, 2" + blanks(11));

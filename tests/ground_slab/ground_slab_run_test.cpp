@@ -981,11 +981,12 @@ TEST_F(ground_slab_run, din_1045_88_keys_without_a_row_are_refused_and_b55_is_de
   leave_stale_picture();
   const program_run_result refused = run();
   EXPECT_EQ(refused.exit_status, 2);
-  for (const char* line : {"     Zeile 5 (Beton B): Schluessel 16 gibt es nicht - zulaessig sind 15,",
-                           "     Zeile 7 (Betonstahl): Schluessel 300 gibt es nicht - zulaessig sind",
-                           "     Die Bodenplatte wird nicht berechnet."}) {
-    EXPECT_NE(refused.standard_output.find(line), std::string::npos)
-        << line << "\n" << refused.standard_output;
+  for (const char* line :
+       {"     Zeile 5 (Beton B): Schluessel 16 gibt es nicht - zulaessig sind 15,",
+        "     Zeile 7 (Betonstahl): Schluessel 300 gibt es nicht - zulaessig sind",
+        "     Die Bodenplatte wird nicht berechnet."}) {
+    EXPECT_NE(refused.standard_output.find(line), std::string::npos) << line << "\n"
+                                                                     << refused.standard_output;
   }
   EXPECT_FALSE(folder_.has_file("kv-bopla.jpg"));
   EXPECT_FALSE(folder_.has_file("ergebnis.003"));

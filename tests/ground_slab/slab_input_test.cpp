@@ -47,8 +47,7 @@ TEST_F(slab_input_file, a_short_file_or_a_comma_in_the_answer_is_refused) {
   };
   for (const mistyped_file& c :
        {mistyped_file{head, "Zeile 8 fehlt: die Datei endet nach Zeile 7."},
-        mistyped_file{head + rest,
-                      "Zeile 19 (Automatisch): \"ja, bitte\" enthaelt ein Komma"}}) {
+        mistyped_file{head + rest, "Zeile 19 (Automatisch): \"ja, bitte\" enthaelt ein Komma"}}) {
     write_bytes("kv_bopla.inp", c.bytes);
     ground_slab_program program;
     program.lines.blank_pad = std::string(62, ' ');

@@ -14,8 +14,8 @@
 
 namespace {
 
-const std::vector<std::string> wall_result_files = {"ergebnis.001", "ergebnis.003",
-                                                    "ergebnis.bmp", "kv-wst.jpg"};
+const std::vector<std::string> wall_result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
+                                                    "kv-wst.jpg"};
 
 // Line `number` (from 1) of a file of CR LF lines replaced by `text`, or
 // the file cut before that line when `cut` is set.
@@ -35,18 +35,17 @@ std::string with_line(const std::string& bytes, int number, const std::string& t
 
 struct mistake {
   const char* what;
-  const char* file;      // the file changed ("" for none)
-  int line;              // the line changed; 0: the file removed
-  const char* text;      // its new text
-  bool cut;              // the file ends before the line
-  const char* refused_file;  // named in the screen's head
+  const char* file;                        // the file changed ("" for none)
+  int line;                                // the line changed; 0: the file removed
+  const char* text;                        // its new text
+  bool cut;                                // the file ends before the line
+  const char* refused_file;                // named in the screen's head
   std::vector<std::string> message_lines;  // as they stand on the screen
 };
 
 void PrintTo(const mistake& m, std::ostream* os) { *os << m.what; }
 
-class wall_mistyped_input : public program_run_test,
-                            public ::testing::WithParamInterface<mistake> {
+class wall_mistyped_input : public program_run_test, public ::testing::WithParamInterface<mistake> {
  protected:
   wall_mistyped_input() : program_run_test("retaining_wall") {}
 

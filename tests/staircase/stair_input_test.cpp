@@ -58,7 +58,8 @@ TEST_F(stair_input_file, head_and_ten_pairs_are_refused_naming_line_26) {
         refusal_screen_on_standard_error();
         read_stair_input(program_);
       },
-      ::testing::ExitedWithCode(2), screen_pattern("Zeile 26 fehlt: die Datei endet nach Zeile 25."));
+      ::testing::ExitedWithCode(2),
+      screen_pattern("Zeile 26 fehlt: die Datei endet nach Zeile 25."));
 }
 
 TEST(live_load_correction, takes_the_magnitude_and_one_for_none) {
