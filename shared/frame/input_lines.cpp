@@ -52,7 +52,7 @@ std::string shown_text(const std::string& line) {
       shown += c;
     }
   }
-  return "\"" + cut_to(shown, shown_text_columns) + "\"";
+  return '"' + cut_to(shown, shown_text_columns) + '"';
 }
 
 // The number field of a value line without outer blanks, in the form
