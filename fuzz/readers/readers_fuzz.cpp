@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes as a data file to the line, number and text readers.
+// Feeds arbitrary bytes as a data file to the line, number and text readers
+// and to the checks of the programs' value lines.
 #include <unistd.h>
 
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "input_lines.h"
 #include "runtime_error.h"
 #include "text_files.h"
 
@@ -60,13 +62,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Every read consumes at least one byte or ends at the end of the file;
   // the bound only guards the fuzzer against a reader that does not.
   for (std::size_t reads = 0; reads <= size + 1 && !end_of_file(2); ++reads) {
-    switch ((data[0] + reads) % 3) {
+    switch ((data[0] + reads) % 4) {
       case 0:
         line_input(2, text);
         break;
       case 1:
         (void)input_number(2);
         break;
+      case 2: {
+        // The checks of a value line and a text value line look at the
+        // line without reading it; the line is then read whole.
+        int line_number = 0;
+        if (peek_next_line(2, text, line_number) == next_line_state::line) {
+          (void)check_value_line(text, line_number, "Wert");
+          (void)text_value_line_refusal(text, line_number, "Text");
+        }
+        line_input(2, text);
+        break;
+      }
       default:
         input_text(2, text);
         break;

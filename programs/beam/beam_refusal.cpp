@@ -4,6 +4,7 @@
 #include "beam_stability.h"
 #include "beam_values.h"
 #include "flange_depth.h"
+#include "input_lines.h"
 #include "input_refusal.h"
 #include "work_files.h"
 
@@ -103,6 +104,10 @@ std::vector<std::string> beam_result_files() {
 
 void refuse_beam_run(const std::string& file_name, const std::vector<std::string>& message_lines) {
   refuse_input(file_name, message_lines, beam_not_computed, beam_result_files());
+}
+
+void register_beam_refusal() {
+  set_input_refusal({beam_input_name, beam_not_computed, beam_result_files()});
 }
 
 void refuse_missing_beam_input() {

@@ -35,6 +35,10 @@ std::vector<std::string> unstable_system_lines(const beam_result& result);
 // Refuses the run before any read when "kv_dlt.inp" is missing.
 void refuse_missing_beam_input();
 
+// Registers the same refusal for the checked reading of the input file and
+// "material.dat" (input_lines.h); once, before the first pass.
+void register_beam_refusal();
+
 // Refuses the run when the input just read is meaningless.
 void refuse_meaningless_beam_input(const beam_model& model);
 

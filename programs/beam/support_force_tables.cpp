@@ -245,7 +245,7 @@ std::string stirrup_text_for(const beam_model& model, int span,
                              const section_design_data& section) {
   if (needs_no_stirrups(model, span, section)) return slab_stirrup_text;
   const float whole_spacing = stored(integer_part(section.e_stirrup));
-  return "o" + number_text(section.ds_stirrup) + " /" + number_text(whole_spacing);
+  return 'o' + number_text(section.ds_stirrup) + " /" + number_text(whole_spacing);
 }
 
 float stirrup_equiv_area_for(float ds_stirrup, float stirrup_length_per_m) {

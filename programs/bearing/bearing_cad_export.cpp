@@ -24,7 +24,7 @@ std::string designation_of(const bearing_values& b) {
                             "mm";
   if (b.dowel_count > 0) {
     designation +=
-        "," + number_text(b.dowel_count) + "* Bohrung" + number_text(b.dowel_hole_diameter) + "mm";
+        ',' + number_text(b.dowel_count) + "* Bohrung" + number_text(b.dowel_hole_diameter) + "mm";
   }
   return designation;
 }

@@ -4,6 +4,7 @@
 
 #include "bearing_arithmetic.h"
 #include "input_file_head.h"
+#include "input_lines.h"
 #include "input_refusal.h"
 #include "number_text.h"
 #include "text_files.h"
@@ -39,16 +40,20 @@ std::string designation_of_line(const std::string& line) {
   return line.substr(first, end - first);
 }
 
+void register_bearing_refusal() {
+  set_input_refusal({bearing_input_name, bearing_not_computed, bearing_result_files()});
+}
+
 void read_bearing_input(bearing_program& program) {
   bearing_values& bearing = program.bearing;
   open_file(bearing_input_name, file_mode::reading, input_file_number);
   read_input_file_head(input_file_number, program.head, program.lines);
   std::string dropped;
-  line_input(input_file_number, dropped);
+  read_required_line(input_file_number, dropped);
   // Line 7 whole: a comma in an unquoted designation would otherwise leave
   // the rest of the line for the next value and shift every later one.
   std::string designation_line;
-  line_input(input_file_number, designation_line);
+  read_required_line(input_file_number, designation_line);
   bearing.support_designation = designation_of_line(designation_line);
   bearing.beam_height = read_labelled_value(input_file_number);
   bearing.notch_height = read_labelled_value(input_file_number);

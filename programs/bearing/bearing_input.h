@@ -8,9 +8,14 @@
 #include "bearing_files.h"
 #include "bearing_program.h"
 
+// Registers how the bearing program refuses its input (input_lines.h),
+// before "material.dat" is read.
+void register_bearing_refusal();
+
 // Reads the head (position number, title) and the eight values, each after
 // a label line: designation, beam height, notch height, support length and
-// width (cm), vertical and horizontal load (kN), rotation.
+// width (cm), vertical and horizontal load (kN), rotation. A file that ends
+// early or a value line that is not one number is refused.
 void read_bearing_input(bearing_program& program);
 
 // The designation of line 7 read whole: a line that starts (after blanks

@@ -55,7 +55,8 @@ void apply_storey_rules(building_values& building);
 
 // Reads the head and the 39 values from the open-able "KV_Decke.inp" on
 // file number 2 with their corrections and rules, then closes file 2. A
-// failing read shows its error screen and reads 0.
+// file that ends early or a value line that is not one number is refused
+// (input_lines.h).
 void read_input_values(building_program& program);
 
 // Step 4: refuses a missing input file before it is opened, reads the

@@ -2,6 +2,7 @@
 
 #include "building_arithmetic.h"
 #include "building_input.h"
+#include "input_lines.h"
 #include "input_refusal.h"
 
 namespace {
@@ -57,6 +58,10 @@ std::vector<std::string> meaningless_input_lines(const building_values& b, float
 
 void refuse_building_input(const std::vector<std::string>& message_lines) {
   refuse_input(building_input_name, message_lines, building_not_computed, building_result_files);
+}
+
+void register_building_refusal() {
+  set_input_refusal({building_input_name, building_not_computed, building_result_files});
 }
 
 void refuse_missing_building_input() {

@@ -29,3 +29,7 @@ std::vector<std::string> meaningless_input_lines(const building_values& building
 // missing (the defaults of a missing file have outer columns of 0 m, which no
 // design can size).
 void refuse_missing_building_input();
+
+// Registers the same refusal for the checked reading of the input file and
+// "material.dat" (input_lines.h), before "material.dat" is read.
+void register_building_refusal();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "input_lines.h"
 #include "text_files.h"
 
 namespace {
@@ -22,8 +23,7 @@ void read_canopy_input(input_file_head& head, frame_line_texts& lines, canopy_va
   open_file(canopy_input_name, file_mode::reading, data_file_number);
   read_input_file_head(data_file_number, head, lines);
   for (float canopy_values::*value : input_value_order) {
-    read_into_line_buffer(data_file_number, lines);  // label line
-    canopy.*value = input_number(data_file_number);
+    canopy.*value = read_labelled_value(data_file_number, lines.line_buffer);
   }
   close_file(data_file_number);
 }

@@ -11,9 +11,10 @@
 
 inline constexpr char canopy_input_name[] = "kv_vorda.inp";
 
+
 // Reads the file on file number 2 and closes it again. The label lines go
-// through the line buffer like lines 3 and 5. Nothing is checked here: a
-// missing file is refused before (refuse_missing_canopy_input), a short
-// file is reported read by read, a number not read is 0, and
-// check_canopy_input turns the values into a plausible canopy.
+// through the line buffer like lines 3 and 5. A missing file is refused
+// before (refuse_missing_canopy_input); a file that ends early or a value
+// line that is not one number is refused here. check_canopy_input turns the
+// values into a plausible canopy.
 void read_canopy_input(input_file_head& head, frame_line_texts& lines, canopy_values& canopy);

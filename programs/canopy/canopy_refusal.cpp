@@ -1,6 +1,7 @@
 #include "canopy_refusal.h"
 
 #include "canopy_input.h"
+#include "input_lines.h"
 #include "input_refusal.h"
 #include "system_picture.h"
 #include "wll_file.h"
@@ -18,6 +19,10 @@ std::vector<std::string> canopy_result_files() {
 
 void refuse_canopy_input(const std::vector<std::string>& message_lines) {
   refuse_input(canopy_input_name, message_lines, canopy_not_computed, canopy_result_files());
+}
+
+void register_canopy_refusal() {
+  set_input_refusal({canopy_input_name, canopy_not_computed, canopy_result_files()});
 }
 
 void refuse_missing_canopy_input() {

@@ -15,5 +15,9 @@ std::vector<std::string> canopy_result_files();
 // waits for a key and ends early (exit status 2).
 [[noreturn]] void refuse_canopy_input(const std::vector<std::string>& message_lines);
 
+// Registers the closing line and the result files above for the refusals
+// of the shared input reading (input_lines.h).
+void register_canopy_refusal();
+
 // Refuses the run before any read when "kv_vorda.inp" is missing.
 void refuse_missing_canopy_input();

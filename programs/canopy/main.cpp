@@ -34,6 +34,7 @@ namespace {
   // 3. to 6. Report texts, material file (the structural steel key),
   // project file (and blank_pad for the input head), unit prices.
   prepare_report_texts(p.texts);
+  register_canopy_refusal();
   read_material_file(p.materials, p.lines);
   read_project_file(p.project, p.lines);
   load_unit_prices(p.materials, p.prices);

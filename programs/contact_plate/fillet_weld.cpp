@@ -58,7 +58,7 @@ std::string weld_bound_line() {
 std::string weld_limit_line(const contact_plate_values& plate) {
   const auto tenths = [](float mm) {
     const std::string text = using_text("##.#", mm);
-    return " " + text.substr(text.find_first_not_of(' '));
+    return ' ' + text.substr(text.find_first_not_of(' '));
   };
   const std::string what = "*** Kehlnahtnachweis nicht erfuellt: a Kehl ";
   const std::string maximum = " mm > max" + tenths(plate.weld_size_max) + " mm ***";

@@ -23,6 +23,7 @@ namespace {
   install_error_handler();
   // 2. Report texts, material file, project file (and blank_pad).
   prepare_report_texts(p.texts);
+  register_contact_plate_refusal();
   read_material_file(p.materials, p.lines);
   read_project_file(p.project, p.lines);
   // 3. "kv_konta.inp" (a missing file is refused before any read).

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "input_lines.h"
+#include "stud_count_refusal.h"
 #include "text_files.h"
 
 namespace {
@@ -38,16 +40,20 @@ constexpr std::array<input_pair, 18> input_pairs = {{
 
 }  // namespace
 
+void register_contact_plate_refusal() {
+  set_input_refusal(
+      {contact_plate_input_name, contact_plate_not_computed, contact_plate_result_files});
+}
+
 void read_input_file(contact_plate_program& program) {
   contact_plate_values& plate = program.plate;
   open_file(contact_plate_input_name, file_mode::reading, data_file_number);
   read_input_file_head(data_file_number, program.head, program.lines);
   for (const input_pair& pair : input_pairs) {
-    read_into_line_buffer(data_file_number, program.lines);  // label line
     if (pair.number != nullptr) {
-      plate.*pair.number = input_number(data_file_number);
+      plate.*pair.number = read_labelled_value(data_file_number, program.lines.line_buffer);
     } else {
-      input_text(data_file_number, plate.*pair.text);
+      read_labelled_text(data_file_number, program.lines.line_buffer, plate.*pair.text);
     }
   }
   close_file(data_file_number);

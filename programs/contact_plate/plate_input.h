@@ -13,8 +13,14 @@
 
 inline constexpr char contact_plate_input_name[] = "kv_konta.inp";
 
+// Registers how the contact plate refuses its input (input_lines.h): the
+// closing line and the result files of a refused run.
+void register_contact_plate_refusal();
+
 // Reads the whole file on file number 2 and closes it again. The label
-// lines go through the line buffer like the head. Nothing is checked or
-// corrected here: the design corrects its inputs at the start of each pass.
-// A missing file is refused before (refuse_missing_contact_plate_input).
+// lines go through the line buffer like the head. A missing file is refused
+// before (refuse_missing_contact_plate_input); a file that ends early, a
+// value line that is not one number and a stud end type with a comma are
+// refused here. Nothing else is checked or corrected here: the design
+// corrects its inputs at the start of each pass.
 void read_input_file(contact_plate_program& program);

@@ -70,7 +70,7 @@ void anchor_studs(contact_plate_values& plate) {
   plate.bending_roller_diameter = bending_roller_of(plate.stud_diameter);
   lengthen_stud(plate);
   if (!is_angled_end(plate.stud_end_type)) {
-    plate.stud_end_type = straight_stud_too_deep(plate) ? "w" : "g";
+    plate.stud_end_type = straight_stud_too_deep(plate) ? 'w' : 'g';
   }
   plate.decided_end_type = plate.stud_end_type;
   plate.stud_length = std::fabs(plate.stud_length);

@@ -2,6 +2,7 @@
 
 #include "corbel_picture.h"
 #include "input_file_head.h"
+#include "input_lines.h"
 #include "input_refusal.h"
 #include "number_text.h"
 #include "text_files.h"
@@ -23,11 +24,8 @@ void read_corbel_input(corbel_program& program) {
   corbel_input& in = program.input;
   open_file(corbel_input_name, file_mode::reading, data_file_number);
   read_input_file_head(data_file_number, program.head, program.lines);
-  std::string dropped;
-  line_input(data_file_number, dropped);
-  input_text(data_file_number, in.corbel_position);
-  line_input(data_file_number, dropped);
-  input_text(data_file_number, in.load_position);
+  read_labelled_text(data_file_number, in.corbel_position);
+  read_labelled_text(data_file_number, in.load_position);
   in.dynamic_code = read_labelled_value(data_file_number);
   in.load_f = read_labelled_value(data_file_number);
   in.corbel_width_kb = read_labelled_value(data_file_number);
@@ -81,6 +79,10 @@ std::vector<std::string> corbel_result_files() {
 }
 
 }  // namespace
+
+void register_corbel_refusal() {
+  set_input_refusal({corbel_input_name, corbel_not_computed, corbel_result_files()});
+}
 
 void refuse_corbel_input(const std::vector<std::string>& message_lines) {
   refuse_input(corbel_input_name, message_lines, corbel_not_computed, corbel_result_files());

@@ -9,9 +9,14 @@
 
 inline constexpr char corbel_input_name[] = "kv_Konso.inp";
 
+// Registers how the corbel refuses its input (input_lines.h), before
+// "material.dat" is read.
+void register_corbel_refusal();
+
 // Reads the head (position number, title) and nine values, each after a
-// label line: the corbel's position and the load's position (text fields),
-// then dynamic code, load F (kN), KB, a, H1, H2 and SB (cm).
+// label line: the corbel's position and the load's position (text fields,
+// refused with a comma), then dynamic code, load F (kN), KB, a, H1, H2 and
+// SB (cm), each line one number.
 void read_corbel_input(corbel_program& program);
 
 // German lines naming each value that makes the design meaningless: F = 0;

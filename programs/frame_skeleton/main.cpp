@@ -1,5 +1,6 @@
 // The frame skeleton: runs the start-up and report frame of the suite from
 // the first step to the last, with "kv_skel.inp" as its input file.
+#include "input_lines.h"
 #include "program_run.h"
 #include "report_frame.h"
 #include "runtime_error.h"
@@ -9,6 +10,8 @@
 int main(int argc, char** argv) {
   start_program(argc, argv);
   install_error_handler();
+  set_input_refusal(
+      {"kv_skel.inp", "Es wird keine Liste geschrieben.", {"ergebnis.001", "ergebnis.003"}});
 
   report_texts texts;
   prepare_report_texts(texts);

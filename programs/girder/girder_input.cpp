@@ -1,6 +1,7 @@
 #include "girder_input.h"
 
 #include "input_file_head.h"
+#include "input_lines.h"
 #include "input_refusal.h"
 #include "number_text.h"
 #include "section_picture.h"
@@ -71,6 +72,10 @@ std::vector<std::string> girder_result_files() {
 }
 
 }  // namespace
+
+void register_girder_refusal() {
+  set_input_refusal({girder_input_name, girder_not_computed, girder_result_files()});
+}
 
 void refuse_girder_input(const std::vector<std::string>& message_lines) {
   refuse_input(girder_input_name, message_lines, girder_not_computed, girder_result_files());

@@ -9,6 +9,10 @@
 
 inline constexpr char girder_input_name[] = "kv_kipps.inp";
 
+// Registers how the girder refuses its input (input_lines.h), before
+// "material.dat" is read.
+void register_girder_refusal();
+
 // Reads the head (position number, title) and the eleven values, each after
 // its label line: Bo, Ho, HVo, B, Bu, Hu, HVu, H (cm), L (m), Mk (kNm),
 // Vk (kN). Nothing after line 27 is read.

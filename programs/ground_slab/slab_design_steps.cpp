@@ -9,6 +9,7 @@
 #include "runtime_error.h"
 #include "shear_design.h"
 #include "shear_result_block.h"
+#include "slab_input.h"
 #include "slab_listing.h"
 #include "slab_price.h"
 #include "text_files.h"
@@ -18,6 +19,7 @@
 void start_up_frame(ground_slab_program& program) {
   install_error_handler();
   prepare_report_texts(program.texts);
+  register_slab_refusal();
   read_material_file(program.materials, program.lines);
   read_project_file(program.project, program.lines);
   load_unit_prices(program.materials, program.prices);

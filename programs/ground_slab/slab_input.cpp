@@ -1,6 +1,7 @@
 #include "slab_input.h"
 
 #include "input_file_head.h"
+#include "input_lines.h"
 #include "input_refusal.h"
 #include "number_text.h"
 #include "program_run.h"
@@ -25,15 +26,13 @@ void read_slab_input(ground_slab_program& program) {
   ground_slab_values& slab = program.slab;
   open_file(slab_input_name, file_mode::reading, input_file_number);
   read_input_file_head(input_file_number, program.head, program.lines);
-  std::string dropped;
   slab.slab_thickness = read_labelled_value(input_file_number);
   slab.subgrade_modulus = stored(static_cast<long double>(read_labelled_value(input_file_number)) / 1000000);
   slab.allowable_pressure = read_labelled_value(input_file_number);
   slab.wall_load = read_labelled_value(input_file_number);
   slab.wall_type = read_labelled_value(input_file_number);
   slab.overhang = stored(static_cast<long double>(read_labelled_value(input_file_number)) / 100);
-  line_input(input_file_number, dropped);
-  input_text(input_file_number, slab.auto_thickness_answer);
+  read_labelled_text(input_file_number, slab.auto_thickness_answer);
   close_file(input_file_number);
 }
 
@@ -83,6 +82,10 @@ std::vector<std::string> slab_result_files() {
 }
 
 }  // namespace
+
+void register_slab_refusal() {
+  set_input_refusal({slab_input_name, slab_not_computed, slab_result_files()});
+}
 
 void refuse_slab_input(const std::vector<std::string>& message_lines) {
   refuse_input(slab_input_name, message_lines, slab_not_computed, slab_result_files());

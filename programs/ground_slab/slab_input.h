@@ -9,6 +9,10 @@
 
 inline constexpr char slab_input_name[] = "kv_bopla.inp";
 
+// Registers how the ground slab refuses its input (input_lines.h), before
+// "material.dat" is read.
+void register_slab_refusal();
+
 // Reads the head (position number, title) and the seven values: slab
 // thickness (cm), subgrade modulus (kN/m3, kept in kN/cm3), allowable
 // ground pressure (kN/m2), wall load (kN/m), wall type, overhang (cm, kept

@@ -11,12 +11,14 @@ namespace {
 // the check; up to the edge (c > 0) for the record of the last pass.
 enum class gaping_reach { third_of_base, base_edge };
 
-float eccentricity_of(float normal_force, float moment) {
-  return stored(std::fabs(wide(moment) / normal_force));
+// e = M / N, positive towards the heel.
+float signed_eccentricity_of(float normal_force, float moment) {
+  return stored(wide(moment) / normal_force);
 }
 
-// The distribution of a resultant N at e from the centre of the base: a
-// trapezoid for e <= L/6, a triangle over 3c beyond (c > 0). Returns false
+// The distribution of a resultant N at |e| from the centre of the base,
+// larger pressure first (it lies on the resultant's side): a trapezoid for
+// |e| <= L/6, a triangle over 3c beyond (c > 0). Returns false
 // and sets nothing when the base has no contact (N not above 0, e not a
 // number) or e lies beyond the reach.
 bool linear_distribution(float normal_force, float eccentricity, float length, gaping_reach reach,
@@ -68,7 +70,8 @@ void raise_to(float& largest, float value) {
 check_outcome compute_ground_pressure(wall_values& w, pass_kind pass) {
   set_label(2520);
   const int n = static_cast<int>(w.load_case);
-  w.eccentricity[n] = eccentricity_of(w.load_case_n, w.load_case_m);
+  w.signed_eccentricity = signed_eccentricity_of(w.load_case_n, w.load_case_m);
+  w.eccentricity[n] = std::fabs(w.signed_eccentricity);
   w.allowed_eccentricity = stored(wide(w.total_length_l) / (n == 1 ? 6 : 3));
 
   const bool within_limit = w.load_case_n > 0 && !(w.eccentricity[n] > w.allowed_eccentricity);
@@ -95,7 +98,8 @@ arrangement_pressure arrangement_ground_pressure(float normal_force, float momen
   arrangement_pressure pressure;
   pressure.normal_force = normal_force;
   pressure.moment = moment;
-  pressure.eccentricity = eccentricity_of(normal_force, moment);
+  pressure.signed_eccentricity = signed_eccentricity_of(normal_force, moment);
+  pressure.eccentricity = std::fabs(pressure.signed_eccentricity);
   linear_distribution(normal_force, pressure.eccentricity, length, gaping_reach::base_edge,
                       pressure);
   return pressure;
@@ -108,13 +112,12 @@ bool has_downward_resultant(const arrangement_pressure& pressure) {
 void find_governing_ground_pressure(wall_values& w) {
   w.governing_ground_pressure = 0;
   w.largest_mean_pressure = 0;
-  for (int n = 1; n <= load_case_count; ++n) {
-    const int arrangements = n == 2 || n == 4 ? arrangement_count : 1;
-    for (int k = 0; k < arrangements; ++k) {
-      const arrangement_pressure& p = w.arrangement_pressures[n][k];
-      raise_to(w.governing_ground_pressure, std::fabs(p.pressure_max));
-      raise_to(w.governing_ground_pressure, std::fabs(p.pressure_min));
-      raise_to(w.largest_mean_pressure, stored(wide(p.normal_force) / w.total_length_l));
-    }
-  }
+  const auto count = [&w](const arrangement_pressure& p) {
+    raise_to(w.governing_ground_pressure, std::fabs(p.pressure_max));
+    raise_to(w.governing_ground_pressure, std::fabs(p.pressure_min));
+    raise_to(w.largest_mean_pressure, stored(wide(p.normal_force) / w.total_length_l));
+  };
+  count(w.load_case_pressures[1]);
+  count(w.load_case_pressures[3]);
+  for (const arrangement_pressure& p : w.arrangement_pressures) count(p);
 }

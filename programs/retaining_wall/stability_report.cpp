@@ -101,7 +101,9 @@ void write_load_cases(wall_values& w, const statics_failures& failures) {
     w.allowed_eccentricity = stored(wide(w.total_length_l) / (n == 1 ? 6 : 3));
     line(using_text("  vorh. E = ###.### m   <  zul. E = ###.### m", w.eccentricity[n],
                     w.allowed_eccentricity));
-    // A pressure on the ground is listed negative.
+    // A pressure on the ground is listed negative: Sigma 1 the larger edge
+    // pressure, on the side of the resultant, Sigma 2 the smaller; the 3c
+    // of a gaping joint runs from the edge of Sigma 1.
     line(using_text("                Sigma 1 = ######.## kN/m2", -w.ground_pressure_max[n]));
     line(using_text("                Sigma 2 = ######.## kN/m2", -w.ground_pressure_min[n]));
     if (w.compressed_length[n] > 0) {

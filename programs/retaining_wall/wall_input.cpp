@@ -1,5 +1,6 @@
 #include "wall_input.h"
 
+#include "input_lines.h"
 #include "text_files.h"
 #include "wall_arithmetic.h"
 #include "working_material_set.h"
@@ -47,11 +48,7 @@ void read_wall_input(input_file_head& head, frame_line_texts& lines, wall_values
       &wall.line_loads[live_load][horizontal_component],
       &wall.line_loads[live_load][moment_component],
   };
-  std::string label;  // the label line before each value, not looked at
-  for (float* value : values) {
-    line_input(input_file_number, label);
-    *value = input_number(input_file_number);
-  }
+  for (float* value : values) *value = read_labelled_value(input_file_number);
   close_file(input_file_number);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "input_lines.h"
 #include "input_refusal.h"
 #include "number_text.h"
 #include "wall_arithmetic.h"
@@ -59,6 +60,10 @@ std::vector<std::string> wall_result_files() {
 
 void refuse_wall_input(const std::vector<std::string>& message_lines) {
   refuse_input(wall_input_name, message_lines, wall_not_computed, wall_result_files());
+}
+
+void register_wall_refusal() {
+  set_input_refusal({wall_input_name, wall_not_computed, wall_result_files()});
 }
 
 void refuse_missing_wall_input() {

@@ -24,5 +24,9 @@ std::vector<std::string> meaningless_wall_input_lines(const wall_values& wall);
 // Refuses the run before any read when "kv_wst.inp" is missing.
 void refuse_missing_wall_input();
 
+// Registers the same refusal for the checked reading of the input file and
+// "material.dat" (input_lines.h), before "material.dat" is read.
+void register_wall_refusal();
+
 // Refuses the run when the corrected input is meaningless.
 void refuse_meaningless_wall_input(const wall_values& wall);

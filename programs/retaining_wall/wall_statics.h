@@ -5,8 +5,9 @@
 // value as it stands (tables keep stale entries until overwritten).
 //
 // The checks in the order in which the first failing one decides: sliding
-// (permanent, full load), eccentricity LC 1, LC 2, toe bending,
-// eccentricity LC 3, LC 4, heel bending, stem bending.
+// (permanent, full load), eccentricity LC 1, LC 2 (its eight arrangements),
+// LC 3, LC 4 (its four), then the bending of the toe and the heel (each for
+// the twelve arrangements) and of the stem (its four cases).
 #pragma once
 
 #include "wall_enlargement.h"

@@ -34,32 +34,61 @@ inline constexpr int stem_section = 3;  // section 1-1, "Aufgehende Wand"
 
 inline constexpr int load_case_count = 4;
 
-// The live actions are each present or absent: the surcharge behind the
-// wall (its pressure E1, E5 and its weight V5), the surcharge in front (V6)
-// and the live line load (Vq, Hq, Mq together). Load case 2 takes the
-// surcharge's pressure without its weight, load case 4 with it; each is
-// formed for the four arrangements of the other two.
+// The live actions may each be absent: the surcharge behind the wall in
+// three states (absent; its pressure E1, E5 without its weight V5 on the
+// heel, as where the load stands just beyond the heel; its pressure with
+// its weight: the surcharge is uniform over the retained surface, so its
+// weight never acts without its pressure), the surcharge in front (V6)
+// present or absent and the live line load (Vq, Hq, Mq together) present
+// or absent: twelve arrangements. Load case 4 takes the four with the
+// surcharge's weight, load case 2 the eight without it.
+enum class surcharge_state { with_weight, pressure_only, absent };
+
 struct live_arrangement {
-  bool front_surcharge;  // V6 on the toe
-  bool line_load;        // Vq, Hq and Mq on the crest
+  surcharge_state surcharge;  // behind the wall: E1, E5 and V5
+  bool front_surcharge;       // V6 on the toe
+  bool line_load;             // Vq, Hq and Mq on the crest
+
+  bool surcharge_pressure() const { return surcharge != surcharge_state::absent; }
+  bool surcharge_weight() const { return surcharge == surcharge_state::with_weight; }
+  // Load case 4 holds the surcharge's weight, load case 2 does not.
+  int load_case() const { return surcharge_weight() ? 4 : 2; }
 };
 
-inline constexpr int arrangement_count = 4;
+inline constexpr int arrangement_count = 12;
 
-// All loads on first: where two arrangements are equally unfavourable the
-// earlier one is kept.
-inline constexpr std::array<live_arrangement, arrangement_count> live_arrangements = {
-    {{true, true}, {false, true}, {true, false}, {false, false}}};
+// The order that decides between equally unfavourable arrangements (equal
+// eccentricity, equal steel): the surcharge with its weight, with its
+// pressure only, absent; then the surcharge in front present before
+// absent; then the live line load present before absent. The earlier one is
+// kept.
+inline constexpr std::array<live_arrangement, arrangement_count> live_arrangements = {{
+    {surcharge_state::with_weight, true, true},
+    {surcharge_state::with_weight, true, false},
+    {surcharge_state::with_weight, false, true},
+    {surcharge_state::with_weight, false, false},
+    {surcharge_state::pressure_only, true, true},
+    {surcharge_state::pressure_only, true, false},
+    {surcharge_state::pressure_only, false, true},
+    {surcharge_state::pressure_only, false, false},
+    {surcharge_state::absent, true, true},
+    {surcharge_state::absent, true, false},
+    {surcharge_state::absent, false, true},
+    {surcharge_state::absent, false, false},
+}};
 
 // Vertical resultant, moment and linear ground pressure of a load case in
-// one arrangement, recorded without a check.
+// one arrangement, recorded without a check. The larger pressure lies at
+// the edge on the side of the resultant: the toe edge for e = M / N not
+// above 0, the heel edge for e above 0.
 struct arrangement_pressure {
-  float normal_force = 0;   // kN/m, N
-  float moment = 0;         // kNm/m, M about the centre of the underside
-  float eccentricity = 0;   // m, |M / N|
-  float pressure_max = 0;   // kN/m2, at the toe edge
-  float pressure_min = 0;   // kN/m2; 0 under a gaping joint
-  float edge_distance = 0;  // m, c of a gaping joint; 0 for a trapezoid
+  float normal_force = 0;         // kN/m, N
+  float moment = 0;               // kNm/m, M about the centre of the underside
+  float signed_eccentricity = 0;  // m, M / N, positive towards the heel
+  float eccentricity = 0;         // m, |M / N|
+  float pressure_max = 0;         // kN/m2, at the edge on the resultant's side
+  float pressure_min = 0;         // kN/m2, at the other edge; 0 under a gaping joint
+  float edge_distance = 0;        // m, c of a gaping joint; 0 for a trapezoid
 };
 
 // The wall's own values from the input to the end of the listing.
@@ -120,21 +149,24 @@ struct wall_values {
   float load_case_m = 0;                          // kNm/m, about the centre of the underside
   float live_case_moment_part = 0;                // kNm/m, shared by load cases 2 and 4
   std::array<float, 5> eccentricity = {};         // m
-  std::array<float, 5> ground_pressure_max = {};  // kN/m2, at the toe edge
-  std::array<float, 5> ground_pressure_min = {};  // kN/m2; 0 under a gaping joint
+  std::array<float, 5> ground_pressure_max = {};  // kN/m2, the larger edge pressure
+  std::array<float, 5> ground_pressure_min = {};  // kN/m2, the smaller; 0 under a gaping joint
   std::array<float, 5> compressed_length = {};    // m, 3c of a gaping joint; 0 for a trapezoid
-  // Every arrangement of each load case, [load case][arrangement]; load
-  // cases 1 and 3 have one (index 0). The listed one of load cases 2 and 4
-  // is the one with the largest eccentricity.
-  std::array<std::array<arrangement_pressure, arrangement_count>, 5> arrangement_pressures = {};
+  // Load cases 1 and 3 as recorded (index 1 and 3), and each of the twelve
+  // arrangements of the live actions (in the order of live_arrangements).
+  // The listed arrangement of load cases 2 and 4 is the one of theirs with
+  // the largest eccentricity (an index into live_arrangements).
+  std::array<arrangement_pressure, 5> load_case_pressures = {};
+  std::array<arrangement_pressure, arrangement_count> arrangement_pressures = {};
   std::array<int, 5> listed_arrangement = {};
   float allowed_eccentricity = 0;     // m
+  float signed_eccentricity = 0;      // m, M / N of the current pressures, towards the heel
   float resultant_edge_distance = 0;  // m, c; 0 for a trapezoid
-  float pressure_max_current = 0;     // kN/m2
+  float pressure_max_current = 0;     // kN/m2, on the resultant's side
   float pressure_min_current = 0;     // kN/m2
 
   // --- Section forces and bending design --------------------------------------
-  float section_pressure = 0;      // kN/m2, ground pressure under the section
+  float section_pressure = 0;      // kN/m2, ground pressure under the section's stem face
   float heel_pressure_moment = 0;  // kNm/m, ground pressure under the heel about the stem face
   std::array<float, 4> section_moment = {};  // kNm/m
   std::array<float, 4> section_steel = {};   // cm2/m

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "input_lines.h"
 #include "input_refusal.h"
 #include "landing_corbel_design.h"
 #include "stair_input.h"
@@ -82,6 +83,10 @@ std::vector<std::string> infinite_load_lines(const staircase_values& s) {
 void refuse_if_any(const std::vector<std::string>& message_lines) {
   if (message_lines.empty()) return;
   refuse_input(stair_input_name, message_lines, staircase_not_computed, staircase_result_files);
+}
+
+void register_stair_refusal() {
+  set_input_refusal({stair_input_name, staircase_not_computed, staircase_result_files});
 }
 
 void refuse_missing_stair_input() {

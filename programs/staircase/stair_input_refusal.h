@@ -43,3 +43,7 @@ void refuse_if_any(const std::vector<std::string>& message_lines);
 // Refuses the run before the input file is opened when "kv_trepp.inp" is
 // missing.
 void refuse_missing_stair_input();
+
+// Registers the same refusal for the checked reading of the input file and
+// "material.dat" (input_lines.h), before "material.dat" is read.
+void register_stair_refusal();

@@ -24,6 +24,7 @@ void start_staircase(int argc, char** argv, staircase_program& program) {
   start_program(argc, argv);  // own folder, console, cleared text screen
   install_error_handler();
   prepare_report_texts(program.texts);
+  register_stair_refusal();
   read_material_file(program.materials, program.lines);
   read_project_file(program.project, program.lines);
   load_unit_prices(program.materials, program.prices);

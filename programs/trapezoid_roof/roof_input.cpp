@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "arithmetic.h"
+#include "input_lines.h"
 #include "text_files.h"
 
 void read_roof_input(input_file_head& head, frame_line_texts& lines, roof_values& roof) {
@@ -12,8 +13,7 @@ void read_roof_input(input_file_head& head, frame_line_texts& lines, roof_values
   // like every line the frame reads, and is not looked at.
   for (float* value : {&roof.beam_spacing, &roof.span_count, &roof.added_dead_load,
                        &roof.live_snow_load, &roof.wind_uplift}) {
-    read_into_line_buffer(roof_input_file_number, lines);
-    *value = input_number(roof_input_file_number);
+    *value = read_labelled_value(roof_input_file_number, lines.line_buffer);
   }
   close_file(roof_input_file_number);
 }

@@ -12,8 +12,8 @@ inline constexpr char roof_input_file_name[] = "kv_trape.inp";
 inline constexpr int roof_input_file_number = 2;
 
 // Reads "kv_trape.inp" on file number 2 and closes it again (a missing file
-// is refused before, by refuse_missing_roof_input). A short file is
-// reported read by read; failed number reads give 0.
+// is refused before, by refuse_missing_roof_input). A file that ends early
+// or a value line that is not one number is refused.
 void read_roof_input(input_file_head& head, frame_line_texts& lines, roof_values& roof);
 
 // Replaces implausible inputs silently, in a fixed order, and sets

@@ -1,5 +1,6 @@
 #include "roof_refusal.h"
 
+#include "input_lines.h"
 #include "input_refusal.h"
 #include "roof_input.h"
 #include "roof_picture.h"
@@ -16,6 +17,10 @@ std::vector<std::string> roof_result_files() {
 
 void refuse_roof_input(const std::vector<std::string>& message_lines) {
   refuse_input(roof_input_file_name, message_lines, roof_not_computed, roof_result_files());
+}
+
+void register_roof_refusal() {
+  set_input_refusal({roof_input_file_name, roof_not_computed, roof_result_files()});
 }
 
 void refuse_missing_roof_input() {

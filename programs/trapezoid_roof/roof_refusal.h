@@ -13,5 +13,9 @@ std::vector<std::string> roof_result_files();
 // waits for a key and ends early (exit status 2).
 [[noreturn]] void refuse_roof_input(const std::vector<std::string>& message_lines);
 
+// Registers the closing line and the result files above for the refusals
+// of the shared input reading (input_lines.h).
+void register_roof_refusal();
+
 // Refuses the run before any read when "kv_trape.inp" is missing.
 void refuse_missing_roof_input();

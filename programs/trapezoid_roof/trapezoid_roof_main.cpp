@@ -34,7 +34,10 @@ namespace {
   start_program(argc, argv);  // own folder, console, cleared text screen
   install_error_handler();
   prepare_report_texts(texts);
-  read_material_file(materials, lines);
+  register_roof_refusal();
+  // The roof uses no material value: "material.dat" is read as the frame
+  // always read it, error screens and default rows and all.
+  read_material_file(materials, lines, material_file_reading::lenient);
   read_project_file(project, lines);
   refuse_missing_roof_input();  // before any read
   read_roof_input(head, lines, roof);

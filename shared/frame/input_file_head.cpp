@@ -1,6 +1,6 @@
 #include "input_file_head.h"
 
-#include "text_files.h"
+#include "input_lines.h"
 
 namespace {
 
@@ -9,19 +9,15 @@ constexpr int title_line_columns = 66;
 
 }  // namespace
 
+// Every head line is read whole, so a comma in the position or the title
+// stays part of it.
 void read_input_file_head(int file_number, input_file_head& head, frame_line_texts& lines) {
   std::string dropped;
-  line_input(file_number, dropped);  // line 1
-  line_input(file_number, dropped);  // line 2: label of the position number
-  read_into_line_buffer(file_number, lines);
+  read_required_line(file_number, dropped);  // line 1
+  read_required_line(file_number, dropped);  // line 2: label of the position number
+  read_required_line(file_number, lines.line_buffer);
   head.position_number = pad_and_cut(lines.line_buffer, lines.blank_pad, position_number_columns);
-  line_input(file_number, dropped);  // line 4: label of the title
-  read_into_line_buffer(file_number, lines);
+  read_required_line(file_number, dropped);  // line 4: label of the title
+  read_required_line(file_number, lines.line_buffer);
   head.title_line = pad_and_cut(lines.line_buffer, lines.blank_pad, title_line_columns);
-}
-
-float read_labelled_value(int file_number) {
-  std::string label;
-  line_input(file_number, label);
-  return input_number(file_number);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "input_lines.h"
 #include "line_texts.h"
 
 struct input_file_head {
@@ -14,9 +15,6 @@ struct input_file_head {
 // Reads the five head lines from the input file open on `file_number`
 // (normally 2) through `lines.line_buffer`; needs `lines.blank_pad`, so the
 // project file has been read before. The file stays open for the
-// program's own label and value lines from line 6 on.
+// program's own label and value lines from line 6 on (read through
+// input_lines.h). A file that ends within the head is refused.
 void read_input_file_head(int file_number, input_file_head& head, frame_line_texts& lines);
-
-// One value of the input file after its label line: the label line is
-// dropped, the number of the next line is read.
-float read_labelled_value(int file_number);

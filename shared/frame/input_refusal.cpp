@@ -51,7 +51,7 @@ std::string refused_value_text(float value) {
   std::string text = number_text(value);
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
   const std::size_t digits = !text.empty() && text.front() == '-' ? 1 : 0;
-  if (text.size() > digits && text[digits] == '.') text.insert(digits, "0");
+  if (text.size() > digits && text[digits] == '.') text.insert(digits, 1, '0');
   return text;
 }
 

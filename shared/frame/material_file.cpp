@@ -1,5 +1,9 @@
 #include "material_file.h"
 
+#include <algorithm>
+
+#include "input_lines.h"
+#include "input_refusal.h"
 #include "material_grade_tables.h"
 #include "text_files.h"
 
@@ -58,6 +62,15 @@ float read_key(std::string& label) {
   return input_number(data_file_number);
 }
 
+// The keys of a grade table, from the smallest.
+template <typename Row, std::size_t N>
+std::vector<float> keys_of(const Row (&table)[N]) {
+  std::vector<float> keys;
+  for (const Row& row : table) keys.push_back(row.key);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
 }  // namespace
 
 void choose_norm(material_selection& materials, const std::string& standard_line) {
@@ -71,8 +84,9 @@ void choose_norm(material_selection& materials, const std::string& standard_line
 }
 
 // Each group: the clamp, then the row of the key. A key inside its bounds
-// without a row of its own becomes the key of the default row it falls back
-// to, so that key, name and values always name one grade.
+// without a row of its own (met only in the lenient read) becomes the key of
+// the default row it falls back to, so that key, name and values always name
+// one grade.
 void set_concrete_grade_b(material_selection& materials) {
   materials.concrete_class_b = clamp_key(materials.concrete_class_b, concrete_bounds_b);
   assign_concrete_row_b(materials, row_of_key(materials.concrete_class_b, concrete_grade_table_b,
@@ -110,26 +124,85 @@ void set_timber_grade(material_selection& materials) {
       row_of_key(materials.timber_key, timber_grade_table, timber_default_row).name;
 }
 
-void read_material_file(material_selection& materials, frame_line_texts& lines) {
-  open_file("material.dat", file_mode::reading, data_file_number);
+namespace {
+
+// The six keys of lines 5 to 15 in file order: the field, the keys of its
+// table and the step that sets its grade.
+struct key_group {
+  float material_selection::*key;
+  std::vector<float> (*table_keys)();
+  void (*set_grade)(material_selection&);
+};
+
+const key_group key_groups[6] = {
+    {&material_selection::concrete_class_b, [] { return keys_of(concrete_grade_table_b); },
+     set_concrete_grade_b},
+    {&material_selection::rebar_key_b, [] { return keys_of(rebar_grade_table_b); },
+     set_rebar_grade_b},
+    {&material_selection::concrete_class_c, [] { return keys_of(concrete_grade_table_c); },
+     set_concrete_grade_c},
+    {&material_selection::rebar_key_c, [] { return keys_of(rebar_grade_table_c); },
+     set_rebar_grade_c},
+    {&material_selection::steel_key, [] { return keys_of(steel_grade_table); }, set_steel_grade},
+    {&material_selection::timber_key, [] { return keys_of(timber_grade_table); }, set_timber_grade},
+};
+
+void read_material_file_leniently(material_selection& materials, frame_line_texts& lines) {
+  open_file(material_file_name, file_mode::reading, data_file_number);
   std::string dropped;
   line_input(data_file_number, dropped);  // line 1
   line_input(data_file_number, dropped);  // line 2
   read_into_line_buffer(data_file_number, lines);  // line 3: the standard
   choose_norm(materials, lines.line_buffer);
-
-  materials.concrete_class_b = read_key(dropped);  // lines 4, 5
-  set_concrete_grade_b(materials);
-  materials.rebar_key_b = read_key(dropped);  // lines 6, 7
-  set_rebar_grade_b(materials);
-  materials.concrete_class_c = read_key(dropped);  // lines 8, 9
-  set_concrete_grade_c(materials);
-  materials.rebar_key_c = read_key(dropped);  // lines 10, 11
-  set_rebar_grade_c(materials);
-  materials.steel_key = read_key(dropped);  // lines 12, 13
-  set_steel_grade(materials);
-  materials.timber_key = read_key(dropped);  // lines 14, 15
-  set_timber_grade(materials);
-
+  for (const key_group& group : key_groups) {  // lines 4 to 15
+    materials.*group.key = read_key(dropped);
+    group.set_grade(materials);
+  }
   close_file(data_file_number);
+}
+
+// The same lines, each of which must be there; the key lines checked as
+// value lines; every key without a row of its own refused on one screen.
+void read_material_file_refusing_faults(material_selection& materials, frame_line_texts& lines) {
+  if (!file_exists(material_file_name)) {
+    refuse_input_message(material_file_name,
+                         "Die Materialdatei material.dat fehlt im Programmordner.");
+  }
+  open_file(material_file_name, file_mode::reading, data_file_number);
+  std::string dropped;
+  read_required_line(data_file_number, dropped);            // line 1
+  read_required_line(data_file_number, dropped);            // line 2
+  read_required_line(data_file_number, lines.line_buffer);  // line 3: the standard
+  choose_norm(materials, lines.line_buffer);
+  std::vector<std::string> refused;
+  for (const key_group& group : key_groups) {  // lines 4 to 15
+    const labelled_number read = read_labelled_number(data_file_number);
+    materials.*group.key = read.value;
+    const std::vector<float> keys = group.table_keys();
+    if (std::find(keys.begin(), keys.end(), read.value) == keys.end()) {
+      refused.push_back(material_key_refusal(read.line_number, read.label, read.value, keys));
+    }
+    group.set_grade(materials);
+  }
+  close_file(data_file_number);
+  if (!refused.empty()) refuse_input_messages(material_file_name, refused);
+}
+
+}  // namespace
+
+std::string material_key_refusal(int line_number, const std::string& label, float key,
+                                 const std::vector<float>& table_keys) {
+  std::string keys;
+  for (const float k : table_keys) keys += (keys.empty() ? "" : ", ") + refused_value_text(k);
+  return line_and_label(line_number, label) + ": Schluessel " + refused_value_text(key) +
+         " gibt es nicht - zulaessig sind " + keys + ".";
+}
+
+void read_material_file(material_selection& materials, frame_line_texts& lines,
+                        material_file_reading reading) {
+  if (reading == material_file_reading::lenient) {
+    read_material_file_leniently(materials, lines);
+  } else {
+    read_material_file_refusing_faults(materials, lines);
+  }
 }

@@ -7,20 +7,42 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "line_texts.h"
 #include "material_selection.h"
 
+// How a program reads "material.dat".
+enum class material_file_reading {
+  // Every program that uses a material value: a missing file, a file that
+  // ends early, a key line that is not one number (input_lines.h) and a key
+  // without a row of its own in its table are refused.
+  refusing_faults,
+  // The roof program, which uses no material value: a missing or short file
+  // is reported read by read and leaves the defaults of the clamps, and a
+  // key without a row takes its table's default row.
+  lenient,
+};
+
+inline constexpr char material_file_name[] = "material.dat";
+
 // Reads "material.dat" on file number 2 (which must be free) and sets every
-// field of `materials`; line 3 goes into `lines.line_buffer`. A missing or short
-// file is reported read by read and leaves the defaults of the clamps.
-// Closes file number 2 before it returns.
-void read_material_file(material_selection& materials, frame_line_texts& lines);
+// field of `materials`; line 3 goes into `lines.line_buffer`. Closes file
+// number 2 before it returns.
+void read_material_file(material_selection& materials, frame_line_texts& lines,
+                        material_file_reading reading = material_file_reading::refusing_faults);
+
+// The message for a key that has no row of its own in its table: the key
+// line's number and label, the key and the keys of the table.
+std::string material_key_refusal(int line_number, const std::string& label, float key,
+                                 const std::vector<float>& table_keys);
 
 // The steps of the reader, one group each, on the key already stored:
 // clamp, then the row whose key equals the key exactly, else the group's
 // default row, whose key then replaces the key (and the computed shear
-// limits of the concrete groups).
+// limits of the concrete groups). A refusing read has refused every key
+// without a row of its own, so that only the lenient read of the roof
+// program meets the clamp or the default row.
 void choose_norm(material_selection& materials, const std::string& standard_line);
 void set_concrete_grade_b(material_selection& materials);
 void set_rebar_grade_b(material_selection& materials);

@@ -329,13 +329,22 @@ float input_number(int file_number) {
     }
   }
   if (!any_digit) return 0;
-  const double value = std::strtod(field.c_str(), nullptr);
-  if (!std::isfinite(value) ||
-      std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+  float value = 0;
+  if (!number_field_value(field, value)) {
     raise_runtime_error(6);
     return 0;
   }
-  return static_cast<float>(value);
+  return value;
+}
+
+bool number_field_value(const std::string& field, float& value) {
+  const double read = std::strtod(field.c_str(), nullptr);
+  if (!std::isfinite(read) ||
+      std::fabs(read) > static_cast<double>(std::numeric_limits<float>::max())) {
+    return false;
+  }
+  value = static_cast<float>(read);
+  return true;
 }
 
 void input_text(int file_number, std::string& target) {
@@ -376,6 +385,37 @@ bool end_of_file(int file_number) {
   }
   const open_file_entry& entry = file_table()[file_number];
   return entry.mode != file_mode::reading || at_end(entry);
+}
+
+next_line_state peek_next_line(int file_number, std::string& text, int& line_number) {
+  if (!valid_number(file_number) || !file_table()[file_number].open) {
+    return next_line_state::not_readable;
+  }
+  const open_file_entry& entry = file_table()[file_number];
+  if (entry.mode != file_mode::reading) return next_line_state::not_readable;
+  // Lines ended before the read position, each line end counted once as
+  // consume_line_end takes it (CR LF and LF CR are one line end).
+  const std::string& bytes = entry.bytes;
+  line_number = 1;
+  for (std::size_t i = 0; i < entry.position && i < bytes.size(); ++i) {
+    if (!is_line_end(bytes[i])) continue;
+    ++line_number;
+    if (i + 1 < entry.position && is_line_end(bytes[i + 1]) && bytes[i + 1] != bytes[i]) ++i;
+  }
+  if (at_end(entry)) {
+    // A last line without a line end has been read as a line of its own.
+    if (!bytes.empty() && !is_line_end(bytes.back())) ++line_number;
+    text.clear();
+    return next_line_state::end_of_file;
+  }
+  std::size_t end = entry.position;
+  while (end < bytes.size() && !is_line_end(bytes[end])) ++end;
+  text = bytes.substr(entry.position, end - entry.position);
+  return next_line_state::line;
+}
+
+std::string open_file_name(int file_number) {
+  return file_is_open(file_number) ? file_table()[file_number].name : std::string();
 }
 
 bool file_exists(const std::string& name) { return find_existing_file(name).has_value(); }

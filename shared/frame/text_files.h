@@ -37,6 +37,30 @@ float input_number(int file_number);
 void input_text(int file_number, std::string& target);
 bool end_of_file(int file_number);
 
+// The value of a number field as input_number takes it: `field` is what it
+// gathers (sign, digits, point, digits, "e", sign, digits). False when the
+// field has no finite value within the 32-bit range, where input_number
+// shows error 6 and reads 0; `value` is then left as it is.
+bool number_field_value(const std::string& field, float& value);
+
+// What the next read of a file number starts on, for readers that check a
+// line before they read it.
+enum class next_line_state {
+  line,          // a line (possibly empty) follows
+  end_of_file,   // the file is open for reading and every line has been read
+  not_readable,  // not open, or open for writing: a read reports its error
+};
+
+// Looks at the line that the next read of `file_number` starts at without
+// reading it and without an error report: its text up to the line end and
+// its number, counted from 1 at the start of the file (the number the line
+// would have past the end when the state is end_of_file).
+next_line_state peek_next_line(int file_number, std::string& text, int& line_number);
+
+// The name of the open file in the program folder as it is found there
+// (the case of the folder's entry); empty when the number is not open.
+std::string open_file_name(int file_number);
+
 // Whether the program folder holds a regular file of the bare name, matched
 // regardless of case (a link counts as the file it points at).
 bool file_exists(const std::string& name);

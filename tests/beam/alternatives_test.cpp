@@ -328,14 +328,14 @@ TEST_F(final_sequence, a_marked_beam_as_entered_prints_no_shares) {
   EXPECT_EQ(she[31], "Holzbalken Material + Montage zusammen     3459.20    --   108.10");
 }
 
-TEST_F(final_sequence, steel_key_300_is_sized_listed_and_priced_as_s_355) {
-  // The reader turns 300 into 355 "S 355"; the sizing takes S355 and the
-  // price 2000 + P79 300 = 2300 per t. S355, n = 3: W = 6000 / 24 x
-  // 1.001^6 = 251.5, A = 30 / 13.9 x 1.15^6 = 4.99, Iy 4992: HEA row 5,
-  // HEB row 5, HEM row 20 as with S235 (the inertia governs).
+TEST_F(final_sequence, steel_key_355_is_sized_listed_and_priced_as_s_355) {
+  // Key 355 "S 355": the sizing takes S355 and the price 2000 + P79 300 =
+  // 2300 per t. S355, n = 3: W = 6000 / 24 x 1.001^6 = 251.5, A = 30 /
+  // 13.9 x 1.15^6 = 4.99, Iy 4992: HEA row 5, HEB row 5, HEM row 20 as
+  // with S235 (the inertia governs).
   // 6 x 50 + 2300 x 3.7124 = 8838.46, 506.8 % -> 507, 276.20 per m.
   std::vector<std::string> materials = material_lines(false);
-  materials[12] = "300";
+  materials[12] = "355";
   write_files(governing_values, materials);
   run_final_sequence();
   const std::vector<std::string> she = lines_of("TQ-DLT.she");

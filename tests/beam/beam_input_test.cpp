@@ -58,10 +58,17 @@ TEST_F(beam_input_file, two_spans_take_63_lines_and_no_more) {
   EXPECT_EQ(p.head.position_number, "Pos. 4" + blanks(14));
   EXPECT_EQ(p.beam.beam_has_point_loads, 15.0f);
 
-  // One line short: the last value of span 2 is read past the end.
+  // One line short: the last value of span 2 is missing, and the file is
+  // refused naming that line.
   lines.resize(62);
-  read(lines);
-  EXPECT_EQ(recorded_errors(), (std::vector<int>{62}));
+  EXPECT_EXIT(
+      {
+        refusal_screen_on_standard_error();
+        read(lines);
+      },
+      ::testing::ExitedWithCode(2),
+      screen_pattern("Zeile 63 (") + ".*" +
+          screen_pattern(") fehlt: die Datei endet nach Zeile 62."));
 }
 
 TEST_F(beam_input_file, a_span_count_outside_1_to_10_reads_no_span) {

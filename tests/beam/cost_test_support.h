@@ -20,7 +20,7 @@ inline std::vector<std::string> price_file_lines(const std::string& title,
     for (const int opener : {2, 5, 31, 38, 42, 68, 75, 80}) {
       if (k == opener) lines.push_back("--- Gruppe ---");
     }
-    lines.push_back("P" + std::to_string(k));
+    lines.push_back('P' + std::to_string(k));
     const auto found = numbers.find(k);
     lines.push_back(found == numbers.end() ? "0" : found->second);
   }

@@ -13,7 +13,7 @@
 // The material file of the bearing tests: B 55 and BSt 500 under DIN
 // 1045-88.
 inline const material_choice bearing_materials = {
-    standard::din_1045_88, "55", "500", "30", "500", "235", "311"};
+    standard::din_1045_88, "55", "500", "30", "503", "235", "311"};
 
 // A bearing_values with the largest size W x L (mm), the vertical load (kN)
 // and the rotation class (rad, also as the saved class).

@@ -198,19 +198,20 @@ TEST_F(building_input_file, grid_rules_run_right_after_the_middle_count) {
   EXPECT_EQ(p.building.mid_axis_count, 1);
 }
 
-TEST_F(building_input_file, a_short_file_reads_0_for_the_missing_values_and_corrects_them) {
-  // The file ends after value 17: values 18 to 39 read 0 with error 62
-  // each (label and number of 18, then the reads of 19 on), and are
-  // corrected (soil pressure 0 stays 0).
+TEST_F(building_input_file, a_short_file_is_refused_naming_its_first_missing_line) {
+  // The file ends after value 17 (line 39): the label line of value 18,
+  // line 40, is the first line that is not there.
   std::vector<std::string> lines = input_file_lines(sample_input_texts());
   lines.resize(5 + 2 * 17);
   write_lines("KV_Decke.inp", lines);
   building_program p;
-  read_input_values(p);
-  EXPECT_GT(count_of(62), 0);
-  EXPECT_EQ(p.building.found_h_inner, 0.80F);
-  EXPECT_EQ(p.building.soil_pressure_allow, 0);
-  EXPECT_EQ(p.building.wind_zone, 0);
+  EXPECT_EXIT(
+      {
+        refusal_screen_on_standard_error();
+        read_input_values(p);
+      },
+      ::testing::ExitedWithCode(2),
+      screen_pattern("Zeile 40 fehlt: die Datei endet nach Zeile 39."));
 }
 
 struct refusal_case {

@@ -172,10 +172,20 @@ TEST_F(material_step, din_1045_88_file_designs_by_din_1045_1_with_the_88_prices)
   EXPECT_EQ(p.section.bending_print_mode, 111);
 }
 
-TEST_F(material_step, a_class_key_without_a_row_counts_as_the_class_it_reads_as) {
-  // Key 33 reads as C 45/55: class 45, still slender (start depth 22), not
-  // above 55. Key 60: C 60/75, the support moments unreduced.
+TEST_F(material_step, a_class_key_counts_as_its_class_and_one_without_a_row_is_refused) {
+  // Key 33 has no row: refused, naming the keys of the table.
   write_materials("DIN 1045-1", "33");
+  EXPECT_EXIT(
+      {
+        refusal_screen_on_standard_error();
+        steps_2_to_5();
+      },
+      ::testing::ExitedWithCode(2),
+      screen_pattern("Zeile 9 (Beton C): Schluessel 33 gibt es nicht"));
+
+  // Key 45, C 45/55: class 45, still slender (start depth 22), not above 55.
+  // Key 60: C 60/75, the support moments unreduced.
+  write_materials("DIN 1045-1", "45");
   building_program p = steps_2_to_5();
   EXPECT_EQ(p.materials.concrete_name_c, "C 45/55");
   EXPECT_EQ(p.building.concrete_class_work, 45);

@@ -89,17 +89,15 @@ TEST_F(read_canopy_input_file, a_missing_file_gives_thirty_errors_and_zeros) {
   EXPECT_EQ(head_.title_line, "Ingenieurbuero Beispiel" + std::string(43, ' '));
 }
 
-TEST_F(read_canopy_input_file, a_short_file_reads_zeros_past_its_end) {
-  // Ends after the beam length (line 7): 62 for each of the 22 reads of
-  // lines 8 to 29; the last label read past the end empties the buffer.
+TEST_F(read_canopy_input_file, a_short_file_is_refused_naming_its_first_missing_line) {
+  // Ends after the beam length (line 7): the label line 8 is not there.
   write_lines("kv_vorda.inp", {"K", "P", "1", "T", "Titel", "L", "6.5"});
-  canopy_.snow_drift_ratio = 3;
-  read_canopy_input(head_, lines_, canopy_);
-  EXPECT_EQ(recorded_errors(), std::vector<int>(22, 62));
-  EXPECT_EQ(canopy_.canopy_beam_length, 6.5f);
-  EXPECT_EQ(canopy_.suspension_height, 0);
-  EXPECT_EQ(canopy_.snow_drift_ratio, 0);
-  EXPECT_EQ(lines_.line_buffer, "");
+  EXPECT_EXIT(
+      {
+        refusal_screen_on_standard_error();
+        read_canopy_input(head_, lines_, canopy_);
+      },
+      ::testing::ExitedWithCode(2), screen_pattern("Zeile 8 fehlt: die Datei endet nach Zeile 7."));
 }
 
 TEST_F(read_canopy_input_file, without_input_file_the_default_canopy_carries_the_project_footer) {

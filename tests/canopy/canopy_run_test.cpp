@@ -109,14 +109,27 @@ TEST_F(canopy_run, an_input_of_zeros_designs_the_default_canopy) {
   EXPECT_FALSE(folder_.has_file("KP1max.wll"));
 }
 
-TEST_F(canopy_run, a_short_input_file_gives_one_screen_per_read_past_its_end) {
-  // Head and the beam length only: lines 8 to 29 are 22 reads past the end.
+TEST_F(canopy_run, a_short_input_file_is_refused_and_leaves_no_result_file) {
+  // Head and the beam length only: line 8 is the first that is not there.
+  // No error screen; the picture and the hand-over files of an earlier run
+  // are removed with the listing.
   folder_.write_lines("kv_vorda.inp",
                       {"Vordach", "Position:", "Pos. 1", "Titel:", "Vordach", "Laenge:", "4.0"});
+  for (const char* stale :
+       {"ergebnis.001", "ergebnis.003", "KP2max.wll", "KP2min.wll", "KP1max.wll"}) {
+    folder_.write_file(stale, "aus einem frueheren Lauf\r\n");
+  }
   const program_run_result result = folder_.run("canopy");
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  62  in  0 !"), 22);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 22);
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(result.standard_output.find("Eingabe-Fehler in kv_vorda.inp"), std::string::npos);
+  EXPECT_NE(result.standard_output.find("Zeile 8 fehlt: die Datei endet nach Zeile 7."),
+            std::string::npos)
+      << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 0);
+  for (const char* stale :
+       {"ergebnis.001", "ergebnis.003", "kv-vorda.jpg", "KP2max.wll", "KP2min.wll", "KP1max.wll"}) {
+    EXPECT_FALSE(folder_.has_file(stale)) << stale;
+  }
 }
 
 TEST_F(canopy_run, a_free_canopy_leaves_an_old_kp1_file_unchanged) {

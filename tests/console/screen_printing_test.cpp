@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
     cases, tab_positions,
     ::testing::Values(tab_case{20, std::string(10, ' '), false},      // 20 - 10 blanks
                       tab_case{10, "", false},                        // already there
-                      tab_case{5, "\r" + std::string(4, ' '), false},  // left: 13 and 4 blanks
+                      tab_case{5, '\r' + std::string(4, ' '), false},  // left: 13 and 4 blanks
                       tab_case{0, "\r", false},                       // 0 counts as 1
                       tab_case{-200, "\r", false},                    // negative counts as 1
                       tab_case{90, "", false},                        // 90 mod 80 = 10

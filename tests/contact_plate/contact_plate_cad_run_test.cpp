@@ -41,7 +41,7 @@ namespace {
 // thickness.
 std::vector<std::string> sample_handover_lines(int system_type, const std::string& thickness) {
   return {handover_title,
-          " " + std::to_string(system_type) + " ",
+          ' ' + std::to_string(system_type) + ' ',
           " 300 ",  // section width
           " 500 ",  // section depth
           " 5 ",    // moment

@@ -49,7 +49,7 @@ inline const std::string handover_title =
 inline std::vector<std::string> handover_lines(int system_type) {
   return {
       handover_title,
-      " " + std::to_string(system_type) + " ",  //  2 system type
+      ' ' + std::to_string(system_type) + ' ',  //  2 system type
       " 300 ",                                  //  3 section width
       " 400 ",                                  //  4 section depth
       " 12.5 ",                                 //  5 moment
@@ -79,7 +79,7 @@ inline std::vector<std::string> canopy_handover_lines(int system_type, const std
                                                       const std::string& shear,
                                                       const std::string& horizontal) {
   return {handover_title,
-          " " + std::to_string(system_type) + " ",
+          ' ' + std::to_string(system_type) + ' ',
           " 300 ",
           " 400 ",
           " " + moment + " ",

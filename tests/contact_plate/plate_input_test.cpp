@@ -74,29 +74,29 @@ TEST_F(plate_input_in_folder, stud_end_and_short_title_as_written) {
   EXPECT_TRUE(recorded_errors().empty());
 }
 
-TEST_F(plate_input_in_folder, a_short_file_gives_one_screen_per_read_past_its_end) {
+TEST_F(plate_input_in_folder, a_short_file_is_refused_naming_its_first_missing_line) {
+  // The first line that is not there: a head line, a label line or a value
+  // line (named with its label).
   struct short_case {
     int lines_kept;  // of the 41
-    int reads_past;  // 41 - lines_kept: one read per line
-    bool end_type_read;
+    const char* message;
   };
-  for (const short_case c : {short_case{0, 41, false}, short_case{24, 17, false},
-                             short_case{39, 2, true}, short_case{40, 1, true}}) {
+  for (const short_case c : {
+           short_case{0, "Zeile 1 fehlt: die Datei ist leer."},
+           short_case{24, "Zeile 25 (Plattenbreite [mm]) fehlt: die Datei endet nach Zeile 24."},
+           short_case{39, "Zeile 40 fehlt: die Datei endet nach Zeile 39."},
+           short_case{40, "Zeile 41 (Automatische Bemessung) fehlt: die Datei endet nach"},
+       }) {
     SCOPED_TRACE(c.lines_kept);
-    recorded_errors().clear();
     std::vector<std::string> lines = input_lines();
     lines.resize(static_cast<std::size_t>(c.lines_kept));
     write_lines(contact_plate_input_name, lines);
-    program_.plate = contact_plate_values{};
-    program_.plate.stud_end_type = "x";
-    read_input_file(program_);
-    EXPECT_EQ(recorded_errors(), std::vector<int>(c.reads_past, 62));
-    EXPECT_EQ(program_.plate.stud_end_type, c.end_type_read ? "w" : "");
-    EXPECT_EQ(program_.plate.plate_thickness, c.lines_kept >= 27 ? 12 : 0);
-    EXPECT_EQ(program_.plate.plate_width, c.lines_kept >= 25 ? 150 : 0);
-    EXPECT_EQ(program_.plate.plate_height, c.lines_kept >= 23 ? 200 : 0);
-    EXPECT_EQ(program_.plate.auto_input, 0);
-    EXPECT_FALSE(file_is_open(data_file_number));
+    EXPECT_EXIT(
+        {
+          refusal_screen_on_standard_error();
+          read_input_file(program_);
+        },
+        ::testing::ExitedWithCode(2), screen_pattern(c.message));
   }
 }
 

@@ -68,30 +68,50 @@ TEST_F(corbel_input_file, cuts_and_pads_position_and_title) {
   EXPECT_EQ(short_one.head.position_number, "Pos.5" + std::string(15, ' '));
 }
 
-TEST_F(corbel_input_file, a_decimal_comma_shifts_the_later_values) {
-  // KB "12,5": KB = 12 and the comma ends the field; the label read of a
-  // takes the rest "5", so a is read from the label line (no number: 0),
-  // H1 from the line of a (15), H2 from the line of H1 (40) and SB from the
-  // line of H2 (0).
-  std::vector<std::string> values = worked_values;
-  values[4] = "12,5";
-  const corbel_program p = read(input_lines("Pos. 7", "Titel", values));
-  EXPECT_EQ(p.input.corbel_width_kb, 12);
-  EXPECT_EQ(p.input.load_distance_a, 0);
-  EXPECT_EQ(p.input.corbel_height_h1, 15);
-  EXPECT_EQ(p.input.haunch_height_h2, 40);
-  EXPECT_EQ(p.input.column_width_sb, 0);
+TEST_F(corbel_input_file, a_decimal_comma_or_a_comma_in_a_text_is_refused_naming_its_line) {
+  // "12,5" would read 12 and leave "5" for the next read, shifting every
+  // later value; a comma in the column's name would do the same.
+  struct comma_case {
+    std::size_t value;  // of the nine
+    const char* text;
+    const char* message;
+  };
+  for (const comma_case c : {
+           comma_case{4, "12,5", "Zeile 15 (Konsol-Breite KB [cm]): \"12,5\" ist keine Zahl"},
+           comma_case{0, "Stuetze, B3",
+                      "Zeile 7 (Konsole an Position): \"Stuetze, B3\" enthaelt ein Komma"},
+       }) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> values = worked_values;
+    values[c.value] = c.text;
+    EXPECT_EXIT(
+        {
+          refusal_screen_on_standard_error();
+          read(input_lines("Pos. 7", "Titel", values));
+        },
+        ::testing::ExitedWithCode(2), screen_pattern(c.message));
+  }
 }
 
-TEST_F(corbel_input_file, cut_after_line_22_reads_past_the_end_once) {
+TEST_F(corbel_input_file, commas_in_position_and_title_stay_part_of_them) {
+  const corbel_program p = read(input_lines("Pos. 7, Achse B", "Konsole, Achse B", worked_values));
+  EXPECT_EQ(p.head.position_number, "Pos. 7, Achse B" + std::string(5, ' '));
+  EXPECT_EQ(p.head.title_line, "Konsole, Achse B" + std::string(50, ' '));
+  EXPECT_EQ(p.input.corbel_position, "Stuetze B3");
+  EXPECT_EQ(p.input.column_width_sb, 30);
+  EXPECT_TRUE(recorded_errors().empty());
+}
+
+TEST_F(corbel_input_file, cut_after_line_22_is_refused_naming_line_23) {
   std::vector<std::string> lines = input_lines("Pos. 7", "Titel", worked_values);
   lines.pop_back();  // no line 23
-  const corbel_program p = read(lines);
-  EXPECT_EQ(recorded_errors(), std::vector<int>{62});
-  EXPECT_EQ(p.input.column_width_sb, 0);
-  EXPECT_EQ(meaningless_input_lines(p.input),
-            std::vector<std::string>{
-                "Stuetzen-Breite SB 0 cm ist unzulaessig: sie muss groesser als 0 sein."});
+  EXPECT_EXIT(
+      {
+        refusal_screen_on_standard_error();
+        read(lines);
+      },
+      ::testing::ExitedWithCode(2),
+      screen_pattern("Zeile 23 (Stuetzen-Breite SB [cm]) fehlt: die Datei endet nach Zeile 22."));
 }
 
 struct refusal_case {

@@ -834,21 +834,53 @@ TEST_F(corbel_run, missing_input_file_is_refused_before_reading) {
   EXPECT_FALSE(folder_.has_file("kv-konso.jpg"));
 }
 
-TEST_F(corbel_run, input_cut_after_line_22_shows_one_read_error_and_is_refused) {
+// A comma in the column's name would leave the rest of the line for the
+// next read and shift every later value; a file cut after line 22 would
+// design a column of width 0. Both are refused naming the line, without an
+// error screen; the next run with a mended file designs the corbel.
+TEST_F(corbel_run, a_comma_in_a_text_and_a_cut_file_are_refused_and_a_mended_run_designs) {
   use_material(b25_bst500);
+  struct mistyped_file {
+    const char* what;
+    std::string from;  // in the written file
+    std::string to;
+    std::vector<std::string> message_lines;
+  };
+  const std::vector<mistyped_file> cases = {
+      {"comma in the column name",
+       "Stuetze B3\r\n",
+       "Stuetze, B3\r\n",
+       {"Zeile 7 (Konsole an Position): \"Stuetze, B3\" enthaelt ein Komma - den Text"}},
+      {"cut after line 22",
+       "30\r\n",
+       "",
+       {"Zeile 23 (Stuetzen-Breite SB [cm]) fehlt: die Datei endet nach Zeile 22."}},
+  };
+  for (const mistyped_file& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_input({"0", "100", "30", "15", "40", "0", "30"});
+    std::string input = folder_.read_file("kv_Konso.inp");
+    const std::size_t at = c.to.empty() ? input.rfind(c.from) : input.find(c.from);
+    input.replace(at, c.from.size(), c.to);
+    folder_.write_file("kv_Konso.inp", input);
+    leave_stale_results();
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 2);
+    EXPECT_NE(result.standard_output.find("Eingabe-Fehler in kv_Konso.inp"), std::string::npos);
+    for (const std::string& line : c.message_lines) {
+      EXPECT_NE(result.standard_output.find("     " + line), std::string::npos)
+          << result.standard_output;
+    }
+    EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0) << result.standard_output;
+    for (const char* stale : {"ergebnis.001", "ergebnis.003", "kv-konso.jpg", "kv_konso.aus"}) {
+      EXPECT_FALSE(folder_.has_file(stale)) << stale;
+    }
+  }
   write_input({"0", "100", "30", "15", "40", "0", "30"});
-  std::string input = folder_.read_file("kv_Konso.inp");
-  input.erase(input.size() - 4);  // "30" CR LF: the last line
-  folder_.write_file("kv_Konso.inp", input);
-  leave_stale_results();
-  const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 2);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;
-  EXPECT_EQ(occurrences(result.standard_output, "Fehler  62 "), 1) << result.standard_output;
-  EXPECT_NE(result.standard_output.find(
-                "Stuetzen-Breite SB 0 cm ist unzulaessig: sie muss groesser als 0 sein."),
-            std::string::npos);
-  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
+  const program_run_result mended = run();
+  EXPECT_NE(mended.exit_status, 2) << mended.standard_output;
+  EXPECT_TRUE(folder_.has_file("ergebnis.003"));
+  EXPECT_TRUE(folder_.has_file("kv_konso.aus"));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ corbel_program searched(float as_tension, float tie_steel, float as_compression,
 }
 
 std::string candidate(int n, int ds, const char* area) {
-  return " " + std::to_string(n) + " Schlaufe(n) o " + std::to_string(ds) + ", n=2, = " + area +
+  return ' ' + std::to_string(n) + " Schlaufe(n) o " + std::to_string(ds) + ", n=2, = " + area +
          " cm2";
 }
 

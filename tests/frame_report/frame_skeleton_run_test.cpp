@@ -41,19 +41,29 @@ TEST(frame_skeleton_run, sample_files_give_cover_and_listing) {
   EXPECT_EQ(listing.back(), " ");
 }
 
-// In an empty folder every read fails and is reported; the run still ends
-// normally (status 1: error screens were shown) with the default materials
-// and a complete cover file.
-TEST(frame_skeleton_run, empty_folder_runs_to_its_end_with_defaults) {
+// The skeleton lists material values, so an empty folder is refused for its
+// missing material file (exit status 2, no result file). With the material
+// file alone every other read fails and is reported; the run still ends
+// normally (status 1: error screens were shown) with a complete cover file.
+TEST(frame_skeleton_run, empty_folder_is_refused_and_the_material_file_alone_runs_to_its_end) {
   temporary_program_folder folder;
   folder.add_program("frame_skeleton");
+  const program_run_result refused = folder.run("frame_skeleton");
+  EXPECT_EQ(refused.exit_status, 2);
+  EXPECT_NE(refused.standard_output.find("Die Materialdatei material.dat fehlt im Programmordner."),
+            std::string::npos)
+      << refused.standard_output;
+  EXPECT_FALSE(folder.has_file("ergebnis.001"));
+  EXPECT_FALSE(folder.has_file("ergebnis.003"));
+
+  folder.add_sample_file("material.dat");
   const program_run_result run = folder.run("frame_skeleton");
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(split_crlf_lines(folder.read_file("ergebnis.001")).size(), 13u);
   const std::vector<std::string> listing = split_crlf_lines(folder.read_file("ergebnis.003"));
   ASSERT_GE(listing.size(), 4u);
-  EXPECT_EQ(listing[1], "Bemessung nach DIN 1045-88");
-  EXPECT_EQ(listing[3], "Beton      : B55");
+  EXPECT_EQ(listing[1], "Bemessung nach DIN 1045-1 / DIN EN 1992");
+  EXPECT_EQ(listing[3], "Beton      : C 30/37");
 }
 
 }  // namespace

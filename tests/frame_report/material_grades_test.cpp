@@ -1,12 +1,14 @@
 // Grade values of the material selection, group by group and through the
 // whole file, with the clamps and the default rows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "input_lines.h"
 #include "material_file.h"
 #include "material_selection.h"
 #include "number_text.h"
@@ -443,24 +445,26 @@ TEST_F(material_file_test, lines_after_line_fifteen_change_nothing) {
   EXPECT_EQ(m.concrete_name_b, "B25");
 }
 
+// The lenient read (the roof program's, which uses no material value) keeps
+// the reading of the material file with its error screens and default rows.
 // Keys without a row of their own, read from the file: each becomes the key
 // of the row the reader fell back to, so the price surcharges and formulas
 // that read the keys meet the grade the listing names.
-TEST_F(material_file_test, keys_without_a_row_become_the_fallback_keys) {
+TEST_F(material_file_test, lenient_keys_without_a_row_become_the_fallback_keys) {
   write_lines("material.dat", file_lines("DIN 1045-88", "16", "300", "13", "500", "300", "108"));
   material_selection m;
   frame_line_texts lines;
-  read_material_file(m, lines);
+  read_material_file(m, lines, material_file_reading::lenient);
   EXPECT_TRUE(recorded_errors().empty());
   expect_default_rows(m);
 }
 
 // Without the file: one report for the open (53) and one for each of the
 // fifteen reads (52); the values end at the clamp defaults of every group.
-TEST_F(material_file_test, missing_file_reports_sixteen_errors_and_leaves_the_defaults) {
+TEST_F(material_file_test, lenient_missing_file_reports_sixteen_errors_and_leaves_the_defaults) {
   material_selection m;
   frame_line_texts lines;
-  read_material_file(m, lines);
+  read_material_file(m, lines, material_file_reading::lenient);
   ASSERT_EQ(recorded_errors().size(), 16u);
   EXPECT_EQ(recorded_errors().front(), 53);
   EXPECT_EQ(count_of(52), 15);
@@ -472,21 +476,21 @@ TEST_F(material_file_test, missing_file_reports_sixteen_errors_and_leaves_the_de
 
 // A failed open leaves the line buffer as the previous reader left it, so
 // the standard comes from that text.
-TEST_F(material_file_test, missing_file_keeps_the_line_buffer_of_the_previous_reader) {
+TEST_F(material_file_test, lenient_missing_file_keeps_the_line_buffer_of_the_previous_reader) {
   material_selection m;
   frame_line_texts lines{"Vorlauf DIN 1045-1", ""};
-  read_material_file(m, lines);
+  read_material_file(m, lines, material_file_reading::lenient);
   EXPECT_EQ(lines.line_buffer, "Vorlauf DIN 1045-1");
   EXPECT_EQ(m.norm_code, 112);
 }
 
 // A file of two lines: the thirteen reads from line 3 on run past the end
 // (62 each); line 3 empties the buffer, so DIN 1045-88.
-TEST_F(material_file_test, short_file_reports_each_read_past_the_end) {
+TEST_F(material_file_test, lenient_short_file_reports_each_read_past_the_end) {
   write_lines("material.dat", {"Materialdatei", "DIN 1045-1"});
   material_selection m;
   frame_line_texts lines{"DIN 1045-1", ""};
-  read_material_file(m, lines);
+  read_material_file(m, lines, material_file_reading::lenient);
   EXPECT_EQ(recorded_errors().size(), 13u);
   EXPECT_EQ(count_of(62), 13);
   EXPECT_EQ(lines.line_buffer, "");
@@ -497,14 +501,14 @@ TEST_F(material_file_test, short_file_reports_each_read_past_the_end) {
 
 // A file that ends after the DIN 1045-1 concrete key keeps the keys read
 // and gives the defaults to the rest (lines 10 to 15: six reports).
-TEST_F(material_file_test, keys_before_the_end_keep_their_values) {
+TEST_F(material_file_test, lenient_keys_before_the_end_keep_their_values) {
   std::vector<std::string> content =
       file_lines("DIN 1045-1", "15", "220", "100", "600", "235", "503");
   content.resize(9);
   write_lines("material.dat", content);
   material_selection m;
   frame_line_texts lines;
-  read_material_file(m, lines);
+  read_material_file(m, lines, material_file_reading::lenient);
   EXPECT_EQ(count_of(62), 6);
   EXPECT_EQ(m.concrete_name_b, "B15");
   EXPECT_EQ(m.rebar_name_b, "BSt 220/340");
@@ -512,6 +516,99 @@ TEST_F(material_file_test, keys_before_the_end_keep_their_values) {
   EXPECT_EQ(m.rebar_key_c, 503);
   EXPECT_EQ(m.steel_key, 355);
   EXPECT_EQ(m.timber_key, 113);
+}
+
+// The refusing read of every program that uses a material value: a key
+// without a row of its own, inside or outside its range, is refused naming
+// its line, its label, the key and the keys of its table; every such key of
+// the file on one screen.
+TEST_F(material_file_test, keys_without_a_row_are_refused_with_the_keys_of_their_table) {
+  struct refused_key_case {
+    const char* what;
+    std::vector<std::string> lines;
+    const char* message;  // the start of a message, as it stands on the screen
+  };
+  const std::vector<refused_key_case> cases = {
+      {"B 16", file_lines("DIN 1045-88", "16", "500", "20", "503", "235", "113"),
+       "Zeile 5 (Beton DIN 1045-88): Schluessel 16 gibt es nicht - zulaessig sind 15, 25,"},
+      {"B 0, below the range", file_lines("DIN 1045-88", "0", "500", "20", "503", "235", "113"),
+       "Zeile 5 (Beton DIN 1045-88): Schluessel 0 gibt es nicht"},
+      {"BSt 300", file_lines("DIN 1045-88", "25", "300", "20", "503", "235", "113"),
+       "Zeile 7 (Betonstahl DIN 1045-88): Schluessel 300 gibt es nicht - zulaessig sind "
+       "220, 420, 500."},
+      {"C 29", file_lines("DIN 1045-1", "25", "500", "29", "503", "235", "113"),
+       "Zeile 9 (Beton DIN 1045-1): Schluessel 29 gibt es nicht - zulaessig sind 12, 16,"},
+      {"DIN 1045-1 steel 500", file_lines("DIN 1045-1", "25", "500", "30", "500", "235", "113"),
+       "Zeile 11 (Betonstahl DIN 1045-1): Schluessel 500 gibt es nicht - zulaessig sind "
+       "420, 450, 501,"},
+      {"steel 300", file_lines("DIN 1045-88", "25", "500", "20", "503", "300", "113"),
+       "Zeile 13 (Baustahl): Schluessel 300 gibt es nicht - zulaessig sind 235, 355."},
+      {"C 30.5 and timber 108, both on one screen",
+       file_lines("DIN 1045-88", "25", "500", "30.5", "503", "235", "108"),
+       "Schluessel 30.5 gibt es nicht - zulaessig sind 12, 16, 20, 25, 30, 35, 40, 45, 50, 55, "
+       "60, 70, 80, 90, 100. Zeile 15 (Holz): Schluessel 108 gibt es nicht"},
+      {"timber above the range", file_lines("DIN 1045-88", "25", "500", "20", "503", "235", "600"),
+       "Zeile 15 (Holz): Schluessel 600 gibt es nicht"},
+  };
+  for (const refused_key_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_lines("material.dat", c.lines);
+    EXPECT_EXIT(
+        {
+          refusal_screen_on_standard_error();
+          material_selection m;
+          frame_line_texts lines;
+          read_material_file(m, lines);
+        },
+        ::testing::ExitedWithCode(2), screen_pattern(c.message));
+  }
+}
+
+// The whole message for a DIN 1045-1 concrete key of 29 and its lines on the screen.
+TEST(material_key_message, names_line_label_key_and_the_keys_of_the_table) {
+  const std::string message =
+      material_key_refusal(9, "Betonfestigkeitsklasse DIN 1045-1, fck:", 29,
+                           {12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90, 100});
+  EXPECT_EQ(message,
+            "Zeile 9 (Betonfestigkeitsklasse DIN 1045-1, fck): Schluessel 29 gibt es nicht - "
+            "zulaessig sind 12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90, 100.");
+  EXPECT_EQ(screen_message_lines(message),
+            (std::vector<std::string>{
+                "Zeile 9 (Betonfestigkeitsklasse DIN 1045-1, fck): Schluessel 29 gibt es",
+                "nicht - zulaessig sind 12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80,",
+                "90, 100."}));
+}
+
+// A missing file, a file that ends early and a key line that is not one
+// number are refused before any value is used.
+TEST_F(material_file_test, a_missing_short_or_mistyped_file_is_refused) {
+  struct file_case {
+    const char* what;
+    std::vector<std::string> lines;  // empty: no file
+    const char* message;
+  };
+  std::vector<std::string> short_file =
+      file_lines("DIN 1045-1", "15", "220", "100", "600", "235", "503");
+  short_file.resize(9);
+  const std::vector<file_case> cases = {
+      {"no file", {}, "Die Materialdatei material.dat fehlt im Programmordner."},
+      {"nine lines", short_file, "Zeile 10 fehlt: die Datei endet nach Zeile 9."},
+      {"decimal comma", file_lines("DIN 1045-1", "25", "500", "30,0", "503", "235", "113"),
+       "Zeile 9 (Beton DIN 1045-1): \"30,0\" ist keine Zahl"},
+  };
+  for (const file_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove("material.dat");
+    if (!c.lines.empty()) write_lines("material.dat", c.lines);
+    EXPECT_EXIT(
+        {
+          refusal_screen_on_standard_error();
+          material_selection m;
+          frame_line_texts lines;
+          read_material_file(m, lines);
+        },
+        ::testing::ExitedWithCode(2), screen_pattern(c.message));
+  }
 }
 
 // A second call reads the file anew and replaces every value.

@@ -234,19 +234,37 @@ TEST_F(input_head_test, missing_file_carries_the_last_project_value) {
   EXPECT_EQ(head.title_line, "Fusszeile des Projekts" + blanks(44));
 }
 
-// Fewer than five lines: reads past the end empty the buffer; a missing
-// line 5 gives 62 blanks, a missing line 3 a position of 20 blanks.
-TEST_F(input_head_test, short_file_gives_blank_fields) {
-  write_lines("kv_drei.inp", {"Eingabe", "Position:", "Pos. 7"});
-  read_head("kv_drei.inp");
-  EXPECT_EQ(count_of(62), 2);
-  EXPECT_EQ(head.position_number, "Pos. 7" + blanks(14));
-  EXPECT_EQ(head.title_line, blanks(62));
+// Fewer than five lines: the input file is refused naming the first line
+// that is not there.
+TEST_F(input_head_test, short_file_is_refused_naming_its_first_missing_line) {
+  struct short_head {
+    std::vector<std::string> lines;
+    const char* message;
+  };
+  for (const short_head& c : {short_head{{"Eingabe", "Position:", "Pos. 7"},
+                                         "Zeile 4 fehlt: die Datei endet nach Zeile 3."},
+                              short_head{{"Eingabe", "Position:", "Pos. 7", "Titel:"},
+                                         "Zeile 5 fehlt: die Datei endet nach Zeile 4."},
+                              short_head{{}, "Zeile 1 fehlt: die Datei ist leer."}}) {
+    write_lines("kv_kurz.inp", c.lines);
+    EXPECT_EXIT(
+        {
+          refusal_screen_on_standard_error();
+          read_head("kv_kurz.inp");
+        },
+        ::testing::ExitedWithCode(2), screen_pattern(c.message));
+  }
+}
 
-  close_file(data_file_number);
-  write_lines("kv_zwei.inp", {"Eingabe", "Position:"});
-  read_head("kv_zwei.inp");
-  EXPECT_EQ(head.position_number, blanks(20));
+// A comma in the position or the title is part of it: both lines are read
+// whole.
+TEST_F(input_head_test, commas_stay_in_position_and_title) {
+  write_lines("kv_test.inp", {"Eingabe, Fassung 2", "Position:", "Pos. 1, 2",
+                              "Titel:", "Unterzug, Achse B", "Spannweite:", "5.5"});
+  read_head("kv_test.inp");
+  EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_EQ(head.position_number, "Pos. 1, 2" + blanks(11));
+  EXPECT_EQ(head.title_line, "Unterzug, Achse B" + blanks(49));
 }
 
 }  // namespace

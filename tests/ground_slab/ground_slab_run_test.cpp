@@ -753,7 +753,9 @@ TEST_P(ground_slab_punching_range, lists_the_range_of_the_stress) {
   const std::vector<std::string> lines = listing();
   for (const std::string& line : c.lines)
     EXPECT_TRUE(has_line(lines, line)) << c.where << ": " << line;
-  if (c.lines.size() == 1) EXPECT_FALSE(has_line(lines, "Schubbewehrung")) << c.where;
+  if (c.lines.size() == 1) {
+    EXPECT_FALSE(has_line(lines, "Schubbewehrung")) << c.where;
+  }
   EXPECT_FALSE(has_line(lines, "Durchstanznachweis nicht erfuellt")) << c.where;
 }
 
@@ -951,11 +953,11 @@ TEST_F(ground_slab_run, steel_450_ends_with_interpolated_punching_factors) {
   EXPECT_TRUE(has_line(lines, "Erf. Schubbewehrung =    2.35 cm2/m"));
 }
 
-TEST_F(ground_slab_run, din_1045_88_keys_without_a_row_design_and_price_the_named_grades) {
-  // Concrete key 16 and steel key 300 have no row: the listing names B55 and
-  // BSt 500/550, so design and price must be those of B55 and BSt 500/550
-  // (they used to design with beta_s 300, AS 21.6 cm2/m, and price concrete
-  // and steel without the B55 and BSt surcharges).
+TEST_F(ground_slab_run, din_1045_88_keys_without_a_row_are_refused_and_b55_is_designed_and_priced) {
+  // Concrete key 16 and steel key 300 have no row: both are refused on one
+  // screen (they used to be listed as B55 and BSt 500/550), and a stale
+  // picture is removed. Keys 55 / 500 then design and price B55 and BSt
+  // 500/550 with their surcharges:
   // Type 2, d = 20 cm, Vk = 100 kN/m, automatic thickness off; B55: betaR 30,
   // tau_011a 0.55, tau_011b 0.8, E 3.9e7 kN/m2 (DIN 1045, Tab. 11, 13).
   // L = (3900 * 20^3 / 0.15)^(1/4) = 120.092 cm -> 1.20092 m.
@@ -979,6 +981,20 @@ TEST_F(ground_slab_run, din_1045_88_keys_without_a_row_design_and_price_the_name
   use_standard(standard::din_1045_88, "503", "16", "300");
   write_input({2, 20, 100, 0, false});
   leave_stale_picture();
+  const program_run_result refused = run();
+  EXPECT_EQ(refused.exit_status, 2);
+  for (const char* line :
+       {"     Zeile 5 (Beton B): Schluessel 16 gibt es nicht - zulaessig sind 15,",
+        "     Zeile 7 (Betonstahl): Schluessel 300 gibt es nicht - zulaessig sind",
+        "     Die Bodenplatte wird nicht berechnet."}) {
+    EXPECT_NE(refused.standard_output.find(line), std::string::npos) << line << "\n"
+                                                                     << refused.standard_output;
+  }
+  EXPECT_FALSE(folder_.has_file("kv-bopla.jpg"));
+  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
+
+  use_standard(standard::din_1045_88, "503", "55", "500");
+  leave_stale_picture();
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   const std::vector<std::string> lines = listing();
@@ -996,11 +1012,6 @@ TEST_F(ground_slab_run, din_1045_88_keys_without_a_row_design_and_price_the_name
   const std::string bytes = folder_.read_file("ergebnis.003");
   EXPECT_EQ(bytes.find("SCHUBBEMESSUNG"), std::string::npos);
   EXPECT_EQ(bytes.find("Schubbewehrung"), std::string::npos);
-
-  // The same run keyed 55 / 500 gives the same listing byte for byte.
-  use_standard(standard::din_1045_88, "503", "55", "500");
-  EXPECT_EQ(run().exit_status, 0);
-  EXPECT_EQ(folder_.read_file("ergebnis.003"), bytes);
 }
 
 TEST_F(ground_slab_run, first_run_in_a_fresh_folder_shows_one_error_screen) {

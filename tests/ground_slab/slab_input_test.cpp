@@ -17,7 +17,7 @@ TEST_F(slab_input_file, reads_head_and_seven_values_with_their_units) {
               "KV-Statik Eingabe\r\nPosition:\r\nPos. 7\r\nTitel:\r\nBodenplatte Achse B\r\n"
               "Plattendicke:\r\n25\r\nBettungsmodul:\r\n80000\r\nBodenpressung:\r\n150\r\n"
               "Streckenlast:\r\n120\r\nWandtyp:\r\n4\r\nUeberstand:\r\n35\r\n"
-              "Automatisch:\r\nja, bitte\r\n");
+              "Automatisch:\r\n  ja  \r\n");
   ground_slab_program program;
   program.lines.blank_pad = std::string(62, ' ');
   read_slab_input(program);
@@ -31,18 +31,33 @@ TEST_F(slab_input_file, reads_head_and_seven_values_with_their_units) {
   EXPECT_EQ(slab.wall_load, 120);
   EXPECT_EQ(slab.wall_type, 4);
   EXPECT_FLOAT_EQ(slab.overhang, 0.35F);        // cm / 100 = m
-  EXPECT_EQ(slab.auto_thickness_answer, "ja");  // a text field ends at a comma
+  EXPECT_EQ(slab.auto_thickness_answer, "ja");  // without the blanks around it
 }
 
-TEST_F(slab_input_file, a_short_file_reports_each_read_past_its_end) {
-  write_bytes("kv_bopla.inp", "a\r\nb\r\nPos\r\nd\r\nTitel\r\nPlattendicke:\r\n20\r\n");
-  ground_slab_program program;
-  program.lines.blank_pad = std::string(62, ' ');
-  read_slab_input(program);
-  EXPECT_EQ(program.slab.slab_thickness, 20);
-  EXPECT_EQ(program.slab.wall_type, 0);
-  EXPECT_FALSE(recorded_errors().empty());
-  for (const int code : recorded_errors()) EXPECT_EQ(code, 62);
+TEST_F(slab_input_file, a_short_file_or_a_comma_in_the_answer_is_refused) {
+  // A file that ends after the thickness; an answer "ja, bitte", which
+  // would leave " bitte" for a next read.
+  const std::string head = "a\r\nb\r\nPos\r\nd\r\nTitel\r\nPlattendicke:\r\n20\r\n";
+  const std::string rest =
+      "Bettungsmodul:\r\n80000\r\nBodenpressung:\r\n150\r\nStreckenlast:\r\n120\r\n"
+      "Wandtyp:\r\n4\r\nUeberstand:\r\n35\r\nAutomatisch:\r\nja, bitte\r\n";
+  struct mistyped_file {
+    std::string bytes;
+    const char* message;
+  };
+  for (const mistyped_file& c :
+       {mistyped_file{head, "Zeile 8 fehlt: die Datei endet nach Zeile 7."},
+        mistyped_file{head + rest, "Zeile 19 (Automatisch): \"ja, bitte\" enthaelt ein Komma"}}) {
+    write_bytes("kv_bopla.inp", c.bytes);
+    ground_slab_program program;
+    program.lines.blank_pad = std::string(62, ' ');
+    EXPECT_EXIT(
+        {
+          refusal_screen_on_standard_error();
+          read_slab_input(program);
+        },
+        ::testing::ExitedWithCode(2), screen_pattern(c.message));
+  }
 }
 
 struct refusal_case {

@@ -7,15 +7,48 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "console_display.h"
 #include "program_folder_fixture.h"
 #include "runtime_error.h"
 #include "text_files.h"
+
+// In a death test's child, before a read that refuses its input: no key to
+// wait for, and the headless screen on standard error, where EXPECT_EXIT
+// matches its pattern against it.
+inline void refusal_screen_on_standard_error() {
+  std::freopen("/dev/null", "r", stdin);
+  std::fflush(stdout);
+  ::dup2(2, 1);
+  ::unsetenv("DISPLAY");
+  start_console_display();
+}
+
+// A pattern for EXPECT_EXIT that finds `text` on the refusal screen: every
+// character stands for itself, and a blank for the blanks and the line end
+// and indent where the screen breaks a long message.
+inline std::string screen_pattern(const std::string& text) {
+  std::string pattern;
+  for (const char c : text) {
+    if (c == ' ') {
+      pattern += "[[:space:]]+";
+    } else if (c == '^') {
+      pattern += "\\^";
+    } else if (std::string("\\$.|?*+()[]{}").find(c) != std::string::npos) {
+      pattern += std::string("[") + c + "]";  // a bracket holds its one character literally
+    } else {
+      pattern += c;
+    }
+  }
+  return pattern;
+}
 
 inline std::vector<int>& recorded_errors() {
   static std::vector<int> codes;

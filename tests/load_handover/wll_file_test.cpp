@@ -35,7 +35,7 @@ wll_record sample_record() {
   r.wll_stud_length = -10;
   r.wll_stud_projection = 0;
   r.wll_plate_thickness = 12;
-  r.wll_end_type = "w";
+  r.wll_end_type = 'w';
   r.wll_auto = 1;
   return r;
 }
@@ -103,7 +103,7 @@ TEST_F(wll_file_in_folder, a_record_read_back_holds_its_printed_values_and_write
 
 TEST_F(wll_file_in_folder, a_missing_file_gives_zero_numbers_and_keeps_both_texts) {
   wll_record record = sample_record();
-  record.wll_end_type = "g";
+  record.wll_end_type = 'g';
   read_wll_file(kp1_max_file_name, record);
   // 53 for the open, then 52 for each of the 19 reads: 20 screens.
   std::vector<int> expected(20, 52);

@@ -42,6 +42,8 @@ TEST_P(ground_pressure, distribution_or_longer_heel) {
     EXPECT_TRUE(std::isinf(w.eccentricity[c.load_case]));
   } else {
     EXPECT_NEAR(w.eccentricity[c.load_case], c.e, 1e-6);
+    // Its side: M / N, positive towards the heel.
+    EXPECT_NEAR(w.signed_eccentricity, static_cast<double>(c.m) / c.n, 1e-6);
   }
   if (c.outcome == check_outcome::restart) {
     EXPECT_EQ(w.heel_length_l2, static_cast<float>(1.01));
@@ -69,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         pressure_case{"LC 1 above L/6", 1, 120, 60.06f, check_outcome::restart, 0.5005, 0, 0, 0},
         // e = 108/120 = 0.9 = 0.3 L: c = 0.6, 240 / 1.8 = 133.333.
         pressure_case{"LC 3 at 0.3 L", 3, 120, 108, check_outcome::go_on, 0.9, 133.3333, 0, 0.6},
-        // The sign of M does not matter.
+        // The sign of M changes only the side of the resultant (e = -0.9):
+        // the same pressures, the larger one at the toe edge.
         pressure_case{"LC 4 at -0.3 L", 4, 120, -108, check_outcome::go_on, 0.9, 133.3333, 0, 0.6},
         // e = 1 = L/3: c = 0.5, 240 / 1.5 = 160.
         pressure_case{"LC 2 at L/3", 2, 120, 120, check_outcome::go_on, 1, 160, 0, 0.5},
@@ -127,21 +130,23 @@ TEST(arrangement_ground_pressure, records_the_distribution_without_a_check) {
   // N = 120 kN/m on L = 3 m. e = 30 / 120 = 0.25: trapezoid 60 / 20;
   // e = 132 / 120 = 1.1 beyond L/3 (no check here): c = 0.4, 240 / 1.2 =
   // 200; e = 2 (c = -0.5) and N below 0: no contact, 0; only N below 0 (or
-  // e not a number) has no downward resultant. The sign of M
-  // does not matter.
+  // e not a number) has no downward resultant. The sign of M / N gives the
+  // side of the resultant (positive: the heel's); the pressures and 3c are
+  // the same on either side, the larger pressure on the resultant's.
   struct row {
     float n, m;
-    double e, p_max, p_min, c;
+    double signed_e, e, p_max, p_min, c;
     bool downward;
   };
-  const row rows[] = {{120, 30, 0.25, 60, 20, 0, true},
-                      {120, -132, 1.1, 200, 0, 0.4, true},
-                      {120, 240, 2, 0, 0, 0, true},
-                      {-12, 1, 1.0 / 12, 0, 0, 0, false}};
+  const row rows[] = {
+      {120, 30, 0.25, 0.25, 60, 20, 0, true},    {120, -30, -0.25, 0.25, 60, 20, 0, true},
+      {120, -132, -1.1, 1.1, 200, 0, 0.4, true}, {120, 132, 1.1, 1.1, 200, 0, 0.4, true},
+      {120, 240, 2, 2, 0, 0, 0, true},           {-12, 1, -1.0 / 12, 1.0 / 12, 0, 0, 0, false}};
   for (const row& r : rows) {
     const arrangement_pressure p = arrangement_ground_pressure(r.n, r.m, 3);
     EXPECT_EQ(p.normal_force, r.n);
     EXPECT_EQ(p.moment, r.m);
+    EXPECT_NEAR(p.signed_eccentricity, r.signed_e, 1e-6) << r.m;
     EXPECT_NEAR(p.eccentricity, r.e, 1e-6) << r.m;
     EXPECT_NEAR(p.pressure_max, r.p_max, 1e-4) << r.m;
     EXPECT_NEAR(p.pressure_min, r.p_min, 1e-4) << r.m;

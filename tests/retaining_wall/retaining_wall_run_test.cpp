@@ -310,10 +310,15 @@ const wall_listing worked_wall_listing = {
 
 // Listing part 2 of the worked wall (sections of the load-case unit test):
 // stem M = 19.453, N = -19.5 (compression), design M = 19.453 + 19.5 x
-// 0.10 = 21.403, as = 3.1346 - 19.5 x 17.5 / 500 = 2.452; toe from LC 2
-// without the surcharge in front M = 5.769, as = 0.586 (with it 5.553,
-// 0.564); heel from LC 2 without the surcharge's weight M = -17.530, N =
-// 17.492, as = 2.144 (LC 4: -17.323, 2.120).
+// 0.10 = 21.403, as = 3.1346 - 19.5 x 17.5 / 500 = 2.452; toe from the
+// surcharge behind the wall with its weight, without the surcharge in
+// front (N 124.70, M -11.636, e -0.0933 on the toe side: 67.415 / 41.019,
+// under the stem face 41.019 + 26.396 x 1.8 / 2.3 = 61.676): (2 x 67.415 +
+// 61.676) x 0.5^2 / 6 - (4.5 + 0.5 x 0.4 x 25) x 0.5 / 2 = 8.188 - 2.375 =
+// 5.813, as = 0.591 (LC 2 without the surcharge in front 5.769, 0.586; with
+// it 5.553, 0.564); heel from LC 2 without the surcharge's weight M =
+// -17.530, N = 17.492, as = 2.144 (LC 4: -17.323, 2.120; without the
+// surcharge -12.996, 1.619).
 // Proposals: stem 2.452 above its minimum 0.30 x 7 = 2.1: o8/15; spurs
 // max(0.59, 2.14) < foot minimum 0.40 x 7 = 2.8: o8/15; diagonals 2.452 /
 // 2 -> 2.8: o8/15; corner bars 2.8 / 4 -> 2.8 x 1.05 = 2.94: o8/15.
@@ -354,7 +359,7 @@ TEST_F(retaining_wall_run, worked_wall) {
                               with({"Aufgehende Wand       :         M =     19.45 kNm/m",
                                     " 1 - 1                          N =    -19.50 kN/m",
                                     "                          erf. as =      2.45 cm2/m", "",
-                                    "Vorderer Sporn        :         M =      5.77 kNm/m",
+                                    "Vorderer Sporn        :         M =      5.81 kNm/m",
                                     " 2 - 2                    erf. as =      0.59 cm2/m", "",
                                     "Hinterer Sporn        :         M =    -17.53 kNm/m",
                                     " 3 - 3                          N =     17.49 kN/m",
@@ -374,11 +379,11 @@ TEST_F(retaining_wall_run, worked_wall_under_din_1045_1_lists_the_same_statics) 
   // comes near its limit 3 (toe mu = 5.77 x 175 000 / (100 x 35^2 x 1600)
   // = 0.005), so the geometry stays. The steel moves in the third decimal:
   // the range-1 search gives 3.1355 for the stem's 21.403 kNm/m (x = 3.3819
-  // cm, Z = 156 774 N): 2.453; toe 0.587 for 5.769 kNm/m (x = 1.813, Z =
-  // 29 339 N); heel 1.532 + 0.612 = 2.144 for -17.530 + 2.624 = -14.906.
-  // Design values x 1.42: 19.453 -> 27.62, -19.5 -> -27.69, 5.7689 ->
-  // 8.1918 -> 8.19 (with the surcharge in front 7.88), -17.530 -> -24.89,
-  // 17.492 -> 24.84. C 20/25 and BSt
+  // cm, Z = 156 774 N): 2.453; toe 0.591 for 5.813 kNm/m (x = 1.8194, Z =
+  // 29 561 N); heel 1.532 + 0.612 = 2.144 for -17.530 + 2.624 = -14.906.
+  // Design values x 1.42: 19.453 -> 27.62, -19.5 -> -27.69, 5.8128 ->
+  // 8.2542 -> 8.25 (LC 2 without the surcharge in front 8.19, with it 7.88),
+  // -17.530 -> -24.89, 17.492 -> 24.84. C 20/25 and BSt
   // 500S(B) carry no surcharge in the test prices; the stem's 2.453 instead
   // of 2.452 adds 0.00092 x 3.5 x 1.57 x 1.375 = 0.007 kg: 81.457 kg,
   // 434.257, / 2.6 = 167.02.
@@ -390,7 +395,7 @@ TEST_F(retaining_wall_run, worked_wall_under_din_1045_1_lists_the_same_statics) 
       with({"Aufgehende Wand       :        Md =     27.62 kNm/m",
             " 1 - 1                         Nd =    -27.69 kN/m",
             "                          erf. as =      2.45 cm2/m", "",
-            "Vorderer Sporn        :        Md =      8.19 kNm/m",
+            "Vorderer Sporn        :        Md =      8.25 kNm/m",
             " 2 - 2                    erf. as =      0.59 cm2/m", "",
             "Hinterer Sporn        :        Md =    -24.89 kNm/m",
             " 3 - 3                         Nd =     24.84 kN/m",
@@ -489,7 +494,12 @@ TEST_F(retaining_wall_run, a_thin_stem_thickens_wall_and_base_slab) {
   //   Without V6 (N = 104.16, M = -16.862 + 0.81 x 2.5 = -14.837, e =
   //   0.14244: 49.132 (1 +- 0.40313) = 68.939 / 29.325): 29.325 + 39.614 x
   //   1.62 / 2.12 = 59.596; (137.878 + 59.596) x 0.25 / 6 - (4.5 + 5.25) x
-  //   0.25 = 8.228 - 2.438 = 5.791: as = 0.541, the larger.
+  //   0.25 = 8.228 - 2.438 = 5.791: as = 0.541. With the surcharge's weight
+  //   and without V6 (LC 3: N = 111.66, M = -12.512, e = 0.11205: 69.373 /
+  //   35.967): 35.967 + 33.406 x 1.62 / 2.12 = 61.494; (138.746 + 61.494) x
+  //   0.25 / 6 - 2.4375 = 8.343 - 2.438 = 5.906: Mu = 1 034 500, x = 1.7578
+  //   cm, Z = 27 632 N: as = 0.553, the largest of the twelve (without the
+  //   surcharge at most 4.907).
   // Heel (LC 4): M = -20.636, N = 26.821 x 1.5 / 2.12 = 18.977; design
   //   M = -20.636 + 18.977 x 0.17 = -17.410: as = 1.645 + 0.664 = 2.310.
   //   LC 2 without V5: 27.801 + 45.020 x 1.5 / 2.12 = 59.656; (55.602 +
@@ -527,8 +537,8 @@ TEST_F(retaining_wall_run, a_thin_stem_thickens_wall_and_base_slab) {
       {"Aufgehende Wand       :         M =     19.04 kNm/m",
        " 1 - 1                          N =     -7.74 kN/m",
        "                          erf. as =     10.08 cm2/m", "",
-       "Vorderer Sporn        :         M =      5.79 kNm/m",
-       " 2 - 2                    erf. as =      0.54 cm2/m", "",
+       "Vorderer Sporn        :         M =      5.91 kNm/m",
+       " 2 - 2                    erf. as =      0.55 cm2/m", "",
        "Hinterer Sporn        :         M =    -20.84 kNm/m",
        " 3 - 3                          N =     18.98 kN/m",
        "                          erf. as =      2.33 cm2/m", "",
@@ -630,39 +640,51 @@ TEST_F(retaining_wall_run, a_line_moment_against_the_earth_pressure_pulls_the_fr
   // pulled and the compression raises its moment too, |M| + |N| zs; the
   // listing said "erf. as = 2.54" (40.55 - 6.95 = 33.60 kNm/m designed).
   // The worked wall with Vg 50 and Mg -60 (values of the worked wall in
-  // its own test).
+  // its own test). The line moment also turns the resultant to the heel
+  // side: the ground pressure is larger at the heel edge, and the heel is
+  // pulled at its bottom where the surcharge behind the wall is away.
   // Sliding: (112.7 + 50) x 0.57735 / 22.630 = 4.15; without the
   //   surcharge weights (117.2 + 50) x 0.57735 / 26.821 = 3.60.
   // LC 1: N = 167.2, M = -8.350 + 60 - 0.5 x 50 = 26.650, e = 0.1594:
   //   72.696 (1 +- 0.4158) = 102.92 / 42.47. LC 2: N = 169.7, M = -16.886
   //   + 35 = 18.114, e = 0.1067; the moment turns towards the heel, so the
-  //   surcharge in front holds: without it N = 167.2, M = 18.114 + 0.9 x 2.5
-  //   = 20.364, e = 0.1218, listed: 72.696 (1 +- 0.3177) = 95.79 / 49.60. LC
-  //   3 has no line loads: as the worked wall. LC 4: N = 177.2, M = -13.886
-  //   + 35 = 21.114, e = 0.1192; without V6 N = 174.7, M = 23.364, e =
-  //   0.1337: 75.957 (1 +- 0.3489) = 102.46 / 49.46. With V6 LC 2 and 4 give
-  //   94.33 and 100.99. 102.92 / 1.3 = 79.2, the mean 177.2 / 2.3 = 77.0 ->
-  //   70 + 10 = 80.
-  // Stem: M = -60 + 16.9977 x 2.6 / 3 + 3.6320 x 1.3 = -40.547, N = -69.5;
-  //   design M = 40.547 + 69.5 x 0.10 = 47.497, Mu = 8 312 000 in range 1:
-  //   x = 4.7117 cm, Z = 354 640 N: 7.0928 - 69.5 x 17.5 / 500 = 4.660.
-  // Toe (LC 2 with V6): 53.238 + 41.090 x 1.8 / 2.3 = 85.395; (2 x 94.328
-  //   + 85.395) x 0.25 / 6 - 12 x 0.25 = 8.419; Mu = 1 473 300: x = 2.0880,
-  //   Z = 42 932 N: 0.859. Without V6: 49.599 + 46.194 x 1.8 / 2.3 =
-  //   85.751; (2 x 95.793 + 85.751) x 0.25 / 6 - 9.5 x 0.25 = 9.181: 0.937,
-  //   the larger.
-  // Heel (LC 4): 53.096 + 47.895 x 1.5 / 2.3 = 84.332; (2 x 53.096 +
-  //   84.332) x 2.25 / 6 = 71.446 - 92.7 x 0.75 = 1.921 (a positive heel
-  //   moment); N = 17.492; design M = 1.921 + 2.624 = 4.545: x = 1.5434, Z =
-  //   23 074 N: 0.461 + 0.612 = 1.074. LC 2 with V6, without V5: 53.238 +
-  //   41.090 x 1.5 / 2.3 = 80.036; (106.476 + 80.036) x 0.375 = 69.942 -
-  //   85.2 x 0.75 = 6.042; design M = 8.666: 0.884 + 0.612 = 1.496, the
-  //   larger.
-  // Proposals: stem 4.66 > 3.3: o8/10; spurs 1.50 -> 2.8, diagonals 2.33
-  //   -> 2.8, corner bars 1.165 -> 2.8 x 1.05 = 2.94: o8/15.
-  // Price: steel 4.6603 x 3.5 x 1.57 = 25.608 + 12.748 + 29.541 + 3.473 =
-  //   71.371 x 1.375 = 98.135 kg (98.1348); 174.30 + 178.50 + 98.135 =
-  //   450.935 (450.9348); / 2.6 = 173.44.
+  //   surcharge in front holds, and the surcharge behind the wall holds too
+  //   (its pressure turns towards the toe): without both N = 167.2, M =
+  //   18.114 + 2.25 + 6.286 = 26.650 (as LC 1), e = 0.1594, listed: 102.92 /
+  //   42.47 (pressure only, without V6: 20.364, e = 0.1218, 95.79 / 49.60).
+  //   LC 3 has no line loads: as the worked wall. LC 4: N = 177.2, M =
+  //   -13.886 + 35 = 21.114, e = 0.1192; without V6 N = 174.7, M = 23.364, e
+  //   = 0.1337: 75.957 (1 +- 0.3489) = 102.46 / 49.46. 102.92 / 1.3 = 79.2,
+  //   the mean 177.2 / 2.3 = 77.0 -> 70 + 10 = 80.
+  // Stem: with the surcharge's pressure M = -60 + 16.9977 x 2.6 / 3 + 3.6320
+  //   x 1.3 = -40.547 (4.660); without it -60 + 14.731 = -45.269, N =
+  //   -69.5; design M = 45.269 + 69.5 x 0.10 = 52.219, Mu = 9 138 270 in
+  //   range 1: x = 4.9237 cm, Z = 391 360 N: 7.8272 - 69.5 x 17.5 / 500 =
+  //   5.395.
+  // Toe: every resultant lies on the heel side (e > 0), the toe is the far
+  //   cantilever: p = p_min + (p_max - p_min) x 0.5 / 2.3 under its face and
+  //   (2 p_min + p) x 0.25 / 6 - its load x 0.25. The surcharge's weight
+  //   without V6 (N = 174.7, M = 23.364: 102.456 / 49.457): 49.457 + 53.000
+  //   x 0.5 / 2.3 = 60.978; (98.914 + 60.978) x 0.25 / 6 - 9.5 x 0.25 =
+  //   6.662 - 2.375 = 4.287, the largest of the twelve (with V6 4.071, the
+  //   surcharge absent without V6 3.481): Mu = 750 260: x = 1.4988, Z =
+  //   21 734 N: 0.43 (with the larger pressure at the toe edge it was
+  //   9.181).
+  // Heel: the near cantilever, p_max at the heel edge: p = p_min + (p_max -
+  //   p_min) x 0.8 / 2.3 and (2 p_max + p) x 2.25 / 6 - its load x 0.75.
+  //   The surcharge absent, without V6 (as LC 1: 102.922 / 42.469): 42.469
+  //   + 60.453 x 0.8 / 2.3 = 63.496; (205.845 + 63.496) x 0.375 = 101.003 -
+  //   (70.2 + 15) x 0.75 = 37.103 kNm/m, pulling the bottom; N = 22.630 x
+  //   1.5 / 2.3 = 14.759; design M = 37.103 + 14.759 x 0.15 = 39.317, Mu = 6
+  //   880 420: x = 4.4001, Z = 205 060 N: 4.101 + 14.759 x 0.035 = 4.618,
+  //   the largest (pressure only, without V6: 32.569 + 17.492 x 0.15 =
+  //   35.193: 4.274).
+  // Proposals: stem 5.39 > 5: o10/10; spurs 4.62 > 3.3: o8/10; diagonals
+  //   2.70 -> 2.8, corner bars 5.39 / 4 -> 2.8 x 1.05 = 2.94: o8/15.
+  // Price: steel 5.3947 x 3.5 x 1.57 = 29.644 + 4.6177 x 2.9 x 1.57 =
+  //   21.024 + 2.94 x 6.4 x 1.57 = 29.541 + 2.8 x 1.58 x 0.785 = 3.473:
+  //   83.683 x 1.375 = 115.06 kg; 174.30 + 178.50 + 115.064 = 467.864; /
+  //   2.6 = 179.95.
   use_standard(standard::din_1045_88);
   wall_input in;
   in.line_loads[0] = "50";
@@ -675,55 +697,70 @@ TEST_F(retaining_wall_run, a_line_moment_against_the_earth_pressure_pulls_the_fr
   expected.sliding = {"Staendige Last :              4.15   >  1.5",
                       "Voll - Last    :              3.60   >  1.5"};
   expected.load_cases = {load_case_block(lc_1, "  0.159", "  0.383", "  -102.92", "   -42.47"),
-                         load_case_block(lc_2, "  0.122", "  0.767", "   -95.79", "   -49.60"),
+                         load_case_block(lc_2, "  0.159", "  0.767", "  -102.92", "   -42.47"),
                          load_case_block(lc_3, "  0.093", "  0.767", "   -67.42", "   -41.02"),
                          load_case_block(lc_4, "  0.134", "  0.767", "  -102.46", "   -49.46")};
   expected.governing = "    102.92";
   expected.required = "     80";
   expected.reinforcement_and_price = reinforcement_and_price(
       din_1045_88_material,
-      {"Aufgehende Wand       :         M =    -40.55 kNm/m",
+      {"Aufgehende Wand       :         M =    -45.27 kNm/m",
        " 1 - 1                          N =    -69.50 kN/m",
-       "                          erf. as =      4.66 cm2/m", "",
-       "Vorderer Sporn        :         M =      9.18 kNm/m",
-       " 2 - 2                    erf. as =      0.94 cm2/m", "",
-       "Hinterer Sporn        :         M =      6.04 kNm/m",
-       " 3 - 3                          N =     17.49 kN/m",
-       "                          erf. as =      1.50 cm2/m", "",
-       "Vorschlag  vertikale  Bewehrung  o8/10 = 5.03 cm2/m fuer die Wand",
-       "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
+       "                          erf. as =      5.39 cm2/m", "",
+       "Vorderer Sporn        :         M =      4.29 kNm/m",
+       " 2 - 2                    erf. as =      0.43 cm2/m", "",
+       "Hinterer Sporn        :         M =     37.10 kNm/m",
+       " 3 - 3                          N =     14.76 kN/m",
+       "                          erf. as =      4.62 cm2/m", "",
+       "Vorschlag  vertikale  Bewehrung o10/10 = 7.85 cm2/m fuer die Wand",
+       "Vorschlag horizontale Bewehrung  o8/10 = 5.03 cm2/m fuer den Sporn",
        "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
        "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend", rissesicherung},
-      "    8.72 m2  1.79 m3   98.13 kg", "   174.30   178.50    98.13   450.93     173.44");
+      "    8.72 m2  1.79 m3  115.06 kg", "   174.30   178.50   115.06   467.86     179.95");
   run_and_compare(expected);
 }
 
 TEST_F(retaining_wall_run, a_lower_wall_under_a_line_moment_against_the_earth_pressure) {
   // The same on a 2.0 m wall (Vg 25, Mg -40); the listing said "erf. as =
   // 3.30". Hw = 1.6: E1 = 1.39692 x 1.6 = 2.2351, E2 = 18 x 0.279384 x
-  // 1.6^2 / 2 = 6.4370. Stem: M = -40 + 6.4370 x 1.6 / 3 + 2.2351 x 0.8 =
-  // -34.779, N = -12 - 25 = -37; design M = 34.779 + 3.7 = 38.479, Mu =
-  // 6 733 800 in range 1: x = 4.2723 cm, Z = 4.2723^2 x 324 100 / 20.7277
-  // = 285 400 N: 5.708 - 37 x 0.035 = 4.413: o8/10. Toe 0.59 and heel
-  // 1.23 stay below the foot minimum 2.8 (spurs, diagonals 2.21 and corner
-  // bars o8/15 as in the worked wall).
+  // 1.6^2 / 2 = 6.4370. Stem: with the surcharge's pressure M = -40 +
+  // 6.4370 x 1.6 / 3 + 2.2351 x 0.8 = -34.779 (4.413); without it -40 +
+  // 3.4331 = -36.567, N = -12 - 25 = -37; design M = 36.567 + 3.7 =
+  // 40.267, Mu = 7 046 710 in range 1: x = 4.3672 cm, Z = 4.3672^2 x
+  // 324 100 / 20.6328 = 299 590 N: 5.9918 - 37 x 0.035 = 4.697: 4.70,
+  // o8/10.
+  // Heel: the line moment turns every resultant to the heel side; the
+  // surcharge absent, without V6: N = 107.7, M = 28.025, e = 0.2602:
+  // 46.826 (1 +- 0.6788) = 78.612 / 15.040; under the back face 15.040 +
+  // 63.572 x 0.8 / 2.3 = 37.152; (157.224 + 37.152) x 1.5^2 / 6 = 72.891
+  // - (43.2 + 15) x 0.75 = 29.241 kNm/m; N = (6.4370 + 3.2185 + 0.4023) x
+  // 1.5 / 2.3 = 6.559; design 29.241 + 6.559 x 0.15 = 30.225: x = 3.8807,
+  // Z = 156 840 N: 3.137 + 0.230 = 3.366 > 3.3: the spurs take o8/10 (toe
+  // 0.05 at most). Diagonals 2.35 and corner bars stay at the foot minimum
+  // 2.8 (o8/15).
   // Price: formwork (0.5 + 0.3 + 1.5 + 4) x 1.05 = 6.615 (6.6150002:
-  // 6.62), concrete (0.8 + 0.6) x 1.05 = 1.47; steel 4.4131 x 2.5 x 1.57 =
-  // 17.321 + 2.8 x 2.9 x 1.57 = 12.748 + 2.94 x 5.4 x 1.57 = 24.925 + 2.8
-  // x 1.58 x 0.785 = 3.473: 58.468 x 1.375 = 80.39 kg. 132.30 + 147.00 +
-  // 80.39 = 359.69; / 1.6 = 224.81.
+  // 6.62), concrete (0.8 + 0.6) x 1.05 = 1.47; steel 4.6968 x 2.5 x 1.57 =
+  // 18.435 + 3.3664 x 2.9 x 1.57 = 15.327 + 2.94 x 5.4 x 1.57 = 24.925 +
+  // 2.8 x 1.58 x 0.785 = 3.473: 62.160 x 1.375 = 85.47 kg. 132.30 + 147.00
+  // + 85.47 = 364.77; / 1.6 = 227.98.
   wall_input in;
   in.h = "2.0";
   in.line_loads[0] = "25";
   in.line_loads[2] = "-40";
   const std::vector<std::string> lines = listing_lines(in);
-  EXPECT_EQ(lines_from(lines, "Aufgehende Wand       :         M =    -34.78 kNm/m", 3),
-            (std::vector<std::string>{"Aufgehende Wand       :         M =    -34.78 kNm/m",
+  EXPECT_EQ(lines_from(lines, "Aufgehende Wand       :         M =    -36.57 kNm/m", 3),
+            (std::vector<std::string>{"Aufgehende Wand       :         M =    -36.57 kNm/m",
                                       " 1 - 1                          N =    -37.00 kN/m",
-                                      "                          erf. as =      4.41 cm2/m"}));
+                                      "                          erf. as =      4.70 cm2/m"}));
+  EXPECT_EQ(lines_from(lines, "Hinterer Sporn        :         M =     29.24 kNm/m", 3),
+            (std::vector<std::string>{"Hinterer Sporn        :         M =     29.24 kNm/m",
+                                      " 3 - 3                          N =      6.56 kN/m",
+                                      "                          erf. as =      3.37 cm2/m"}));
   EXPECT_TRUE(has_line(lines, "Vorschlag  vertikale  Bewehrung  o8/10 = 5.03 cm2/m fuer die Wand"));
-  EXPECT_TRUE(has_line(lines, "     Material    6.62 m2  1.47 m3   80.39 kg"));
-  EXPECT_TRUE(has_line(lines, "1.00 m Laenge    132.30   147.00    80.39   359.69     224.81"));
+  EXPECT_TRUE(
+      has_line(lines, "Vorschlag horizontale Bewehrung  o8/10 = 5.03 cm2/m fuer den Sporn"));
+  EXPECT_TRUE(has_line(lines, "     Material    6.62 m2  1.47 m3   85.47 kg"));
+  EXPECT_TRUE(has_line(lines, "1.00 m Laenge    132.30   147.00    85.47   364.77     227.98"));
 }
 
 TEST_F(retaining_wall_run, a_short_heel_grows_to_keep_the_middle_third) {
@@ -1001,23 +1038,29 @@ TEST_F(retaining_wall_run, the_mean_pressure_can_require_more_than_the_edge_pres
   // All four load cases alike: N = 218.302, M = 79.498 - 0.039 - 0.933 -
   //   27.067 - 24.462 - 19.079 = 7.917, e = 0.036: 59.645 (1 +- 0.05946) =
   //   63.19 / 56.10. 63.19 / 1.3 = 48.6, the mean 59.65 -> 50 + 10 = 60.
+  // The resultant lies on the heel side (e = +0.036): 63.19 at the heel
+  //   edge, 56.10 at the toe edge.
   // Sections (DIN 1045-1, x 1.42): stem M = 19.519 x 1.00667 = 19.649, N
   //   = -27.18: Md 27.90, Nd -38.60, h = 30, design 19.649 + 27.18 x 0.12 =
-  //   22.911: 2.765 - 0.951 = 1.81; toe 56.099 + 7.093 x 2.91 / 3.66 =
-  //   61.738; (126.383 + 61.738) x 0.5625 / 6 - (13.113 + 7.125) x 0.375 =
-  //   10.047: Md 14.27, h = 32: 1.12; heel 56.099 + 7.093 x 2.55 / 3.66 =
-  //   61.041; (112.198 + 61.041) x 6.5025 / 6 = 187.747 - (143.239 + 24.225)
-  //   x 1.275 = -25.769, N = 24.740 x 2.55 / 3.66 = 17.237: Md -36.59, Nd
-  //   24.48; design -25.769 + 2.241 = -23.528: 2.657 + 0.603 = 3.26.
-  // Proposals: stem 1.81 -> 0.36 x 7 = 2.52: o8/15; spurs 3.26 > 0.38 x 7 =
-  //   2.66, not past 3.3: o8/15; diagonals 1.26 -> 2.66: o8/15; corner bars
-  //   3.26 / 4 -> 2.66 x 1.05 = 2.793: o8/15.
+  //   22.911: 2.765 - 0.951 = 1.81; toe, the far cantilever: 56.099 + 7.093
+  //   x 0.75 / 3.66 = 57.552 under its face; (112.198 + 57.552) x 0.5625 / 6
+  //   = 15.914 - (13.113 + 7.125) x 0.375 = 8.325: Md 11.82, h = 32, Mu =
+  //   1 456 850: x = 1.8656 cm, Z = 46 447 N: 0.93; heel, the near
+  //   cantilever: 56.099 + 7.093 x (0.75 + 0.36) / 3.66 = 58.250; (126.383
+  //   + 58.250) x 6.5025 / 6 = 200.096 - (143.239 + 24.225) x 1.275 =
+  //   -13.420, N = 24.740 x 2.55 / 3.66 = 17.237: Md -19.06, Nd 24.48;
+  //   design -13.420 + 2.241 = -11.179, Mu = 1 956 360: x = 2.1539, Z =
+  //   62 511 N: 1.250 + 0.603 = 1.85 (with the larger pressure at the toe
+  //   edge they were 14.27 / 1.12 and -36.59 / 3.26).
+  // Proposals: stem 1.81 -> 0.36 x 7 = 2.52: o8/15; spurs 1.85 -> 0.38 x 7
+  //   = 2.66: o8/15; diagonals 1.26 -> 2.66: o8/15; corner bars 2.66 x 1.05
+  //   = 2.793: o8/15.
   // Price: formwork (0.75 + 0.36 + 2.55 + 6.8) x 1.05 = 10.983; concrete
   //   (0.38 x 3.3 + 0.36 x 3.4) x 1.05 = 2.6019; steel 2.52 x 3.96 x 1.57 =
-  //   15.667 + 3.2598 x 4.24 x 1.57 = 21.700 + 2.793 x 8.20 x 1.57 = 35.957
-  //   + 2.66 x 1.636 x 0.785 = 3.416: 76.740 x 1.375 = 105.52 kg. 36.5 x
-  //   10.983 = 400.88, 111 x 2.6019 = 288.81, 1.215 x 105.518 = 128.20:
-  //   817.90; / 3.02 = 270.83.
+  //   15.667 + 2.66 x 4.24 x 1.57 = 17.707 + 2.793 x 8.20 x 1.57 = 35.957 +
+  //   2.66 x 1.636 x 0.785 = 3.416: 72.747 x 1.375 = 100.03 kg. 36.5 x
+  //   10.983 = 400.88, 111 x 2.6019 = 288.81, 1.215 x 100.027 = 121.53:
+  //   811.22; / 3.02 = 268.62.
   add_sample_files({"material.dat", "preise.dat"});
   wall_input in;
   in.h = "3.40";
@@ -1055,16 +1098,16 @@ TEST_F(retaining_wall_run, the_mean_pressure_can_require_more_than_the_edge_pres
       {"Aufgehende Wand       :        Md =     27.90 kNm/m",
        " 1 - 1                         Nd =    -38.60 kN/m",
        "                          erf. as =      1.81 cm2/m", "",
-       "Vorderer Sporn        :        Md =     14.27 kNm/m",
-       " 2 - 2                    erf. as =      1.12 cm2/m", "",
-       "Hinterer Sporn        :        Md =    -36.59 kNm/m",
+       "Vorderer Sporn        :        Md =     11.82 kNm/m",
+       " 2 - 2                    erf. as =      0.93 cm2/m", "",
+       "Hinterer Sporn        :        Md =    -19.06 kNm/m",
        " 3 - 3                         Nd =     24.48 kN/m",
-       "                          erf. as =      3.26 cm2/m", "",
+       "                          erf. as =      1.85 cm2/m", "",
        "Vorschlag  vertikale  Bewehrung  o8/15 = 3.35 cm2/m fuer die Wand",
        "Vorschlag horizontale Bewehrung  o8/15 = 3.35 cm2/m fuer den Sporn",
        "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
        "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend", rissesicherung},
-      "   10.98 m2  2.60 m3  105.52 kg", "   400.88   288.81   128.20   817.90     270.83",
+      "   10.98 m2  2.60 m3  100.03 kg", "   400.88   288.81   121.53   811.22     268.62",
       sample_price_title);
   run_and_compare(expected);
 }
@@ -1072,9 +1115,13 @@ TEST_F(retaining_wall_run, the_mean_pressure_can_require_more_than_the_edge_pres
 TEST_F(retaining_wall_run, the_sample_wall) {
   // The sample folder's wall (the worked wall under the sample material and
   // prices): the full-load sliding without the surcharge weights, 117.2 x
-  // 0.57735 / 26.821 = 2.52 (was 2.74); the toe from LC 2 without the
-  // surcharge in front, 5.769 x 1.42 = 8.19 (was 7.88 with it), h = 35,
-  // betaR 2171.43: 0.59 (0.56); the heel from LC 2 without the surcharge's
+  // 0.57735 / 26.821 = 2.52 (was 2.74); the toe from the surcharge with its
+  // weight, without the surcharge in front (N 124.70, M -11.636, e -0.0933,
+  // edges 67.415 / 41.02, under the stem face 61.676): (2 x 67.415 +
+  // 61.676) x 0.5^2 / 6 - (4.5 + 0.5 x 0.4 x 25) x 0.5 / 2 = 5.813, x 1.42
+  // = 8.25 (LC 2 without the surcharge in front 8.19, with it 7.88), h =
+  // 35, betaR 2171.43: Mu = 1 017 240, x = 1.5656, Z = 29 483 N: 0.59
+  // (0.56); the heel from LC 2 without the surcharge's
   // weight, -17.530 x 1.42 = -24.89 (-24.60), design -14.906: 1.526 + 0.612
   // = 2.14 (2.12). The stem, 19.453 x 1.42 = 27.62 and -19.5 x 1.42 =
   // -27.69, design 21.403: 3.118 - 0.683 = 2.44; the load cases, 71.20 and
@@ -1105,7 +1152,7 @@ TEST_F(retaining_wall_run, the_sample_wall) {
                 " 1 - 1                         Nd =    -27.69 kN/m",
                 "                          erf. as =      2.44 cm2/m",
                 "",
-                "Vorderer Sporn        :        Md =      8.19 kNm/m",
+                "Vorderer Sporn        :        Md =      8.25 kNm/m",
                 " 2 - 2                    erf. as =      0.59 cm2/m",
                 "",
                 "Hinterer Sporn        :        Md =    -24.89 kNm/m",
@@ -1162,6 +1209,454 @@ TEST_F(retaining_wall_run, a_load_no_wall_can_hold_stops_after_1000_passes) {
   run_and_compare(expected);
 }
 
+// Walls whose live actions are taken in every arrangement and whose ground
+// pressure lies on the side of the resultant: listing part 1 in full, the
+// section forces and the proposals of part 2.
+struct arranged_wall {
+  wall_input in;
+  material_choice material;
+  wall_listing part_1;
+  std::vector<std::string> sections;  // from "Aufgehende Wand" to the last proposal
+};
+
+wall_input input_of(const std::vector<const char*>& values) {
+  wall_input in;
+  const char** fields[11] = {&in.h,     &in.h1,  &in.h2,    &in.l1,    &in.d,       &in.l2,
+                             &in.gamma, &in.phi, &in.delta, &in.p_top, &in.p_bottom};
+  for (int i = 0; i < 11; ++i) *fields[i] = values[static_cast<std::size_t>(i)];
+  for (int i = 0; i < 6; ++i) in.line_loads[i] = values[static_cast<std::size_t>(11 + i)];
+  return in;
+}
+
+class retaining_wall_arranged_run : public retaining_wall_run {
+ protected:
+  void run_wall(const arranged_wall& wall) {
+    folder_.write_file("material.dat", material_file(wall.material));
+    write_input(wall.in);
+    run_and_compare(wall.part_1);
+    const std::vector<std::string> lines = read_lines("ergebnis.003");
+    EXPECT_EQ(lines_from(lines, wall.sections.front(), wall.sections.size()), wall.sections);
+  }
+};
+
+const material_choice b15_bst_220 = {
+    .norm = standard::din_1045_88, .concrete_b = "15", .rebar_b = "220"};
+
+std::vector<std::string> section_lines(const std::vector<std::string>& stem,
+                                       const std::vector<std::string>& toe,
+                                       const std::vector<std::string>& heel,
+                                       const std::vector<std::string>& mats) {
+  std::vector<std::string> lines = stem;
+  lines.push_back("");
+  lines.insert(lines.end(), toe.begin(), toe.end());
+  lines.push_back("");
+  lines.insert(lines.end(), heel.begin(), heel.end());
+  lines.push_back("");
+  lines.insert(lines.end(), mats.begin(), mats.end());
+  return lines;
+}
+
+TEST_F(retaining_wall_arranged_run, the_toe_takes_the_surcharges_weight_on_the_heel) {
+  // Guards the toe against the surcharge behind the wall with its weight:
+  // designed from load case 2 alone it listed "M = 8.21", "erf. as = 2.41".
+  // H 3.00, H1 0.34, H2 0.69, L1 0.68, D 0.47, L2 2.95; 19.1 kN/m3, phi
+  // 33.4, delta 4.4; p 15.0 behind, 19.5 in front; B15 / BSt 220 (betaR
+  // 1050, betaS 220); edge distance 0.06. ka = 0.27859, Hw = 2.66, L = 4.10.
+  // E1..E5 = 11.1156, 18.8246, 4.8123, 0.3076, 1.4208; V1..V6 = 8.9617,
+  //   31.255, 34.85, 149.8777, 44.25, 13.26; a1 = a6 = 1.71, a2 = 1.135, a4
+  //   = a5 = 0.575; z1 = 1.67, z2 = 1.2267, z3 = z5 = 0.17, z4 = 0.1133.
+  // Sliding: 215.983 x 0.65938 / 23.945 = 5.95; full, without the surcharge
+  //   weights 224.944 x 0.65938 / 36.481 = 4.07.
+  // LC 1: N = 224.944, M = 86.180 - 0.035 - 0.818 - 23.091 - 35.475 -
+  //   15.325 = 11.436, e = 0.0508: 54.864 (1 +- 0.0744) = 58.95 / 50.78.
+  // LC 2 (eight): the surcharge's pressure adds -1.67 x 11.1156 - 0.17 x
+  //   1.4208 = -18.805, V6 13.26 at -1.71: pressure only with V6 N =
+  //   238.204, M = 11.436 - 18.805 - 22.675 = -30.043, e = 0.1261, the
+  //   largest: 58.099 (1 +- 0.1846) = 68.82 / 47.38.
+  // LC 3 = LC 4 (the surcharge with its weight, no V6: N = 269.194, M =
+  //   -7.368 + 0.575 x 44.25 = 18.076, e = +0.0671, on the heel side):
+  //   65.657 (1 +- 0.0983) = 72.11 / 59.21. 72.11 / 1.3 = 55.5, the mean
+  //   282.454 / 4.1 = 68.9 -> 60 + 10 = 70.
+  // Toe (the far cantilever of LC 4 without V6): 59.205 + 12.903 x 0.68 /
+  //   4.1 = 61.346; (118.411 + 61.346) x 0.4624 / 6 = 13.853 - (8.962 +
+  //   5.78) x 0.34 = 8.841 kNm/m; h = 28: Mu = 1 547 190, range 1: x =
+  //   2.7246 cm, Z = 57 114 N: 2.60 (with V6 on the toe side 6.745).
+  // Heel (the far cantilever of LC 2 with V6, pressure only: 68.822 /
+  //   47.375): 47.375 + 21.446 x 2.95 / 4.1 = 62.806; (94.751 + 62.806) x
+  //   8.7025 / 6 = 228.524 - (149.878 + 25.075) x 1.475 = -29.532; N =
+  //   36.481 x 2.95 / 4.1 = 26.248; design -29.532 + 26.248 x 0.11 =
+  //   -26.644, Mu = 4 662 750: x = 4.6022 cm, Z = 176 030 N: 8.001 + 26.248
+  //   x 17.5 / 220 = 2.088: 10.09.
+  // Stem: 18.8246 x 0.8867 + 11.1156 x 1.33 = 31.475, N = -31.255 (the
+  //   32-bit 31.255001: -31.26); design 31.475 + 31.255 x 0.175 = 36.944, h
+  //   = 41: Mu = 6 465 290, x = 5.4881 cm, Z = 164 930 N: 7.497 - 31.255 x
+  //   17.5 / 220 = 5.01.
+  // Proposals: stem 5.01 > 5: o10/10; spurs 10.09 > 7.8: o12/10; diagonals
+  //   2.51 > 0.34 x 7 = 2.38: o8/15; corner bars 10.09 / 4 = 2.52 x 1.05 =
+  //   2.65: o8/15.
+  wall_listing expected;
+  expected.geometry = {geometry_line(h_label, "   3.00"),  geometry_line(h1_label, "   0.34"),
+                       geometry_line(h2_label, "   0.69"), geometry_line(l1_label, "   0.68"),
+                       geometry_line(d_label, "   0.47"),  geometry_line(l2_label, "   2.95"),
+                       geometry_line(l_label, "   4.10")};
+  expected.loads = {"Nutzlast p oben                   :   15.00 kN/m2",
+                    "Nutzlast p unten                  :   19.50 kN/m2"};
+  expected.sliding = {"Staendige Last :              5.95   >  1.5",
+                      "Voll - Last    :              4.07   >  1.5"};
+  expected.load_cases = {load_case_block(lc_1, "  0.051", "  0.683", "   -58.95", "   -50.78"),
+                         load_case_block(lc_2, "  0.126", "  1.367", "   -68.82", "   -47.38"),
+                         load_case_block(lc_3, "  0.067", "  1.367", "   -72.11", "   -59.21"),
+                         load_case_block(lc_4, "  0.067", "  1.367", "   -72.11", "   -59.21")};
+  expected.governing = "     72.11";
+  expected.required = "     70";
+  expected.soil_weight = "     19.10";
+  expected.friction = "     33.40";
+  expected.wall_friction = "      4.40";
+  run_wall({input_of({"3.00", "0.34", "0.69", "0.68", "0.47", "2.95", "19.1", "33.4", "4.4", "15.0",
+                      "19.5", "0", "0", "0", "0", "0", "0"}),
+            b15_bst_220, expected,
+            section_lines({"Aufgehende Wand       :         M =     31.47 kNm/m",
+                           " 1 - 1                          N =    -31.26 kN/m",
+                           "                          erf. as =      5.01 cm2/m"},
+                          {"Vorderer Sporn        :         M =      8.84 kNm/m",
+                           " 2 - 2                    erf. as =      2.60 cm2/m"},
+                          {"Hinterer Sporn        :         M =    -29.53 kNm/m",
+                           " 3 - 3                          N =     26.25 kN/m",
+                           "                          erf. as =     10.09 cm2/m"},
+                          {"Vorschlag  vertikale  Bewehrung o10/10 = 7.85 cm2/m fuer die Wand",
+                           "Vorschlag horizontale Bewehrung o12/10 = 11.3 cm2/m fuer den Sporn",
+                           "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
+                           "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend"})});
+}
+
+TEST_F(retaining_wall_arranged_run, a_resultant_on_the_heel_side_pulls_the_heels_bottom) {
+  // Guards the side of the ground pressure: with the larger pressure always
+  // at the toe edge the heel was listed "Md = -19.21", "erf. as = 2.87" and
+  // the toe 34.06 cm2/m ("Manuell waehlen !"). H 1.45, H1 0.26, no cover, L1
+  // 1.71, D 0.21, L2 0.88; 19.8 kN/m3, phi 30.4, delta 16.3; p 3.5 behind,
+  // 11.8 in front; Vg 82.4, Mg -17.7, Vq 60.3, Hq 17.9, Mq -23.8; C 20/25
+  // (betaR 1600), BSt 420S(A) (betaS 420); edge distance 0.05.
+  // ka = 0.28366, Hw = 1.19. LC 1 needs L2 = 1.09 (21 lengthenings; at 1.08
+  //   e = 0.5030 > 3.00 / 6): L = 3.01, E1..E5 = 1.1815, 3.9768, 1.7378,
+  //   0.1898, 0.2581; V2..V6 = 6.2475, 19.565, 25.6826, 3.815, 20.178; a2 =
+  //   -0.31, a4 = 0.96, a6 = 0.65.
+  // Sliding: 133.895 x 0.58670 / 5.904 = 13.30; full with the live line
+  //   load (the worse): 194.195 x 0.58670 / 25.244 = 4.51.
+  // LC 1: N = 133.895, M = 24.655 + 17.7 - 0.016 - 0.226 - 2.611 + 0.31 x
+  //   88.6475 = 66.982, e = +0.5003 <= 0.5017: 44.483 (1 +- 0.99724) =
+  //   88.84 / 0.12.
+  // LC 2 (eight): the surcharge absent, without V6 and the line load, as
+  //   LC 1, is the most eccentric (0.5003; the others 0.3236 to 0.4925).
+  // LC 3: N = 55.310, M = 26.357, e = 0.4765: 18.376 (1 +- 0.9499) = 35.83
+  //   / 0.92.
+  // LC 4 (four): the surcharge with its weight, no V6, no line load: N =
+  //   137.710, M = 69.601, e = 0.5054 > L/6: c = 1.505 - 0.5054 = 0.9996,
+  //   3c = 3.00, p = 275.420 / 2.9988 = 91.84.
+  // Largest edge pressure: the surcharge with its weight and the line load,
+  //   no V6 (N = 198.010 kN/m, e = 0.4350): 65.784 (1 +- 0.86715) = 122.83;
+  //   / 1.3 = 94.5 -> 100 (mean 218.188 / 3.01 = 72.5).
+  // Heel: the surcharge absent, V6 and the line load (N = 214.373, M =
+  //   70.405, e = +0.3284 on the heel side: 71.220 (1 +- 0.65466) = 117.845
+  //   / 24.595): the near cantilever, 24.595 + 93.250 x (1.71 + 0.21) /
+  //   3.01 = 84.077; (235.691 + 84.077) x 1.1881 / 6 = 63.319 - (25.683 +
+  //   7.085) x 0.545 = 45.461 kNm/m, Md = 64.55; N = (1.7378 + 0.1898 +
+  //   3.9768 + 17.9) x 1.09 / 3.01 = 8.620, Nd = 12.24; design M + N zs =
+  //   45.461 + 8.620 x 0.08 = 46.151: Mu = 8 076 400 in range 2 (limit 1 =
+  //   441 x 9.85 x 1600 = 6 950 160): x = 21 - sqrt(340.76 - 78.00) = 4.790
+  //   cm, Z = (4.790 - 16.210 x 0.135) x 160 000 = 416 300 N: 9.912 + 8.620
+  //   x 17.5 / 420 = 10.27.
+  // Toe: pressure only, V6 and the line load (N = 214.373, e = +0.3236:
+  //   117.154 / 25.286), the far cantilever: 25.286 + 91.868 x 1.71 / 3.01
+  //   = 77.477; (50.573 + 77.477) x 2.9241 / 6 = 62.405 - (20.178 + 11.115)
+  //   x 0.855 = 35.650, Md = 50.62; h = 21: Mu = 6 238 700, x = 4.2428 cm,
+  //   Z = 318 310 N: 7.58 (with the larger pressure at the toe edge it was
+  //   190.90).
+  // Stem: the surcharge and the line load absent: M = -17.7 + 3.9768 x
+  //   1.19 / 3 = -16.123, Md = -22.89; N = -6.2475 - 82.4 = -88.648, Nd =
+  //   -125.88; design 16.123 + 88.648 x 0.055 = 20.998, h = 16: x = 3.2563,
+  //   Z = 246 560 N: 5.870 - 88.648 x 17.5 / 420 = 2.18.
+  // Proposals: stem 2.18 > 1.8: o8/15; spurs 10.27 > 7.8: o12/10 (was
+  //   Manuell waehlen !); diagonals 1.09 -> 0.26 x 7 = 1.82: o8/15; corner
+  //   bars 10.27 / 4 x 1.05 = 2.70: o8/15.
+  wall_listing expected;
+  expected.geometry = {geometry_line(h_label, "   1.45"),  geometry_line(h1_label, "   0.26"),
+                       geometry_line(h2_label, "   0.00"), geometry_line(l1_label, "   1.71"),
+                       geometry_line(d_label, "   0.21"),  geometry_line(l2_label, "   1.09", true),
+                       geometry_line(l_label, "   3.01")};
+  expected.loads = {"Nutzlast p oben                   :    3.50 kN/m2",
+                    "Nutzlast p unten                  :   11.80 kN/m2"};
+  expected.line_load_rows = {"Vertikal         82.40          60.30",
+                             "Horizontal        0.00          17.90",
+                             "Moment          -17.70         -23.80"};
+  expected.sliding = {"Staendige Last :             13.30   >  1.5",
+                      "Voll - Last    :              4.51   >  1.5"};
+  expected.load_cases = {
+      load_case_block(lc_1, "  0.500", "  0.502", "   -88.84", "    -0.12"),
+      load_case_block(lc_2, "  0.500", "  1.003", "   -88.84", "    -0.12"),
+      load_case_block(lc_3, "  0.477", "  1.003", "   -35.83", "    -0.92"),
+      load_case_block(lc_4, "  0.505", "  1.003", "   -91.84", "     0.00", {gaping("  3.00")})};
+  expected.governing = "    122.83";
+  expected.required = "    100";
+  expected.soil_weight = "     19.80";
+  expected.friction = "     30.40";
+  expected.wall_friction = "     16.30";
+  run_wall({input_of({"1.45", "0.26", "0.00", "1.71", "0.21", "0.88", "19.8", "30.4", "16.3", "3.5",
+                      "11.8", "82.4", "0", "-17.7", "60.3", "17.9", "-23.8"}),
+            {.norm = standard::din_1045_1, .concrete_c = "20", .rebar_c = "420"},
+            expected,
+            section_lines({"Aufgehende Wand       :        Md =    -22.89 kNm/m",
+                           " 1 - 1                         Nd =   -125.88 kN/m",
+                           "                          erf. as =      2.18 cm2/m"},
+                          {"Vorderer Sporn        :        Md =     50.62 kNm/m",
+                           " 2 - 2                    erf. as =      7.58 cm2/m"},
+                          {"Hinterer Sporn        :        Md =     64.55 kNm/m",
+                           " 3 - 3                         Nd =     12.24 kN/m",
+                           "                          erf. as =     10.27 cm2/m"},
+                          {"Vorschlag  vertikale  Bewehrung  o8/15 = 3.35 cm2/m fuer die Wand",
+                           "Vorschlag horizontale Bewehrung o12/10 = 11.3 cm2/m fuer den Sporn",
+                           "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
+                           "Eckeisen + Verteiler  Bewehrung  o8/15 = 3.35 cm2/m umlaufend"})});
+}
+
+TEST_F(retaining_wall_arranged_run, the_surcharge_away_leaves_a_line_moment_on_the_stem) {
+  // Guards the arrangement without the surcharge behind the wall: its
+  // pressure held the line moment back, and the stem was listed "erf. as =
+  // 2.93" under "o8/15 = 3.35" where it needs 3.40. H 1.87, H1 0.72, H2
+  // 0.56, L1 1.70, D 0.29, L2 0.82; 17.9 kN/m3, phi 33.6, delta 4.7; p 16.5
+  // behind, 17.6 in front; Mg -24.6, Hq 1.9; C 25/30 (betaR 33 / 1.75 x 100
+  // = 1885.71), BSt 500S(B); edge distance 0.05.
+  // ka = 0.27558, Hw = 1.15, L = 2.81: E1..E5 = 5.2292, 3.2619, 4.0845,
+  //   1.2786, 3.2739; V1..V6 = 17.0408, 8.3375, 50.58, 16.8797, 13.53,
+  //   29.92; a1 = a6 = 0.555, a2 = -0.44, a4 = 0.995.
+  // Sliding: 75.797 x 0.66440 / 8.625 = 5.84; full with Hq: 92.838 x
+  //   0.66440 / 19.028 = 3.24.
+  // LC 1: N = 92.838, M = 16.795 + 24.6 - 0.307 - 1.470 - 3.599 + 3.669 -
+  //   9.458 = 30.230, e = 0.3256 <= 0.4683: 33.039 (1 +- 0.6953) = 56.01 /
+  //   10.07.
+  // LC 2 (eight): the surcharge absent, no V6, no line load, as LC 1, the
+  //   most eccentric (with the surcharge's pressure 0.240 at most).
+  // LC 3: N = 106.368, M = 11.142, e = 0.1047: 46.32 / 29.39. LC 4 (four):
+  //   the surcharge with its weight, no V6, no line load: N = 106.368, M =
+  //   30.230 - 1.295 x 5.2292 - 0.36 x 3.2739 + 0.995 x 13.53 = 35.742, e =
+  //   0.3360: 37.853 (1 +- 0.7175) = 65.01 / 10.69. 65.01 / 1.3 = 50.0, the mean 136.288 / 2.81
+  //   = 48.5 -> 50 + 10 = 60.
+  // Stem: the surcharge and the line load absent: M3 = -24.6 + 3.2619 x
+  //   1.15 / 3 = -23.350, Md = -33.16; N = -8.3375, Nd = -11.84; design
+  //   23.350 + 8.3375 x 0.095 = 24.142, h = 24: Mu = 4 224 790 in range 1:
+  //   x = 3.3072 cm, Z = 184 590 N: 3.692 - 8.3375 x 0.035 = 3.40 (with the
+  //   surcharge's pressure -20.343: 2.93).
+  // Toe: the same arrangement on the heel side (e = +0.3256), the far
+  //   cantilever: 10.068 + 45.941 x 1.70 / 2.81 = 37.861; (20.135 + 37.861)
+  //   x 2.89 / 6 = 27.935 - (17.041 + 30.6) x 0.85 = -12.560, Md = -17.83
+  //   (pulling the top), h = 67: Mu = 2 197 910, x = 2.4772 cm, Z = 33 214
+  //   N: 0.66 (with the larger pressure at the toe edge 31.02).
+  // Heel: pressure only, V6, no line load (N = 122.758, M = 5.674, e =
+  //   +0.0462 on the heel side: 43.686 (1 +- 0.0987) = 47.997 / 39.375),
+  //   the near cantilever: 39.375 + 8.623 x (1.70 + 0.29) / 2.81 = 45.481;
+  //   (95.995 + 45.481) x 0.6724 / 6 = 15.855 - (16.880 + 14.76) x 0.41 =
+  //   2.882 kNm/m, Md = 4.09; N = 17.128 x 0.82 / 2.81 = 4.998, Nd = 7.10;
+  //   design 2.882 + 4.998 x 0.31 = 4.432: x = 1.4786, Z = 11 654 N: 0.233
+  //   + 0.175 = 0.41.
+  // Proposals: stem 3.40 > 3.3: o8/10; spurs 0.66 -> 0.72 x 7 = 5.04:
+  //   o10/10; diagonals 1.70 -> 5.04: o10/10; corner bars 5.04 x 1.05 =
+  //   5.29: o10/10.
+  wall_listing expected;
+  expected.geometry = {geometry_line(h_label, "   1.87"),  geometry_line(h1_label, "   0.72"),
+                       geometry_line(h2_label, "   0.56"), geometry_line(l1_label, "   1.70"),
+                       geometry_line(d_label, "   0.29"),  geometry_line(l2_label, "   0.82"),
+                       geometry_line(l_label, "   2.81")};
+  expected.loads = {"Nutzlast p oben                   :   16.50 kN/m2",
+                    "Nutzlast p unten                  :   17.60 kN/m2"};
+  expected.line_load_rows = {"Vertikal          0.00           0.00",
+                             "Horizontal        0.00           1.90",
+                             "Moment          -24.60           0.00"};
+  expected.sliding = {"Staendige Last :              5.84   >  1.5",
+                      "Voll - Last    :              3.24   >  1.5"};
+  expected.load_cases = {load_case_block(lc_1, "  0.326", "  0.468", "   -56.01", "   -10.07"),
+                         load_case_block(lc_2, "  0.326", "  0.937", "   -56.01", "   -10.07"),
+                         load_case_block(lc_3, "  0.105", "  0.937", "   -46.32", "   -29.39"),
+                         load_case_block(lc_4, "  0.336", "  0.937", "   -65.01", "   -10.69")};
+  expected.governing = "     65.01";
+  expected.required = "     60";
+  expected.soil_weight = "     17.90";
+  expected.friction = "     33.60";
+  expected.wall_friction = "      4.70";
+  run_wall({input_of({"1.87", "0.72", "0.56", "1.70", "0.29", "0.82", "17.9", "33.6", "4.7", "16.5",
+                      "17.6", "0", "0", "-24.6", "0", "1.9", "0"}),
+            {.norm = standard::din_1045_1, .concrete_c = "25"},
+            expected,
+            section_lines({"Aufgehende Wand       :        Md =    -33.16 kNm/m",
+                           " 1 - 1                         Nd =    -11.84 kN/m",
+                           "                          erf. as =      3.40 cm2/m"},
+                          {"Vorderer Sporn        :        Md =    -17.83 kNm/m",
+                           " 2 - 2                    erf. as =      0.66 cm2/m"},
+                          {"Hinterer Sporn        :        Md =      4.09 kNm/m",
+                           " 3 - 3                         Nd =      7.10 kN/m",
+                           "                          erf. as =      0.41 cm2/m"},
+                          {"Vorschlag  vertikale  Bewehrung  o8/10 = 5.03 cm2/m fuer die Wand",
+                           "Vorschlag horizontale Bewehrung o10/10 = 7.85 cm2/m fuer den Sporn",
+                           "        Empfehlung Schraegeisen o10/10 = 7.85 cm2/m in der Ecke",
+                           "Eckeisen + Verteiler  Bewehrung o10/10 = 7.85 cm2/m umlaufend"})});
+}
+
+TEST_F(retaining_wall_arranged_run, the_edge_pressure_without_the_surcharge_governs) {
+  // Guards the ground pressure over every arrangement: the listing said
+  // "max. vorh. Bodenpressung 90.00" and "erf. zul. 70" where the surcharge
+  // behind the wall away leaves 93.45 at the heel edge. H 2.77, H1 0.56, no
+  // cover, L1 1.00, D 0.48, L2 0.40; 18.6 kN/m3, phi 33.7, delta 8.5; p 3.4
+  // behind, none in front; Vg 54.1, Hg 5.7, Hq 3.2, Mq -22.2; B25 / BSt 500;
+  // edge distance 0.07.
+  // ka = 0.26574, Hw = 2.21, L = 1.88: E1..E5 = 1.9968, 12.0706, 6.1172,
+  //   0.7750, 0.5060; V2..V5 = 26.52, 26.32, 16.4424, 1.36; a2 = -0.30, a4 =
+  //   0.74; z1 = 1.665, z2 = 1.2967, z3 = z5 = 0.28, z4 = 0.1867.
+  // Sliding: 123.382 x 0.66692 / 24.663 = 3.34; full with Hq: 123.382 x
+  //   0.66692 / 30.365 = 2.71.
+  // LC 1: N = 123.382, M = 12.167 - 0.145 - 1.713 - 15.652 + 0.30 x 80.62 -
+  //   5.7 x 2.77 = 3.055, e = 0.0248: 65.629 (1 +- 0.0790) = 70.82 / 60.44.
+  // LC 2 (eight): the surcharge absent with the line load: M = 3.055 + 22.2
+  //   - 3.2 x 2.77 = 16.391, e = +0.1329, the largest: 65.629 (1 +- 0.4240)
+  //   = 93.45 / 37.80 (with the surcharge's pressure 0.1048 at most: its
+  //   moment 1.665 x 1.9968 + 0.28 x 0.506 = 3.466 turns towards the toe).
+  // LC 3: N = 70.642, M = 0.154, e = 0.0022: 37.84 / 37.31.
+  // LC 4 (four, V6 = 0): with the line load N = 124.742, M = 13.931, e =
+  //   0.1117: 66.352 (1 +- 0.3564) = 90.00 / 42.70.
+  // 93.45 / 1.3 = 71.9, the mean 124.742 / 1.88 = 66.4 -> 70 + 10 = 80.
+  // Toe: pressure only, no line load (N = 123.382, M = -0.411, e = -0.0033:
+  //   66.327 / 64.931), the near cantilever: 64.931 + 1.395 x 0.88 / 1.88 =
+  //   65.584; (132.653 + 65.584) / 6 - 14 x 0.5 = 33.040 - 7 = 26.040; h =
+  //   49: Mu = 4 556 930, x = 3.6514 cm, Z = 95 286 N: 1.91.
+  // Heel: the surcharge absent with the line load (93.455 / 37.803), the
+  //   near cantilever: 37.803 + 55.652 x 1.48 / 1.88 = 81.614; (186.910 +
+  //   81.614) x 0.16 / 6 = 7.161 - (16.442 + 5.6) x 0.2 = 2.752 kNm/m; N =
+  //   (5.7 + 0.775 + 6.1172 + 12.0706 + 3.2) x 0.4 / 1.88 = 5.928; design
+  //   2.752 + 5.928 x 0.21 = 3.997: x = 1.4543, Z = 14 417 N: 0.288 + 0.207
+  //   = 0.50.
+  // Stem: the surcharge's pressure, no line load: 5.7 x 2.21 + 12.0706 x
+  //   0.7367 + 1.9968 x 1.105 = 23.695, N = -26.52 - 54.1 = -80.62; design
+  //   23.695 + 80.62 x 0.17 = 37.401: x = 4.3286, Z = 165 600 N: 3.312 -
+  //   2.822 = 0.49.
+  // Proposals: stem 0.49 -> 0.48 x 7 = 3.36: o8/10; spurs 1.91 -> 0.56 x 7
+  //   = 3.92: o8/10; diagonals 3.92: o8/10; corner bars 3.92 x 1.05 =
+  //   4.116: o8/10.
+  wall_listing expected;
+  expected.geometry = {geometry_line(h_label, "   2.77"),  geometry_line(h1_label, "   0.56"),
+                       geometry_line(h2_label, "   0.00"), geometry_line(l1_label, "   1.00"),
+                       geometry_line(d_label, "   0.48"),  geometry_line(l2_label, "   0.40"),
+                       geometry_line(l_label, "   1.88")};
+  expected.loads = {"Nutzlast p oben                   :    3.40 kN/m2",
+                    "Nutzlast p unten                  :    0.00 kN/m2"};
+  expected.line_load_rows = {"Vertikal         54.10           0.00",
+                             "Horizontal        5.70           3.20",
+                             "Moment            0.00         -22.20"};
+  expected.sliding = {"Staendige Last :              3.34   >  1.5",
+                      "Voll - Last    :              2.71   >  1.5"};
+  expected.load_cases = {load_case_block(lc_1, "  0.025", "  0.313", "   -70.82", "   -60.44"),
+                         load_case_block(lc_2, "  0.133", "  0.627", "   -93.45", "   -37.80"),
+                         load_case_block(lc_3, "  0.002", "  0.627", "   -37.84", "   -37.31"),
+                         load_case_block(lc_4, "  0.112", "  0.627", "   -90.00", "   -42.70")};
+  expected.governing = "     93.45";
+  expected.required = "     80";
+  expected.soil_weight = "     18.60";
+  expected.friction = "     33.70";
+  expected.wall_friction = "      8.50";
+  run_wall({input_of({"2.77", "0.56", "0.00", "1.00", "0.48", "0.40", "18.6", "33.7", "8.5", "3.4",
+                      "0", "54.1", "5.7", "0", "0", "3.2", "-22.2"}),
+            {.norm = standard::din_1045_88},
+            expected,
+            section_lines({"Aufgehende Wand       :         M =     23.70 kNm/m",
+                           " 1 - 1                          N =    -80.62 kN/m",
+                           "                          erf. as =      0.49 cm2/m"},
+                          {"Vorderer Sporn        :         M =     26.04 kNm/m",
+                           " 2 - 2                    erf. as =      1.91 cm2/m"},
+                          {"Hinterer Sporn        :         M =      2.75 kNm/m",
+                           " 3 - 3                          N =      5.93 kN/m",
+                           "                          erf. as =      0.50 cm2/m"},
+                          {"Vorschlag  vertikale  Bewehrung  o8/10 = 5.03 cm2/m fuer die Wand",
+                           "Vorschlag horizontale Bewehrung  o8/10 = 5.03 cm2/m fuer den Sporn",
+                           "        Empfehlung Schraegeisen  o8/10 = 5.03 cm2/m in der Ecke",
+                           "Eckeisen + Verteiler  Bewehrung  o8/10 = 5.03 cm2/m umlaufend"})});
+}
+
+TEST_F(retaining_wall_arranged_run, a_joint_gaping_on_the_heel_side_needs_no_thickening) {
+  // Guards the triangle of a gaping joint on the heel side: placed at the
+  // toe edge it overstated the toe until base slab and stem grew to H1 0.38
+  // and D 0.43, and the heel was listed with 1.63 cm2/m where it needs 9.81.
+  // H 1.85, H1 0.29, no cover, L1 1.81, D 0.34, L2 0.58; 19.8 kN/m3, phi 33,
+  // delta 3.1; no surcharges; Vg 97.9, Hg 13.9, Mg -15.0, Vq 91.8; B15 /
+  // BSt 220; edge distance 0.05.
+  // ka = 0.28649, Hw = 1.56. LC 1 needs L2 = 0.63 (5 lengthenings; at 0.62
+  //   e = 0.4656 > 2.77 / 6): L = 2.78, E2..E4 = 6.9022, 2.5662, 0.2385;
+  //   V2..V4 = 13.26, 20.155, 19.4594; a2 = -0.59, a4 = 1.075; z2 = 0.81,
+  //   z3 = 0.145, z4 = 0.0967.
+  // Sliding: 150.774 x 0.64941 / 23.607 = 4.15; full without Vq (the
+  //   worse; no surcharges): the same 4.15.
+  // LC 1: N = 150.774, M = 20.919 + 15 - 0.023 - 0.372 - 5.591 + 0.59 x
+  //   111.16 - 13.9 x 1.85 = 69.802, e = 0.4630 <= 0.4633: 54.235 (1 +-
+  //   0.99922) = 108.43 / 0.04.
+  // LC 2 = LC 4 (no surcharges: the arrangements with Vq alike): N =
+  //   242.574, M = 69.802 + 0.59 x 91.8 = 123.964, e = +0.5110 > L/6: c =
+  //   1.39 - 0.5110 = 0.8790, 3c = 2.64 from the heel edge, p = 485.149 /
+  //   2.6369 = 183.99.
+  // LC 3: N = 52.874, M = 22.756, e = 0.4304: 19.019 (1 +- 0.9289) = 36.69
+  //   / 1.35. 183.99 / 1.3 = 141.5 -> 150.
+  // Toe (with Vq), the far cantilever: 3c = 2.637 reaches 1.667 past D +
+  //   L2 = 0.97: p = 183.985 (1 - 0.97 / 2.6369) = 116.305; 116.305 x
+  //   1.6669^2 / 6 = 53.859 - 1.81 x 0.29 x 25 x 0.905 = 41.983 kNm/m; h =
+  //   24: Mu = 7 347 110 in range 2: x = 5.6439 cm, Z = 332 410 N: 15.11
+  //   (with the larger pressure at the toe edge 214.30 on the thickened
+  //   wall).
+  // Heel (with Vq), the near cantilever, L2 = 0.63 < 3c: p = 183.985 (1 -
+  //   0.63 / 2.6369) = 140.028; (367.970 + 140.028) x 0.3969 / 6 = 33.604 -
+  //   (19.459 + 4.5675) x 0.315 = 26.036 kNm/m, pulling the bottom; N =
+  //   (13.9 + 0.2385 + 2.5662 + 6.9022) x 0.63 / 2.78 = 5.350; design 26.036
+  //   + 5.350 x 0.095 = 26.544: x = 4.5441 cm, Z = 206 380 N: 9.381 +
+  //   0.426 = 9.81.
+  // Stem without Vq: M = -15 + 13.9 x 1.56 + 6.9022 x 0.52 = 10.273, N =
+  //   -13.26 - 97.9 = -111.16; design 10.273 + 111.16 x 0.12 = 23.612: x =
+  //   4.3589, Z = 149 950 N: 6.816 - 8.843 = -2.03 (with Vq, N = -202.96:
+  //   -6.04).
+  // Proposals: stem 2.03 -> 0.34 x 7 = 2.38: o8/15; spurs 15.11 > 15:
+  //   o16/10; diagonals 1.19 -> 0.29 x 7 = 2.03: o8/15; corner bars 15.11 /
+  //   4 x 1.05 = 3.97: o8/10.
+  wall_listing expected;
+  expected.geometry = {geometry_line(h_label, "   1.85"),  geometry_line(h1_label, "   0.29"),
+                       geometry_line(h2_label, "   0.00"), geometry_line(l1_label, "   1.81"),
+                       geometry_line(d_label, "   0.34"),  geometry_line(l2_label, "   0.63", true),
+                       geometry_line(l_label, "   2.78")};
+  expected.loads = {"Nutzlast p oben                   :    0.00 kN/m2",
+                    "Nutzlast p unten                  :    0.00 kN/m2"};
+  expected.line_load_rows = {"Vertikal         97.90          91.80",
+                             "Horizontal       13.90           0.00",
+                             "Moment          -15.00           0.00"};
+  expected.sliding = {"Staendige Last :              4.15   >  1.5",
+                      "Voll - Last    :              4.15   >  1.5"};
+  expected.load_cases = {
+      load_case_block(lc_1, "  0.463", "  0.463", "  -108.43", "    -0.04"),
+      load_case_block(lc_2, "  0.511", "  0.927", "  -183.99", "     0.00", {gaping("  2.64")}),
+      load_case_block(lc_3, "  0.430", "  0.927", "   -36.69", "    -1.35"),
+      load_case_block(lc_4, "  0.511", "  0.927", "  -183.99", "     0.00", {gaping("  2.64")})};
+  expected.governing = "    183.99";
+  expected.required = "    150";
+  expected.soil_weight = "     19.80";
+  expected.friction = "     33.00";
+  expected.wall_friction = "      3.10";
+  run_wall({input_of({"1.85", "0.29", "0.00", "1.81", "0.34", "0.58", "19.8", "33.0", "3.1", "0",
+                      "0", "97.9", "13.9", "-15.0", "91.8", "0", "0"}),
+            b15_bst_220, expected,
+            section_lines({"Aufgehende Wand       :         M =     10.27 kNm/m",
+                           " 1 - 1                          N =   -111.16 kN/m",
+                           "                          erf. as =     -2.03 cm2/m"},
+                          {"Vorderer Sporn        :         M =     41.98 kNm/m",
+                           " 2 - 2                    erf. as =     15.11 cm2/m"},
+                          {"Hinterer Sporn        :         M =     26.04 kNm/m",
+                           " 3 - 3                          N =      5.35 kN/m",
+                           "                          erf. as =      9.81 cm2/m"},
+                          {"Vorschlag  vertikale  Bewehrung  o8/15 = 3.35 cm2/m fuer die Wand",
+                           "Vorschlag horizontale Bewehrung o16/10 = 20.1 cm2/m fuer den Sporn",
+                           "        Empfehlung Schraegeisen  o8/15 = 3.35 cm2/m in der Ecke",
+                           "Eckeisen + Verteiler  Bewehrung  o8/10 = 5.03 cm2/m umlaufend"})});
+}
+
 const std::string slab_reaches_height = " nicht erfuellt: H1 wuerde Wandhoehe erreichen ***";
 
 TEST_F(retaining_wall_run, a_base_slab_that_would_reach_the_wall_height_ends_the_statics) {
@@ -1192,9 +1687,12 @@ TEST_F(retaining_wall_run, a_base_slab_that_would_reach_the_wall_height_ends_the
   //   = 0.000928, less than with it.)
   //   539.33 / 1.3 = 414.9, but the mean pressure of LC 4 with V6 is 1228.655
   //   / 2.29 = 536.5 -> 530 + 10 = 540.
-  // Toe (LC 2): 529.364 + 9.966 x 1.29 / 2.29 = 534.978 under the stem
-  //   face; M = (2 x 539.330 + 534.978) / 6 - (5 + 1.8 + 7.25) / 2 =
-  //   261.91, h = 25 cm: Mu = 45.835e6 > 625 x 33.8 x 1750 = 36.969e6.
+  // Toe, the first arrangement (the surcharge with its weight, V6 and the
+  //   line load, as LC 4 with V6: 537.824 / 535.237, e = -0.00092 on the toe
+  //   side): 535.237 + 2.587 x 1.29 / 2.29 = 536.694 under the stem face; M
+  //   = (2 x 537.824 + 536.694) / 6 - (5 + 1.8 + 7.25) / 2 = 268.724 - 7.025
+  //   = 261.70, h = 25 cm: Mu = 45.797e6 > 625 x 33.8 x 1750 = 36.969e6
+  //   (LC 2 with V6 261.91, as large within 0.1 %).
   // Heel (LC 4): 535.237 + 2.587 / 2.29 = 536.367; (2 x 535.237 +
   //   536.367) / 6 - (5 + 0.18 + 7.25) / 2 = 261.59; N = 0.645376 / 2.29 =
   //   0.28; design M 261.62: beyond range 3 as well. Both sections get the
@@ -1238,7 +1736,7 @@ TEST_F(retaining_wall_run, a_base_slab_that_would_reach_the_wall_height_ends_the
       {"Aufgehende Wand       :         M =      0.00 kNm/m",
        " 1 - 1                          N =  -1200.07 kN/m",
        "                          erf. as =    -21.94 cm2/m", "",
-       "Vorderer Sporn        :         M =    261.91 kNm/m",
+       "Vorderer Sporn        :         M =    261.70 kNm/m",
        "*** Biegebemessung Schnitt 2-2" + slab_reaches_height, "",
        "Hinterer Sporn        :         M =    261.59 kNm/m",
        " 3 - 3                          N =      0.28 kN/m",
@@ -1255,7 +1753,8 @@ TEST_F(retaining_wall_run, a_base_slab_one_step_below_the_wall_height_stops_ther
   // Guards the equality of the limit: with 1000 kN/m the 20th thickening
   // would make H1 the same 32-bit value as H (it was made, and the price
   // per m2 divided by 0). Same geometry as with 1200 kN/m, pressures
-  // smaller: toe M = 218.25 kNm/m (Mu = 38.19e6 > 36.97e6), heel 217.92.
+  // smaller: toe M = 218.03 kNm/m (the first arrangement: (2 x 450.488 +
+  // 449.358) / 6 - 7.025; Mu = 38.16e6 > 36.97e6), heel 217.92.
   // Stem: design M = 0.00007 + 1000.07 x 0.105 = 105.01, x = 25 - sqrt(482.94 -
   // 162.27) = 7.093 cm, Z = (7.093 - 17.907 x 0.135) x 175 000 = 818 170
   // N: 16.36 - 35.00 = -18.64;
@@ -1267,8 +1766,8 @@ TEST_F(retaining_wall_run, a_base_slab_one_step_below_the_wall_height_stops_ther
   EXPECT_EQ(lines_from(lines, geometry_line(h_label, "   0.30"), 2),
             (std::vector<std::string>{geometry_line(h_label, "   0.30"),
                                       geometry_line(h1_label, "   0.29", true)}));
-  EXPECT_EQ(lines_from(lines, "Vorderer Sporn        :         M =    218.25 kNm/m", 2),
-            (std::vector<std::string>{"Vorderer Sporn        :         M =    218.25 kNm/m",
+  EXPECT_EQ(lines_from(lines, "Vorderer Sporn        :         M =    218.03 kNm/m", 2),
+            (std::vector<std::string>{"Vorderer Sporn        :         M =    218.03 kNm/m",
                                       "*** Biegebemessung Schnitt 2-2" + slab_reaches_height}));
   EXPECT_EQ(lines_from(lines, "Hinterer Sporn        :         M =    217.92 kNm/m", 3).back(),
             "*** Biegebemessung Schnitt 3-3" + slab_reaches_height);
@@ -1286,11 +1785,13 @@ TEST_F(retaining_wall_run, the_last_thickening_below_the_wall_height_is_still_ma
   // 0.645 x 5 = -1.13036, e = 0.0012305: 401.159 (1 +- 0.003224) = 402.452
   // / 399.866): 399.866 + 2.586 x 1.29 / 2.29 = 401.322; (804.904 +
   // 401.322) / 6 - (1.8 + 7.25) / 2 = 196.51: x = 30.395 - sqrt(923.88 -
-  // 592.00) = 12.178 cm, Z = 1 720 000 N: 34.40, the larger. Heel: LC 4 M
+  // 592.00) = 12.178 cm, Z = 1 720 000 N: 34.40, the largest of the
+  // twelve (the surcharge absent 196.49, with its weight 196.30). Heel: LC 4 M
   // = 196.09 (34.32); LC 2 without V6 and V5: 399.866 + 2.586 / 2.29 =
   // 400.995; (799.732 + 400.995) / 6 - (0.18 + 7.25) / 2 = 196.41, N =
   // 0.28, design 196.44: x = 12.172, 34.38 + 0.01 = 34.39, the largest of
-  // the eight. No not-met line. Price: stem 16.92, spurs 34.40 (Manuell
+  // the twelve (the surcharge absent: 196.43 with N = 0.10, 34.388). No
+  // not-met line. Price: stem 16.92, spurs 34.40 (Manuell
   // waehlen), diagonals 8.46, corner bars 34.40 / 4 x 1.05 = 9.03: 16.92 x
   // 1.2403 = 20.98 + 34.40 x 4.3646 = 150.15 + 9.03 x 5.6049 = 50.61 +
   // 8.46 x 1.1084 = 9.38: 231.12 x 1.375 = 317.79 kg; 60.69 + 70.035 +
@@ -1339,7 +1840,8 @@ TEST_F(retaining_wall_run, a_base_slab_a_32_bit_sum_below_the_wall_height_is_not
   //   66.66. LC 2 without V6 and V5: 1357.038 + 2.876 / 2.49 = 1358.193;
   //   (2 x 1357.038 + 1358.193) / 6 - (0.18 + 12.25) / 2 = 672.50; design
   //   M 672.61: x = 23.613, Z = 3 335 140 N: 66.70 + 0.02 = 66.72, the
-  //   largest of the eight.
+  //   largest of the twelve (the surcharge absent 672.56 with N = 0.25:
+  //   66.71).
   // Stem: M = 0.000251 x 0.01 / 3 + 0.013969 x 0.005 = 0.00007, N = -0.1225
   //   - 3350 = -3350.12; design M = 3350.12 x (0.45 - 0.245) = 686.77, Mu =
   //   120.19e6 beyond range 3 and no thickening left: the not-met line in

@@ -118,8 +118,8 @@ class required_pressure : public stability_report,
 
 TEST_P(required_pressure, divided_by_1_3_down_to_tens_plus_ten) {
   wall_values w = worked_wall();
-  w.arrangement_pressures[3][0].pressure_max = GetParam().p_max_lc3;
-  w.arrangement_pressures[4][2].pressure_min = GetParam().p_min_lc4;
+  w.load_case_pressures[3].pressure_max = GetParam().p_max_lc3;
+  w.arrangement_pressures[1].pressure_min = GetParam().p_min_lc4;
   const std::vector<std::string> lines = body(w);
   EXPECT_TRUE(
       has(lines, std::string("max. vorh. Bodenpressung          :") + GetParam().governing));
@@ -160,8 +160,8 @@ TEST_P(mean_pressure, is_required_where_it_exceeds_the_edge_pressure_over_1_3) {
   const mean_pressure_case& c = GetParam();
   wall_values w = worked_wall();
   w.total_length_l = c.length;
-  w.arrangement_pressures[1][0].pressure_max = c.edge;
-  w.arrangement_pressures[2][3].normal_force = c.normal;
+  w.load_case_pressures[1].pressure_max = c.edge;
+  w.arrangement_pressures[7].normal_force = c.normal;
   const std::vector<std::string> lines = body(w);
   EXPECT_TRUE(has(lines, std::string("erf. zul. Sohlpressung DIN 1054   :") + c.required));
 }
@@ -177,5 +177,20 @@ INSTANTIATE_TEST_SUITE_P(
         mean_pressure_case{"edge governs", 85.3f, 117.2f, 2.3f, "     70    kN/m2"},
         // An arrangement without ground contact (N below 0) adds nothing.
         mean_pressure_case{"uplift", 63.19f, -50, 2.3f, "     50    kN/m2"}));
+
+TEST_F(stability_report, every_one_of_the_twelve_arrangements_counts_for_the_ground_pressure) {
+  // The last arrangement (the surcharge behind the wall absent, V6 and the
+  // line load absent) with the largest edge pressure, 110.5 / 1.3 = 85.0 ->
+  // 80 + 10 = 90; then with the largest N, 230 / 2.3 = 100 -> 100 + 10 (no
+  // other record holds a pressure here).
+  wall_values w = worked_wall();
+  w.total_length_l = 2.3f;
+  w.arrangement_pressures[11].pressure_max = 110.5f;
+  EXPECT_TRUE(has(body(w), "max. vorh. Bodenpressung          :    110.50 kN/m2"));
+  EXPECT_TRUE(has(body(w), "erf. zul. Sohlpressung DIN 1054   :     90    kN/m2"));
+  w.arrangement_pressures[11].pressure_max = 0;
+  w.arrangement_pressures[11].normal_force = 230;
+  EXPECT_TRUE(has(body(w), "erf. zul. Sohlpressung DIN 1054   :    110    kN/m2"));
+}
 
 }  // namespace

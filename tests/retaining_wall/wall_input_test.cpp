@@ -52,18 +52,19 @@ TEST_F(wall_input, reads_the_head_and_seventeen_values_and_no_fortieth_line) {
   EXPECT_FALSE(file_is_open(2));
 }
 
-TEST_F(wall_input, a_short_file_reports_each_read_past_its_end) {
-  // Head and H only: the other 16 values are read past the end, each label
-  // and each value one error 62 (32 reads), and stay 0.
+TEST_F(wall_input, a_short_file_is_refused_naming_its_first_missing_line) {
+  // Head and H only: the label line of H1, line 8, is not there.
   write_lines("kv_wst.inp", {"Kopf", "Position:", "Pos. 7", "Titel:", "Wand", "H", "3.0"});
   frame_line_texts texts;
   texts.blank_pad = std::string(62, ' ');
   input_file_head head;
   wall_values w;
-  read_wall_input(head, texts, w);
-  EXPECT_EQ(count_of(62), 32);
-  EXPECT_EQ(w.height_h, 3);
-  EXPECT_EQ(w.foot_height_h1, 0);
+  EXPECT_EXIT(
+      {
+        refusal_screen_on_standard_error();
+        read_wall_input(head, texts, w);
+      },
+      ::testing::ExitedWithCode(2), screen_pattern("Zeile 8 fehlt: die Datei endet nach Zeile 7."));
 }
 
 TEST(wall_material, active_standard_values_scaled_for_the_wall) {

@@ -117,7 +117,7 @@ wall_values low_wall(float permanent_vertical_load) {
 }
 
 TEST(wall_statics, a_base_slab_that_would_reach_the_wall_height_ends_the_statics) {
-  // 1000 kN/m: the toe needs more than H1 = 0.29 gives (M = 218.25 kNm/m
+  // 1000 kN/m: the toe needs more than H1 = 0.29 gives (M = 218.03 kNm/m
   // against 625 x 33.8 x 1750 / 175 000 = 211.25); 0.29 + 0.01 is the
   // 32-bit 0.3 = H. 19 thickenings, the 20th pass stops, the 21st is the
   // last: it records toe and heel and enlarges nothing.
@@ -133,7 +133,12 @@ TEST(wall_statics, a_base_slab_that_would_reach_the_wall_height_ends_the_statics
   EXPECT_TRUE(failures.bending[heel_section]);
   EXPECT_FALSE(failures.bending[stem_section]);
   EXPECT_FALSE(failures.sliding || failures.eccentricity[1] || failures.eccentricity[4]);
-  EXPECT_NEAR(w.section_moment[toe_section], 218.25, 0.01);
+  // Listed with the first of the twelve arrangements that it cannot carry,
+  // the surcharge with its weight, V6 and the line load: N = 1028.655, M =
+  // -1.1304, 449.196 (1 +- 0.002588) = 450.488 / 447.901; under the stem
+  // face 447.901 + 2.587 x 1.29 / 2.29 = 449.358; (2 x 450.488 + 449.358) /
+  // 6 - (5 + 1.8 + 7.25) / 2 = 225.056 - 7.025 = 218.03 kNm/m.
+  EXPECT_NEAR(w.section_moment[toe_section], 218.03, 0.01);
   // 900 kN/m: the toe fails at 0.28 (197.29 > 194.69) and holds at 0.29.
   wall_values holds = low_wall(900);
   statics_failures none;

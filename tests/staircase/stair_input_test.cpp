@@ -49,21 +49,17 @@ TEST_F(stair_input_file, reads_head_and_nineteen_values_in_file_order) {
   EXPECT_FALSE(file_is_open(2));
 }
 
-TEST_F(stair_input_file, head_and_ten_pairs_leave_the_rest_at_0_and_the_live_load_at_1) {
-  // Nine missing pairs: a label read and a value read past the end each.
+TEST_F(stair_input_file, head_and_ten_pairs_are_refused_naming_line_26) {
+  // Nine pairs missing: the label line of the eleventh, line 26, is the
+  // first line that is not there.
   write_input(10);
-  read_stair_input(program_);
-  EXPECT_EQ(count_of(62), 18);
-  EXPECT_EQ(recorded_errors().size(), 18U);
-  const staircase_values& s = program_.stair;
-  EXPECT_EQ(s.riser_last, 1.0F);
-  for (const float value : {s.landing_height_bottom, s.corbel_height_bottom, s.corbel_length_bottom,
-                            s.landing_height_top, s.corbel_height_top, s.corbel_length_top,
-                            s.stair_finish_load, s.stair_soffit_load, s.stair_live_load}) {
-    EXPECT_EQ(value, 0);
-  }
-  correct_live_load(program_.stair);
-  EXPECT_EQ(program_.stair.stair_live_load, 1.0F);
+  EXPECT_EXIT(
+      {
+        refusal_screen_on_standard_error();
+        read_stair_input(program_);
+      },
+      ::testing::ExitedWithCode(2),
+      screen_pattern("Zeile 26 fehlt: die Datei endet nach Zeile 25."));
 }
 
 TEST(live_load_correction, takes_the_magnitude_and_one_for_none) {

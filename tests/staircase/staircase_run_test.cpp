@@ -759,18 +759,28 @@ TEST_F(staircase_run, without_price_file_every_read_is_reported_and_the_prices_a
   EXPECT_TRUE(folder_.has_file("kv_trepp.aus"));
 }
 
-TEST_F(staircase_run, without_material_or_project_file_each_read_is_reported) {
-  // 16 screens each: the open and the 15 reads of the file's lines.
-  for (const char* missing : {"material.dat", "projekt.dat"}) {
-    use_standard(false);
-    write_input(sample_input);
-    std::filesystem::remove(folder_.path() / missing);
-    const program_run_result result = run();
-    EXPECT_EQ(result.exit_status, 1) << missing;
-    EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 16) << missing;
-    EXPECT_TRUE(folder_.has_file("kv_trepp.aus")) << missing;
-    folder_.write_file("projekt.dat", project_file(house_project));
-  }
+TEST_F(staircase_run, without_material_file_refused_without_project_file_each_read_is_reported) {
+  // No material file: refused before any read of it, the old results
+  // removed. No project file: 16 screens, the open and the 15 reads.
+  use_standard(false);
+  write_input(sample_input);
+  leave_stale_results();
+  std::filesystem::remove(folder_.path() / "material.dat");
+  const program_run_result refused = run();
+  EXPECT_EQ(refused.exit_status, 2);
+  EXPECT_NE(refused.standard_output.find("Eingabe-Fehler in material.dat"), std::string::npos);
+  EXPECT_NE(refused.standard_output.find("Die Materialdatei material.dat fehlt im Programmordner."),
+            std::string::npos)
+      << refused.standard_output;
+  EXPECT_EQ(occurrences(refused.standard_output, "ACHTUNG ! Fehler"), 0);
+  for (const std::string& name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+
+  use_standard(false);
+  std::filesystem::remove(folder_.path() / "projekt.dat");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 16);
+  EXPECT_TRUE(folder_.has_file("kv_trepp.aus"));
 }
 
 TEST_F(staircase_run, the_sample_program_folder_runs_to_its_end) {
@@ -916,9 +926,12 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"height_1e_40",
                      {{2, "1E-40"}},
                      {"Gesamt Hoehe ", "ist unzulaessig: Steigungen zu klein."}},
-        // A decimal comma: L reads 3, ",40" is read as the next label and
-        // the label "Wert 2" as the height, 0.
-        refusal_case{"decimal_comma", {{1, "3,40"}}, {std::string("Gesamt Hoehe 0 m") + positive}},
+        // A decimal comma: refused naming the line, its label and its text
+        // (it used to read L 3 and the height from the label "Wert 2", 0).
+        refusal_case{"decimal_comma",
+                     {{1, "3,40"}},
+                     {"Zeile 7 (Wert 1): \"3,40\" ist keine Zahl - Dezimalpunkt verwenden, nur die",
+                      "     Zahl in die Zeile"}},
         // A huge length: the flight's weight overflows.
         refusal_case{"length_1e38",
                      {{1, "1E38"}},

@@ -49,14 +49,15 @@ TEST_F(read_roof_input_file, a_missing_file_gives_sixteen_errors_and_zeros) {
   EXPECT_EQ(head_.position_number, "Ingenieurbuero      ");
 }
 
-TEST_F(read_roof_input_file, a_short_file_reads_zeros_past_its_end) {
-  // Ends after the spacing: 62 for each of the eight reads past the end.
+TEST_F(read_roof_input_file, a_short_file_is_refused_naming_its_first_missing_line) {
+  // Ends after the spacing: the label line 8 is not there.
   write_bytes("kv_trape.inp", "K\r\nP\r\n1\r\nT\r\nX\r\nA\r\n4.5\r\n");
-  read_roof_input(head_, lines_, roof_);
-  EXPECT_EQ(recorded_errors(), std::vector<int>(8, 62));
-  EXPECT_EQ(roof_.beam_spacing, 4.5f);
-  EXPECT_EQ(roof_.span_count, 0);
-  EXPECT_EQ(lines_.line_buffer, "");
+  EXPECT_EXIT(
+      {
+        refusal_screen_on_standard_error();
+        read_roof_input(head_, lines_, roof_);
+      },
+      ::testing::ExitedWithCode(2), screen_pattern("Zeile 8 fehlt: die Datei endet nach Zeile 7."));
 }
 
 }  // namespace

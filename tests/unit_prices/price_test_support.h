@@ -23,7 +23,7 @@ inline std::vector<std::string> price_list_lines(const price_numbers& numbers) {
     // Whole numbers and one decimal place are all the fixtures need.
     const auto tenths = static_cast<long>(numbers[static_cast<std::size_t>(k)] * 10.0);
     std::string text = std::to_string(tenths / 10);
-    if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+    if (tenths % 10 != 0) text += '.' + std::to_string(tenths % 10);
     lines.push_back(text);
   }
   return lines;

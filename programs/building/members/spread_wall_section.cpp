@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -33,6 +34,17 @@ long double strain_at(strain_plane plane, long double d, long double y) {
   return plane.top + (plane.bottom - plane.top) * y / d;
 }
 
+// Puts the first count points in ascending order. There are at most four,
+// so a plain insertion sort is all it takes.
+template <std::size_t size>
+void sort_points(std::array<long double, size>& points, std::size_t count) {
+  for (std::size_t i = 1; i < count; ++i) {
+    for (std::size_t j = i; j > 0 && points[j] < points[j - 1]; --j) {
+      std::swap(points[j], points[j - 1]);
+    }
+  }
+}
+
 // Adds the resultant of one material over the band from..to (cm). Between
 // the points where the strain reaches one of the law's kinks the force per
 // cm is a polynomial of at most second degree in y, its moment of third
@@ -52,7 +64,7 @@ void add_band(section_forces& sum, strain_plane plane, long double d, long doubl
     if (y > from && y < to) points[count++] = y;
   }
   points[count++] = to;
-  std::sort(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(count));
+  sort_points(points, count);
   const long double middle = d / 2;
   long double n = 0;
   long double m = 0;  // kNcm

@@ -186,7 +186,7 @@ member_enlargement design_vertical_member_pass(building_program& p) {
   b.member_rho = stored(wide(b.member_as) / area * 200);
   // A wall's steel is listed spread along its faces: enough of it to carry
   // the forces in that layout.
-  if (wall) raise_wall_steel_to_spread_layout(p, h_m, area);
+  if (wall) raise_wall_steel_to_spread_layout(p, h_m, area, member_reinforcement_limit(p));
 
   // 11. Bars; 12. stirrups.
   b.longitudinal_bar_text =

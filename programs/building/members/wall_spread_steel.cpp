@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "building_arithmetic.h"
-#include "vertical_member_design.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ std::int64_t first_grid_step_that_holds(std::int64_t failing,
   return high;
 }
 
-void raise_wall_steel_to_spread_layout(building_program& p, float h_m, float area) {
+void raise_wall_steel_to_spread_layout(building_program& p, float h_m, float area, float rho_max) {
   building_values& b = p.building;
   spread_wall_section section;
   section.b = b.member_b;
@@ -57,7 +56,6 @@ void raise_wall_steel_to_spread_layout(building_program& p, float h_m, float are
   const long double listed = wide(b.member_as) * 1.2 / h_m;
   if (!(listed >= 0) || !(listed < largest_listed_area) || layout_holds(listed)) return;
 
-  const float rho_max = member_reinforcement_limit(p);
   const auto grid_value = [](std::int64_t step) {
     return static_cast<long double>(step) / wall_steel_steps_per_cm2;
   };

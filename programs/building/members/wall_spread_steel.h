@@ -24,6 +24,7 @@ std::int64_t first_grid_step_that_holds(std::int64_t failing,
 // member_f as stored, the working beta_r and beta_s): when its face steel
 // a_w = member_as x 1.2 / h_m does not carry N and M_e = |M| + N f, raises
 // member_as to a_w,req x h_m / 1.2 with a_w,req the smallest grid value
-// whose layout holds, or the first whose ratio reaches member_rho_max;
-// member_rho follows. `h_m` (m) is the static depth, `area` (cm2) b x d.
-void raise_wall_steel_to_spread_layout(building_program& p, float h_m, float area);
+// whose layout holds, or the first whose ratio reaches `rho_max` (%, the
+// member's limit of member_rho); member_rho follows. `h_m` (m) is the
+// static depth, `area` (cm2) b x d.
+void raise_wall_steel_to_spread_layout(building_program& p, float h_m, float area, float rho_max);
