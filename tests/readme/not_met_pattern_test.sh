@@ -1,0 +1,102 @@
+#!/bin/bash
+# The README promises one grep that finds every mark of a check not met in
+# the listings and no line of a sound sample listing. Runs the sample
+# programs in a copy of the program folder, then cases that fail a check,
+# and greps each listing with the pattern taken from the README itself.
+set -u
+program_folder=$1
+source_dir=$2
+failures=0
+
+pattern=$(sed -n "s/^    grep -nE '\(.*\)' ergebnis\.003\$/\1/p" "$source_dir/README.md")
+if [ -z "$pattern" ]; then
+  echo "README.md holds no line \"    grep -nE '...' ergebnis.003\""
+  exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fresh_folder() {
+  rm -rf "$work/folder"
+  cp -RL "$program_folder" "$work/folder"
+}
+
+# Replaces line N of a file of the work folder by a text, keeping CR LF.
+set_line() {
+  local file=$work/folder/$1 line=$2 text=$3
+  awk -v n="$line" -v t="$text" '{ if (NR == n) print t "\r"; else print }' "$file" >"$file.new"
+  mv "$file.new" "$file"
+}
+
+run() {
+  (cd "$work/folder" && env -u DISPLAY "./$1" </dev/null >/dev/null 2>&1)
+  local status=$?
+  if [ "$status" -ge 2 ] || [ ! -f "$work/folder/ergebnis.003" ]; then
+    echo "$1 ended with $status and no listing"
+    failures=$((failures + 1))
+    return 1
+  fi
+}
+
+# A sound design: every sample program in the order of the sample run (the
+# canopy's hand-over files reach the contact plate), no line may match.
+fresh_folder
+for program in $(cat "$source_dir/scripts/sample_programs.txt"); do
+  rm -f "$work/folder/ergebnis.003"
+  run "$program" || continue
+  if grep -aE "$pattern" "$work/folder/ergebnis.003"; then
+    echo "the pattern matches the sound sample listing of $program (lines above)"
+    failures=$((failures + 1))
+  fi
+done
+
+# A case that fails a check: the listing must hold the mark (a fixed text).
+expect_mark() {
+  local program=$1 mark=$2
+  if ! grep -aF "$mark" "$work/folder/ergebnis.003" | grep -qaE "$pattern"; then
+    echo "$program: the pattern does not find \"$mark\""
+    failures=$((failures + 1))
+  fi
+}
+
+# Ground slab 10 cm under Vk 1000 on wall type 1 without automatic
+# thickness: the punching bound of five times the thickness is reached.
+fresh_folder
+set_line kv_bopla.inp 7 10
+set_line kv_bopla.inp 13 1000
+set_line kv_bopla.inp 15 1
+set_line kv_bopla.inp 19 nein
+run ground_slab && expect_mark ground_slab "Durchstanznachweis nicht erfuellt"
+
+# Retaining wall on soil of 15 degrees friction: the sliding safety stays
+# below 1.5.
+fresh_folder
+set_line kv_wst.inp 21 15
+set_line kv_wst.inp 23 10
+run retaining_wall && expect_mark retaining_wall "<  1.5  !"
+
+# Girder with a top flange 20 cm wide and 40 m long: no stability.
+fresh_folder
+set_line kv_kipps.inp 7 20
+set_line kv_kipps.inp 23 40
+run girder && expect_mark girder "NICHT gewaehrleistet"
+
+# Corbel under 1500 kN: the strut is overstressed.
+fresh_folder
+set_line kv_Konso.inp 13 1500
+run corbel && expect_mark corbel "Konsole muss vergroessert werden" &&
+  expect_mark corbel "manuell Bewehrung waehlen"
+
+# Contact plate under 200 kNm and 300 kN: concrete stress, studs and plate.
+fresh_folder
+set_line kv_konta.inp 13 200
+set_line kv_konta.inp 15 300
+run contact_plate && expect_mark contact_plate "NEU waehlen" &&
+  expect_mark contact_plate "nicht erfuellt"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)"
+  exit 1
+fi
+echo "the README's pattern finds every mark and no line of a sound listing"
