@@ -99,7 +99,7 @@ TEST_F(contact_plate_cad_run, a_kp1max_of_no_suspended_type_keeps_the_governing_
   folder_.write_file("KP2min.wll", crlf_lines(sample_handover_lines(5, "30")));
   std::vector<std::string> zeros(19, " 0 ");
   zeros[0] = handover_title;
-  zeros[17] = "w";
+  zeros[17] = 'w';
   folder_.write_file("KP1max.wll", crlf_lines(zeros));
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
