@@ -387,6 +387,19 @@ class material_file_test : public in_temporary_folder {
             "Betonstahl DIN 1045-1:", sc,                "Baustahl:",
             steel,                "Holz:",               timber};
   }
+
+  // The reading of "material.dat" as it stands ends the run with the
+  // refusal screen that holds `message`.
+  static void expect_material_file_refused(const char* message) {
+    EXPECT_EXIT(
+        {
+          refusal_screen_on_standard_error();
+          material_selection m;
+          frame_line_texts lines;
+          read_material_file(m, lines);
+        },
+        ::testing::ExitedWithCode(2), screen_pattern(message));
+  }
 };
 
 // Every group at its default row, key included: B55, BSt 500/550, C 45/55,
@@ -553,14 +566,7 @@ TEST_F(material_file_test, keys_without_a_row_are_refused_with_the_keys_of_their
   for (const refused_key_case& c : cases) {
     SCOPED_TRACE(c.what);
     write_lines("material.dat", c.lines);
-    EXPECT_EXIT(
-        {
-          refusal_screen_on_standard_error();
-          material_selection m;
-          frame_line_texts lines;
-          read_material_file(m, lines);
-        },
-        ::testing::ExitedWithCode(2), screen_pattern(c.message));
+    expect_material_file_refused(c.message);
   }
 }
 
@@ -600,14 +606,7 @@ TEST_F(material_file_test, a_missing_short_or_mistyped_file_is_refused) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove("material.dat");
     if (!c.lines.empty()) write_lines("material.dat", c.lines);
-    EXPECT_EXIT(
-        {
-          refusal_screen_on_standard_error();
-          material_selection m;
-          frame_line_texts lines;
-          read_material_file(m, lines);
-        },
-        ::testing::ExitedWithCode(2), screen_pattern(c.message));
+    expect_material_file_refused(c.message);
   }
 }
 
