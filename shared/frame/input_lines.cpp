@@ -117,8 +117,6 @@ bool next_line_is_there(int file_number, const std::string& label, std::string& 
 
 void set_input_refusal(const input_refusal_setting& registered) { setting() = registered; }
 
-const input_refusal_setting& registered_input_refusal() { return setting(); }
-
 std::vector<std::string> screen_message_lines(const std::string& message) {
   std::vector<std::string> lines;
   std::string line;

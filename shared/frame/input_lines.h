@@ -36,7 +36,6 @@ struct input_refusal_setting {
 // Registers the program's refusal setting; every program does so once at
 // its start, before it reads "material.dat".
 void set_input_refusal(const input_refusal_setting& setting);
-const input_refusal_setting& registered_input_refusal();
 
 // Refuses the run through refuse_input with the registered closing line and
 // result files: the screen names `file_name` and shows `message`, broken
