@@ -49,7 +49,11 @@ void refuse_input_if_faulty(const input_refusal_values& values, const input_faul
   for (const std::string& file : files) {
     for (const input_fault& fault : faults.found) {
       if (shown_file_name(values, fault.file_name) != file) continue;
-      messages.push_back(files.size() > 1 ? file + ", " + fault.message : fault.message);
+      // A line's message names its file where two files have faults; a
+      // message about a whole file names it already.
+      const bool names_a_line = fault.message.rfind("Zeile ", 0) == 0;
+      messages.push_back(files.size() > 1 && names_a_line ? file + ", " + fault.message
+                                                          : fault.message);
     }
   }
   std::string named = files.front();

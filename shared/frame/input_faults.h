@@ -25,8 +25,9 @@ void add_input_fault(input_faults& faults, const std::string& file_name,
 
 // Refuses the run when a fault has been gathered, with every fault on one
 // screen; returns when there is none. The program's input file (named in any
-// case) is named as `values` names it; faults of two or more files are each
-// preceded by their file's name.
+// case) is named as `values` names it; where two or more files have faults,
+// the input file's come first and each line's message begins with its
+// file's name.
 void refuse_input_if_faulty(const input_refusal_values& values, const input_faults& faults);
 
 // Whether a data file of the program folder can be read.

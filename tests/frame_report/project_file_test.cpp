@@ -193,10 +193,11 @@ class input_head_test : public in_temporary_folder {
  protected:
   frame_line_texts lines{"", std::string(62, ' ')};
   input_file_head head;
+  input_faults faults;
 
   void read_head(const std::string& name) {
     open_file(name, file_mode::reading, data_file_number);
-    read_input_file_head(data_file_number, head, lines);
+    read_input_file_head(data_file_number, faults, head, lines);
   }
 };
 
@@ -205,6 +206,7 @@ TEST_F(input_head_test, reads_position_and_title_and_leaves_the_file_at_line_6) 
                               "Unterzug im Erdgeschoss", "Spannweite:", "5.5"});
   read_head("kv_test.inp");
   EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_TRUE(faults.found.empty());
   EXPECT_EQ(head.position_number, "Pos. 1.01" + blanks(11));
   EXPECT_EQ(head.title_line, "Unterzug im Erdgeschoss" + blanks(43));
   EXPECT_EQ(lines.line_buffer, "Unterzug im Erdgeschoss");
