@@ -95,9 +95,10 @@ set_line kv_konta.inp 15 300
 run contact_plate && expect_mark contact_plate "NEU waehlen" &&
   expect_mark contact_plate "nicht erfuellt"
 
-# Beam of three spans only 0.35 m high: so much steel per m3 that the
-# listing asks for a higher section.
+# Beam of three spans only 0.35 m high under a live load of 8 kN/m2: some
+# 340 kg steel per m3 of concrete, so the listing asks for a higher section.
 fresh_folder
+set_line kv_dlt.inp 21 8
 set_line kv_dlt.inp 33 0.35
 set_line kv_dlt.inp 53 0.35
 set_line kv_dlt.inp 73 0.35
