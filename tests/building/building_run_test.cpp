@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "building_test_support.h"
+#include "screen_words.h"
 
 namespace {
 
@@ -295,21 +296,6 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"mistyped_value_line", at_axis_a1, "6,0",
                      "Zeile 7 (Wert 1): \"6,0\" ist keine Zahl"}));
 
-// The screen with every run of blanks and line ends made one blank, so that
-// a message reads as one line wherever the screen broke it.
-std::string screen_text(const std::string& output) {
-  std::string text;
-  for (const char c : output) {
-    const bool space = c == ' ' || c == '\r' || c == '\n';
-    if (!space) {
-      text += c;
-    } else if (!text.empty() && text.back() != ' ') {
-      text += ' ';
-    }
-  }
-  return text;
-}
-
 TEST_F(building_run, faulty_lines_of_the_input_and_the_material_file_are_named_in_one_run) {
   for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"}) {
     folder_.write_file(name, "earlier run");
@@ -322,21 +308,15 @@ TEST_F(building_run, faulty_lines_of_the_input_and_the_material_file_are_named_i
   const program_run_result run = folder_.run("building");
   EXPECT_EQ(run.exit_status, 2);
   // The input file's faults first, each file's in line order.
-  const std::string screen = screen_text(run.standard_output);
-  std::size_t from = 0;
-  const std::vector<std::string> in_order = {
-      "A C H T U N G ! Eingabe-Fehler in KV_Decke.inp und material.dat",
-      "KV_Decke.inp, Zeile 9 (Wert 2): \"4,0\" ist keine Zahl - Dezimalpunkt verwenden, nur die "
-      "Zahl in die Zeile",
-      "KV_Decke.inp, Zeile 57 (Wert 26): \"5 kN\" ist keine Zahl",
-      "material.dat, Zeile 9 (Betonfestigkeitsklasse DIN 1045-1, fck (12, 16, 20...): "
-      "Schluessel 33 gibt es nicht",
-      "Das Gebaeude wird nicht berechnet."};
-  for (const std::string& text : in_order) {
-    const std::size_t at = screen.find(text, from);
-    ASSERT_NE(at, std::string::npos) << text << "\n" << run.standard_output;
-    from = at + text.size();
-  }
+  EXPECT_TRUE(words_in_order(
+      run.standard_output,
+      {"A C H T U N G ! Eingabe-Fehler in KV_Decke.inp und material.dat",
+       "KV_Decke.inp, Zeile 9 (Wert 2): \"4,0\" ist keine Zahl - Dezimalpunkt verwenden, nur die "
+       "Zahl in die Zeile",
+       "KV_Decke.inp, Zeile 57 (Wert 26): \"5 kN\" ist keine Zahl",
+       "material.dat, Zeile 9 (Betonfestigkeitsklasse DIN 1045-1, fck (12, 16, 20...): "
+       "Schluessel 33 gibt es nicht",
+       "Das Gebaeude wird nicht berechnet."}));
   for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"}) {
     EXPECT_FALSE(folder_.has_file(name)) << name;
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "canopy_run_support.h"
+#include "screen_words.h"
 
 namespace {
 
@@ -29,20 +30,6 @@ class canopy_run : public canopy_program_folder {
 const std::vector<std::string> canopy_result_files = {
     "ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-vorda.jpg",
     "KP2max.wll",   "KP2min.wll",   "KP1max.wll"};
-
-// The refusal screen's text with every run of blanks and line ends made one
-// blank, so that a message reads as one line wherever the screen breaks it.
-std::string screen_words(const std::string& screen) {
-  std::string words;
-  for (const char c : screen) {
-    if (std::isspace(static_cast<unsigned char>(c)) == 0) {
-      words += c;
-    } else if (!words.empty() && words.back() != ' ') {
-      words += ' ';
-    }
-  }
-  return words;
-}
 
 const std::string sample_title =
     "Weiterleitungslasten Vordachberechnung zu Pos: Pos. 8              ";
@@ -208,21 +195,14 @@ TEST_F(canopy_run, faulty_lines_a_bad_steel_key_and_a_missing_table_are_refused_
   }
   const program_run_result result = folder_.run("canopy");
   EXPECT_EQ(result.exit_status, 2);
-  const std::string screen = screen_words(result.standard_output);
-  const std::vector<std::string> named = {
-      "Eingabe-Fehler in kv_vorda.inp, material.dat und HEM.dat",
-      "kv_vorda.inp, Zeile 9 (Hoehe der Abhaengung h [m] (0 = frei auskragend)): \"2,0\" ist "
-      "keine Zahl",
-      "kv_vorda.inp, Zeile 13 (Anzahl der betrachteten Felder): \"fuenf\" ist keine Zahl",
-      "material.dat, Zeile 13 (Baustahl (235, 355)): Schluessel 240 gibt es nicht",
-      "Die Profiltabelle HEM.dat fehlt im Programmordner.",
-      "Das Vordach wird nicht berechnet."};
-  std::size_t after = 0;
-  for (const std::string& text : named) {
-    const std::size_t at = screen.find(text, after);
-    ASSERT_NE(at, std::string::npos) << text << "\n" << result.standard_output;
-    after = at + text.size();
-  }
+  EXPECT_TRUE(words_in_order(
+      result.standard_output,
+      {"Eingabe-Fehler in kv_vorda.inp, material.dat und HEM.dat",
+       "kv_vorda.inp, Zeile 9 (Hoehe der Abhaengung h [m] (0 = frei auskragend)): \"2,0\" ist "
+       "keine Zahl",
+       "kv_vorda.inp, Zeile 13 (Anzahl der betrachteten Felder): \"fuenf\" ist keine Zahl",
+       "material.dat, Zeile 13 (Baustahl (235, 355)): Schluessel 240 gibt es nicht",
+       "Die Profiltabelle HEM.dat fehlt im Programmordner.", "Das Vordach wird nicht berechnet."}));
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
   for (const std::string& name : canopy_result_files) {
     EXPECT_FALSE(folder_.has_file(name)) << name;

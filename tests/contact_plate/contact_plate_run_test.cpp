@@ -25,6 +25,7 @@
 #include "contact_plate_test_support.h"
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
+#include "screen_words.h"
 
 namespace {
 
@@ -57,16 +58,6 @@ const std::string project_line_7 = blanks(23) + "Tragwerksplanung Nord" + blanks
 // "ergebnis.bmp" that another program left.
 const char* const refused_run_files[] = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
                                          "kv_konta.aus"};
-
-// Whether each text is on the screen, each after the one before.
-void expect_in_order(const std::string& screen, const std::vector<std::string>& texts) {
-  std::size_t from = 0;
-  for (const std::string& text : texts) {
-    const std::size_t at = screen.find(text, from);
-    ASSERT_NE(at, std::string::npos) << text << "\n" << screen;
-    from = at + text.size();
-  }
-}
 
 const std::string choose_kp2 = "Bitte massgebende Berechnung fuer Kontaktplatte KP2 auswaehlen!";
 const std::string block_mark = "<block of a pass>";
@@ -318,7 +309,7 @@ TEST_P(contact_plate_unreadable_handover, is_refused_naming_it_before_any_pass) 
                                     "Eingabeart 1 liest die Weiterleitungslasten"};
   texts.insert(texts.end(), c.messages.begin(), c.messages.end());
   texts.emplace_back("Die Kontaktplatte wird nicht berechnet.");
-  expect_in_order(screen, texts);
+  EXPECT_TRUE(words_in_order(screen, texts));
   // A KP2min.wll that cannot be read tells nothing of the need of KP1max.wll.
   if (std::string(c.unreadable) == "KP2min.wll") {
     EXPECT_EQ(screen.find("KP1max"), std::string::npos) << screen;
@@ -375,12 +366,12 @@ TEST_F(contact_plate_run, faulty_lines_of_the_input_and_material_files_are_refus
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   const std::string& screen = result.standard_output;
-  expect_in_order(screen,
-                  {"Eingabe-Fehler in kv_konta.inp und material.dat",
-                   "kv_konta.inp, Zeile 9 (Querschnittsbreite [mm]): \"3,0\" ist keine Zahl",
-                   "kv_konta.inp, Zeile 25 (Plattenbreite [mm]): \"fuenf\" ist keine Zahl",
-                   "material.dat, Zeile 9 (Beton C): Schluessel 31 gibt es nicht",
-                   "Die Kontaktplatte wird nicht berechnet."});
+  EXPECT_TRUE(words_in_order(
+      screen, {"Eingabe-Fehler in kv_konta.inp und material.dat",
+               "kv_konta.inp, Zeile 9 (Querschnittsbreite [mm]): \"3,0\" ist keine Zahl",
+               "kv_konta.inp, Zeile 25 (Plattenbreite [mm]): \"fuenf\" ist keine Zahl",
+               "material.dat, Zeile 9 (Beton C): Schluessel 31 gibt es nicht",
+               "Die Kontaktplatte wird nicht berechnet."}));
   EXPECT_EQ(screen.find("Lastdatei"), std::string::npos);
   EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0) << screen;
   for (const char* name : refused_run_files) EXPECT_FALSE(folder_.has_file(name)) << name;

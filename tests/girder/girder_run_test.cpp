@@ -1161,21 +1161,6 @@ TEST_F(girder_refusal, missing_input_file_is_refused_before_reading) {
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
 }
 
-// The screen with every run of blanks and line ends made one blank, so that
-// a message reads as one line wherever the screen broke it.
-std::string screen_text(const std::string& output) {
-  std::string text;
-  for (const char c : output) {
-    const bool space = c == ' ' || c == '\r' || c == '\n';
-    if (!space) {
-      text += c;
-    } else if (!text.empty() && text.back() != ' ') {
-      text += ' ';
-    }
-  }
-  return text;
-}
-
 TEST_F(girder_refusal, faulty_lines_of_the_input_and_the_material_file_are_named_in_one_run) {
   folder_.write_file("material.dat", material_file({.rebar_b = "450"}));  // line 7
   girder_input in = sample_i_section;
@@ -1186,20 +1171,15 @@ TEST_F(girder_refusal, faulty_lines_of_the_input_and_the_material_file_are_named
   const program_run_result result = run();
   expect_refused(result, "Eingabe-Fehler in kv_kipps.inp und material.dat");
   // The input file's faults first, each file's in line order.
-  const std::string screen = screen_text(result.standard_output);
-  std::size_t from = 0;
-  const std::vector<std::string> in_order = {
-      "kv_kipps.inp, Zeile 17 (Hoehe Untergurt Hu [cm]): \"2O\" ist keine Zahl - Dezimalpunkt "
-      "verwenden, nur die Zahl in die Zeile",
-      "kv_kipps.inp, Zeile 23 (Traegerlaenge L [m]): \"20,5\" ist keine Zahl",
-      "material.dat, Zeile 7 (Betonstahl): Schluessel 450 gibt es nicht"};
-  for (const std::string& text : in_order) {
-    const std::size_t at = screen.find(text, from);
-    ASSERT_NE(at, std::string::npos) << text << "\n" << result.standard_output;
-    from = at + text.size();
-  }
+  EXPECT_TRUE(words_in_order(
+      result.standard_output,
+      {"kv_kipps.inp, Zeile 17 (Hoehe Untergurt Hu [cm]): \"2O\" ist keine Zahl - Dezimalpunkt "
+       "verwenden, nur die Zahl in die Zeile",
+       "kv_kipps.inp, Zeile 23 (Traegerlaenge L [m]): \"20,5\" ist keine Zahl",
+       "material.dat, Zeile 7 (Betonstahl): Schluessel 450 gibt es nicht"}));
   // The span read as 0 is not refused again as a value.
-  EXPECT_EQ(screen.find("ist unzulaessig"), std::string::npos) << result.standard_output;
+  EXPECT_EQ(result.standard_output.find("ist unzulaessig"), std::string::npos)
+      << result.standard_output;
 }
 
 }  // namespace

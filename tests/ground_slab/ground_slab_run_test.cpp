@@ -1147,17 +1147,6 @@ TEST_F(ground_slab_run, missing_input_file_is_refused) {
 // result file an earlier run left removed, a sketch of another program too.
 class ground_slab_faulty_files : public ground_slab_run {
  protected:
-  // The screen with every run of blanks and line ends as one blank, so that
-  // a message reads whole where the screen breaks it.
-  static std::string on_one_line(const std::string& screen) {
-    std::string text;
-    for (const char c : screen) {
-      const bool blank = c == ' ' || c == '\n' || c == '\r';
-      if (blank && (text.empty() || text.back() == ' ')) continue;
-      text += blank ? ' ' : c;
-    }
-    return text;
-  }
   void write_input_lines(const std::string& thickness, const std::string& wall_load,
                          const std::string& answer) {
     folder_.write_lines("kv_bopla.inp",
@@ -1185,21 +1174,15 @@ TEST_F(ground_slab_faulty_files, every_faulty_line_of_both_files_is_named_in_one
   plant_stale_results();
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
-  const std::string screen = on_one_line(result.standard_output);
-  const std::vector<std::string> in_order = {
-      "Eingabe-Fehler in kv_bopla.inp und material.dat",
-      "kv_bopla.inp, Zeile 7 (Plattendicke [cm]): \"20 cm\" ist keine Zahl",
-      "kv_bopla.inp, Zeile 13 (Streckenlast Vk [kN/m]): \"1,5E2\" ist keine Zahl",
-      "kv_bopla.inp, Zeile 19 (Automatische Plattendicke (ja/nein)): \"ja, bitte\" enthaelt",
-      "material.dat, Zeile 5",
-      "Schluessel 26 gibt es nicht",
-      "Die Bodenplatte wird nicht berechnet."};
-  std::size_t at = 0;
-  for (const std::string& text : in_order) {
-    at = screen.find(text, at);
-    ASSERT_NE(at, std::string::npos) << text << "\n" << screen;
-  }
-  EXPECT_EQ(screen.find("ACHTUNG"), std::string::npos) << "no error screen";
+  EXPECT_TRUE(words_in_order(
+      result.standard_output,
+      {"Eingabe-Fehler in kv_bopla.inp und material.dat",
+       "kv_bopla.inp, Zeile 7 (Plattendicke [cm]): \"20 cm\" ist keine Zahl",
+       "kv_bopla.inp, Zeile 13 (Streckenlast Vk [kN/m]): \"1,5E2\" ist keine Zahl",
+       "kv_bopla.inp, Zeile 19 (Automatische Plattendicke (ja/nein)): \"ja, bitte\" enthaelt",
+       "material.dat, Zeile 5", "Schluessel 26 gibt es nicht",
+       "Die Bodenplatte wird nicht berechnet."}));
+  EXPECT_EQ(result.standard_output.find("ACHTUNG"), std::string::npos) << "no error screen";
   expect_stale_results_gone();
 }
 
@@ -1225,10 +1208,9 @@ TEST_F(ground_slab_faulty_files, a_file_that_cannot_be_read_is_named) {
         << result.standard_output;
     EXPECT_EQ(result.standard_output.find("ACHTUNG"), std::string::npos) << "no error screen";
     expect_stale_results_gone();
-    std::filesystem::permissions(folder_.path() / unreadable,
-                                 std::filesystem::perms::owner_read |
-                                     std::filesystem::perms::owner_write |
-                                     std::filesystem::perms::group_read |
-                                     std::filesystem::perms::others_read);
+    std::filesystem::permissions(
+        folder_.path() / unreadable,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+            std::filesystem::perms::group_read | std::filesystem::perms::others_read);
   }
 }

@@ -12,20 +12,6 @@
 
 namespace {
 
-// The refusal screen's text with every run of blanks and line ends made one
-// blank, so that a message reads as one line wherever the screen breaks it.
-std::string screen_words(const std::string& screen) {
-  std::string words;
-  for (const char c : screen) {
-    if (std::isspace(static_cast<unsigned char>(c)) == 0) {
-      words += c;
-    } else if (!words.empty() && words.back() != ' ') {
-      words += ' ';
-    }
-  }
-  return words;
-}
-
 class trapezoid_roof_run : public program_run_test {
  protected:
   trapezoid_roof_run() : program_run_test("trapezoid_roof") {}
@@ -231,18 +217,11 @@ TEST_F(trapezoid_roof_run, faulty_value_lines_are_refused_together_and_leave_no_
   for (const std::string& name : result_files) folder_.write_file(name, "alt");
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
-  const std::string screen = screen_words(result.standard_output);
-  const std::vector<std::string> named = {
-      "Eingabe-Fehler in kv_trape.inp",
-      "Zeile 9 (Felder): \"2,0\" ist keine Zahl",
-      "Zeile 13 (Nutzlasten [kN/m2]): \"fuenf\" ist keine Zahl",
-      "Das Trapezblechdach wird nicht berechnet."};
-  std::size_t after = 0;
-  for (const std::string& text : named) {
-    const std::size_t at = screen.find(text, after);
-    ASSERT_NE(at, std::string::npos) << text << "\n" << result.standard_output;
-    after = at + text.size();
-  }
+  EXPECT_TRUE(
+      words_in_order(result.standard_output,
+                     {"Eingabe-Fehler in kv_trape.inp", "Zeile 9 (Felder): \"2,0\" ist keine Zahl",
+                      "Zeile 13 (Nutzlasten [kN/m2]): \"fuenf\" ist keine Zahl",
+                      "Das Trapezblechdach wird nicht berechnet."}));
   EXPECT_EQ(occurrences(result.standard_output, "material.dat"), 0);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
   for (const std::string& name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
