@@ -5,6 +5,7 @@
 #include "beam_arithmetic.h"
 #include "beam_stability.h"
 #include "input_file_head.h"
+#include "input_readers.h"
 #include "text_files.h"
 
 namespace {
@@ -15,11 +16,11 @@ constexpr int input_file_number = 2;
 constexpr double shallower_depth_factor = 0.9;
 constexpr double deeper_depth_factor = 1.1;
 
-void read_span(beam_model& model, beam_values& beam, int i) {
+void read_span(beam_model& model, beam_values& beam, input_faults& faults, int i) {
   for (span_array* value : {&model.span_l, &model.span_b_og, &model.span_h_og, &model.span_b,
                             &model.span_h, &model.span_g_add, &model.span_q_add,
                             &model.span_g_point, &model.span_q_point, &model.span_x_point}) {
-    (*value)[i] = read_labelled_value(input_file_number);
+    (*value)[i] = read_labelled_value(input_file_number, faults);
   }
   beam.beam_has_point_loads = stored(static_cast<real>(beam.beam_has_point_loads) +
                                      std::fabs(static_cast<real>(model.span_g_point[i])) +
@@ -31,14 +32,16 @@ void read_span(beam_model& model, beam_values& beam, int i) {
 void read_beam_input(beam_program& program) {
   beam_model& model = program.model;
   open_file(beam_input_name, file_mode::reading, input_file_number);
-  read_input_file_head(input_file_number, program.head, program.lines);
+  read_input_file_head(input_file_number, program.faults, program.head, program.lines);
   for (float* value :
        {&model.beam_spans, &model.beam_support_start, &model.beam_support_end, &model.trans_a,
         &model.trans_f, &model.trans_g1, &model.trans_g2, &model.trans_q1, &model.trans_q2}) {
-    *value = read_labelled_value(input_file_number);
+    *value = read_labelled_value(input_file_number, program.faults);
   }
+  // A faulty count line reads 0: no span is read, and the fault is refused
+  // with the others.
   const int spans = valid_span_count(model);
-  for (int i = 1; i <= spans; ++i) read_span(model, program.beam, i);
+  for (int i = 1; i <= spans; ++i) read_span(model, program.beam, program.faults, i);
   close_file(input_file_number);
 }
 

@@ -11,7 +11,8 @@ inline constexpr char beam_input_name[] = "kv_dlt.inp";
 // whole number from 1 to 10, ten values per span: 23 + 20 n lines, each
 // value after its label line. Adds |G| + |Q| of every span to
 // beam_has_point_loads. A count outside 1 to 10 reads no span: the input is
-// refused before any span line would be read.
+// refused before any span line would be read. Faulty lines are gathered into
+// program.faults.
 void read_beam_input(beam_program& program);
 
 // The factor on the entered depths in a pass: 0.9 in pass 222, 1.1 in

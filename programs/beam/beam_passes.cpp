@@ -7,11 +7,13 @@
 #include "beam_set_up.h"
 #include "console_screen.h"
 #include "continuous_beam_analysis.h"
+#include "input_faults.h"
 #include "material_file.h"
 #include "project_file.h"
 #include "report_texts.h"
 #include "result_files.h"
 #include "runtime_error.h"
+#include "steel_profile_sizing.h"
 #include "text_files.h"
 #include "work_files.h"
 
@@ -68,13 +70,30 @@ void begin_pass(beam_program& program, bool restarted) {
   clear_screen();
   install_error_handler();
   prepare_report_texts(program.texts);
-  read_material_file(program.materials, program.lines);
+  if (restarted) {
+    // Pass 111 found the file sound; one that has changed since is refused at once.
+    input_faults faults;
+    read_material_file(program.materials, program.lines, faults);
+    refuse_input_if_faulty(beam_refusal(), faults);
+  } else {
+    read_material_file(program.materials, program.lines, program.faults);
+  }
   read_project_file(program.project, program.lines);
+}
+
+void read_and_check_beam_input(beam_program& program) {
+  refuse_unless_input_file_readable(beam_refusal(), program.faults);
+  read_beam_input(program);
+  if (program.beam.dlt_pass == pass_as_entered) gather_steel_table_faults(program.faults);
+  refuse_input_if_faulty(beam_refusal(), program.faults);
+  refuse_meaningless_beam_input(program.model);
 }
 
 void open_pass_listing(beam_program& program) {
   const float pass = program.beam.dlt_pass;
-  if (pass == pass_as_entered) open_result_files(program.texts, program.project, program.head);
+  if (pass == pass_as_entered) {
+    open_result_files(program.texts, program.project, program.head, sketch_image::written);
+  }
   if (pass == pass_shallower) open_file(shallower_listing_name, file_mode::writing, result_channel);
   if (pass == pass_deeper) open_file(deeper_listing_name, file_mode::writing, result_channel);
 }
@@ -120,9 +139,7 @@ pass_end run_beam_pass(beam_program& program, bool restarted) {
   set_label(1);
   set_up_beam_pass(program);
   set_label(2);
-  refuse_missing_beam_input();
-  read_beam_input(program);
-  refuse_meaningless_beam_input(program.model);
+  read_and_check_beam_input(program);
   // The depths are scaled before the model is prepared: the transverse line
   // loads (step 3) do not depend on them, the span values (step 5) do.
   set_label(4);

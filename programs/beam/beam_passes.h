@@ -13,8 +13,15 @@ enum class pass_end { restart, final_sequence };
 // reads the pass number back (an error there reaches the default report),
 // refusing the run when it is not 222 or 333. Then the screen is cleared,
 // the handler installed, and the report texts, the material file and the
-// project file read.
+// project file read. The faults of the material file are refused with those
+// of the input file in pass 111, at once in a later pass.
 void begin_pass(beam_program& program, bool restarted);
+
+// Step 2 with its guards: refuses a missing or unreadable input file before
+// reading; after reading, the faulty lines of the input file and
+// "material.dat" together with (in pass 111) the steel section tables that
+// are missing or cannot be read; then meaningless values.
+void read_and_check_beam_input(beam_program& program);
 
 // The listing of the pass on result_channel: pass 111 writes the cover file
 // and opens "ergebnis.003" with its first line " "; passes 222 and 333 open

@@ -9,6 +9,7 @@
 #include "beam_model.h"
 #include "beam_result.h"
 #include "beam_values.h"
+#include "input_faults.h"
 #include "input_file_head.h"
 #include "line_texts.h"
 #include "material_selection.h"
@@ -32,4 +33,5 @@ struct beam_program {
   unit_prices prices;  // loaded once, by the price comparison
   concrete_costs costs;
   alternative_values alternatives;
+  input_faults faults;  // of "material.dat", the input file and the tables, refused together
 };

@@ -4,8 +4,8 @@
 #include "beam_stability.h"
 #include "beam_values.h"
 #include "flange_depth.h"
-#include "input_lines.h"
 #include "input_refusal.h"
+#include "result_files.h"
 #include "work_files.h"
 
 namespace {
@@ -92,35 +92,25 @@ std::vector<std::string> unstable_system_lines(const beam_result& result) {
   return {not_computable, "die Lasten ergeben keine endlichen Schnittgroessen."};
 }
 
-namespace {
-
-constexpr char beam_not_computed[] = "Der Durchlauftraeger wird nicht berechnet.";
-
-std::vector<std::string> beam_result_files() {
-  return {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", work_file_pattern};
+const input_refusal_values& beam_refusal() {
+  static const input_refusal_values values{
+      beam_input_name,
+      "Der Durchlauftraeger wird nicht berechnet.",
+      {"ergebnis.001", "ergebnis.003", sketch_image_name, work_file_pattern}};
+  return values;
 }
-
-}  // namespace
 
 void refuse_beam_run(const std::string& file_name, const std::vector<std::string>& message_lines) {
-  refuse_input(file_name, message_lines, beam_not_computed, beam_result_files());
-}
-
-void register_beam_refusal() {
-  set_input_refusal({beam_input_name, beam_not_computed, beam_result_files()});
-}
-
-void refuse_missing_beam_input() {
-  refuse_missing_input_file(beam_input_name, beam_not_computed, beam_result_files());
+  refuse_input(beam_refusal(), file_name, message_lines);
 }
 
 void refuse_meaningless_beam_input(const beam_model& model) {
   const std::vector<std::string> refused = meaningless_beam_input_lines(model);
-  if (!refused.empty()) refuse_beam_run(beam_input_name, refused);
+  if (!refused.empty()) refuse_input(beam_refusal(), refused);
 }
 
 void refuse_unstable_system(const beam_result& result) {
-  if (result.system_unstable) refuse_beam_run(beam_input_name, unstable_system_lines(result));
+  if (result.system_unstable) refuse_input(beam_refusal(), unstable_system_lines(result));
 }
 
 void refuse_lost_pass_number(float dlt_pass) {

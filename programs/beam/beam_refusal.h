@@ -1,4 +1,4 @@
-// The refusal of a beam that cannot be designed: a missing input file,
+// The refusal of a beam that cannot be designed: faulty or missing files,
 // values that make the design meaningless, a system the analysis cannot
 // carry, and a pass number lost between two passes.
 #pragma once
@@ -8,6 +8,7 @@
 
 #include "beam_model.h"
 #include "beam_result.h"
+#include "input_refusal.h"
 
 // Depth (m) that a span must exceed: the deflection estimate takes
 // h - 5 cm, which must stay above 0 also at 0.9 h.
@@ -25,19 +26,15 @@ std::vector<std::string> meaningless_beam_input_lines(const beam_model& model);
 // The German lines naming why the analysis could not carry the system.
 std::vector<std::string> unstable_system_lines(const beam_result& result);
 
-// Removes every result file an earlier run left ("ergebnis.001",
-// "ergebnis.003", "ergebnis.bmp") and every work file "TQ-DLT.*" (also
-// "tq-dlt.123"), shows the message lines under the name of the file at
+// How the beam refuses its input: "kv_dlt.inp", its closing line and the
+// files a refusal removes: the cover, the listing, the sketch and every
+// work file "TQ-DLT.*" (also "tq-dlt.123").
+const input_refusal_values& beam_refusal();
+
+// Removes those files, shows the message lines under the name of the file at
 // fault, waits for a key and ends early (exit status 2).
 [[noreturn]] void refuse_beam_run(const std::string& file_name,
                                   const std::vector<std::string>& message_lines);
-
-// Refuses the run before any read when "kv_dlt.inp" is missing.
-void refuse_missing_beam_input();
-
-// Registers the same refusal for the checked reading of the input file and
-// "material.dat" (input_lines.h); once, before the first pass.
-void register_beam_refusal();
 
 // Refuses the run when the input just read is meaningless.
 void refuse_meaningless_beam_input(const beam_model& model);

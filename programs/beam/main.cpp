@@ -7,7 +7,6 @@
 #include "alternatives.h"
 #include "beam_passes.h"
 #include "beam_program.h"
-#include "beam_refusal.h"
 #include "final_listing.h"
 #include "price_comparison.h"
 #include "program_run.h"
@@ -39,7 +38,6 @@ void beam_main(std::unique_ptr<beam_program>& pass) {
 
 int main(int argc, char** argv) {
   start_program(argc, argv);
-  register_beam_refusal();
   static std::unique_ptr<beam_program> pass;
   beam_main(pass);
 }

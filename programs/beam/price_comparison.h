@@ -11,10 +11,10 @@
 
 inline constexpr char price_part_file_name[] = "TQ-DLT.bke";
 
-// Clears the screen, installs the error handler again, reads the material,
-// project and price files, reads the 12 numbers of "TQ-DLT.bkb", writes
-// "TQ-DLT.bke" and rewrites "TQ-DLT.bkb" with price_insitu_total as its
-// thirteenth number.
+// Clears the screen, installs the error handler again, reads the material
+// file (refusing the run when it has become faulty), the project and price
+// files and the 12 numbers of "TQ-DLT.bkb", writes "TQ-DLT.bke" and rewrites
+// "TQ-DLT.bkb" with price_insitu_total as its thirteenth number.
 void concrete_cost_comparison(beam_program& program);
 
 // In-situ costs of the three passes (with price_insitu_total into `beam`)

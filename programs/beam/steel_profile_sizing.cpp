@@ -8,6 +8,7 @@
 #include "material_grade_tables.h"
 #include "number_text.h"
 #include "read_section_table.h"
+#include "section_table_check.h"
 
 namespace {
 
@@ -86,6 +87,11 @@ std::string basis_text(const steel_sizing& s, const steel_requirements& req) {
 
 void read_steel_section_tables(steel_section_tables& tables) {
   for (int f = 0; f < steel_family_count; ++f) read_section_table(steel_families[f], tables[f]);
+}
+
+void gather_steel_table_faults(input_faults& faults) {
+  static_assert(steel_family_count == 3);
+  gather_section_table_faults({steel_families[0], steel_families[1], steel_families[2]}, faults);
 }
 
 bool sized_as_s355(float steel_key) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "input_faults.h"
 #include "section_table.h"
 
 // The HEA, HEB and HEM tables ("hea.dat", "HEB.dat", "HEM.dat"), read once
@@ -60,6 +61,11 @@ struct steel_requirements {
 // Reads the three tables through the shared section-table reader (each
 // missing or short file reported there, its rows left unusable).
 void read_steel_section_tables(steel_section_tables& tables);
+
+// Gathers a fault for each of the three tables that is missing or cannot be
+// read: checked before the first pass, as a family without rows would only
+// show at the end as a steel alternative not met.
+void gather_steel_table_faults(input_faults& faults);
 
 // True when the material reader names the key "S 355": every key but 235
 // (keys outside 235..355 and keys without a row fall back to S 355).

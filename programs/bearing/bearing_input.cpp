@@ -4,9 +4,10 @@
 
 #include "bearing_arithmetic.h"
 #include "input_file_head.h"
-#include "input_lines.h"
+#include "input_readers.h"
 #include "input_refusal.h"
 #include "number_text.h"
+#include "result_files.h"
 #include "text_files.h"
 
 namespace {
@@ -14,16 +15,6 @@ namespace {
 constexpr int input_file_number = data_file_number;
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-constexpr char bearing_not_computed[] = "Es wird kein Lager berechnet.";
-
-std::vector<std::string> bearing_result_files() {
-  return {"ergebnis.001", "ergebnis.003", bearing_cad_name, bearing_picture_name};
-}
-
-[[noreturn]] void refuse_bearing_input(const std::vector<std::string>& message_lines) {
-  refuse_input(bearing_input_name, message_lines, bearing_not_computed, bearing_result_files());
-}
 
 }  // namespace
 
@@ -40,28 +31,32 @@ std::string designation_of_line(const std::string& line) {
   return line.substr(first, end - first);
 }
 
-void register_bearing_refusal() {
-  set_input_refusal({bearing_input_name, bearing_not_computed, bearing_result_files()});
+const input_refusal_values& bearing_refusal() {
+  static const input_refusal_values values{
+      bearing_input_name,
+      "Es wird kein Lager berechnet.",
+      {"ergebnis.001", "ergebnis.003", sketch_image_name, bearing_cad_name, bearing_picture_name}};
+  return values;
 }
 
 void read_bearing_input(bearing_program& program) {
   bearing_values& bearing = program.bearing;
   open_file(bearing_input_name, file_mode::reading, input_file_number);
-  read_input_file_head(input_file_number, program.head, program.lines);
+  read_input_file_head(input_file_number, program.faults, program.head, program.lines);
   std::string dropped;
-  read_required_line(input_file_number, dropped);
+  read_required_line(input_file_number, program.faults, dropped);
   // Line 7 whole: a comma in an unquoted designation would otherwise leave
   // the rest of the line for the next value and shift every later one.
   std::string designation_line;
-  read_required_line(input_file_number, designation_line);
+  read_required_line(input_file_number, program.faults, designation_line);
   bearing.support_designation = designation_of_line(designation_line);
-  bearing.beam_height = read_labelled_value(input_file_number);
-  bearing.notch_height = read_labelled_value(input_file_number);
-  bearing.support_length = read_labelled_value(input_file_number);
-  bearing.support_width = read_labelled_value(input_file_number);
-  bearing.vertical_load = read_labelled_value(input_file_number);
-  bearing.horizontal_load = read_labelled_value(input_file_number);
-  bearing.rotation_angle = read_labelled_value(input_file_number);
+  bearing.beam_height = read_labelled_value(input_file_number, program.faults);
+  bearing.notch_height = read_labelled_value(input_file_number, program.faults);
+  bearing.support_length = read_labelled_value(input_file_number, program.faults);
+  bearing.support_width = read_labelled_value(input_file_number, program.faults);
+  bearing.vertical_load = read_labelled_value(input_file_number, program.faults);
+  bearing.horizontal_load = read_labelled_value(input_file_number, program.faults);
+  bearing.rotation_angle = read_labelled_value(input_file_number, program.faults);
   close_file(input_file_number);
 }
 
@@ -91,10 +86,11 @@ std::vector<std::string> meaningless_input_lines(const bearing_values& bearing) 
 }
 
 void read_and_check_bearing_input(bearing_program& program) {
-  refuse_missing_input_file(bearing_input_name, bearing_not_computed, bearing_result_files());
+  refuse_unless_input_file_readable(bearing_refusal(), program.faults);
   read_bearing_input(program);
+  refuse_input_if_faulty(bearing_refusal(), program.faults);
   const std::vector<std::string> refused = meaningless_input_lines(program.bearing);
-  if (!refused.empty()) refuse_bearing_input(refused);
+  if (!refused.empty()) refuse_input(bearing_refusal(), refused);
   correct_bearing_input(program.bearing);
 }
 

@@ -7,15 +7,18 @@
 
 #include "bearing_files.h"
 #include "bearing_program.h"
+#include "input_refusal.h"
 
-// Registers how the bearing program refuses its input (input_lines.h),
-// before "material.dat" is read.
-void register_bearing_refusal();
+// How the bearing program refuses its input: "kv_lager.inp", its closing line
+// and the result files a refusal removes (cover, listing, CAD hand-over file,
+// picture, and a sketch another program left).
+const input_refusal_values& bearing_refusal();
 
 // Reads the head (position number, title) and the eight values, each after
 // a label line: designation, beam height, notch height, support length and
 // width (cm), vertical and horizontal load (kN), rotation. A file that ends
-// early or a value line that is not one number is refused.
+// early or a value line that is not one number is gathered into
+// program.faults.
 void read_bearing_input(bearing_program& program);
 
 // The designation of line 7 read whole: a line that starts (after blanks
@@ -33,8 +36,9 @@ void correct_bearing_input(bearing_values& bearing);
 // support can be designed.
 std::vector<std::string> meaningless_input_lines(const bearing_values& bearing);
 
-// Step 2 with its guards: refuses a missing input file before reading and a
-// support too small after reading; corrects the rest.
+// Step 2 with its guards: refuses a missing or unreadable input file before
+// reading, the faulty lines of the input file and "material.dat" after
+// reading, then a support too small; corrects the rest.
 void read_and_check_bearing_input(bearing_program& program);
 
 // The working material of the active standard: beta_s and beta_r from the

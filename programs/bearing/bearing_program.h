@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bearing_values.h"
+#include "input_faults.h"
 #include "input_file_head.h"
 #include "line_texts.h"
 #include "material_selection.h"
@@ -18,4 +19,5 @@ struct bearing_program {
   project_header project;
   input_file_head head;
   bearing_values bearing;
+  input_faults faults;  // of "material.dat" and the input file, refused together
 };

@@ -79,7 +79,7 @@ void start_report(bearing_program& program, const bearing_steps& steps) {
   delete_files(bearing_picture_name);
   run_command(program.bearing.notch_height != 0 ? notched_end_picture_command
                                                 : plain_end_picture_command);
-  open_result_files(program.texts, program.project, program.head);
+  open_result_files(program.texts, program.project, program.head, sketch_image::none);
   steps.write_general_part(program);
 }
 

@@ -5,7 +5,9 @@
 #include "arithmetic.h"
 #include "building_arithmetic.h"
 #include "building_input_refusal.h"
+#include "input_faults.h"
 #include "input_file_head.h"
+#include "input_readers.h"
 #include "line_texts.h"
 #include "text_files.h"
 
@@ -118,11 +120,11 @@ void apply_storey_rules(building_values& b) {
 
 void read_input_values(building_program& program) {
   open_file(building_input_name, file_mode::reading, data_file_number);
-  read_input_file_head(data_file_number, program.head, program.lines);
+  read_input_file_head(data_file_number, program.faults, program.head, program.lines);
   int position = 0;
   for (const building_input_value& value : building_input_values(program)) {
     ++position;
-    float read = read_labelled_value(data_file_number);
+    float read = read_labelled_value(data_file_number, program.faults);
     if (value.whole_count) read = whole_count(read);
     *value.target = corrected_input(read, value.correction);
     if (position == mid_axis_count_position) apply_grid_rules(program.building);
@@ -132,8 +134,11 @@ void read_input_values(building_program& program) {
 }
 
 void read_building_input(building_program& program) {
-  refuse_missing_building_input();
+  // A missing file would read as outer columns of 0 m, which no design can
+  // size.
+  refuse_unless_input_file_readable(building_refusal(), program.faults);
   read_input_values(program);
+  refuse_input_if_faulty(building_refusal(), program.faults);
   const std::vector<std::string> refused =
       meaningless_input_lines(program.building, program.section.quake_zone);
   if (!refused.empty()) refuse_building_input(refused);

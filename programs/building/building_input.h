@@ -55,10 +55,12 @@ void apply_storey_rules(building_values& building);
 
 // Reads the head and the 39 values from the open-able "KV_Decke.inp" on
 // file number 2 with their corrections and rules, then closes file 2. A
-// file that ends early or a value line that is not one number is refused
-// (input_lines.h).
+// file that ends early or a value line that is not one number is gathered
+// into program.faults and reads 0, which the corrections and rules then
+// take like any other value.
 void read_input_values(building_program& program);
 
-// Step 4: refuses a missing input file before it is opened, reads the
-// values, and refuses input that cannot be designed.
+// Step 4: refuses a missing or unreadable input file before it is opened,
+// the faulty lines of the input file and "material.dat" after reading, then
+// input that cannot be designed.
 void read_building_input(building_program& program);

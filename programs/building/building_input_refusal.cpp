@@ -2,16 +2,10 @@
 
 #include "building_arithmetic.h"
 #include "building_input.h"
-#include "input_lines.h"
 #include "input_refusal.h"
+#include "result_files.h"
 
 namespace {
-
-// Result files of a building run that a refusal removes.
-const std::vector<std::string> building_result_files = {"ergebnis.001", "ergebnis.003",
-                                                        "ergebnis.bmp"};
-
-constexpr char building_not_computed[] = "Das Gebaeude wird nicht berechnet.";
 
 bool one_of(float value, std::initializer_list<float> allowed) {
   for (const float a : allowed) {
@@ -38,6 +32,13 @@ void check_live_load(std::vector<std::string>& lines, const char* floor, float l
 
 }  // namespace
 
+const input_refusal_values& building_refusal() {
+  static const input_refusal_values values{building_input_name,
+                                           "Das Gebaeude wird nicht berechnet.",
+                                           {"ergebnis.001", "ergebnis.003", sketch_image_name}};
+  return values;
+}
+
 std::vector<std::string> meaningless_input_lines(const building_values& b, float quake_zone) {
   std::vector<std::string> lines;
   check_count(lines, "Anzahl Achsen", b.axis_count);
@@ -57,13 +58,5 @@ std::vector<std::string> meaningless_input_lines(const building_values& b, float
 }
 
 void refuse_building_input(const std::vector<std::string>& message_lines) {
-  refuse_input(building_input_name, message_lines, building_not_computed, building_result_files);
-}
-
-void register_building_refusal() {
-  set_input_refusal({building_input_name, building_not_computed, building_result_files});
-}
-
-void refuse_missing_building_input() {
-  refuse_missing_input_file(building_input_name, building_not_computed, building_result_files);
+  refuse_input(building_refusal(), message_lines);
 }

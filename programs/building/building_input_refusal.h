@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "building_values.h"
+#include "input_refusal.h"
+
+// How the building refuses its input: "KV_Decke.inp", its closing line and
+// the result files a refusal removes (cover, listing and section plot).
+const input_refusal_values& building_refusal();
 
 // After reading and correcting:
 // - an axis, middle-axis or upper-floor count above 1000 (the plot, storey
@@ -24,12 +29,3 @@ std::vector<std::string> meaningless_input_lines(const building_values& building
 // Removes the result files of an earlier run, shows the lines, waits for a
 // key and ends the run early (exit status 2).
 [[noreturn]] void refuse_building_input(const std::vector<std::string>& message_lines);
-
-// Refuses the run before the input file is opened when "KV_Decke.inp" is
-// missing (the defaults of a missing file have outer columns of 0 m, which no
-// design can size).
-void refuse_missing_building_input();
-
-// Registers the same refusal for the checked reading of the input file and
-// "material.dat" (input_lines.h), before "material.dat" is read.
-void register_building_refusal();

@@ -6,6 +6,7 @@
 #include "beam_result.h"
 #include "building_values.h"
 #include "flat_slab_values.h"
+#include "input_faults.h"
 #include "input_file_head.h"
 #include "line_texts.h"
 #include "material_selection.h"
@@ -32,4 +33,5 @@ struct building_program {
   punching_values punching;
   slab_mesh_values mesh;
   price_work_values price_work;
+  input_faults faults;  // of "material.dat" and the input file, refused together
 };

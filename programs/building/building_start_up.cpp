@@ -1,6 +1,5 @@
 #include "building_start_up.h"
 
-#include "building_input_refusal.h"
 #include "material_file.h"
 #include "project_file.h"
 #include "report_texts.h"
@@ -10,8 +9,7 @@
 void start_up_frame(building_program& program) {
   install_error_handler();
   prepare_report_texts(program.texts);
-  register_building_refusal();
-  read_material_file(program.materials, program.lines);
+  read_material_file(program.materials, program.lines, program.faults);
   read_project_file(program.project, program.lines);
   load_unit_prices(program.materials, program.prices);
 }

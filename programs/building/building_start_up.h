@@ -4,9 +4,10 @@
 
 #include "building_program.h"
 
-// Steps 1 and 2: error handler, report texts, material file, project file,
-// unit prices. The prices follow the standard that "material.dat" selects,
-// before the building forces DIN 1045-1.
+// Steps 1 and 2: error handler, report texts, material file (its faults
+// gathered for step 4), project file, unit prices. The prices follow the
+// standard that "material.dat" selects, before the building forces
+// DIN 1045-1.
 void start_up_frame(building_program& program);
 
 // Step 3: pi as a 32-bit value, the slab print mode of every bending block

@@ -135,7 +135,7 @@ void write_wind_and_quake(building_values& b, float quake_zone) {
 void write_input_listing(building_program& program) {
   building_values& b = program.building;
   const float quake_zone = program.section.quake_zone;
-  open_result_files(program.texts, program.project, program.head);
+  open_result_files(program.texts, program.project, program.head, sketch_image::written);
   b.ruler_67 = std::string(67, '=');
   b.listing_pad_count = 0;
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "input_lines.h"
+#include "input_readers.h"
 #include "text_files.h"
 
 namespace {
@@ -19,11 +19,12 @@ constexpr std::array<float canopy_values::*, 12> input_value_order = {
 
 }  // namespace
 
-void read_canopy_input(input_file_head& head, frame_line_texts& lines, canopy_values& canopy) {
+void read_canopy_input(input_file_head& head, frame_line_texts& lines, canopy_values& canopy,
+                       input_faults& faults) {
   open_file(canopy_input_name, file_mode::reading, data_file_number);
-  read_input_file_head(data_file_number, head, lines);
+  read_input_file_head(data_file_number, faults, head, lines);
   for (float canopy_values::*value : input_value_order) {
-    canopy.*value = read_labelled_value(data_file_number, lines.line_buffer);
+    canopy.*value = read_labelled_value(data_file_number, faults, lines.line_buffer);
   }
   close_file(data_file_number);
 }

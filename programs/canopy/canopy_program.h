@@ -8,6 +8,7 @@
 #include "canopy_design_values.h"
 #include "canopy_listing_values.h"
 #include "canopy_values.h"
+#include "input_faults.h"
 #include "input_file_head.h"
 #include "line_texts.h"
 #include "material_selection.h"
@@ -27,4 +28,6 @@ struct canopy_program {
   profile_search_values search;
   canopy_design_values design;
   canopy_listing_values listing;
+  // of "material.dat", the input file and the section tables, refused together
+  input_faults faults;
 };

@@ -7,9 +7,11 @@
 #include "canopy_program.h"
 #include "canopy_refusal.h"
 #include "canopy_system.h"
+#include "input_faults.h"
 #include "load_handover_files.h"
 #include "material_file.h"
 #include "member_forces.h"
+#include "profile_search.h"
 #include "program_run.h"
 #include "project_file.h"
 #include "report_input_system_sheet.h"
@@ -34,13 +36,16 @@ namespace {
   // 3. to 6. Report texts, material file (the structural steel key),
   // project file (and blank_pad for the input head), unit prices.
   prepare_report_texts(p.texts);
-  register_canopy_refusal();
-  read_material_file(p.materials, p.lines);
+  read_material_file(p.materials, p.lines, p.faults);
   read_project_file(p.project, p.lines);
   load_unit_prices(p.materials, p.prices);
-  // 7. "kv_vorda.inp" (a missing file is refused before any read).
-  refuse_missing_canopy_input();
-  read_canopy_input(p.head, p.lines, p.canopy);
+  // 7. "kv_vorda.inp" (a missing or unreadable file is refused before any
+  // read), then the six section tables every profile search reads; the
+  // faults of all of them, and of "material.dat", are refused together.
+  refuse_unless_input_file_readable(canopy_refusal(), p.faults);
+  read_canopy_input(p.head, p.lines, p.canopy, p.faults);
+  gather_profile_search_table_faults(p.faults);
+  refuse_input_if_faulty(canopy_refusal(), p.faults);
   // 8. Plausible inputs, system type, rod angle, snow drift, size factors.
   check_canopy_input(p.canopy);
   derive_size_factors(p.canopy);

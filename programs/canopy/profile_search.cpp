@@ -5,6 +5,7 @@
 #include "canopy_arithmetic.h"
 #include "number_text.h"
 #include "read_section_table.h"
+#include "section_table_check.h"
 #include "search_requirements.h"
 
 namespace {
@@ -178,4 +179,11 @@ void profile_search(const canopy_values& canopy, float steel_key, profile_search
   }
   search.search_purlin_code = 0;
   search.search_normal_force = 0;
+}
+
+void gather_profile_search_table_faults(input_faults& faults) {
+  gather_section_table_faults({section_series::narrow_i, section_series::channel,
+                               section_series::hea, section_series::heb, section_series::hem,
+                               section_series::ipe},
+                              faults);
 }

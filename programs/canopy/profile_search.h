@@ -15,6 +15,7 @@
 #include <string>
 
 #include "canopy_values.h"
+#include "input_faults.h"
 
 // Codes of the search.
 inline constexpr float purlin_search = 111;  // search_purlin_code of a purlin call
@@ -89,3 +90,8 @@ struct profile_search_values {
 // material file falls back to). Sets search_purlin_code and
 // search_normal_force to 0 at its end.
 void profile_search(const canopy_values& canopy, float steel_key, profile_search_values& search);
+
+// The six tables the search reads must all be there: each that is missing
+// or cannot be read is gathered into `faults` before the first search, so
+// that no series drops out of a proposal unnoticed.
+void gather_profile_search_table_faults(input_faults& faults);

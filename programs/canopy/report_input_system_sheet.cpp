@@ -146,7 +146,7 @@ void write_sheet_block(const canopy_values& c, const canopy_design_values& d,
 }  // namespace
 
 void report_input_system_sheet(canopy_program& p) {
-  open_result_files(p.texts, p.project, p.head);
+  open_result_files(p.texts, p.project, p.head, sketch_image::none);
   write_input_block(p.canopy);
   write_system_block(p.canopy);
   copy_system_picture(p.canopy.canopy_system_type);

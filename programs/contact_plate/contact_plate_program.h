@@ -4,6 +4,7 @@
 #pragma once
 
 #include "contact_plate_values.h"
+#include "input_faults.h"
 #include "input_file_head.h"
 #include "line_texts.h"
 #include "material_selection.h"
@@ -21,4 +22,5 @@ struct contact_plate_program {
   input_file_head head;
   wll_record handover;  // the pass files are read into it, one after the other
   contact_plate_values plate;
+  input_faults faults;  // of "material.dat" and "kv_konta.inp", refused together
 };

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "input_faults.h"
 #include "input_refusal.h"
 #include "plate_input.h"
-#include "stud_count_refusal.h"
 #include "text_files.h"
 #include "wll_file.h"
 
 namespace {
 
-// Line 2 of a present "KP2min.wll", read as the pass reads it (after the
+// Line 2 of a readable "KP2min.wll", read as the pass reads it (after the
 // title line, one number); a file that ends before it gives 0, without an
 // error screen here: the pass reports its short file itself.
 float canopy_system_type_of_kp2_min() {
@@ -36,39 +36,49 @@ std::string name_list(const std::vector<std::string>& names) {
 
 }  // namespace
 
-void refuse_missing_contact_plate_input() {
-  refuse_missing_input_file(contact_plate_input_name, contact_plate_not_computed,
-                            contact_plate_result_files);
-}
-
-std::vector<std::string> missing_handover_files() {
-  std::vector<std::string> missing;
-  if (!file_exists(kp2_max_file_name)) missing.emplace_back(kp2_max_file_name);
-  if (!file_exists(kp2_min_file_name)) {
-    missing.emplace_back(kp2_min_file_name);
-  } else if (canopy_system_type_of_kp2_min() >= first_suspended_system_type &&
-             !file_exists(kp1_max_file_name)) {
-    missing.emplace_back(kp1_max_file_name);
+unusable_handover_files find_unusable_handover_files() {
+  unusable_handover_files files;
+  const auto look_at = [&files](const char* name) {
+    switch (data_file_access(name)) {
+      case file_access::missing:
+        files.missing.emplace_back(name);
+        return false;
+      case file_access::unreadable:
+        files.unreadable.emplace_back(name);
+        return false;
+      case file_access::readable:
+        break;
+    }
+    return true;
+  };
+  look_at(kp2_max_file_name);
+  if (look_at(kp2_min_file_name) &&
+      canopy_system_type_of_kp2_min() >= first_suspended_system_type) {
+    look_at(kp1_max_file_name);
   }
-  return missing;
+  return files;
 }
 
-std::vector<std::string> missing_handover_file_lines(const std::vector<std::string>& missing) {
+std::vector<std::string> unusable_handover_file_lines(const unusable_handover_files& files) {
   std::vector<std::string> lines = {
-      "Eingabeart 1 liest die Weiterleitungslasten des Vordachprogramms.",
-      missing.size() == 1 ? "Die Lastdatei " + missing.front() + " fehlt im Programmordner."
-                          : "Die Lastdateien " + name_list(missing) + " fehlen im Programmordner."};
-  if (std::find(missing.begin(), missing.end(), kp1_max_file_name) != missing.end()) {
-    lines.push_back(std::string(kp2_min_file_name) +
-                    " gehoert zu einem abgehaengten Vordach (Systemtyp 4 bis 6).");
+      "Eingabeart 1 liest die Weiterleitungslasten des Vordachprogramms."};
+  const std::vector<std::string>& missing = files.missing;
+  if (!missing.empty()) {
+    lines.push_back(missing.size() == 1
+                        ? "Die Lastdatei " + missing.front() + " fehlt im Programmordner."
+                        : "Die Lastdateien " + name_list(missing) + " fehlen im Programmordner.");
+    if (std::find(missing.begin(), missing.end(), kp1_max_file_name) != missing.end()) {
+      lines.push_back(std::string(kp2_min_file_name) +
+                      " gehoert zu einem abgehaengten Vordach (Systemtyp 4 bis 6).");
+    }
+    lines.emplace_back("Ein Vordachlauf (kv_vorda.inp) im selben Ordner schreibt sie.");
   }
-  lines.emplace_back("Ein Vordachlauf (kv_vorda.inp) im selben Ordner schreibt sie.");
+  for (const std::string& name : files.unreadable) lines.push_back(unreadable_file_message(name));
   return lines;
 }
 
-void refuse_missing_handover_files() {
-  const std::vector<std::string> missing = missing_handover_files();
-  if (missing.empty()) return;
-  refuse_input(contact_plate_input_name, missing_handover_file_lines(missing),
-               contact_plate_not_computed, contact_plate_result_files);
+void refuse_unusable_handover_files() {
+  const unusable_handover_files files = find_unusable_handover_files();
+  if (files.empty()) return;
+  refuse_input(contact_plate_refusal(), unusable_handover_file_lines(files));
 }

@@ -1,25 +1,32 @@
-// The files a contact-plate run needs before it designs anything: its
-// input file, and in input mode 1 the canopy's load hand-over files.
+// The load hand-over files of the canopy that input mode 1 reads, checked
+// before the first pass.
 #pragma once
 
 #include <string>
 #include <vector>
 
-// Refuses the run before any read when "kv_konta.inp" is missing.
-void refuse_missing_contact_plate_input();
+// The load hand-over files that input mode 1 would read and cannot, each
+// list in pass order.
+struct unusable_handover_files {
+  // Not in the program folder: "KP2max.wll" and "KP2min.wll" always, and
+  // "KP1max.wll" where line 2 of a readable "KP2min.wll" (the canopy's
+  // system type, read as pass 2 reads it) is 4 or more.
+  std::vector<std::string> missing;
+  // In the folder but not open for reading (an unreadable "KP2min.wll"
+  // leaves the need of "KP1max.wll" open: it is not looked at).
+  std::vector<std::string> unreadable;
 
-// The load hand-over files that input mode 1 would read and the program
-// folder lacks, in pass order: "KP2max.wll" and "KP2min.wll" always, and
-// "KP1max.wll" where line 2 of a present "KP2min.wll" (the canopy's system
-// type, read as pass 2 reads it) is 4 or more. Empty when every pass has
-// its file.
-std::vector<std::string> missing_handover_files();
+  bool empty() const { return missing.empty() && unreadable.empty(); }
+};
+unusable_handover_files find_unusable_handover_files();
 
-// The message lines for the missing files (not empty): which files lack,
-// why KP1max.wll is needed, and that a canopy run in the same folder
-// writes them.
-std::vector<std::string> missing_handover_file_lines(const std::vector<std::string>& missing);
+// The message lines for the files (not empty): that input mode 1 reads the
+// canopy's loads; which files lack, why KP1max.wll is needed, and that a
+// canopy run in the same folder writes them; then each file that cannot be
+// read.
+std::vector<std::string> unusable_handover_file_lines(const unusable_handover_files& files);
 
 // Input mode 1: refuses the run before the first pass when a file it would
-// read is missing, so that no pass is designed with loads of 0.
-void refuse_missing_handover_files();
+// read is missing or cannot be read, so that no pass is designed with loads
+// of 0 after one error screen per read.
+void refuse_unusable_handover_files();

@@ -3,7 +3,6 @@
 // from the load hand-over files of the canopy program. It reads no key of
 // its own: only error screens wait for one.
 #include "contact_plate_program.h"
-#include "handover_file_check.h"
 #include "material_file.h"
 #include "material_values.h"
 #include "pass_driver.h"
@@ -23,12 +22,11 @@ namespace {
   install_error_handler();
   // 2. Report texts, material file, project file (and blank_pad).
   prepare_report_texts(p.texts);
-  register_contact_plate_refusal();
-  read_material_file(p.materials, p.lines);
+  read_material_file(p.materials, p.lines, p.faults);
   read_project_file(p.project, p.lines);
-  // 3. "kv_konta.inp" (a missing file is refused before any read).
-  refuse_missing_contact_plate_input();
-  read_input_file(p);
+  // 3. "kv_konta.inp" (a missing or unreadable file is refused before any
+  //    read), refused with the faults of "material.dat" when a line is faulty.
+  read_and_check_input_file(p);
   // 4. Concrete and steel values of the run.
   set_material_values(p);
   // 5. One design, or one pass per load hand-over file.

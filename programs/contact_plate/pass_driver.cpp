@@ -70,7 +70,7 @@ void pass_driver(contact_plate_program& program) {
 
 void run_design_passes(contact_plate_program& program) {
   if (is_handover_run(program.plate)) {
-    refuse_missing_handover_files();
+    refuse_unusable_handover_files();
     pass_driver(program);
   } else {
     refuse_excess_stud_counts(program.plate, contact_plate_input_name);

@@ -15,6 +15,6 @@ void run_pass_body(contact_plate_program& program);
 void pass_driver(contact_plate_program& program);
 
 // The design of the run: the pass driver in input mode exactly 1 (refused
-// first when a load hand-over file it would read is missing), one pass
-// body with pass_number 0 in any other mode.
+// first when a load hand-over file it would read is missing or cannot be
+// read), one pass body with pass_number 0 in any other mode.
 void run_design_passes(contact_plate_program& program);

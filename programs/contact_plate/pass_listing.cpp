@@ -8,7 +8,7 @@
 void open_pass_listing(const contact_plate_program& program) {
   const float pass_number = program.plate.pass_number;
   if (pass_number < 2) {
-    open_result_files(program.texts, program.project, program.head);
+    open_result_files(program.texts, program.project, program.head, sketch_image::none);
     return;
   }
   write_line(result_channel, " ");

@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "input_lines.h"
-#include "stud_count_refusal.h"
+#include "cad_handover_file.h"
+#include "input_readers.h"
+#include "result_files.h"
 #include "text_files.h"
 
 namespace {
@@ -40,21 +41,32 @@ constexpr std::array<input_pair, 18> input_pairs = {{
 
 }  // namespace
 
-void register_contact_plate_refusal() {
-  set_input_refusal(
-      {contact_plate_input_name, contact_plate_not_computed, contact_plate_result_files});
+const input_refusal_values& contact_plate_refusal() {
+  static const input_refusal_values values{
+      contact_plate_input_name,
+      "Die Kontaktplatte wird nicht berechnet.",
+      {"ergebnis.001", "ergebnis.003", sketch_image_name, cad_handover_file_name}};
+  return values;
 }
 
 void read_input_file(contact_plate_program& program) {
   contact_plate_values& plate = program.plate;
   open_file(contact_plate_input_name, file_mode::reading, data_file_number);
-  read_input_file_head(data_file_number, program.head, program.lines);
+  read_input_file_head(data_file_number, program.faults, program.head, program.lines);
   for (const input_pair& pair : input_pairs) {
     if (pair.number != nullptr) {
-      plate.*pair.number = read_labelled_value(data_file_number, program.lines.line_buffer);
+      plate.*pair.number =
+          read_labelled_value(data_file_number, program.faults, program.lines.line_buffer);
     } else {
-      read_labelled_text(data_file_number, program.lines.line_buffer, plate.*pair.text);
+      read_labelled_text(data_file_number, program.faults, program.lines.line_buffer,
+                         plate.*pair.text);
     }
   }
   close_file(data_file_number);
+}
+
+void read_and_check_input_file(contact_plate_program& program) {
+  refuse_unless_input_file_readable(contact_plate_refusal(), program.faults);
+  read_input_file(program);
+  refuse_input_if_faulty(contact_plate_refusal(), program.faults);
 }

@@ -10,17 +10,24 @@
 #pragma once
 
 #include "contact_plate_program.h"
+#include "input_refusal.h"
 
 inline constexpr char contact_plate_input_name[] = "kv_konta.inp";
 
-// Registers how the contact plate refuses its input (input_lines.h): the
-// closing line and the result files of a refused run.
-void register_contact_plate_refusal();
+// How the contact plate refuses its input, whatever file the refusal names
+// ("kv_konta.inp" or a load hand-over file): its closing line and the result
+// files a refusal removes (cover, listing, CAD hand-over file, and a sketch
+// another program left).
+const input_refusal_values& contact_plate_refusal();
 
 // Reads the whole file on file number 2 and closes it again. The label
-// lines go through the line buffer like the head. A missing file is refused
-// before (refuse_missing_contact_plate_input); a file that ends early, a
+// lines go through the line buffer like the head. A file that ends early, a
 // value line that is not one number and a stud end type with a comma are
-// refused here. Nothing else is checked or corrected here: the design
-// corrects its inputs at the start of each pass.
+// gathered into program.faults. Nothing else is checked or corrected here:
+// the design corrects its inputs at the start of each pass.
 void read_input_file(contact_plate_program& program);
+
+// Step 3 with its guards: a missing or unreadable "kv_konta.inp" is refused
+// before any read, the faulty lines of it and of "material.dat" after the
+// reading.
+void read_and_check_input_file(contact_plate_program& program);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "input_refusal.h"
+#include "plate_input.h"
 
 namespace {
 
@@ -33,5 +34,5 @@ std::vector<std::string> excess_stud_count_lines(const contact_plate_values& pla
 void refuse_excess_stud_counts(const contact_plate_values& plate, const char* input_name) {
   const std::vector<std::string> lines = excess_stud_count_lines(plate);
   if (lines.empty()) return;
-  refuse_input(input_name, lines, contact_plate_not_computed, contact_plate_result_files);
+  refuse_input(contact_plate_refusal(), input_name, lines);
 }

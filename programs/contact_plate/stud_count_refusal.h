@@ -10,13 +10,6 @@
 
 inline constexpr float largest_stud_count = 100;  // per row, and rows
 
-// The closing line of every refusal of the program.
-inline constexpr char contact_plate_not_computed[] = "Die Kontaktplatte wird nicht berechnet.";
-
-// The files a run writes, removed by a refusal.
-inline const std::vector<std::string> contact_plate_result_files = {"ergebnis.001", "ergebnis.003",
-                                                                    "kv_konta.aus"};
-
 // One message line per refused count; empty when both may be designed.
 std::vector<std::string> excess_stud_count_lines(const contact_plate_values& plate);
 

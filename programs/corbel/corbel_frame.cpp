@@ -1,6 +1,5 @@
 #include "corbel_frame.h"
 
-#include "corbel_input.h"
 #include "material_file.h"
 #include "report_texts.h"
 #include "runtime_error.h"
@@ -9,8 +8,7 @@
 void start_up_frame(corbel_program& program) {
   install_error_handler();
   prepare_report_texts(program.texts);
-  register_corbel_refusal();
-  read_material_file(program.materials, program.lines);
+  read_material_file(program.materials, program.lines, program.faults);
   read_project_file(program.project, program.lines);
 }
 

@@ -2,9 +2,10 @@
 
 #include "corbel_picture.h"
 #include "input_file_head.h"
-#include "input_lines.h"
+#include "input_readers.h"
 #include "input_refusal.h"
 #include "number_text.h"
+#include "result_files.h"
 #include "text_files.h"
 
 namespace {
@@ -23,16 +24,16 @@ std::string must_be_positive(const std::string& name, float value, const char* p
 void read_corbel_input(corbel_program& program) {
   corbel_input& in = program.input;
   open_file(corbel_input_name, file_mode::reading, data_file_number);
-  read_input_file_head(data_file_number, program.head, program.lines);
-  read_labelled_text(data_file_number, in.corbel_position);
-  read_labelled_text(data_file_number, in.load_position);
-  in.dynamic_code = read_labelled_value(data_file_number);
-  in.load_f = read_labelled_value(data_file_number);
-  in.corbel_width_kb = read_labelled_value(data_file_number);
-  in.load_distance_a = read_labelled_value(data_file_number);
-  in.corbel_height_h1 = read_labelled_value(data_file_number);
-  in.haunch_height_h2 = read_labelled_value(data_file_number);
-  in.column_width_sb = read_labelled_value(data_file_number);
+  read_input_file_head(data_file_number, program.faults, program.head, program.lines);
+  read_labelled_text(data_file_number, program.faults, in.corbel_position);
+  read_labelled_text(data_file_number, program.faults, in.load_position);
+  in.dynamic_code = read_labelled_value(data_file_number, program.faults);
+  in.load_f = read_labelled_value(data_file_number, program.faults);
+  in.corbel_width_kb = read_labelled_value(data_file_number, program.faults);
+  in.load_distance_a = read_labelled_value(data_file_number, program.faults);
+  in.corbel_height_h1 = read_labelled_value(data_file_number, program.faults);
+  in.haunch_height_h2 = read_labelled_value(data_file_number, program.faults);
+  in.column_width_sb = read_labelled_value(data_file_number, program.faults);
   close_file(data_file_number);
 }
 
@@ -70,27 +71,22 @@ std::vector<std::string> meaningless_input_lines(const corbel_input& in) {
   return lines;
 }
 
-namespace {
-
-constexpr char corbel_not_computed[] = "Die Konsole wird nicht berechnet.";
-
-std::vector<std::string> corbel_result_files() {
-  return {"ergebnis.001", "ergebnis.003", corbel_picture_name, corbel_cad_file_name};
-}
-
-}  // namespace
-
-void register_corbel_refusal() {
-  set_input_refusal({corbel_input_name, corbel_not_computed, corbel_result_files()});
+const input_refusal_values& corbel_refusal() {
+  static const input_refusal_values values{corbel_input_name,
+                                           "Die Konsole wird nicht berechnet.",
+                                           {"ergebnis.001", "ergebnis.003", sketch_image_name,
+                                            corbel_picture_name, corbel_cad_file_name}};
+  return values;
 }
 
 void refuse_corbel_input(const std::vector<std::string>& message_lines) {
-  refuse_input(corbel_input_name, message_lines, corbel_not_computed, corbel_result_files());
+  refuse_input(corbel_refusal(), message_lines);
 }
 
 void read_and_check_corbel_input(corbel_program& program) {
-  refuse_missing_input_file(corbel_input_name, corbel_not_computed, corbel_result_files());
+  refuse_unless_input_file_readable(corbel_refusal(), program.faults);
   read_corbel_input(program);
+  refuse_input_if_faulty(corbel_refusal(), program.faults);
   const std::vector<std::string> refused = meaningless_input_lines(program.input);
   if (!refused.empty()) refuse_corbel_input(refused);
 }

@@ -6,17 +6,20 @@
 #include <vector>
 
 #include "corbel_program.h"
+#include "input_refusal.h"
 
 inline constexpr char corbel_input_name[] = "kv_Konso.inp";
 
-// Registers how the corbel refuses its input (input_lines.h), before
-// "material.dat" is read.
-void register_corbel_refusal();
+// How the corbel refuses its input: "kv_Konso.inp", its closing line and the
+// result files a refusal removes (cover, listing, system picture, CAD file,
+// and a sketch another program left).
+const input_refusal_values& corbel_refusal();
 
 // Reads the head (position number, title) and nine values, each after a
 // label line: the corbel's position and the load's position (text fields,
 // refused with a comma), then dynamic code, load F (kN), KB, a, H1, H2 and
-// SB (cm), each line one number.
+// SB (cm), each line one number. Faulty lines are gathered into
+// program.faults.
 void read_corbel_input(corbel_program& program);
 
 // German lines naming each value that makes the design meaningless: F = 0;
@@ -25,11 +28,12 @@ void read_corbel_input(corbel_program& program);
 // compression steel. Empty when the corbel can be designed.
 std::vector<std::string> meaningless_input_lines(const corbel_input& input);
 
-// Refuses the run: removes what an earlier run left (cover, listing,
-// system picture, CAD file), shows the message lines, waits for a key and
+// Refuses the run: removes what an earlier run left (corbel_refusal's
+// result files), shows the message lines, waits for a key and
 // ends early (exit status 2).
 [[noreturn]] void refuse_corbel_input(const std::vector<std::string>& message_lines);
 
-// Step 6 with its guards: a missing input file is refused before reading,
-// meaningless values after reading.
+// Step 6 with its guards: a missing or unreadable input file is refused
+// before reading, the faulty lines of the input file and "material.dat"
+// after reading, then meaningless values.
 void read_and_check_corbel_input(corbel_program& program);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "corbel_values.h"
+#include "input_faults.h"
 #include "input_file_head.h"
 #include "line_texts.h"
 #include "material_selection.h"
@@ -24,6 +25,7 @@ struct corbel_program {
   corbel_loop_values loops;
   corbel_proposal_values proposal;
   corbel_element_values element;
+  input_faults faults;  // of "material.dat" and the input file, refused together
 };
 
 // A wall corbel is at least five times as wide as it is high; every other

@@ -52,7 +52,7 @@ void write_corbel_report_head(corbel_program& p) {
   r.corbel_type = corbel_type_of(in);
   copy_corbel_picture(r.corbel_type);
   r.corbel_length = stored(2 * static_cast<real>(in.load_distance_a) - 2);
-  open_result_files(p.texts, p.project, p.head);
+  open_result_files(p.texts, p.project, p.head, sketch_image::none);
   r.fire_resistance_note = fire_resistance_note_for(in.corbel_width_kb, st.corbel_depth_h);
 
   write_line(result_channel, " ");

@@ -1,9 +1,11 @@
 #include "girder_input.h"
 
+#include "input_faults.h"
 #include "input_file_head.h"
-#include "input_lines.h"
+#include "input_readers.h"
 #include "input_refusal.h"
 #include "number_text.h"
+#include "result_files.h"
 #include "section_picture.h"
 #include "text_files.h"
 
@@ -22,19 +24,20 @@ struct flange_dimension {
 void read_girder_input(girder_program& program) {
   section_design_data& section = program.section;
   girder_values& girder = program.girder;
+  input_faults& faults = program.faults;
   open_file(girder_input_name, file_mode::reading, input_file_number);
-  read_input_file_head(input_file_number, program.head, program.lines);
-  section.sec_bo = read_labelled_value(input_file_number);          // Bo
-  section.sec_do_flange = read_labelled_value(input_file_number);   // Ho
-  section.sec_do_haunch = read_labelled_value(input_file_number);   // HVo
-  section.sec_bu = read_labelled_value(input_file_number);          // B, the web
-  section.sec_b_override = read_labelled_value(input_file_number);  // Bu, the bottom flange
-  girder.Hu = read_labelled_value(input_file_number);
-  girder.HVu = read_labelled_value(input_file_number);
-  section.sec_d = read_labelled_value(input_file_number);  // H
-  girder.L = read_labelled_value(input_file_number);
-  girder.Mk = read_labelled_value(input_file_number);
-  girder.Vk = read_labelled_value(input_file_number);
+  read_input_file_head(input_file_number, faults, program.head, program.lines);
+  section.sec_bo = read_labelled_value(input_file_number, faults);          // Bo
+  section.sec_do_flange = read_labelled_value(input_file_number, faults);   // Ho
+  section.sec_do_haunch = read_labelled_value(input_file_number, faults);   // HVo
+  section.sec_bu = read_labelled_value(input_file_number, faults);          // B, the web
+  section.sec_b_override = read_labelled_value(input_file_number, faults);  // Bu, the bottom flange
+  girder.Hu = read_labelled_value(input_file_number, faults);
+  girder.HVu = read_labelled_value(input_file_number, faults);
+  section.sec_d = read_labelled_value(input_file_number, faults);  // H
+  girder.L = read_labelled_value(input_file_number, faults);
+  girder.Mk = read_labelled_value(input_file_number, faults);
+  girder.Vk = read_labelled_value(input_file_number, faults);
   close_file(input_file_number);
 }
 
@@ -63,27 +66,22 @@ std::vector<std::string> meaningless_girder_input_lines(const girder_program& pr
   return lines;
 }
 
-namespace {
-
-constexpr char girder_not_computed[] = "Der Binder wird nicht berechnet.";
-
-std::vector<std::string> girder_result_files() {
-  return {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", girder_picture_name};
-}
-
-}  // namespace
-
-void register_girder_refusal() {
-  set_input_refusal({girder_input_name, girder_not_computed, girder_result_files()});
+const input_refusal_values& girder_refusal() {
+  static const input_refusal_values values{
+      girder_input_name,
+      "Der Binder wird nicht berechnet.",
+      {"ergebnis.001", "ergebnis.003", sketch_image_name, girder_picture_name}};
+  return values;
 }
 
 void refuse_girder_input(const std::vector<std::string>& message_lines) {
-  refuse_input(girder_input_name, message_lines, girder_not_computed, girder_result_files());
+  refuse_input(girder_refusal(), message_lines);
 }
 
 void read_and_check_girder_input(girder_program& program) {
-  refuse_missing_input_file(girder_input_name, girder_not_computed, girder_result_files());
+  refuse_unless_input_file_readable(girder_refusal(), program.faults);
   read_girder_input(program);
+  refuse_input_if_faulty(girder_refusal(), program.faults);
   const std::vector<std::string> refused = meaningless_girder_input_lines(program);
   if (!refused.empty()) refuse_girder_input(refused);
 }

@@ -6,16 +6,18 @@
 #include <vector>
 
 #include "girder_program.h"
+#include "input_refusal.h"
 
 inline constexpr char girder_input_name[] = "kv_kipps.inp";
 
-// Registers how the girder refuses its input (input_lines.h), before
-// "material.dat" is read.
-void register_girder_refusal();
+// How the girder refuses its input: "kv_kipps.inp", its closing line and
+// every result file a run rewrites (cover, listing, sketch, system picture).
+const input_refusal_values& girder_refusal();
 
 // Reads the head (position number, title) and the eleven values, each after
 // its label line: Bo, Ho, HVo, B, Bu, Hu, HVu, H (cm), L (m), Mk (kNm),
-// Vk (kN). Nothing after line 27 is read.
+// Vk (kN). Nothing after line 27 is read. Faulty lines are gathered into
+// program.faults and read 0.
 void read_girder_input(girder_program& program);
 
 // German lines naming each value that makes the design meaningless: a
@@ -25,11 +27,11 @@ void read_girder_input(girder_program& program);
 // Empty when the input can be designed.
 std::vector<std::string> meaningless_girder_input_lines(const girder_program& program);
 
-// Refuses the run: removes every result file a run rewrites (cover,
-// listing, sketch, system picture), shows the lines, waits for a key and
-// ends early (exit status 2).
+// Refuses the run: removes the result files of girder_refusal(), shows the
+// lines, waits for a key and ends early (exit status 2).
 [[noreturn]] void refuse_girder_input(const std::vector<std::string>& message_lines);
 
-// Step 2 with its guards: a missing input file is refused before it is
-// opened, meaningless values right after they are read.
+// Step 2 with its guards: a missing or unreadable input file is refused
+// before it is opened, the faulty lines of the input file and
+// "material.dat" right after reading, then meaningless values.
 void read_and_check_girder_input(girder_program& program);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "girder_values.h"
+#include "input_faults.h"
 #include "input_file_head.h"
 #include "line_texts.h"
 #include "material_selection.h"
@@ -25,4 +26,5 @@ struct girder_program {
   buckling_values buckling;
   top_flange_values top_flange;
   lifting_values lifting;
+  input_faults faults;  // of "material.dat" and the input file, refused together
 };

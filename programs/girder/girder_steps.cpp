@@ -1,6 +1,5 @@
 #include "girder_steps.h"
 
-#include "girder_input.h"
 #include "material_file.h"
 #include "project_file.h"
 #include "report_texts.h"
@@ -9,8 +8,7 @@
 void start_up_frame(girder_program& program) {
   install_error_handler();
   prepare_report_texts(program.texts);
-  register_girder_refusal();
-  read_material_file(program.materials, program.lines);
+  read_material_file(program.materials, program.lines, program.faults);
   read_project_file(program.project, program.lines);
 }
 

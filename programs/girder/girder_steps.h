@@ -5,7 +5,8 @@
 #include "girder_program.h"
 
 // Step 1 after the program start: error handler, report texts, material
-// file, project file (which sets blank_pad for the input head).
+// file (its faults gathered for step 2), project file (which sets blank_pad
+// for the input head).
 void start_up_frame(girder_program& program);
 
 // Step 3, once before the loop: under 111 beta_s = rebar_key_b; under any

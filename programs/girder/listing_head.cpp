@@ -42,7 +42,7 @@ void write_material_and_loads(const girder_program& program) {
 void write_listing_head(girder_program& program) {
   const section_design_data& s = program.section;
   const girder_values& g = program.girder;
-  open_result_files(program.texts, program.project, program.head);
+  open_result_files(program.texts, program.project, program.head, sketch_image::written);
   write_line(result_channel, "K I P P S I C H E R H E I T   V O N   B I N D E R");
   write_line(result_channel, "=================================================");
   write_line(result_channel, "Binder Querschnitt");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ground_slab_values.h"
+#include "input_faults.h"
 #include "input_file_head.h"
 #include "line_texts.h"
 #include "material_selection.h"
@@ -25,4 +26,5 @@ struct ground_slab_program {
   wall_punching_result punching;
   slab_mesh_proposal proposal;
   slab_price price;
+  input_faults faults;  // of "material.dat" and the input file, refused together
 };

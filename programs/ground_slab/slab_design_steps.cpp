@@ -19,8 +19,7 @@
 void start_up_frame(ground_slab_program& program) {
   install_error_handler();
   prepare_report_texts(program.texts);
-  register_slab_refusal();
-  read_material_file(program.materials, program.lines);
+  read_material_file(program.materials, program.lines, program.faults);
   read_project_file(program.project, program.lines);
   load_unit_prices(program.materials, program.prices);
 }
@@ -76,7 +75,7 @@ void design_strip_shear(ground_slab_program& program) {
 
 void write_slab_listing(ground_slab_program& program) {
   section_design_data& section = program.section;
-  open_result_files(program.texts, program.project, program.head);
+  open_result_files(program.texts, program.project, program.head, sketch_image::none);
   write_report_head(program.slab, section);
   if (section.m_design != 0) {
     section.n_design = 0;

@@ -1,8 +1,9 @@
 #include "slab_input.h"
 
 #include "input_file_head.h"
-#include "input_lines.h"
+#include "input_readers.h"
 #include "input_refusal.h"
+#include "result_files.h"
 #include "number_text.h"
 #include "program_run.h"
 #include "runtime_error.h"
@@ -25,14 +26,14 @@ float slab_effective_depth(float thickness) {
 void read_slab_input(ground_slab_program& program) {
   ground_slab_values& slab = program.slab;
   open_file(slab_input_name, file_mode::reading, input_file_number);
-  read_input_file_head(input_file_number, program.head, program.lines);
-  slab.slab_thickness = read_labelled_value(input_file_number);
-  slab.subgrade_modulus = stored(static_cast<long double>(read_labelled_value(input_file_number)) / 1000000);
-  slab.allowable_pressure = read_labelled_value(input_file_number);
-  slab.wall_load = read_labelled_value(input_file_number);
-  slab.wall_type = read_labelled_value(input_file_number);
-  slab.overhang = stored(static_cast<long double>(read_labelled_value(input_file_number)) / 100);
-  read_labelled_text(input_file_number, slab.auto_thickness_answer);
+  read_input_file_head(input_file_number, program.faults, program.head, program.lines);
+  slab.slab_thickness = read_labelled_value(input_file_number, program.faults);
+  slab.subgrade_modulus = stored(static_cast<long double>(read_labelled_value(input_file_number, program.faults)) / 1000000);
+  slab.allowable_pressure = read_labelled_value(input_file_number, program.faults);
+  slab.wall_load = read_labelled_value(input_file_number, program.faults);
+  slab.wall_type = read_labelled_value(input_file_number, program.faults);
+  slab.overhang = stored(static_cast<long double>(read_labelled_value(input_file_number, program.faults)) / 100);
+  read_labelled_text(input_file_number, program.faults, slab.auto_thickness_answer);
   close_file(input_file_number);
 }
 
@@ -73,27 +74,22 @@ std::vector<std::string> meaningless_input_lines(const ground_slab_values& slab)
   return lines;
 }
 
-namespace {
-
-constexpr char slab_not_computed[] = "Die Bodenplatte wird nicht berechnet.";
-
-std::vector<std::string> slab_result_files() {
-  return {"ergebnis.001", "ergebnis.003", system_picture_name};
-}
-
-}  // namespace
-
-void register_slab_refusal() {
-  set_input_refusal({slab_input_name, slab_not_computed, slab_result_files()});
+const input_refusal_values& slab_refusal() {
+  static const input_refusal_values values{
+      slab_input_name,
+      "Die Bodenplatte wird nicht berechnet.",
+      {"ergebnis.001", "ergebnis.003", sketch_image_name, system_picture_name}};
+  return values;
 }
 
 void refuse_slab_input(const std::vector<std::string>& message_lines) {
-  refuse_input(slab_input_name, message_lines, slab_not_computed, slab_result_files());
+  refuse_input(slab_refusal(), message_lines);
 }
 
 void read_and_check_slab_input(ground_slab_program& program) {
-  refuse_missing_input_file(slab_input_name, slab_not_computed, slab_result_files());
+  refuse_unless_input_file_readable(slab_refusal(), program.faults);
   read_slab_input(program);
+  refuse_input_if_faulty(slab_refusal(), program.faults);
   const std::vector<std::string> refused = meaningless_input_lines(program.slab);
   if (!refused.empty()) refuse_slab_input(refused);
 }

@@ -6,17 +6,20 @@
 #include <vector>
 
 #include "ground_slab_program.h"
+#include "input_refusal.h"
 
 inline constexpr char slab_input_name[] = "kv_bopla.inp";
 
-// Registers how the ground slab refuses its input (input_lines.h), before
-// "material.dat" is read.
-void register_slab_refusal();
+// How the ground slab refuses its input: "kv_bopla.inp", its closing line and
+// the result files a refusal removes (cover, listing, system picture, and a
+// sketch another program left).
+const input_refusal_values& slab_refusal();
 
 // Reads the head (position number, title) and the seven values: slab
 // thickness (cm), subgrade modulus (kN/m3, kept in kN/cm3), allowable
 // ground pressure (kN/m2), wall load (kN/m), wall type, overhang (cm, kept
-// in m) and the automatic-thickness answer; each after a label line.
+// in m) and the automatic-thickness answer; each after a label line. Faulty
+// lines are gathered into program.faults.
 void read_slab_input(ground_slab_program& program);
 
 // Effective depth (cm) of the strip: the thickness less the edge distance
@@ -35,6 +38,7 @@ std::vector<std::string> meaningless_input_lines(const ground_slab_values& slab)
 // ends early (exit status 2).
 [[noreturn]] void refuse_slab_input(const std::vector<std::string>& message_lines);
 
-// Step 2 with its guards: refuses a missing input file before reading and
-// meaningless values after reading.
+// Step 2 with its guards: refuses a missing or unreadable input file before
+// reading, the faulty lines of the input file and "material.dat" after
+// reading, then meaningless values.
 void read_and_check_slab_input(ground_slab_program& program);

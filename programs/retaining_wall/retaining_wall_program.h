@@ -2,6 +2,7 @@
 // frame, material and price values and the wall's own values.
 #pragma once
 
+#include "input_faults.h"
 #include "input_file_head.h"
 #include "line_texts.h"
 #include "material_selection.h"
@@ -19,4 +20,5 @@ struct retaining_wall_program {
   unit_prices prices;
   wall_values wall;
   statics_failures failures;
+  input_faults faults;  // of "material.dat" and "kv_wst.inp", refused together
 };

@@ -168,6 +168,6 @@ void write_stability_body(wall_values& wall, const statics_failures& failures) {
 }
 
 void write_stability_report(retaining_wall_program& program) {
-  open_result_files(program.texts, program.project, program.head);
+  open_result_files(program.texts, program.project, program.head, sketch_image::written);
   write_stability_body(program.wall, program.failures);
 }

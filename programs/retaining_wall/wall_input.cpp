@@ -1,6 +1,6 @@
 #include "wall_input.h"
 
-#include "input_lines.h"
+#include "input_readers.h"
 #include "text_files.h"
 #include "wall_arithmetic.h"
 #include "working_material_set.h"
@@ -26,9 +26,10 @@ constexpr edge_distance_row edge_distance_rows[3] = {{0.2, 0.05}, {0.3, 0.06}, {
 
 }  // namespace
 
-void read_wall_input(input_file_head& head, frame_line_texts& lines, wall_values& wall) {
+void read_wall_input(input_file_head& head, frame_line_texts& lines, wall_values& wall,
+                     input_faults& faults) {
   open_file(wall_input_name, file_mode::reading, input_file_number);
-  read_input_file_head(input_file_number, head, lines);
+  read_input_file_head(input_file_number, faults, head, lines);
   float* const values[17] = {
       &wall.height_h,
       &wall.foot_height_h1,
@@ -48,7 +49,7 @@ void read_wall_input(input_file_head& head, frame_line_texts& lines, wall_values
       &wall.line_loads[live_load][horizontal_component],
       &wall.line_loads[live_load][moment_component],
   };
-  for (float* value : values) *value = read_labelled_value(input_file_number);
+  for (float* value : values) *value = read_labelled_value(input_file_number, faults);
   close_file(input_file_number);
 }
 

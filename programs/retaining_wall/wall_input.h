@@ -3,6 +3,7 @@
 // tables of the listing and the two input corrections.
 #pragma once
 
+#include "input_faults.h"
 #include "input_file_head.h"
 #include "line_texts.h"
 #include "material_selection.h"
@@ -12,9 +13,10 @@ inline constexpr char wall_input_name[] = "kv_wst.inp";
 
 // Reads the head (lines 1 to 5) and the 17 values, each after its label
 // line, from "kv_wst.inp" on file number 2, 39 lines in all, and closes it.
-// A file that ends early or a value line that is not one number is refused
-// (input_lines.h).
-void read_wall_input(input_file_head& head, frame_line_texts& lines, wall_values& wall);
+// A file that ends early or a value line that is not one number is gathered
+// into `faults` (input_readers.h); such a value reads 0.
+void read_wall_input(input_file_head& head, frame_line_texts& lines, wall_values& wall,
+                     input_faults& faults);
 
 // beta_r = 100 x betaR of the active standard (N/cm2), beta_s its steel
 // strength (MN/m2); the material selection stays as read.

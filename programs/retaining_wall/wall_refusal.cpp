@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "input_lines.h"
+#include "input_faults.h"
 #include "input_refusal.h"
 #include "number_text.h"
+#include "result_files.h"
 #include "wall_arithmetic.h"
 #include "wall_input.h"
 #include "wall_picture.h"
@@ -48,29 +49,21 @@ std::vector<std::string> meaningless_wall_input_lines(const wall_values& wall) {
   return lines;
 }
 
-namespace {
-
-constexpr char wall_not_computed[] = "Die Winkelstuetzwand wird nicht berechnet.";
-
-std::vector<std::string> wall_result_files() {
-  return {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", wall_picture_name};
+const input_refusal_values& wall_refusal() {
+  static const input_refusal_values values{
+      wall_input_name,
+      "Die Winkelstuetzwand wird nicht berechnet.",
+      {"ergebnis.001", "ergebnis.003", sketch_image_name, wall_picture_name}};
+  return values;
 }
 
-}  // namespace
-
-void refuse_wall_input(const std::vector<std::string>& message_lines) {
-  refuse_input(wall_input_name, message_lines, wall_not_computed, wall_result_files());
-}
-
-void register_wall_refusal() {
-  set_input_refusal({wall_input_name, wall_not_computed, wall_result_files()});
-}
-
-void refuse_missing_wall_input() {
-  refuse_missing_input_file(wall_input_name, wall_not_computed, wall_result_files());
+void read_and_check_wall_input(retaining_wall_program& program) {
+  refuse_unless_input_file_readable(wall_refusal(), program.faults);
+  read_wall_input(program.head, program.lines, program.wall, program.faults);
+  refuse_input_if_faulty(wall_refusal(), program.faults);
 }
 
 void refuse_meaningless_wall_input(const wall_values& wall) {
   const std::vector<std::string> refused = meaningless_wall_input_lines(wall);
-  if (!refused.empty()) refuse_wall_input(refused);
+  if (!refused.empty()) refuse_input(wall_refusal(), refused);
 }

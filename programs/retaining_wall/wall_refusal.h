@@ -1,11 +1,19 @@
-// The refusal of a retaining wall that cannot be designed: a missing input
-// file, or values that make the statics meaningless.
+// The refusal of a retaining wall that cannot be designed: a missing or
+// unreadable input file, faulty lines of it or of "material.dat", or values
+// that make the statics meaningless.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "input_refusal.h"
+#include "retaining_wall_program.h"
 #include "wall_values.h"
+
+// How the retaining wall refuses its input: "kv_wst.inp", its closing line
+// and the result files a refusal removes (cover, listing, sketch, system
+// picture).
+const input_refusal_values& wall_refusal();
 
 // One German line per value that makes the design meaningless, checked on
 // the corrected input: H1 or D not above 0; H not above H1 (no stem); a
@@ -16,17 +24,11 @@
 // when the wall can be designed.
 std::vector<std::string> meaningless_wall_input_lines(const wall_values& wall);
 
-// Removes the result files an earlier run left (cover, listing, sketch,
-// system picture), shows the message lines, waits for a key and ends early
-// (exit status 2).
-[[noreturn]] void refuse_wall_input(const std::vector<std::string>& message_lines);
-
-// Refuses the run before any read when "kv_wst.inp" is missing.
-void refuse_missing_wall_input();
-
-// Registers the same refusal for the checked reading of the input file and
-// "material.dat" (input_lines.h), before "material.dat" is read.
-void register_wall_refusal();
+// Step 5 with its guards: refuses a missing or unreadable "kv_wst.inp"
+// before reading, and after reading every faulty line of it and of
+// "material.dat" on one screen (exit status 2, the result files of an
+// earlier run removed).
+void read_and_check_wall_input(retaining_wall_program& program);
 
 // Refuses the run when the corrected input is meaningless.
 void refuse_meaningless_wall_input(const wall_values& wall);

@@ -3,12 +3,10 @@
 #include "material_file.h"
 #include "project_file.h"
 #include "report_texts.h"
-#include "wall_refusal.h"
 
 void start_up_wall_frame(retaining_wall_program& program) {
   prepare_report_texts(program.texts);
-  register_wall_refusal();
-  read_material_file(program.materials, program.lines);
+  read_material_file(program.materials, program.lines, program.faults);
   read_project_file(program.project, program.lines);
   load_unit_prices(program.materials, program.prices);
 }

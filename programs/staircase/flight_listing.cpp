@@ -92,7 +92,7 @@ bool needs_too_high_line(const section_design_data& section, const material_sele
 
 void write_flight_listing(staircase_program& program) {
   const staircase_values& s = program.stair;
-  open_result_files(program.texts, program.project, program.head);
+  open_result_files(program.texts, program.project, program.head, sketch_image::written);
   line("TREPPENLAUF");
   line("===========");
   line(using_text("          Gesamt Laenge        ####.### m", s.stair_length));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "input_file_head.h"
+#include "input_readers.h"
 #include "text_files.h"
 
 namespace {
@@ -35,9 +36,9 @@ static_assert(sizeof input_values / sizeof input_values[0] == 19);
 
 void read_stair_input(staircase_program& program) {
   open_file(stair_input_name, file_mode::reading, data_file_number);
-  read_input_file_head(data_file_number, program.head, program.lines);
+  read_input_file_head(data_file_number, program.faults, program.head, program.lines);
   for (float staircase_values::*value : input_values) {
-    program.stair.*value = read_labelled_value(data_file_number);
+    program.stair.*value = read_labelled_value(data_file_number, program.faults);
   }
   close_file(data_file_number);
 }

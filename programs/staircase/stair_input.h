@@ -8,8 +8,8 @@ inline constexpr char stair_input_name[] = "kv_trepp.inp";
 
 // Reads the head (position number, title) and the 19 values, each after a
 // label line that is dropped, on file number 2, and closes the file. A
-// file that ends early or a value line that is not one number is refused
-// (input_lines.h).
+// file that ends early or a value line that is not one number is gathered
+// into program.faults (input_readers.h); such a value reads 0.
 void read_stair_input(staircase_program& program);
 
 // Copies the values of the active standard into the working material set

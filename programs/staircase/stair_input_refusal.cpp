@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "input_lines.h"
 #include "input_refusal.h"
 #include "landing_corbel_design.h"
+#include "result_files.h"
+#include "stair_cad_export.h"
 #include "stair_input.h"
 #include "stored_value.h"
 
@@ -21,12 +22,15 @@ std::string height_words(const staircase_values& s) {
 
 bool below_normal(float value) { return value < std::numeric_limits<float>::min(); }
 
-constexpr char staircase_not_computed[] = "Die Treppe wird nicht berechnet.";
-
 }  // namespace
 
-const std::vector<std::string> staircase_result_files = {"ergebnis.001", "ergebnis.003",
-                                                         "ergebnis.bmp", "kv_trepp.aus"};
+const input_refusal_values& stair_refusal() {
+  static const input_refusal_values values{
+      stair_input_name,
+      "Die Treppe wird nicht berechnet.",
+      {"ergebnis.001", "ergebnis.003", sketch_image_name, stair_cad_name}};
+  return values;
+}
 
 std::vector<std::string> meaningless_input_lines(const staircase_values& s) {
   std::vector<std::string> lines;
@@ -82,13 +86,5 @@ std::vector<std::string> infinite_load_lines(const staircase_values& s) {
 
 void refuse_if_any(const std::vector<std::string>& message_lines) {
   if (message_lines.empty()) return;
-  refuse_input(stair_input_name, message_lines, staircase_not_computed, staircase_result_files);
-}
-
-void register_stair_refusal() {
-  set_input_refusal({stair_input_name, staircase_not_computed, staircase_result_files});
-}
-
-void refuse_missing_stair_input() {
-  refuse_missing_input_file(stair_input_name, staircase_not_computed, staircase_result_files);
+  refuse_input(stair_refusal(), message_lines);
 }

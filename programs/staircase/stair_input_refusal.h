@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "flight_geometry.h"
+#include "input_refusal.h"
 #include "staircase_values.h"
 
-// Result files of a staircase run that a refusal removes.
-extern const std::vector<std::string> staircase_result_files;
+// How the staircase refuses its input: "kv_trepp.inp", its closing line and
+// the result files a refusal removes (cover, listing, sketch, CAD hand-over
+// file).
+const input_refusal_values& stair_refusal();
 
 // After reading: a length or a rise of 0 or less (the even division would
 // never give positive values; the loads divide by L), a riser count outside
@@ -39,11 +42,3 @@ std::vector<std::string> infinite_load_lines(const staircase_values& stair);
 // Removes the result files of an earlier run, shows the lines, waits for a
 // key and ends the run early (exit status 2). Does nothing for no lines.
 void refuse_if_any(const std::vector<std::string>& message_lines);
-
-// Refuses the run before the input file is opened when "kv_trepp.inp" is
-// missing.
-void refuse_missing_stair_input();
-
-// Registers the same refusal for the checked reading of the input file and
-// "material.dat" (input_lines.h), before "material.dat" is read.
-void register_stair_refusal();

@@ -2,6 +2,7 @@
 // material, price and section values and the staircase's own values.
 #pragma once
 
+#include "input_faults.h"
 #include "input_file_head.h"
 #include "line_texts.h"
 #include "material_selection.h"
@@ -23,4 +24,5 @@ struct staircase_program {
   section_design_data section;
   float pi_constant = 0;  // 3.1415927 as a 32-bit value; the sketch turns slopes into degrees
   staircase_values stair;
+  input_faults faults;  // of "material.dat" and "kv_trepp.inp", refused together
 };

@@ -5,6 +5,7 @@
 #include "flight_listing.h"
 #include "flight_loads.h"
 #include "flight_slab_design.h"
+#include "input_faults.h"
 #include "landing_corbel_design.h"
 #include "landing_corbel_listing.h"
 #include "material_file.h"
@@ -24,15 +25,16 @@ void start_staircase(int argc, char** argv, staircase_program& program) {
   start_program(argc, argv);  // own folder, console, cleared text screen
   install_error_handler();
   prepare_report_texts(program.texts);
-  register_stair_refusal();
-  read_material_file(program.materials, program.lines);
+  read_material_file(program.materials, program.lines, program.faults);
   read_project_file(program.project, program.lines);
   load_unit_prices(program.materials, program.prices);
   program.pi_constant = static_cast<float>(3.1415927);
   // Without its input file every value would stay 0 and the completion
-  // would divide a length of 0 for ever: refused before the open.
-  refuse_missing_stair_input();
+  // would divide a length of 0 for ever: refused before the open, and a
+  // faulty line (read as 0) with those of "material.dat" after the reading.
+  refuse_unless_input_file_readable(stair_refusal(), program.faults);
   read_stair_input(program);
+  refuse_input_if_faulty(stair_refusal(), program.faults);
   refuse_if_any(meaningless_input_lines(program.stair));
   take_stair_material_set(program);
   correct_live_load(program.stair);

@@ -13,7 +13,8 @@
 inline constexpr int max_corbel_restarts = 1;
 
 // Steps 1 to 9: program folder and console, error handler, report texts,
-// material, project and price files, pi, the input (refused when it makes
+// material, project and price files, pi, the input (refused when it is
+// missing, unreadable or faulty, with the faults of "material.dat", or makes
 // the design meaningless), the material set and the live load.
 void start_staircase(int argc, char** argv, staircase_program& program);
 

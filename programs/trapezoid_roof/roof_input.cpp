@@ -3,19 +3,30 @@
 #include <cmath>
 
 #include "arithmetic.h"
-#include "input_lines.h"
+#include "input_readers.h"
+#include "roof_refusal.h"
 #include "text_files.h"
 
-void read_roof_input(input_file_head& head, frame_line_texts& lines, roof_values& roof) {
+void read_roof_input(input_file_head& head, frame_line_texts& lines, roof_values& roof,
+                     input_faults& faults) {
   open_file(roof_input_file_name, file_mode::reading, roof_input_file_number);
-  read_input_file_head(roof_input_file_number, head, lines);
+  read_input_file_head(roof_input_file_number, faults, head, lines);
   // Each value follows a label line; the label goes into the line buffer
   // like every line the frame reads, and is not looked at.
   for (float* value : {&roof.beam_spacing, &roof.span_count, &roof.added_dead_load,
                        &roof.live_snow_load, &roof.wind_uplift}) {
-    *value = read_labelled_value(roof_input_file_number, lines.line_buffer);
+    *value = read_labelled_value(roof_input_file_number, faults, lines.line_buffer);
   }
   close_file(roof_input_file_number);
+}
+
+void read_and_check_roof_input(input_file_head& head, frame_line_texts& lines,
+                               roof_values& roof) {
+  // "material.dat" is read leniently: only the input file's faults count.
+  input_faults faults;
+  refuse_unless_input_file_readable(roof_refusal(), faults);
+  read_roof_input(head, lines, roof, faults);
+  refuse_input_if_faulty(roof_refusal(), faults);
 }
 
 void normalise_roof_input(roof_values& roof) {

@@ -1,21 +1,10 @@
-// The refusal of a roof that cannot be designed: the roof program's result
-// files and its closing line for the shared refusal screen.
+// The refusal of a roof that cannot be designed: the roof program's input
+// file, closing line and result files for the shared refusal screen.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "input_refusal.h"
 
-// The files a run writes ("ergebnis.001", "ergebnis.003", "kv-trape.jpg"),
-// removed by a refusal.
-std::vector<std::string> roof_result_files();
-
-// Removes the result files an earlier run left, shows the message lines,
-// waits for a key and ends early (exit status 2).
-[[noreturn]] void refuse_roof_input(const std::vector<std::string>& message_lines);
-
-// Registers the closing line and the result files above for the refusals
-// of the shared input reading (input_lines.h).
-void register_roof_refusal();
-
-// Refuses the run before any read when "kv_trape.inp" is missing.
-void refuse_missing_roof_input();
+// How the roof refuses its input: "kv_trape.inp", its closing line and the
+// files a run writes ("ergebnis.001", "ergebnis.003", "kv-trape.jpg"), with
+// a sketch "ergebnis.bmp" another program left, removed by a refusal.
+const input_refusal_values& roof_refusal();

@@ -14,7 +14,6 @@
 #include "roof_listing.h"
 #include "roof_loads.h"
 #include "roof_picture.h"
-#include "roof_refusal.h"
 #include "roof_values.h"
 #include "runtime_error.h"
 #include "select_sheet_profile.h"
@@ -34,18 +33,16 @@ namespace {
   start_program(argc, argv);  // own folder, console, cleared text screen
   install_error_handler();
   prepare_report_texts(texts);
-  register_roof_refusal();
   // The roof uses no material value: "material.dat" is read as the frame
   // always read it, error screens and default rows and all.
-  read_material_file(materials, lines, material_file_reading::lenient);
+  read_material_file_leniently(materials, lines);
   read_project_file(project, lines);
-  refuse_missing_roof_input();  // before any read
-  read_roof_input(head, lines, roof);
+  read_and_check_roof_input(head, lines, roof);
   normalise_roof_input(roof);
   compute_governing_load(roof);
   select_sheet_profile(roof);
   compute_line_loads(roof);
-  open_result_files(texts, project, head);
+  open_result_files(texts, project, head, sketch_image::none);
   copy_system_picture(roof);
   write_roof_listing(roof);
   close_result_file(texts, project);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "input_lines.h"
+#include "input_readers.h"
 #include "line_texts.h"
 
 struct input_file_head {
@@ -16,5 +16,7 @@ struct input_file_head {
 // (normally 2) through `lines.line_buffer`; needs `lines.blank_pad`, so the
 // project file has been read before. The file stays open for the
 // program's own label and value lines from line 6 on (read through
-// input_lines.h). A file that ends within the head is refused.
-void read_input_file_head(int file_number, input_file_head& head, frame_line_texts& lines);
+// input_readers.h). A file that ends within the head is a fault gathered
+// into `faults`.
+void read_input_file_head(int file_number, input_faults& faults, input_file_head& head,
+                          frame_line_texts& lines);

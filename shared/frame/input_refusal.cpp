@@ -18,6 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Rows of the 25-row screen left for messages: the blank rows around the
+// head line and the closing line, those two and the key prompt take seven.
+constexpr std::size_t message_rows = 18;
+constexpr std::size_t message_columns = 75;  // 80 screen columns less the indent
+
 // Every entry of the program folder (of any type) named like `name`.
 std::vector<std::string> entries_named(const std::string& name) {
   std::vector<std::string> found;
@@ -69,27 +74,69 @@ std::vector<std::string> remove_result_files(const std::vector<std::string>& res
   return kept;
 }
 
-void refuse_input(const std::string& input_file_name, const std::vector<std::string>& message_lines,
-                  const std::string& closing_line, const std::vector<std::string>& result_files) {
-  remove_result_files(result_files);
+std::vector<std::string> screen_message_lines(const std::string& message) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start < message.size()) {
+    std::size_t end = message.find(' ', start);
+    if (end == std::string::npos) end = message.size();
+    std::string word = message.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.size() + 1 + word.size() > message_columns) {
+      lines.push_back(line);
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+    while (line.size() > message_columns) {
+      lines.push_back(line.substr(0, message_columns));
+      line.erase(0, message_columns);
+    }
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> refusal_screen_rows(const std::vector<std::string>& messages) {
+  std::vector<std::vector<std::string>> broken;
+  std::size_t all_rows = 0;
+  for (const std::string& message : messages) {
+    broken.push_back(screen_message_lines(message));
+    all_rows += broken.back().size();
+  }
+  std::vector<std::string> rows;
+  if (all_rows <= message_rows) {
+    for (const auto& lines : broken) rows.insert(rows.end(), lines.begin(), lines.end());
+    return rows;
+  }
+  // One row stays for "und N weitere"; a message is shown whole or not at all.
+  std::size_t shown = 0;
+  while (shown < broken.size() && rows.size() + broken[shown].size() < message_rows) {
+    rows.insert(rows.end(), broken[shown].begin(), broken[shown].end());
+    ++shown;
+  }
+  rows.push_back("und " + std::to_string(broken.size() - shown) + " weitere");
+  return rows;
+}
+
+void refuse_input(const input_refusal_values& values, const std::string& file_name,
+                  const std::vector<std::string>& messages) {
+  remove_result_files(values.result_files);
 
   clear_screen();
   screen_line("");
-  screen_line("     A C H T U N G !  Eingabe-Fehler in " + input_file_name);
+  screen_line("     A C H T U N G !  Eingabe-Fehler in " + file_name);
   screen_line("");
-  for (const std::string& line : message_lines) screen_line("     " + line);
+  for (const std::string& row : refusal_screen_rows(messages)) screen_line("     " + row);
   screen_line("");
-  screen_line("     " + closing_line);
+  screen_line("     " + values.closing_line);
   screen_line("");
   print_screen("    Weiter durch beliebige Taste ...", false);
   runtime_errors().key_text = wait_for_key();
   end_program();
 }
 
-void refuse_missing_input_file(const std::string& input_file_name, const std::string& closing_line,
-                               const std::vector<std::string>& result_files) {
-  if (file_exists(input_file_name)) return;
-  refuse_input(input_file_name,
-               {"Die Eingabedatei " + input_file_name + " fehlt im Programmordner."}, closing_line,
-               result_files);
+void refuse_input(const input_refusal_values& values, const std::vector<std::string>& messages) {
+  refuse_input(values, values.input_file_name, messages);
 }

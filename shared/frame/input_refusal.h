@@ -5,28 +5,40 @@
 #include <string>
 #include <vector>
 
-// Removes the program's result files that exist (cover, listing, sketch
-// image, CAD or load hand-over files, copied picture, work files named by a
-// "*" or "?" pattern) so that nothing of an earlier run can pass for this
-// one; a name that exists but cannot be removed (write-protected, a folder,
-// any other non-regular entry) is named on standard error. Then shows the
-// screen
-//     A C H T U N G !  Eingabe-Fehler in <input file>
-// with one line per refused value and the closing line, waits for a key and
-// ends the program early (exit status 2).
-[[noreturn]] void refuse_input(const std::string& input_file_name,
-                               const std::vector<std::string>& message_lines,
-                               const std::string& closing_line,
-                               const std::vector<std::string>& result_files);
+// How one program refuses its input, defined once in the program's own
+// refusal file and handed to every reader and refusal: the input file's name
+// as the program names it ("kv_wst.inp"), the closing line of the refusal
+// screen ("Die Wand wird nicht berechnet.") and the result files that a
+// refusal removes (cover, listing, sketch, picture, CAD and hand-over files,
+// work files named by a "*" or "?" pattern).
+struct input_refusal_values {
+  std::string input_file_name;
+  std::string closing_line;
+  std::vector<std::string> result_files;
+};
 
-// Refuses the run before its input file is opened when the program folder
-// holds no regular file of that name (matched regardless of case): the
-// screen of refuse_input with the one line
-//     Die Eingabedatei <input file> fehlt im Programmordner.
-// in place of an error screen per read and a design of default values.
-// Returns when the file is there.
-void refuse_missing_input_file(const std::string& input_file_name, const std::string& closing_line,
-                               const std::vector<std::string>& result_files);
+// Removes the program's result files that exist, so that nothing of an
+// earlier run can pass for this one; a name that exists but cannot be removed
+// (write-protected, a folder, any other non-regular entry) is named on
+// standard error. Then shows the screen
+//     A C H T U N G !  Eingabe-Fehler in <file>
+// with the messages (each broken at its blanks into screen lines; as many as
+// fit the screen, then "und N weitere") and the closing line, waits for a key
+// and ends the program early (exit status 2). The first form names the
+// program's input file, the second another file ("material.dat").
+[[noreturn]] void refuse_input(const input_refusal_values& values,
+                               const std::vector<std::string>& messages);
+[[noreturn]] void refuse_input(const input_refusal_values& values, const std::string& file_name,
+                               const std::vector<std::string>& messages);
+
+// The message rows of the refusal screen: each message broken at blanks;
+// when they do not all fit the rows the screen has for them, the messages
+// that fit and the row "und N weitere" for the N left out.
+std::vector<std::string> refusal_screen_rows(const std::vector<std::string>& messages);
+
+// A message broken at blanks into lines that fit the refusal screen (75
+// columns after its indent); a word longer than a line is cut.
+std::vector<std::string> screen_message_lines(const std::string& message);
 
 // A refused value as a word of a message: its text form without the sign
 // blank and with a "0" before a leading point (a thickness typed in metres

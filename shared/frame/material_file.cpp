@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "input_lines.h"
+#include "input_readers.h"
 #include "input_refusal.h"
+#include "value_line_check.h"
 #include "material_grade_tables.h"
 #include "text_files.h"
 
@@ -147,6 +148,17 @@ const key_group key_groups[6] = {
     {&material_selection::timber_key, [] { return keys_of(timber_grade_table); }, set_timber_grade},
 };
 
+// The grades of a file that cannot be read: every key 0, so every group's
+// default row.
+void set_default_grades(material_selection& materials) {
+  for (const key_group& group : key_groups) {
+    materials.*group.key = 0;
+    group.set_grade(materials);
+  }
+}
+
+}  // namespace
+
 void read_material_file_leniently(material_selection& materials, frame_line_texts& lines) {
   open_file(material_file_name, file_mode::reading, data_file_number);
   std::string dropped;
@@ -162,33 +174,47 @@ void read_material_file_leniently(material_selection& materials, frame_line_text
 }
 
 // The same lines, each of which must be there; the key lines checked as
-// value lines; every key without a row of its own refused on one screen.
-void read_material_file_refusing_faults(material_selection& materials, frame_line_texts& lines) {
-  if (!file_exists(material_file_name)) {
-    refuse_input_message(material_file_name,
-                         "Die Materialdatei material.dat fehlt im Programmordner.");
+// value lines; every key without a row of its own gathered as a fault.
+void read_material_file(material_selection& materials, frame_line_texts& lines,
+                        input_faults& faults) {
+  switch (data_file_access(material_file_name)) {
+    case file_access::missing:
+      add_input_fault(faults, material_file_name,
+                      "Die Materialdatei material.dat fehlt im Programmordner.");
+      set_default_grades(materials);
+      return;
+    case file_access::unreadable:
+      add_input_fault(faults, material_file_name, unreadable_file_message(material_file_name));
+      set_default_grades(materials);
+      return;
+    case file_access::readable:
+      break;
   }
   open_file(material_file_name, file_mode::reading, data_file_number);
+  const std::string file_name = open_file_name(data_file_number);
   std::string dropped;
-  read_required_line(data_file_number, dropped);            // line 1
-  read_required_line(data_file_number, dropped);            // line 2
-  read_required_line(data_file_number, lines.line_buffer);  // line 3: the standard
+  read_required_line(data_file_number, faults, dropped);            // line 1
+  read_required_line(data_file_number, faults, dropped);            // line 2
+  read_required_line(data_file_number, faults, lines.line_buffer);  // line 3: the standard
   choose_norm(materials, lines.line_buffer);
-  std::vector<std::string> refused;
   for (const key_group& group : key_groups) {  // lines 4 to 15
-    const labelled_number read = read_labelled_number(data_file_number);
+    const std::size_t faults_before = faults.found.size();
+    const labelled_number read = read_labelled_number(data_file_number, faults);
     materials.*group.key = read.value;
     const std::vector<float> keys = group.table_keys();
-    if (std::find(keys.begin(), keys.end(), read.value) == keys.end()) {
-      refused.push_back(material_key_refusal(read.line_number, read.label, read.value, keys));
+    // A key line that is faulty, or past the file's end, has been named
+    // already.
+    const bool named = faults.found.size() != faults_before ||
+                       std::find(faults.ended_files.begin(), faults.ended_files.end(),
+                                 file_name) != faults.ended_files.end();
+    if (!named && std::find(keys.begin(), keys.end(), read.value) == keys.end()) {
+      add_input_fault(faults, file_name,
+                      material_key_refusal(read.line_number, read.label, read.value, keys));
     }
     group.set_grade(materials);
   }
   close_file(data_file_number);
-  if (!refused.empty()) refuse_input_messages(material_file_name, refused);
 }
-
-}  // namespace
 
 std::string material_key_refusal(int line_number, const std::string& label, float key,
                                  const std::vector<float>& table_keys) {
@@ -196,13 +222,4 @@ std::string material_key_refusal(int line_number, const std::string& label, floa
   for (const float k : table_keys) keys += (keys.empty() ? "" : ", ") + refused_value_text(k);
   return line_and_label(line_number, label) + ": Schluessel " + refused_value_text(key) +
          " gibt es nicht - zulaessig sind " + keys + ".";
-}
-
-void read_material_file(material_selection& materials, frame_line_texts& lines,
-                        material_file_reading reading) {
-  if (reading == material_file_reading::lenient) {
-    read_material_file_leniently(materials, lines);
-  } else {
-    read_material_file_refusing_faults(materials, lines);
-  }
 }

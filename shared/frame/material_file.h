@@ -9,28 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "input_faults.h"
 #include "line_texts.h"
 #include "material_selection.h"
-
-// How a program reads "material.dat".
-enum class material_file_reading {
-  // Every program that uses a material value: a missing file, a file that
-  // ends early, a key line that is not one number (input_lines.h) and a key
-  // without a row of its own in its table are refused.
-  refusing_faults,
-  // The roof program, which uses no material value: a missing or short file
-  // is reported read by read and leaves the defaults of the clamps, and a
-  // key without a row takes its table's default row.
-  lenient,
-};
 
 inline constexpr char material_file_name[] = "material.dat";
 
 // Reads "material.dat" on file number 2 (which must be free) and sets every
 // field of `materials`; line 3 goes into `lines.line_buffer`. Closes file
-// number 2 before it returns.
+// number 2 before it returns. For every program that uses a material value:
+// a missing or unreadable file, a file that ends early, a key line that is
+// not one number (value_line_check.h) and a key without a row of its own in
+// its table are faults gathered into `faults`, for the program to refuse
+// with those of its input file; the grades of a faulty file are the default
+// rows, so that the run can go on to its input file.
 void read_material_file(material_selection& materials, frame_line_texts& lines,
-                        material_file_reading reading = material_file_reading::refusing_faults);
+                        input_faults& faults);
+
+// The roof program's reading, which uses no material value: a missing or
+// short file is reported read by read and leaves the defaults of the clamps,
+// and a key without a row takes its table's default row.
+void read_material_file_leniently(material_selection& materials, frame_line_texts& lines);
 
 // The message for a key that has no row of its own in its table: the key
 // line's number and label, the key and the keys of the table.

@@ -1,5 +1,6 @@
 #include "result_files.h"
 
+#include "input_refusal.h"
 #include "text_files.h"
 
 namespace {
@@ -11,7 +12,8 @@ void write_line_end(const std::string& text) { print_file(result_channel, text, 
 }  // namespace
 
 void open_result_files(const report_texts& texts, const project_header& header,
-                       const input_file_head& head) {
+                       const input_file_head& head, sketch_image sketch) {
+  if (sketch == sketch_image::none) remove_result_files({sketch_image_name});
   open_file("ergebnis.001", file_mode::writing, result_channel);
   write_line_end(texts.ruler_61);
   write_line_end(texts.page_header_line);

@@ -1,5 +1,6 @@
 #include "text_files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -27,6 +28,10 @@ struct open_file_entry {
   file_mode mode = file_mode::reading;
   std::string bytes;        // whole content of a file opened for reading, up to byte 26
   std::size_t position = 0;
+  // The number of the line at `counted_to`, carried forward as reads go on,
+  // so that a checked read need not count from the file's start.
+  int line_number = 1;
+  std::size_t counted_to = 0;
   std::FILE* out = nullptr; // file opened for writing
   int column = 1;
   std::string name;         // the file's name in the folder
@@ -391,17 +396,19 @@ next_line_state peek_next_line(int file_number, std::string& text, int& line_num
   if (!valid_number(file_number) || !file_table()[file_number].open) {
     return next_line_state::not_readable;
   }
-  const open_file_entry& entry = file_table()[file_number];
+  open_file_entry& entry = file_table()[file_number];
   if (entry.mode != file_mode::reading) return next_line_state::not_readable;
-  // Lines ended before the read position, each line end counted once as
-  // consume_line_end takes it (CR LF and LF CR are one line end).
+  // Line ends passed since the last count, each counted once as
+  // consume_line_end takes it (CR LF and LF CR are one line end). Reads stop
+  // only after a whole line end, so a count never starts inside a pair.
   const std::string& bytes = entry.bytes;
-  line_number = 1;
-  for (std::size_t i = 0; i < entry.position && i < bytes.size(); ++i) {
+  for (std::size_t i = entry.counted_to; i < entry.position && i < bytes.size(); ++i) {
     if (!is_line_end(bytes[i])) continue;
-    ++line_number;
+    ++entry.line_number;
     if (i + 1 < entry.position && is_line_end(bytes[i + 1]) && bytes[i + 1] != bytes[i]) ++i;
   }
+  entry.counted_to = std::max(entry.counted_to, entry.position);
+  line_number = entry.line_number;
   if (at_end(entry)) {
     // A last line without a line end has been read as a line of its own.
     if (!bytes.empty() && !is_line_end(bytes.back())) ++line_number;

@@ -53,8 +53,9 @@ enum class next_line_state {
 
 // Looks at the line that the next read of `file_number` starts at without
 // reading it and without an error report: its text up to the line end and
-// its number, counted from 1 at the start of the file (the number the line
-// would have past the end when the state is end_of_file).
+// its number, counted from 1 at the start of the file and kept with the open
+// file as reads go on (the number the line would have past the end when the
+// state is end_of_file).
 next_line_state peek_next_line(int file_number, std::string& text, int& line_number);
 
 // The name of the open file in the program folder as it is found there

@@ -58,17 +58,16 @@ TEST_F(beam_input_file, two_spans_take_63_lines_and_no_more) {
   EXPECT_EQ(p.head.position_number, "Pos. 4" + blanks(14));
   EXPECT_EQ(p.beam.beam_has_point_loads, 15.0f);
 
-  // One line short: the last value of span 2 is missing, and the file is
-  // refused naming that line.
+  EXPECT_TRUE(p.faults.found.empty());
+
+  // One line short: the last value of span 2 is missing, and that line is
+  // the one fault gathered.
   lines.resize(62);
-  EXPECT_EXIT(
-      {
-        refusal_screen_on_standard_error();
-        read(lines);
-      },
-      ::testing::ExitedWithCode(2),
-      screen_pattern("Zeile 63 (") + ".*" +
-          screen_pattern(") fehlt: die Datei endet nach Zeile 62."));
+  program_ = beam_program{};
+  const std::vector<input_fault>& found = read(lines).faults.found;
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].file_name, "kv_dlt.inp");
+  EXPECT_EQ(found[0].message, "Zeile 63 (x [m]) fehlt: die Datei endet nach Zeile 62.");
 }
 
 TEST_F(beam_input_file, a_span_count_outside_1_to_10_reads_no_span) {
@@ -80,7 +79,20 @@ TEST_F(beam_input_file, a_span_count_outside_1_to_10_reads_no_span) {
     const beam_program& p = read(beam_input_lines(in));
     EXPECT_EQ(p.model.span_l[1], 0.0f) << count;
     EXPECT_TRUE(recorded_errors().empty()) << count << ": no error-9 screens";
+    EXPECT_TRUE(p.faults.found.empty()) << count << ": refused as a value, not as a line";
   }
+  // A mistyped count reads 0: no span is read, so the span lines add no
+  // faults of their own.
+  beam_input in;
+  in.spans = {span_input{}, span_input{}};
+  in.span_count = "3,0";
+  program_ = beam_program{};
+  const beam_program& p = read(beam_input_lines(in));
+  EXPECT_EQ(p.model.span_l[1], 0.0f);
+  ASSERT_EQ(p.faults.found.size(), 1u);
+  EXPECT_EQ(p.faults.found[0].message,
+            "Zeile 7 (Anzahl der Felder): \"3,0\" ist keine Zahl - Dezimalpunkt verwenden, nur "
+            "die Zahl in die Zeile");
 }
 
 TEST_F(beam_input_file, point_loads_add_their_magnitudes) {
@@ -158,7 +170,7 @@ TEST_F(beam_input_file, the_working_set_follows_the_standard) {
   // DIN 1045-88 with steel key 420: betaS is the key, the concrete values
   // stay those of B25 (betaR 17.5 MN/m2, E 3.0e7 kN/m2; DIN 1045, Tab. 12).
   write_lines("material.dat", material_lines(false, "420"));
-  read_material_file(program_.materials, program_.lines);
+  read_material_file(program_.materials, program_.lines, program_.faults);
   select_working_material_set(program_.materials, program_.working);
   EXPECT_EQ(program_.working.beta_s, 420.0f);
   EXPECT_EQ(program_.working.beta_r, 17.5f);
@@ -168,7 +180,7 @@ TEST_F(beam_input_file, the_working_set_follows_the_standard) {
   // C 30/37 values over the DIN 1045-88 names (Ecm 33 000 MN/m2).
   beam_program p;
   write_lines("material.dat", material_lines(true, "500", "502"));
-  read_material_file(p.materials, p.lines);
+  read_material_file(p.materials, p.lines, p.faults);
   select_working_material_set(p.materials, p.working);
   const material_selection& m = p.materials;
   EXPECT_EQ(p.working.beta_s, 500.0f);
@@ -181,6 +193,8 @@ TEST_F(beam_input_file, the_working_set_follows_the_standard) {
                                         m.tau_011b_c, m.tau_02_slab_c}));
   EXPECT_NE(p.working.beta_r, m.beta_r);
   EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_TRUE(program_.faults.found.empty());
+  EXPECT_TRUE(p.faults.found.empty());
 }
 
 }  // namespace

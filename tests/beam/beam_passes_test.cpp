@@ -10,6 +10,7 @@
 
 #include "beam_test_support.h"
 #include "number_text.h"
+#include "price_comparison.h"
 #include "work_files.h"
 
 namespace {
@@ -128,6 +129,33 @@ TEST_F(beam_passes, a_pass_with_a_depth_hint_carries_the_marker_area) {
   p.model.beam_length_total = 15;
   finish_pass(p);
   EXPECT_EQ(lines_of("TQ-DLT.bkb")[4], " 99999 ");
+}
+
+TEST_F(beam_passes, a_material_file_spoilt_after_pass_111_ends_the_run_where_it_is_read) {
+  // Passes 222 and 333 and the price comparison read "material.dat" again;
+  // a faulty line there is refused at once, not designed or priced with the
+  // default grades.
+  write_beam_files(three_span_beam());
+  std::vector<std::string> materials = material_lines(false);
+  materials[4] = "25,0";
+  write_lines("material.dat", materials);
+  write_bytes("tq-dlt.123", " 222 \r\n");
+  const std::vector<std::pair<const char*, void (*)(beam_program&)>> readers = {
+      {"a later pass", [](beam_program& p) { begin_pass(p, true); }},
+      {"the price comparison", [](beam_program& p) { concrete_cost_comparison(p); }},
+  };
+  for (const auto& [what, reader] : readers) {
+    SCOPED_TRACE(what);
+    EXPECT_EXIT(
+        {
+          refusal_screen_on_standard_error();
+          beam_program p;
+          reader(p);
+        },
+        ::testing::ExitedWithCode(2),
+        screen_pattern("Eingabe-Fehler in material.dat") + ".*" +
+            screen_pattern("Zeile 5 (Beton B): \"25,0\" ist keine Zahl"));
+  }
 }
 
 using beam_work_files = beam_in_temporary_folder;

@@ -185,11 +185,19 @@ class beam_run : public ::testing::Test {
               std::string::npos);
   }
 
-  void expect_refusal(const program_run_result& run, const std::vector<std::string>& message) {
+  // The refusal screen under the head naming `files`, with the message rows
+  // in their order; every result and work file gone.
+  void expect_refusal(const program_run_result& run, const std::vector<std::string>& rows,
+                      const std::string& files = "kv_dlt.inp") {
     EXPECT_EQ(run.exit_status, 2);
-    for (const std::string& line : message) {
-      EXPECT_NE(run.standard_output.find("     " + line), std::string::npos) << line << "\n"
-                                                                             << run.standard_output;
+    EXPECT_NE(run.standard_output.find("A C H T U N G !  Eingabe-Fehler in " + files + "\n"),
+              std::string::npos)
+        << run.standard_output;
+    std::size_t after = 0;
+    for (const std::string& row : rows) {
+      const std::size_t at = run.standard_output.find("     " + row + "\n", after);
+      EXPECT_NE(at, std::string::npos) << row << "\n" << run.standard_output;
+      if (at != std::string::npos) after = at + row.size();
     }
     EXPECT_NE(run.standard_output.find("Der Durchlauftraeger wird nicht berechnet."),
               std::string::npos);
@@ -265,25 +273,38 @@ TEST_F(beam_run, a_missing_price_file_prices_everything_at_0) {
   EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{});
 }
 
-TEST_F(beam_run, a_missing_hem_table_is_reported_once_and_the_steel_is_not_met) {
-  // "HEM.dat" is read once per run: 53 for the opening, 52 for each of its
-  // 24 records. No HEM proposal at any count: at 20 girders the steel part
-  // ends in its not-met line; the timber part and the footer follow.
+TEST_F(beam_run, a_steel_table_that_cannot_be_read_is_refused_before_the_first_pass) {
+  // Without its rows a family would drop out of every girder count, and the
+  // steel part would blame the load ("kein ausreichendes Profil"): the
+  // table is named at once instead, with no error screen and no listing.
+  struct table_case {
+    const char* table;
+    void (*spoil)(const std::filesystem::path&);
+    const char* message;
+  };
+  const std::vector<table_case> cases = {
+      {"HEM.dat", [](const std::filesystem::path& p) { std::filesystem::remove(p); },
+       "Die Profiltabelle HEM.dat fehlt im Programmordner."},
+      {"hea.dat",
+       [](const std::filesystem::path& p) {
+         std::filesystem::permissions(p, std::filesystem::perms::none);
+       },
+       "Die Datei hea.dat kann nicht gelesen werden."},
+  };
+  folder_.run_as_ordinary_user();
   write_input(t_beam());
-  std::filesystem::remove(folder_.path() / "HEM.dat");
-  const program_run_result run = folder_.run("beam");
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_EQ(occurrences(run.standard_output, "ACHTUNG ! Fehler"), 25);
-  EXPECT_EQ(occurrences(run.standard_output, "ACHTUNG ! Fehler  53"), 1);
-  EXPECT_EQ(occurrences(run.standard_output, "ACHTUNG ! Fehler  52"), 24);
-  const listing_parts parts = parts_of(folder_.read_file("ergebnis.003"));
-  EXPECT_EQ(parts.prices, t_beam_prices);
-  expect_alternatives_heads_and_footer(parts);
-  ASSERT_EQ(parts.steel.size(), 7u);
-  EXPECT_EQ(parts.steel[6],
-            "*** Stahltraeger-Alternative nicht erfuellt: kein ausreichendes Profil bis 20 "
-            "Traeger ***");
-  EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{});
+  for (const table_case& c : cases) {
+    SCOPED_TRACE(c.table);
+    for (const char* name : {"hea.dat", "HEB.dat", "HEM.dat"}) {
+      std::filesystem::remove(folder_.path() / name);
+      folder_.add_sample_file(name);
+    }
+    c.spoil(folder_.path() / c.table);
+    leave_stale_files();
+    const program_run_result run = folder_.run("beam");
+    expect_refusal(run, {c.message}, c.table);
+    EXPECT_EQ(run.standard_output.find("nicht erfuellt"), std::string::npos);
+  }
 }
 
 TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
@@ -524,6 +545,52 @@ TEST_F(beam_run, meaningless_input_is_refused_before_any_result_file) {
     write_input(c.input);
     leave_stale_files();
     expect_refusal(folder_.run("beam"), c.message);
+  }
+}
+
+TEST_F(beam_run, faulty_lines_and_files_are_refused_together_before_any_result_file) {
+  struct faulty_case {
+    const char* what;
+    beam_input input;
+    const char* steel_key;
+    bool hem_table;
+    std::string files;
+    std::vector<std::string> rows;
+  };
+  const std::vector<faulty_case> cases = {
+      {"a decimal comma",
+       with(t_beam(), [](beam_input& in) { in.spans[1].l = "6,0"; }),
+       "235",
+       true,
+       "kv_dlt.inp",
+       {"Zeile 45 (L [m]): \"6,0\" ist keine Zahl - Dezimalpunkt verwenden, nur die",
+        "Zahl in die Zeile"}},
+      {"two input lines, a material key and a table, in file and line order",
+       with(t_beam(), [](beam_input& in) { in.g1 = "fuenf", in.spans[1].l = "6,0"; }),
+       "240",
+       false,
+       "kv_dlt.inp, material.dat und HEM.dat",
+       {"kv_dlt.inp, Zeile 17 (g1 [kN/m2]): \"fuenf\" ist keine Zahl - Dezimalpunkt",
+        "verwenden, nur die Zahl in die Zeile",
+        "kv_dlt.inp, Zeile 45 (L [m]): \"6,0\" ist keine Zahl - Dezimalpunkt",
+        "verwenden, nur die Zahl in die Zeile",
+        "material.dat, Zeile 13 (Baustahl): Schluessel 240 gibt es nicht - zulaessig",
+        "sind 235, 355.",
+        "Die Profiltabelle HEM.dat fehlt im Programmordner."}},
+  };
+  for (const faulty_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_input(c.input);
+    std::vector<std::string> materials = material_lines(false);
+    materials[12] = c.steel_key;
+    write("material.dat", materials);
+    if (c.hem_table) {
+      folder_.add_sample_file("HEM.dat");
+    } else {
+      std::filesystem::remove(folder_.path() / "HEM.dat");
+    }
+    leave_stale_files();
+    expect_refusal(folder_.run("beam"), c.rows, c.files);
   }
 }
 

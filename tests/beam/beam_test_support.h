@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cost_test_support.h"
 #include "folder_test_support.h"
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
@@ -118,12 +119,17 @@ inline const std::string order_number = "2024-042" + blanks(12);
 inline const std::string project_line_6 = blanks(25) + "Tragwerksplanung" + blanks(24);
 inline const std::string project_line_7 = blanks(25) + "Buero fuer Statik" + blanks(23);
 
-// A test folder with the material and project files and "kv_dlt.inp".
+// A test folder with the material and project files, "kv_dlt.inp" and the
+// three steel tables that pass 111 requires in the folder (synthetic: the
+// passes do not read them).
 class beam_in_temporary_folder : public in_temporary_folder {
  protected:
   static void write_beam_files(const beam_input& in, bool din_1045_1 = false) {
     write_lines("material.dat", material_lines(din_1045_1));
     write_lines("projekt.dat", project_lines);
     write_lines("kv_dlt.inp", beam_input_lines(in));
+    for (const char* table : {"hea.dat", "HEB.dat", "HEM.dat"}) {
+      write_bytes(table, synthetic_wide_flange_table(5, 1000));
+    }
   }
 };

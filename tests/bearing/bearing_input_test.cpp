@@ -47,6 +47,7 @@ class bearing_input_file : public in_temporary_folder {
 TEST_F(bearing_input_file, reads_head_and_eight_values) {
   const bearing_program program = read("Achse B / 3");
   EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_TRUE(program.faults.found.empty());
   EXPECT_EQ(program.head.position_number, "Pos. 7" + std::string(14, ' '));
   EXPECT_EQ(program.head.title_line, "Lager Achse B" + std::string(53, ' '));
   const bearing_values& b = program.bearing;
@@ -64,6 +65,7 @@ TEST_F(bearing_input_file, reads_head_and_eight_values) {
 TEST_F(bearing_input_file, a_comma_in_the_designation_shifts_nothing) {
   const bearing_program program = read("Achse B, 3");
   EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_TRUE(program.faults.found.empty());  // the designation is no text value line
   EXPECT_EQ(program.bearing.support_designation, "Achse B, 3");
   EXPECT_EQ(program.bearing.beam_height, 80);
   EXPECT_EQ(program.bearing.rotation_angle, 10);

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <initializer_list>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "bearing_test_support.h"
+#include "folder_test_support.h"
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 #include "program_run_test.h"
@@ -23,7 +25,18 @@ std::string expected_cover() {
                     "Elastomerlager Binderauflager" + blanks(37));
 }
 
-const char* const result_files[] = {"ergebnis.001", "ergebnis.003", "kv_lager.aus", "kv-lager.jpg"};
+// The sketch "ergebnis.bmp" is another program's: a refusal removes it too.
+const char* const result_files[] = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv_lager.aus",
+                                    "kv-lager.jpg"};
+
+// Where a text stands on the refusal screen, which breaks long messages at
+// blanks; npos when it is not there. The pattern is a POSIX one.
+std::size_t screen_position(const std::string& screen, const std::string& text) {
+  std::smatch match;
+  const std::regex pattern(screen_pattern(text), std::regex::extended);
+  if (!std::regex_search(screen, match, pattern)) return std::string::npos;
+  return static_cast<std::size_t>(match.position(0));
+}
 
 class bearing_run : public program_run_test {
  protected:
@@ -171,6 +184,53 @@ TEST_F(bearing_run, missing_input_file_is_refused_without_error_screens) {
       << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
   for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+}
+
+// A decimal comma in the beam height of a support that leaves room for
+// bearings: only the check of the line ends the run.
+TEST_F(bearing_run, a_mistyped_value_line_is_refused_and_removes_every_result_file) {
+  write_support("80,0", "30", "20", "30", "250", "25", "10");
+  leave_stale_results();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  const std::string& screen = result.standard_output;
+  EXPECT_NE(screen_position(screen, "Eingabe-Fehler in kv_lager.inp"), std::string::npos) << screen;
+  EXPECT_NE(screen_position(screen, "Zeile 9 (Traegerhoehe [cm]): \"80,0\" ist keine Zahl"),
+            std::string::npos)
+      << screen;
+  EXPECT_NE(screen_position(screen, "Es wird kein Lager berechnet."), std::string::npos) << screen;
+  EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0);
+  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+}
+
+// Two faulty lines of the input file and a concrete key without a row in
+// "material.dat" are named on one screen, the input file's first and each
+// file's in line order. The length that reads 0 is not refused as a
+// support too small: the faulty lines end the run before that check.
+TEST_F(bearing_run, faults_of_the_input_file_and_the_material_file_are_named_together) {
+  material_choice materials = bearing_materials;
+  materials.concrete_b = "16";
+  folder_.write_file("material.dat", material_file(materials));
+  write_support("80", "30", "fuenf", "30", "250 kN", "25", "10");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  const std::string& screen = result.standard_output;
+  EXPECT_NE(screen_position(screen, "Eingabe-Fehler in kv_lager.inp und material.dat"),
+            std::string::npos)
+      << screen;
+  const std::size_t length = screen_position(
+      screen, "kv_lager.inp, Zeile 13 (Auflagerlaenge [cm]): \"fuenf\" ist keine Zahl");
+  const std::size_t load = screen_position(
+      screen, "kv_lager.inp, Zeile 17 (Auflagerkraft vertikal [kN]): \"250 kN\" ist keine Zahl");
+  const std::size_t key =
+      screen_position(screen, "material.dat, Zeile 5 (Beton B): Schluessel 16 gibt es nicht");
+  ASSERT_NE(length, std::string::npos) << screen;
+  ASSERT_NE(load, std::string::npos) << screen;
+  ASSERT_NE(key, std::string::npos) << screen;
+  EXPECT_LT(length, load);
+  EXPECT_LT(load, key);
+  EXPECT_EQ(screen_position(screen, "Auflager - Laenge"), std::string::npos) << screen;
+  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
 }
 
 // ---------------------------------------------------------------------------

@@ -198,20 +198,28 @@ TEST_F(building_input_file, grid_rules_run_right_after_the_middle_count) {
   EXPECT_EQ(p.building.mid_axis_count, 1);
 }
 
-TEST_F(building_input_file, a_short_file_is_refused_naming_its_first_missing_line) {
-  // The file ends after value 17 (line 39): the label line of value 18,
-  // line 40, is the first line that is not there.
-  std::vector<std::string> lines = input_file_lines(sample_input_texts());
+TEST_F(building_input_file, faulty_lines_are_gathered_and_later_values_keep_their_lines) {
+  // A mistyped middle count (value 5, line 15) and a file that ends after
+  // value 17 (line 39): the label line of value 18, line 40, is the first
+  // line that is not there, named once for the 22 values it takes along.
+  building_input_texts texts = sample_input_texts();
+  set_input(texts, at_mid_axis_count, "1,0");
+  std::vector<std::string> lines = input_file_lines(texts);
   lines.resize(5 + 2 * 17);
   write_lines("KV_Decke.inp", lines);
   building_program p;
-  EXPECT_EXIT(
-      {
-        refusal_screen_on_standard_error();
-        read_input_values(p);
-      },
-      ::testing::ExitedWithCode(2),
-      screen_pattern("Zeile 40 fehlt: die Datei endet nach Zeile 39."));
+  p.lines.blank_pad = std::string(62, ' ');
+  read_input_values(p);
+  std::vector<std::string> messages;
+  for (const input_fault& fault : p.faults.found) messages.push_back(fault.message);
+  EXPECT_EQ(messages, (std::vector<std::string>{
+                          "Zeile 15 (Wert 5): \"1,0\" ist keine Zahl - Dezimalpunkt verwenden, "
+                          "nur die Zahl in die Zeile",
+                          "Zeile 40 fehlt: die Datei endet nach Zeile 39."}));
+  // The faulty count reads 0 and the grid rules give the middle spacing its
+  // one; the next value still comes from its own line.
+  EXPECT_EQ(p.building.mid_axis_count, 1);
+  EXPECT_EQ(p.building.col_outer_sx, 0.30F);
 }
 
 struct refusal_case {

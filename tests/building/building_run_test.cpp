@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "building_test_support.h"
+#include "screen_words.h"
 
 namespace {
 
@@ -291,6 +292,34 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"wind_zone_5", at_wind_zone, "5",
                      "Windzone 5 ist unzulaessig: erlaubt sind 1 bis 4."},
         refusal_case{"partition_minus_6", at_partition_load, "-6",
-                     "Nutzlast EG 5 + Trennwandzuschlag -6 kN/m2 ist negativ."}));
+                     "Nutzlast EG 5 + Trennwandzuschlag -6 kN/m2 ist negativ."},
+        refusal_case{"mistyped_value_line", at_axis_a1, "6,0",
+                     "Zeile 7 (Wert 1): \"6,0\" ist keine Zahl"}));
+
+TEST_F(building_run, faulty_lines_of_the_input_and_the_material_file_are_named_in_one_run) {
+  for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"}) {
+    folder_.write_file(name, "earlier run");
+  }
+  building_input_texts texts = sample_input_texts();
+  set_input(texts, at_axis_count, "4,0");  // line 9
+  set_input(texts, at_live_eg, "5 kN");    // line 57
+  write_input(texts);
+  set_material_value(folder_, "30", "33");  // fck without a row, line 9
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 2);
+  // The input file's faults first, each file's in line order.
+  EXPECT_TRUE(words_in_order(
+      run.standard_output,
+      {"A C H T U N G ! Eingabe-Fehler in KV_Decke.inp und material.dat",
+       "KV_Decke.inp, Zeile 9 (Wert 2): \"4,0\" ist keine Zahl - Dezimalpunkt verwenden, nur die "
+       "Zahl in die Zeile",
+       "KV_Decke.inp, Zeile 57 (Wert 26): \"5 kN\" ist keine Zahl",
+       "material.dat, Zeile 9 (Betonfestigkeitsklasse DIN 1045-1, fck (12, 16, 20...): "
+       "Schluessel 33 gibt es nicht",
+       "Das Gebaeude wird nicht berechnet."}));
+  for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"}) {
+    EXPECT_FALSE(folder_.has_file(name)) << name;
+  }
+}
 
 }  // namespace

@@ -173,12 +173,16 @@ TEST_F(material_step, din_1045_88_file_designs_by_din_1045_1_with_the_88_prices)
 }
 
 TEST_F(material_step, a_class_key_counts_as_its_class_and_one_without_a_row_is_refused) {
-  // Key 33 has no row: refused, naming the keys of the table.
+  // Key 33 has no row: refused with the input file's faults in step 4,
+  // naming the keys of the table.
   write_materials("DIN 1045-1", "33");
+  std::filesystem::copy_file(std::string(KV_SAMPLE_FILES) + "/KV_Decke.inp", "KV_Decke.inp");
   EXPECT_EXIT(
       {
         refusal_screen_on_standard_error();
-        steps_2_to_5();
+        building_program refused;
+        start_up_frame(refused);
+        read_building_input(refused);
       },
       ::testing::ExitedWithCode(2),
       screen_pattern("Zeile 9 (Beton C): Schluessel 33 gibt es nicht"));

@@ -23,6 +23,7 @@ class read_canopy_input_file : public canopy_in_temporary_folder {
   frame_line_texts lines_;
   input_file_head head_;
   canopy_values canopy_;
+  input_faults faults_;
 };
 
 TEST_F(read_canopy_input_file, reads_the_head_and_twelve_values_in_file_order) {
@@ -57,8 +58,9 @@ TEST_F(read_canopy_input_file, reads_the_head_and_twelve_values_in_file_order) {
                                "400.0",
                                "Verwehung",
                                "2.5"});
-  read_canopy_input(head_, lines_, canopy_);
+  read_canopy_input(head_, lines_, canopy_, faults_);
   EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_TRUE(faults_.found.empty());
   EXPECT_EQ(head_.position_number, "Pos. 8.1 Vordach Wes");
   EXPECT_EQ(head_.title_line, "V 1" + std::string(62, ' '));
   const std::vector<float> read = {canopy_.canopy_beam_length,    canopy_.suspension_height,
@@ -80,7 +82,7 @@ TEST_F(read_canopy_input_file, a_missing_file_gives_thirty_errors_and_zeros) {
   // as the start-up left it.
   lines_.line_buffer = "Ingenieurbuero Beispiel";
   canopy_.bay_spacing = 7;
-  read_canopy_input(head_, lines_, canopy_);
+  read_canopy_input(head_, lines_, canopy_, faults_);
   std::vector<int> expected(30, 52);
   expected[0] = 53;
   EXPECT_EQ(recorded_errors(), expected);
@@ -89,15 +91,19 @@ TEST_F(read_canopy_input_file, a_missing_file_gives_thirty_errors_and_zeros) {
   EXPECT_EQ(head_.title_line, "Ingenieurbuero Beispiel" + std::string(43, ' '));
 }
 
-TEST_F(read_canopy_input_file, a_short_file_is_refused_naming_its_first_missing_line) {
-  // Ends after the beam length (line 7): the label line 8 is not there.
+TEST_F(read_canopy_input_file, a_short_file_is_a_fault_naming_its_first_missing_line) {
+  // Ends after the beam length (line 7): the label line 8 is not there,
+  // named once; the eleven values after it read 0.
   write_lines("kv_vorda.inp", {"K", "P", "1", "T", "Titel", "L", "6.5"});
-  EXPECT_EXIT(
-      {
-        refusal_screen_on_standard_error();
-        read_canopy_input(head_, lines_, canopy_);
-      },
-      ::testing::ExitedWithCode(2), screen_pattern("Zeile 8 fehlt: die Datei endet nach Zeile 7."));
+  canopy_.wind_suction = 7;
+  read_canopy_input(head_, lines_, canopy_, faults_);
+  ASSERT_EQ(faults_.found.size(), 1u);
+  EXPECT_EQ(faults_.found[0].file_name, "kv_vorda.inp");
+  EXPECT_EQ(faults_.found[0].message, "Zeile 8 fehlt: die Datei endet nach Zeile 7.");
+  EXPECT_EQ(canopy_.canopy_beam_length, 6.5f);
+  EXPECT_EQ(canopy_.wind_suction, 0);
+  EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_FALSE(file_is_open(data_file_number));
 }
 
 TEST_F(read_canopy_input_file, without_input_file_the_default_canopy_carries_the_project_footer) {
@@ -109,7 +115,7 @@ TEST_F(read_canopy_input_file, without_input_file_the_default_canopy_carries_the
   project_header project;
   read_project_file(project, lines_);
   ASSERT_TRUE(recorded_errors().empty());
-  read_canopy_input(head_, lines_, canopy_);
+  read_canopy_input(head_, lines_, canopy_, faults_);
   check_canopy_input(canopy_);
   derive_size_factors(canopy_);
   EXPECT_EQ(recorded_errors().size(), 30u);
@@ -131,7 +137,7 @@ TEST_F(read_canopy_input_file, the_sample_input_is_the_suspended_canopy_with_bot
   // = 33.33 degrees, between 15 and 37: the height stays, type 6.
   // Size length 5 m (the spacing), below 6 m: all factors 1.
   copy_sample_file("kv_vorda.inp");
-  read_canopy_input(head_, lines_, canopy_);
+  read_canopy_input(head_, lines_, canopy_, faults_);
   check_canopy_input(canopy_);
   derive_size_factors(canopy_);
   EXPECT_TRUE(recorded_errors().empty());

@@ -1,14 +1,16 @@
 // Whole runs of the built program in a temporary program folder, headless,
 // with no keys (end of input answers every key wait): the load hand-over
-// files, the refusal of a missing input file and the screens of a short or
-// unwritable file before the listing.
+// files, the refusals of a missing or faulty input file and of a missing
+// section table, and the screens of an unwritable file before the listing.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "canopy_run_support.h"
+#include "screen_words.h"
 
 namespace {
 
@@ -22,6 +24,12 @@ class canopy_run : public canopy_program_folder {
     folder_.write_file("kv-vorda.jpg", "Bild eines frueheren Laufs");
   }
 };
+
+// Every file a run may write, and a sketch another program left: planted
+// as an earlier run's before a refusal, which must remove them all.
+const std::vector<std::string> canopy_result_files = {
+    "ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-vorda.jpg",
+    "KP2max.wll",   "KP2min.wll",   "KP1max.wll"};
 
 const std::string sample_title =
     "Weiterleitungslasten Vordachberechnung zu Pos: Pos. 8              ";
@@ -168,6 +176,64 @@ TEST_F(canopy_run, a_kp2max_file_that_cannot_be_made_is_reported_and_the_others_
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  52  in  0 !"), 19);
   EXPECT_EQ(split_crlf_lines(folder_.read_file("KP2min.wll")).size(), 19u);
   EXPECT_EQ(split_crlf_lines(folder_.read_file("KP1max.wll")).size(), 19u);
+}
+
+TEST_F(canopy_run, faulty_lines_a_bad_steel_key_and_a_missing_table_are_refused_together) {
+  // One screen names them all: the input file's lines in line order, then
+  // "material.dat", then the table; no design and no result file is left.
+  folder_.add_sample_file("kv_vorda.inp");
+  std::vector<std::string> input = split_crlf_lines(folder_.read_file("kv_vorda.inp"));
+  input.at(8) = "2,0";     // the suspension height
+  input.at(12) = "fuenf";  // the bay count
+  folder_.write_file("kv_vorda.inp", crlf_lines(input));
+  std::vector<std::string> material = split_crlf_lines(folder_.read_file("material.dat"));
+  material.at(12) = "240";  // structural steel: S 235 or S 355 only
+  folder_.write_file("material.dat", crlf_lines(material));
+  remove_file("HEM.dat");
+  for (const std::string& name : canopy_result_files) {
+    folder_.write_file(name, "aus einem frueheren Lauf\r\n");
+  }
+  const program_run_result result = folder_.run("canopy");
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_TRUE(words_in_order(
+      result.standard_output,
+      {"Eingabe-Fehler in kv_vorda.inp, material.dat und HEM.dat",
+       "kv_vorda.inp, Zeile 9 (Hoehe der Abhaengung h [m] (0 = frei auskragend)): \"2,0\" ist "
+       "keine Zahl",
+       "kv_vorda.inp, Zeile 13 (Anzahl der betrachteten Felder): \"fuenf\" ist keine Zahl",
+       "material.dat, Zeile 13 (Baustahl (235, 355)): Schluessel 240 gibt es nicht",
+       "Die Profiltabelle HEM.dat fehlt im Programmordner.", "Das Vordach wird nicht berechnet."}));
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
+  for (const std::string& name : canopy_result_files) {
+    EXPECT_FALSE(folder_.has_file(name)) << name;
+  }
+}
+
+TEST_F(canopy_run, a_missing_section_table_is_refused_before_the_first_search) {
+  // "U.dat" holds the purlins' channels, "I.dat" nothing the canopy uses;
+  // the search reads both at every call, so both must be there.
+  folder_.add_sample_file("kv_vorda.inp");
+  for (const char* table : {"U.dat", "I.dat"}) {
+    SCOPED_TRACE(table);
+    remove_file(table);
+    for (const std::string& name : canopy_result_files) {
+      folder_.write_file(name, "aus einem frueheren Lauf\r\n");
+    }
+    const program_run_result result = folder_.run("canopy");
+    EXPECT_EQ(result.exit_status, 2);
+    const std::string screen = screen_words(result.standard_output);
+    EXPECT_NE(screen.find(std::string("Eingabe-Fehler in ") + table), std::string::npos)
+        << result.standard_output;
+    EXPECT_NE(screen.find(std::string("Die Profiltabelle ") + table + " fehlt im Programmordner."),
+              std::string::npos)
+        << result.standard_output;
+    EXPECT_NE(screen.find("Das Vordach wird nicht berechnet."), std::string::npos);
+    EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
+    for (const std::string& name : canopy_result_files) {
+      EXPECT_FALSE(folder_.has_file(name)) << name;
+    }
+    folder_.add_sample_file(table);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -247,19 +248,24 @@ TEST_F(profile_search_on_tables, a_check_loop_that_cannot_end_gives_up_with_no_r
   EXPECT_TRUE(recorded_errors().empty());
 }
 
-TEST_F(profile_search_on_tables, a_missing_narrow_i_table_shows_nineteen_screens_per_search) {
-  // "I.dat" is read at every search though nothing of it is used: 53 for
-  // the open and 52 for each of its 18 records; the result is unchanged.
-  std::remove("I.dat");
-  set_worked_example();
-  profile_search(canopy_, 235, search_);
-  profile_search(canopy_, 235, search_);
-  std::vector<int> once(19, 52);
-  once[0] = 53;
-  std::vector<int> twice = once;
-  twice.insert(twice.end(), once.begin(), once.end());
-  EXPECT_EQ(recorded_errors(), twice);
-  EXPECT_EQ(search_.search_heb_name, " HEB 100");
+TEST_F(profile_search_on_tables, each_of_the_six_tables_read_is_checked_before_the_first_search) {
+  // "I.dat" too, though nothing of it is used: the search reads it at every
+  // call. Unchecked, a missing table shows error screens at every search
+  // or drops its series from the proposals unnoticed.
+  input_faults none;
+  gather_profile_search_table_faults(none);
+  EXPECT_TRUE(none.found.empty());
+  for (const section_table_file& file : section_table_files) {
+    SCOPED_TRACE(file.name);
+    const std::string kept = std::string(file.name) + ".kept";
+    std::filesystem::rename(file.name, kept);
+    input_faults faults;
+    gather_profile_search_table_faults(faults);
+    ASSERT_EQ(faults.found.size(), 1u);
+    EXPECT_EQ(faults.found[0].message,
+              "Die Profiltabelle " + std::string(file.name) + " fehlt im Programmordner.");
+    std::filesystem::rename(kept, file.name);
+  }
 }
 
 // Writes "U.dat" with the 18 rows given first, then rows far above any

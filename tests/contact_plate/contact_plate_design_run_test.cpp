@@ -16,8 +16,9 @@
 
 namespace {
 
-// Cover, listing and CAD hand-over file: what a run rewrites.
-const char* const result_files[] = {"ergebnis.001", "ergebnis.003", "kv_konta.aus"};
+// Cover, listing and CAD hand-over file: what a run rewrites; and a sketch
+// "ergebnis.bmp" that another program left. A refusal removes them all.
+const char* const result_files[] = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv_konta.aus"};
 
 class contact_plate_design_run : public ::testing::Test {
  protected:

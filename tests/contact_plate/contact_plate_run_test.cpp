@@ -4,7 +4,8 @@
 // What these runs check is the frame: the cover, the lines around the
 // blocks of the passes (each block is reduced to one mark here; its lines
 // are checked by hand-worked runs elsewhere), the passes over the load
-// hand-over files and the refusal of missing ones.
+// hand-over files and the refusal of missing or unreadable ones, and of
+// faulty input lines.
 //
 // Cover values worked out by hand: a project value of L characters is
 // centred in 65 columns with 33 - INT(L / 2) blanks before it (the 65
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "contact_plate_test_support.h"
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
+#include "screen_words.h"
 
 namespace {
 
@@ -50,6 +53,11 @@ const std::string project_line_4 = "Bauherr: Beispiel AG" + blanks(46);
 const std::string order_number = "2025-042" + blanks(12);
 const std::string project_line_6 = blanks(27) + "Fertigteilbau" + blanks(25);
 const std::string project_line_7 = blanks(23) + "Tragwerksplanung Nord" + blanks(21);
+
+// What a refusal removes: cover, listing, CAD hand-over file, and a sketch
+// "ergebnis.bmp" that another program left.
+const char* const refused_run_files[] = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
+                                         "kv_konta.aus"};
 
 const std::string choose_kp2 = "Bitte massgebende Berechnung fuer Kontaktplatte KP2 auswaehlen!";
 const std::string block_mark = "<block of a pass>";
@@ -142,9 +150,12 @@ TEST_F(contact_plate_run, the_sample_folder_runs_to_its_end) {
   folder_.add_sample_file("kv_konta.inp");
   folder_.add_sample_file("material.dat");
   folder_.add_sample_file("projekt.dat");
+  // The sketch of another program's run: the plate's listing has none.
+  folder_.write_file("ergebnis.bmp", "sketch of another program");
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 0);
+  EXPECT_FALSE(folder_.has_file("ergebnis.bmp"));
   EXPECT_EQ(split_crlf_lines(folder_.read_file("ergebnis.001")).size(), 13u);
   const std::vector<std::string> frame = listing_frame();
   ASSERT_EQ(frame.size(), 6u);
@@ -212,9 +223,7 @@ TEST_P(contact_plate_missing_handover, is_refused_before_any_pass_and_a_full_set
   const missing_handover_case& c = GetParam();
   write_input("1");
   write_handover_files(c.kp2_max_type, c.kp2_min_type, c.kp1_max_type);
-  for (const char* name : {"ergebnis.001", "ergebnis.003", "kv_konta.aus"}) {
-    folder_.write_file(name, "alt");
-  }
+  for (const char* name : refused_run_files) folder_.write_file(name, "alt");
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   const std::string& screen = result.standard_output;
@@ -225,9 +234,7 @@ TEST_P(contact_plate_missing_handover, is_refused_before_any_pass_and_a_full_set
             std::string::npos);
   EXPECT_NE(screen.find("Die Kontaktplatte wird nicht berechnet."), std::string::npos);
   EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0);
-  for (const char* name : {"ergebnis.001", "ergebnis.003", "kv_konta.aus"}) {
-    EXPECT_FALSE(folder_.has_file(name)) << name;
-  }
+  for (const char* name : refused_run_files) EXPECT_FALSE(folder_.has_file(name)) << name;
   // Once a canopy run has left its files, the same folder designs.
   write_handover_files(2, 5, 5);
   const program_run_result designed = run();
@@ -263,18 +270,111 @@ TEST_F(contact_plate_run, a_free_canopy_needs_no_kp1max) {
   EXPECT_EQ(listing_frame(), expected_frame(2));
 }
 
+struct unreadable_handover_case {
+  const char* name;
+  int kp2_max_type;  // 0: the file is missing
+  int kp2_min_type;
+  int kp1_max_type;
+  const char* unreadable;             // the file without read permission
+  std::vector<std::string> messages;  // in screen order; none: the run designs
+};
+
+void PrintTo(const unreadable_handover_case& c, std::ostream* os) { *os << c.name; }
+
+class contact_plate_unreadable_handover
+    : public contact_plate_run,
+      public ::testing::WithParamInterface<unreadable_handover_case> {};
+
+TEST_P(contact_plate_unreadable_handover, is_refused_naming_it_before_any_pass) {
+  // Guards against a pass of zero loads after one error screen per read of
+  // a file that is there but cannot be opened.
+  const unreadable_handover_case& c = GetParam();
+  write_input("1");
+  write_handover_files(c.kp2_max_type, c.kp2_min_type, c.kp1_max_type);
+  std::filesystem::permissions(folder_.path() / c.unreadable, std::filesystem::perms::none);
+  folder_.run_as_ordinary_user();
+  if (!c.messages.empty()) {
+    for (const char* name : refused_run_files) folder_.write_file(name, "alt");
+  }
+  const program_run_result result = run();
+  const std::string& screen = result.standard_output;
+  EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0) << screen;
+  if (c.messages.empty()) {
+    EXPECT_EQ(result.exit_status, 0) << screen;
+    EXPECT_EQ(listing_frame(), expected_frame(2));
+    return;
+  }
+  EXPECT_EQ(result.exit_status, 2);
+  std::vector<std::string> texts = {"Eingabe-Fehler in kv_konta.inp",
+                                    "Eingabeart 1 liest die Weiterleitungslasten"};
+  texts.insert(texts.end(), c.messages.begin(), c.messages.end());
+  texts.emplace_back("Die Kontaktplatte wird nicht berechnet.");
+  EXPECT_TRUE(words_in_order(screen, texts));
+  // A KP2min.wll that cannot be read tells nothing of the need of KP1max.wll.
+  if (std::string(c.unreadable) == "KP2min.wll") {
+    EXPECT_EQ(screen.find("KP1max"), std::string::npos) << screen;
+  }
+  for (const char* name : refused_run_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    table, contact_plate_unreadable_handover,
+    ::testing::Values(
+        unreadable_handover_case{
+            "KP2max", 2, 5, 5, "KP2max.wll", {"Die Datei KP2max.wll kann nicht gelesen werden."}},
+        unreadable_handover_case{"KP2min, KP2max and KP1max missing",
+                                 0,
+                                 4,
+                                 0,
+                                 "KP2min.wll",
+                                 {"Die Lastdatei KP2max.wll fehlt im Programmordner.",
+                                  "Ein Vordachlauf (kv_vorda.inp) im selben Ordner schreibt sie.",
+                                  "Die Datei KP2min.wll kann nicht gelesen werden."}},
+        unreadable_handover_case{"KP1max of a suspended canopy",
+                                 2,
+                                 4,
+                                 6,
+                                 "KP1max.wll",
+                                 {"Die Datei KP1max.wll kann nicht gelesen werden."}},
+        // Type 3 in KP2min.wll: KP1max.wll is never opened.
+        unreadable_handover_case{"KP1max of a free canopy", 2, 3, 6, "KP1max.wll", {}}));
+
 TEST_F(contact_plate_run, a_missing_input_file_is_refused_before_reading) {
   // Guards against a design of zeros after one error screen per read.
-  folder_.write_file("ergebnis.003", "alt");
-  folder_.write_file("kv_konta.aus", "alt");
+  for (const char* name : refused_run_files) folder_.write_file(name, "alt");
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_NE(result.standard_output.find("Die Eingabedatei kv_konta.inp fehlt im Programmordner."),
             std::string::npos)
       << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
-  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
-  EXPECT_FALSE(folder_.has_file("kv_konta.aus"));
+  for (const char* name : refused_run_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+}
+
+TEST_F(contact_plate_run, faulty_lines_of_the_input_and_material_files_are_refused_together) {
+  // Two mistyped values of "kv_konta.inp" and a concrete key without a row
+  // in "material.dat": one screen names all three, the input file's lines
+  // first, before the input mode (1, without hand-over files) is looked at.
+  folder_.write_file("kv_konta.inp", crlf_lines(input_file_lines(
+                                         {"1", "3,0", "500", "5", "10", "5", "0", "50", "200",
+                                          "fuenf", "12", "14", "2", "2", "200", "0", "g", "1"},
+                                         "Kontaktplatte Achse B")));
+  folder_.write_lines("material.dat", {"KV-Statik Materialdatei", "Normauswahl", "DIN 1045-1",
+                                       "Beton B", "25", "Betonstahl", "500", "Beton C", "31",
+                                       "Betonstahl", "503", "Baustahl", "235", "Holz", "113"});
+  for (const char* name : refused_run_files) folder_.write_file(name, "alt");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  const std::string& screen = result.standard_output;
+  EXPECT_TRUE(words_in_order(
+      screen, {"Eingabe-Fehler in kv_konta.inp und material.dat",
+               "kv_konta.inp, Zeile 9 (Querschnittsbreite [mm]): \"3,0\" ist keine Zahl",
+               "kv_konta.inp, Zeile 25 (Plattenbreite [mm]): \"fuenf\" ist keine Zahl",
+               "material.dat, Zeile 9 (Beton C): Schluessel 31 gibt es nicht",
+               "Die Kontaktplatte wird nicht berechnet."}));
+  EXPECT_EQ(screen.find("Lastdatei"), std::string::npos);
+  EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0) << screen;
+  for (const char* name : refused_run_files) EXPECT_FALSE(folder_.has_file(name)) << name;
 }
 
 TEST_F(contact_plate_run, an_input_of_zeros_designs_the_replaced_values) {

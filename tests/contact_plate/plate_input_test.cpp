@@ -74,9 +74,9 @@ TEST_F(plate_input_in_folder, stud_end_and_short_title_as_written) {
   EXPECT_TRUE(recorded_errors().empty());
 }
 
-TEST_F(plate_input_in_folder, a_short_file_is_refused_naming_its_first_missing_line) {
+TEST_F(plate_input_in_folder, a_short_file_is_gathered_naming_its_first_missing_line_once) {
   // The first line that is not there: a head line, a label line or a value
-  // line (named with its label).
+  // line (named with its label); the reads after it add nothing.
   struct short_case {
     int lines_kept;  // of the 41
     const char* message;
@@ -85,19 +85,21 @@ TEST_F(plate_input_in_folder, a_short_file_is_refused_naming_its_first_missing_l
            short_case{0, "Zeile 1 fehlt: die Datei ist leer."},
            short_case{24, "Zeile 25 (Plattenbreite [mm]) fehlt: die Datei endet nach Zeile 24."},
            short_case{39, "Zeile 40 fehlt: die Datei endet nach Zeile 39."},
-           short_case{40, "Zeile 41 (Automatische Bemessung) fehlt: die Datei endet nach"},
+           short_case{40,
+                      "Zeile 41 (Automatische Bemessung) fehlt: die Datei endet nach Zeile 40."},
        }) {
     SCOPED_TRACE(c.lines_kept);
     std::vector<std::string> lines = input_lines();
     lines.resize(static_cast<std::size_t>(c.lines_kept));
     write_lines(contact_plate_input_name, lines);
-    EXPECT_EXIT(
-        {
-          refusal_screen_on_standard_error();
-          read_input_file(program_);
-        },
-        ::testing::ExitedWithCode(2), screen_pattern(c.message));
+    program_.faults = {};
+    read_input_file(program_);
+    ASSERT_EQ(program_.faults.found.size(), 1U);
+    EXPECT_EQ(program_.faults.found[0].message, c.message);
+    EXPECT_EQ(program_.plate.auto_input, 0);
+    EXPECT_FALSE(file_is_open(data_file_number));
   }
+  EXPECT_TRUE(recorded_errors().empty());
 }
 
 TEST_F(plate_input_in_folder, a_missing_file_gives_42_screens_zero_numbers_and_the_stale_buffer) {

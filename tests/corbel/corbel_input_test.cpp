@@ -68,28 +68,33 @@ TEST_F(corbel_input_file, cuts_and_pads_position_and_title) {
   EXPECT_EQ(short_one.head.position_number, "Pos.5" + std::string(15, ' '));
 }
 
-TEST_F(corbel_input_file, a_decimal_comma_or_a_comma_in_a_text_is_refused_naming_its_line) {
+TEST_F(corbel_input_file, a_decimal_comma_or_a_comma_in_a_text_is_gathered_naming_its_line) {
   // "12,5" would read 12 and leave "5" for the next read, shifting every
-  // later value; a comma in the column's name would do the same.
+  // later value; a comma in the column's name would do the same. The line
+  // is passed over whole, so the values after it are read from their lines.
   struct comma_case {
     std::size_t value;  // of the nine
     const char* text;
     const char* message;
   };
   for (const comma_case c : {
-           comma_case{4, "12,5", "Zeile 15 (Konsol-Breite KB [cm]): \"12,5\" ist keine Zahl"},
+           comma_case{4, "12,5",
+                      "Zeile 15 (Konsol-Breite KB [cm]): \"12,5\" ist keine Zahl - Dezimalpunkt "
+                      "verwenden, nur die Zahl in die Zeile"},
            comma_case{0, "Stuetze, B3",
-                      "Zeile 7 (Konsole an Position): \"Stuetze, B3\" enthaelt ein Komma"},
+                      "Zeile 7 (Konsole an Position): \"Stuetze, B3\" enthaelt ein Komma - den "
+                      "Text ohne Komma eingeben"},
        }) {
     SCOPED_TRACE(c.text);
     std::vector<std::string> values = worked_values;
     values[c.value] = c.text;
-    EXPECT_EXIT(
-        {
-          refusal_screen_on_standard_error();
-          read(input_lines("Pos. 7", "Titel", values));
-        },
-        ::testing::ExitedWithCode(2), screen_pattern(c.message));
+    const corbel_program p = read(input_lines("Pos. 7", "Titel", values));
+    ASSERT_EQ(p.faults.found.size(), 1U);
+    EXPECT_EQ(p.faults.found[0].file_name, corbel_input_name);
+    EXPECT_EQ(p.faults.found[0].message, c.message);
+    EXPECT_EQ(p.input.load_position, "Unterzug Pos. 4");
+    EXPECT_EQ(p.input.column_width_sb, 30);
+    EXPECT_TRUE(recorded_errors().empty());
   }
 }
 
@@ -102,16 +107,15 @@ TEST_F(corbel_input_file, commas_in_position_and_title_stay_part_of_them) {
   EXPECT_TRUE(recorded_errors().empty());
 }
 
-TEST_F(corbel_input_file, cut_after_line_22_is_refused_naming_line_23) {
+TEST_F(corbel_input_file, cut_after_line_22_is_gathered_naming_line_23) {
   std::vector<std::string> lines = input_lines("Pos. 7", "Titel", worked_values);
   lines.pop_back();  // no line 23
-  EXPECT_EXIT(
-      {
-        refusal_screen_on_standard_error();
-        read(lines);
-      },
-      ::testing::ExitedWithCode(2),
-      screen_pattern("Zeile 23 (Stuetzen-Breite SB [cm]) fehlt: die Datei endet nach Zeile 22."));
+  const corbel_program p = read(lines);
+  ASSERT_EQ(p.faults.found.size(), 1U);
+  EXPECT_EQ(p.faults.found[0].message,
+            "Zeile 23 (Stuetzen-Breite SB [cm]) fehlt: die Datei endet nach Zeile 22.");
+  EXPECT_EQ(p.input.column_width_sb, 0);
+  EXPECT_TRUE(recorded_errors().empty());
 }
 
 struct refusal_case {

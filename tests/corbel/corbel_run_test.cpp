@@ -113,6 +113,10 @@ std::string expected_cad_file(const cad_values& v) {
 const std::array<const char*, 3> no_wall_mat = {"0", "0", "0"};
 const std::array<const char*, 8> no_element = {"0", "0", "0", "0", "0", "0", "0", "0"};
 
+// Cover, listing, sketch, picture, CAD file: what a refusal removes.
+const std::array<const char*, 5> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
+                                                 "kv-konso.jpg", "kv_konso.aus"};
+
 std::string picture(int type) { return "kv-kons" + std::to_string(type) + ".jpg"; }
 
 class corbel_run : public program_run_test {
@@ -154,12 +158,10 @@ class corbel_run : public program_run_test {
                                          in.sb});
   }
 
-  // Results of an earlier run: each run must replace or remove them.
+  // Results of an earlier run, and the sketch of another program: each run
+  // must replace or remove them.
   void leave_stale_results() {
-    folder_.write_file("kv-konso.jpg", "stale picture");
-    folder_.write_file("ergebnis.001", "old cover");
-    folder_.write_file("ergebnis.003", "old listing");
-    folder_.write_file("kv_konso.aus", "old CAD file");
+    for (const char* name : result_files) folder_.write_file(name, std::string("old ") + name);
   }
 
   static std::string expected_cover() {
@@ -185,6 +187,7 @@ class corbel_run : public program_run_test {
     EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(body, proposal));
     EXPECT_EQ(folder_.read_file("kv-konso.jpg"), folder_.read_file(picture(type)));
     EXPECT_EQ(folder_.read_file("kv_konso.aus"), expected_cad_file(cad));
+    EXPECT_FALSE(folder_.has_file("ergebnis.bmp"));
   }
 };
 
@@ -791,7 +794,7 @@ TEST_P(corbel_refusal, removes_old_results_and_ends_early) {
       << result.standard_output;
   EXPECT_NE(result.standard_output.find("Die Konsole wird nicht berechnet."), std::string::npos);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0) << result.standard_output;
-  for (const char* name : {"ergebnis.001", "ergebnis.003", "kv-konso.jpg", "kv_konso.aus"}) {
+  for (const char* name : result_files) {
     EXPECT_FALSE(folder_.has_file(name)) << name;
   }
 }
@@ -830,8 +833,7 @@ TEST_F(corbel_run, missing_input_file_is_refused_before_reading) {
             std::string::npos)
       << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0) << result.standard_output;
-  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
-  EXPECT_FALSE(folder_.has_file("kv-konso.jpg"));
+  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
 }
 
 // A comma in the column's name would leave the rest of the line for the
@@ -872,7 +874,7 @@ TEST_F(corbel_run, a_comma_in_a_text_and_a_cut_file_are_refused_and_a_mended_run
           << result.standard_output;
     }
     EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0) << result.standard_output;
-    for (const char* stale : {"ergebnis.001", "ergebnis.003", "kv-konso.jpg", "kv_konso.aus"}) {
+    for (const char* stale : result_files) {
       EXPECT_FALSE(folder_.has_file(stale)) << stale;
     }
   }
@@ -881,6 +883,54 @@ TEST_F(corbel_run, a_comma_in_a_text_and_a_cut_file_are_refused_and_a_mended_run
   EXPECT_NE(mended.exit_status, 2) << mended.standard_output;
   EXPECT_TRUE(folder_.has_file("ergebnis.003"));
   EXPECT_TRUE(folder_.has_file("kv_konso.aus"));
+}
+
+// Two mistyped values of "kv_Konso.inp" and a concrete key without a row in
+// "material.dat": one screen names all three, the input file's lines first,
+// and no check of the values read as 0 follows.
+TEST_F(corbel_run, faulty_lines_of_the_input_and_material_files_are_refused_together) {
+  material_choice b26 = b25_bst500;
+  b26.concrete_b = "26";
+  use_material(b26);
+  write_input({"0", "100", "3,0", "15", "fuenf", "0", "30"});
+  leave_stale_results();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  const std::string& screen = result.standard_output;
+  std::size_t from = 0;
+  for (const std::string text : {
+           "Eingabe-Fehler in kv_Konso.inp und material.dat",
+           "     kv_Konso.inp, Zeile 15 (Konsol-Breite KB [cm]): \"3,0\" ist keine Zahl",
+           "     kv_Konso.inp, Zeile 19 (Konsol-Hoehe H1 [cm]): \"fuenf\" ist keine Zahl",
+           "     material.dat, Zeile 5 (Beton B): Schluessel 26 gibt es nicht",
+           "Die Konsole wird nicht berechnet.",
+       }) {
+    const std::size_t at = screen.find(text, from);
+    ASSERT_NE(at, std::string::npos) << text << "\n" << screen;
+    from = at + text.size();
+  }
+  EXPECT_EQ(screen.find("unzulaessig"), std::string::npos) << screen;
+  EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0) << screen;
+  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+}
+
+// The staircase saves its sketch "ergebnis.bmp" beside its listing; a corbel
+// run in the same folder afterwards replaces the listing and must not leave
+// the staircase's sketch to pass for the corbel's.
+TEST_F(corbel_run, a_corbel_after_the_staircase_leaves_no_sketch_of_the_staircase) {
+  folder_.add_program("staircase");
+  add_sample_files({"material.dat", "projekt.dat", "preise.dat", "kv_trepp.inp"});
+  const program_run_result stairs = folder_.run("staircase", "", 20);
+  ASSERT_EQ(stairs.exit_status, 0) << stairs.standard_output;
+  ASSERT_TRUE(folder_.has_file("ergebnis.bmp"));
+
+  write_input({"0", "100", "30", "15", "40", "0", "30"});
+  folder_.write_file("kv-konso.jpg", "picture of an earlier corbel run");
+  const program_run_result corbel = run();
+  EXPECT_EQ(corbel.exit_status, 0) << corbel.standard_output;
+  EXPECT_FALSE(folder_.has_file("ergebnis.bmp"));
+  EXPECT_NE(folder_.read_file("ergebnis.003").find("    K O N S O L E"), std::string::npos);
+  EXPECT_EQ(folder_.read_file("kv-konso.jpg"), folder_.read_file(picture(2)));
 }
 
 }  // namespace

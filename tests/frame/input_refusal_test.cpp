@@ -9,6 +9,7 @@
 
 #include "console_display.h"
 #include "folder_test_support.h"
+#include "input_faults.h"
 
 namespace {
 
@@ -71,22 +72,78 @@ TEST_F(InputRefusal, RemovesTheRegularFilesAPatternMatches) {
 
 // The input file found in any case (also through a link) lets the run go
 // on and leaves the result files of the last run alone.
+const input_refusal_values test_values{"kv_test.inp",
+                                       "Das Bauteil wird nicht berechnet.",
+                                       {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"}};
+
 TEST_F(InputRefusal, APresentInputFilePassesInAnyCase) {
   for (const char* present : {"kv_test.inp", "KV_Test.INP"}) {
     SCOPED_TRACE(present);
     write_bytes(present, "input");
     write_bytes("ergebnis.003", "old listing");
-    refuse_missing_input_file("kv_test.inp", "Das Bauteil wird nicht berechnet.",
-                              {"ergebnis.001", "ergebnis.003"});
+    refuse_unless_input_file_readable(test_values, input_faults{});
     EXPECT_TRUE(std::filesystem::exists("ergebnis.003"));
+    EXPECT_EQ(data_file_access(present), file_access::readable);
     std::filesystem::remove(present);
   }
   write_bytes("elsewhere.inp", "input");
   std::filesystem::create_symlink("elsewhere.inp", "kv_test.inp");
-  refuse_missing_input_file("kv_test.inp", "Das Bauteil wird nicht berechnet.", {"ergebnis.003"});
+  refuse_unless_input_file_readable(test_values, input_faults{});
   EXPECT_TRUE(std::filesystem::exists("ergebnis.003"));
   EXPECT_TRUE(recorded_errors().empty());
 }
+
+// A file without read permission is there but cannot be read (an ordinary
+// user; root reads it all the same, so the check is left to the whole runs
+// that run as an ordinary user).
+TEST_F(InputRefusal, AFileWithoutReadPermissionCannotBeRead) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  write_bytes("material.dat", "keys");
+  ::chmod("material.dat", 0);
+  EXPECT_EQ(data_file_access("material.dat"), file_access::unreadable);
+  EXPECT_EQ(data_file_access("MATERIAL.DAT"), file_access::unreadable);
+  EXPECT_EQ(data_file_access("hem.dat"), file_access::missing);
+  ::chmod("material.dat", 0644);
+}
+
+// Messages are broken at blanks, also those a program hands over as one
+// line; more than the screen holds end in "und N weitere".
+TEST(RefusalScreen, BreaksAtBlanksAndCountsWhatDoesNotFit) {
+  const std::string long_line =
+      "Sporn laenge B1 0.5 m ist unzulaessig: sie muss kleiner als die Breite des Fundaments "
+      "von 30 Grad sein.";
+  EXPECT_EQ(refusal_screen_rows({long_line}),
+            (std::vector<std::string>{"Sporn laenge B1 0.5 m ist unzulaessig: sie muss kleiner "
+                                      "als die Breite des",
+                                      "Fundaments von 30 Grad sein."}));
+  std::vector<std::string> many;
+  for (int line = 1; line <= 12; ++line) {
+    many.push_back("Zeile " + std::to_string(line) + " (Wert): \"x\" ist keine Zahl - " +
+                   "Dezimalpunkt verwenden, nur die Zahl in die Zeile");
+  }
+  // Two rows each: eight fit in 17 rows, the 18th says how many are left.
+  const std::vector<std::string> rows = refusal_screen_rows(many);
+  ASSERT_EQ(rows.size(), 17u);
+  EXPECT_EQ(rows[14],
+            "Zeile 8 (Wert): \"x\" ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl");
+  EXPECT_EQ(rows.back(), "und 4 weitere");
+  // Nine of two rows fill the 18 rows exactly.
+  many.resize(9);
+  EXPECT_EQ(refusal_screen_rows(many).size(), 18u);
+}
+
+
+TEST(screen_message, breaks_at_blanks_within_75_columns) {
+  const std::string message = "Zeile 25 (Nutzlast oben p [kN/m2]): \"7,5\" ist keine Zahl - Dezimalpunkt verwenden, "
+      "nur die Zahl in die Zeile";
+  EXPECT_EQ(screen_message_lines(message),
+            (std::vector<std::string>{
+                "Zeile 25 (Nutzlast oben p [kN/m2]): \"7,5\" ist keine Zahl - Dezimalpunkt",
+                "verwenden, nur die Zahl in die Zeile"}));
+  EXPECT_EQ(screen_message_lines(std::string(80, 'x')),
+            (std::vector<std::string>{std::string(75, 'x'), std::string(5, 'x')}));
+}
+
 
 TEST_F(InputRefusalDeathTest, ShowsTheScreenAndEndsWithStatusTwo) {
   write_bytes("ergebnis.003", "old listing");
@@ -94,9 +151,7 @@ TEST_F(InputRefusalDeathTest, ShowsTheScreenAndEndsWithStatusTwo) {
   EXPECT_EXIT(
       {
         headless_screen_into_file();
-        refuse_input("kv_test.inp", {"Wert A 0 ist unzulaessig.", "Wert B -1 ist unzulaessig."},
-                     "Das Bauteil wird nicht berechnet.",
-                     {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"});
+        refuse_input(test_values, {"Wert A 0 ist unzulaessig.", "Wert B -1 ist unzulaessig."});
       },
       ::testing::ExitedWithCode(2), "");
   EXPECT_FALSE(std::filesystem::exists("ergebnis.003"));
@@ -131,8 +186,7 @@ TEST_F(InputRefusalDeathTest, AMissingInputFileIsRefusedWithItsName) {
     EXPECT_EXIT(
         {
           headless_screen_into_file();
-          refuse_missing_input_file("kv_test.inp", "Das Bauteil wird nicht berechnet.",
-                                    {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"});
+          refuse_unless_input_file_readable(test_values, input_faults{});
         },
         ::testing::ExitedWithCode(2), "");
     EXPECT_FALSE(std::filesystem::exists("ergebnis.001"));

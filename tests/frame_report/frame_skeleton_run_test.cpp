@@ -41,29 +41,42 @@ TEST(frame_skeleton_run, sample_files_give_cover_and_listing) {
   EXPECT_EQ(listing.back(), " ");
 }
 
-// The skeleton lists material values, so an empty folder is refused for its
-// missing material file (exit status 2, no result file). With the material
-// file alone every other read fails and is reported; the run still ends
-// normally (status 1: error screens were shown) with a complete cover file.
-TEST(frame_skeleton_run, empty_folder_is_refused_and_the_material_file_alone_runs_to_its_end) {
+// Every result file of the skeleton, with the sketch another program left.
+const char* const result_files[] = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"};
+
+// An empty folder lacks both the material file and the input file: both
+// are named on one refusal screen (exit status 2, no result file).
+TEST(frame_skeleton_run, empty_folder_is_refused_naming_both_missing_files) {
   temporary_program_folder folder;
   folder.add_program("frame_skeleton");
   const program_run_result refused = folder.run("frame_skeleton");
   EXPECT_EQ(refused.exit_status, 2);
-  EXPECT_NE(refused.standard_output.find("Die Materialdatei material.dat fehlt im Programmordner."),
-            std::string::npos)
-      << refused.standard_output;
-  EXPECT_FALSE(folder.has_file("ergebnis.001"));
-  EXPECT_FALSE(folder.has_file("ergebnis.003"));
+  for (const char* message : {"Die Eingabedatei kv_skel.inp fehlt im Programmordner.",
+                              "Die Materialdatei material.dat fehlt im Programmordner."}) {
+    EXPECT_NE(refused.standard_output.find(message), std::string::npos)
+        << message << "\n" << refused.standard_output;
+  }
+  for (const char* name : result_files) EXPECT_FALSE(folder.has_file(name)) << name;
+}
 
-  folder.add_sample_file("material.dat");
-  const program_run_result run = folder.run("frame_skeleton");
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_EQ(split_crlf_lines(folder.read_file("ergebnis.001")).size(), 13u);
-  const std::vector<std::string> listing = split_crlf_lines(folder.read_file("ergebnis.003"));
-  ASSERT_GE(listing.size(), 4u);
-  EXPECT_EQ(listing[1], "Bemessung nach DIN 1045-1 / DIN EN 1992");
-  EXPECT_EQ(listing[3], "Beton      : C 30/37");
+// Material and project file without "kv_skel.inp": refused before the input
+// file is opened, without an error screen, and the results of an earlier
+// run are removed.
+TEST(frame_skeleton_run, missing_input_file_is_refused_and_leaves_no_result_file) {
+  temporary_program_folder folder;
+  folder.add_program("frame_skeleton");
+  for (const char* name : {"material.dat", "projekt.dat"}) folder.add_sample_file(name);
+  for (const char* name : result_files) folder.write_file(name, "old result");
+  const program_run_result refused = folder.run("frame_skeleton");
+  EXPECT_EQ(refused.exit_status, 2);
+  const std::string& screen = refused.standard_output;
+  for (const char* line : {"Eingabe-Fehler in kv_skel.inp",
+                           "Die Eingabedatei kv_skel.inp fehlt im Programmordner.",
+                           "Es wird keine Liste geschrieben."}) {
+    EXPECT_NE(screen.find(line), std::string::npos) << line << "\n" << screen;
+  }
+  EXPECT_EQ(screen.find("ACHTUNG ! Fehler"), std::string::npos) << screen;
+  for (const char* name : result_files) EXPECT_FALSE(folder.has_file(name)) << name;
 }
 
 }  // namespace

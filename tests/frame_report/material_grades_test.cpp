@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "input_lines.h"
+#include "input_faults.h"
+#include "input_refusal.h"
 #include "material_file.h"
 #include "material_selection.h"
 #include "number_text.h"
@@ -388,17 +389,27 @@ class material_file_test : public in_temporary_folder {
             steel,                "Holz:",               timber};
   }
 
-  // The reading of "material.dat" as it stands ends the run with the
-  // refusal screen that holds `message`.
+  // The faults that reading "material.dat" as it stands gathers.
+  static input_faults material_file_faults() {
+    material_selection m;
+    frame_line_texts lines;
+    input_faults faults;
+    read_material_file(m, lines, faults);
+    return faults;
+  }
+
+  // The faults of "material.dat" as it stands end the run with the refusal
+  // screen that holds `message`.
   static void expect_material_file_refused(const char* message) {
+    const input_faults faults = material_file_faults();
     EXPECT_EXIT(
         {
           refusal_screen_on_standard_error();
-          material_selection m;
-          frame_line_texts lines;
-          read_material_file(m, lines);
+          refuse_input_if_faulty({"kv_test.inp", "Das Bauteil wird nicht berechnet.", {}},
+                                 faults);
         },
-        ::testing::ExitedWithCode(2), screen_pattern(message));
+        ::testing::ExitedWithCode(2),
+        screen_pattern("Eingabe-Fehler in material.dat") + ".*" + screen_pattern(message));
   }
 };
 
@@ -427,7 +438,9 @@ TEST_F(material_file_test, reads_all_fifteen_lines) {
               file_lines("DIN 1045-1 / DIN EN 1992", "35", "420", "30", "450", "235", "311"));
   material_selection m;
   frame_line_texts lines{"vorher", ""};
-  read_material_file(m, lines);
+  input_faults faults;
+  read_material_file(m, lines, faults);
+  EXPECT_TRUE(faults.found.empty());
   EXPECT_TRUE(recorded_errors().empty());
   EXPECT_EQ(lines.line_buffer, "DIN 1045-1 / DIN EN 1992");
   EXPECT_EQ(m.norm_code, 112);
@@ -451,7 +464,9 @@ TEST_F(material_file_test, lines_after_line_fifteen_change_nothing) {
   write_lines("material.dat", content);
   material_selection m;
   frame_line_texts lines;
-  read_material_file(m, lines);
+  input_faults faults;
+  read_material_file(m, lines, faults);
+  EXPECT_TRUE(faults.found.empty());
   EXPECT_TRUE(recorded_errors().empty());
   EXPECT_EQ(m.norm_code, 111);
   EXPECT_EQ(m.timber_name, "NH S7  C16");
@@ -467,7 +482,7 @@ TEST_F(material_file_test, lenient_keys_without_a_row_become_the_fallback_keys) 
   write_lines("material.dat", file_lines("DIN 1045-88", "16", "300", "13", "500", "300", "108"));
   material_selection m;
   frame_line_texts lines;
-  read_material_file(m, lines, material_file_reading::lenient);
+  read_material_file_leniently(m, lines);
   EXPECT_TRUE(recorded_errors().empty());
   expect_default_rows(m);
 }
@@ -477,7 +492,7 @@ TEST_F(material_file_test, lenient_keys_without_a_row_become_the_fallback_keys) 
 TEST_F(material_file_test, lenient_missing_file_reports_sixteen_errors_and_leaves_the_defaults) {
   material_selection m;
   frame_line_texts lines;
-  read_material_file(m, lines, material_file_reading::lenient);
+  read_material_file_leniently(m, lines);
   ASSERT_EQ(recorded_errors().size(), 16u);
   EXPECT_EQ(recorded_errors().front(), 53);
   EXPECT_EQ(count_of(52), 15);
@@ -492,7 +507,7 @@ TEST_F(material_file_test, lenient_missing_file_reports_sixteen_errors_and_leave
 TEST_F(material_file_test, lenient_missing_file_keeps_the_line_buffer_of_the_previous_reader) {
   material_selection m;
   frame_line_texts lines{"Vorlauf DIN 1045-1", ""};
-  read_material_file(m, lines, material_file_reading::lenient);
+  read_material_file_leniently(m, lines);
   EXPECT_EQ(lines.line_buffer, "Vorlauf DIN 1045-1");
   EXPECT_EQ(m.norm_code, 112);
 }
@@ -503,7 +518,7 @@ TEST_F(material_file_test, lenient_short_file_reports_each_read_past_the_end) {
   write_lines("material.dat", {"Materialdatei", "DIN 1045-1"});
   material_selection m;
   frame_line_texts lines{"DIN 1045-1", ""};
-  read_material_file(m, lines, material_file_reading::lenient);
+  read_material_file_leniently(m, lines);
   EXPECT_EQ(recorded_errors().size(), 13u);
   EXPECT_EQ(count_of(62), 13);
   EXPECT_EQ(lines.line_buffer, "");
@@ -521,7 +536,7 @@ TEST_F(material_file_test, lenient_keys_before_the_end_keep_their_values) {
   write_lines("material.dat", content);
   material_selection m;
   frame_line_texts lines;
-  read_material_file(m, lines, material_file_reading::lenient);
+  read_material_file_leniently(m, lines);
   EXPECT_EQ(count_of(62), 6);
   EXPECT_EQ(m.concrete_name_b, "B15");
   EXPECT_EQ(m.rebar_name_b, "BSt 220/340");
@@ -606,8 +621,25 @@ TEST_F(material_file_test, a_missing_short_or_mistyped_file_is_refused) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove("material.dat");
     if (!c.lines.empty()) write_lines("material.dat", c.lines);
+    // One fault each: no key of a line past the end, and no key of a line
+    // that is not a number, is named as a key without a row.
+    EXPECT_EQ(material_file_faults().found.size(), 1u);
     expect_material_file_refused(c.message);
   }
+  EXPECT_TRUE(recorded_errors().empty());
+}
+
+// A file that cannot be read leaves every group at its default row, so that
+// the run can go on to gather the faults of its input file.
+TEST_F(material_file_test, a_missing_file_leaves_the_default_rows_for_the_rest_of_the_reading) {
+  material_selection m;
+  frame_line_texts lines;
+  input_faults faults;
+  read_material_file(m, lines, faults);
+  ASSERT_EQ(faults.found.size(), 1u);
+  EXPECT_EQ(faults.found[0].message, "Die Materialdatei material.dat fehlt im Programmordner.");
+  expect_default_rows(m);
+  EXPECT_TRUE(recorded_errors().empty());
 }
 
 // A second call reads the file anew and replaces every value.
@@ -615,9 +647,11 @@ TEST_F(material_file_test, second_call_replaces_every_value) {
   write_lines("material.dat", file_lines("DIN 1045-1", "115", "220", "12", "420", "235", "107"));
   material_selection m;
   frame_line_texts lines;
-  read_material_file(m, lines);
+  input_faults faults;
+  read_material_file(m, lines, faults);
   write_lines("material.dat", file_lines("DIN 1045-88", "15", "500", "100", "600", "355", "503"));
-  read_material_file(m, lines);
+  read_material_file(m, lines, faults);
+  EXPECT_TRUE(faults.found.empty());
   EXPECT_EQ(m.norm_code, 111);
   EXPECT_EQ(m.concrete_name_b, "B15");
   EXPECT_EQ(number_text(m.tau_03), " 2");

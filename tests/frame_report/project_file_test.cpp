@@ -193,10 +193,11 @@ class input_head_test : public in_temporary_folder {
  protected:
   frame_line_texts lines{"", std::string(62, ' ')};
   input_file_head head;
+  input_faults faults;
 
   void read_head(const std::string& name) {
     open_file(name, file_mode::reading, data_file_number);
-    read_input_file_head(data_file_number, head, lines);
+    read_input_file_head(data_file_number, faults, head, lines);
   }
 };
 
@@ -205,6 +206,7 @@ TEST_F(input_head_test, reads_position_and_title_and_leaves_the_file_at_line_6) 
                               "Unterzug im Erdgeschoss", "Spannweite:", "5.5"});
   read_head("kv_test.inp");
   EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_TRUE(faults.found.empty());
   EXPECT_EQ(head.position_number, "Pos. 1.01" + blanks(11));
   EXPECT_EQ(head.title_line, "Unterzug im Erdgeschoss" + blanks(43));
   EXPECT_EQ(lines.line_buffer, "Unterzug im Erdgeschoss");
@@ -236,7 +238,9 @@ TEST_F(input_head_test, missing_file_carries_the_last_project_value) {
 
 // Fewer than five lines: the input file is refused naming the first line
 // that is not there.
-TEST_F(input_head_test, short_file_is_refused_naming_its_first_missing_line) {
+// A short head is one fault, at its first missing line; the lines after it
+// read empty without an error screen.
+TEST_F(input_head_test, short_file_is_a_fault_naming_its_first_missing_line) {
   struct short_head {
     std::vector<std::string> lines;
     const char* message;
@@ -247,13 +251,13 @@ TEST_F(input_head_test, short_file_is_refused_naming_its_first_missing_line) {
                                          "Zeile 5 fehlt: die Datei endet nach Zeile 4."},
                               short_head{{}, "Zeile 1 fehlt: die Datei ist leer."}}) {
     write_lines("kv_kurz.inp", c.lines);
-    EXPECT_EXIT(
-        {
-          refusal_screen_on_standard_error();
-          read_head("kv_kurz.inp");
-        },
-        ::testing::ExitedWithCode(2), screen_pattern(c.message));
+    faults = input_faults{};
+    read_head("kv_kurz.inp");
+    close_file(data_file_number);
+    ASSERT_EQ(faults.found.size(), 1u);
+    EXPECT_EQ(faults.found[0].message, c.message);
   }
+  EXPECT_TRUE(recorded_errors().empty());
 }
 
 // A comma in the position or the title is part of it: both lines are read

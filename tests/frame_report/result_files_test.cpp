@@ -73,7 +73,8 @@ class result_files_test : public in_temporary_folder {
   void read_head(const std::string& position, const std::string& title) {
     write_lines("kv_test.inp", {"KV-Statik Eingabe", "Positionsnummer:", position, "Titel:", title});
     open_file("kv_test.inp", file_mode::reading, data_file_number);
-    read_input_file_head(data_file_number, head, lines);
+    input_faults faults;
+    read_input_file_head(data_file_number, faults, head, lines);
     close_file(data_file_number);
   }
 
@@ -85,7 +86,7 @@ class result_files_test : public in_temporary_folder {
 
 TEST_F(result_files_test, sample_project_cover_and_listing_frame) {
   read_head("Pos. 1.01", "Stahlbetonbalken im Erdgeschoss, Achse B");
-  open_result_files(texts, header, head);
+  open_result_files(texts, header, head, sketch_image::written);
   write_line(result_channel, "Rumpf der Ausgabe");
   close_result_file(texts, header);
   EXPECT_TRUE(recorded_errors().empty());
@@ -102,7 +103,7 @@ TEST_F(result_files_test, sample_project_cover_and_listing_frame) {
 // of 2 characters is followed by 18 blanks, so line 9 keeps its 66.
 TEST_F(result_files_test, two_character_title) {
   read_head("P2", "T1");
-  open_result_files(texts, header, head);
+  open_result_files(texts, header, head, sketch_image::written);
   close_result_file(texts, header);
   EXPECT_EQ(read_bytes("ergebnis.001"),
             expected_cover("Auftrags Nr. 2024-017" + blanks(12) + "Position Nr. P2" + blanks(18),
@@ -116,11 +117,25 @@ TEST_F(result_files_test, eighty_character_title) {
                             "Decke ueber EG 1";
   ASSERT_EQ(title.size(), 80u);
   read_head("Pos. 12.345.678.90123", title);
-  open_result_files(texts, header, head);
+  open_result_files(texts, header, head, sketch_image::written);
   close_result_file(texts, header);
   EXPECT_EQ(read_bytes("ergebnis.001"),
             expected_cover("Auftrags Nr. 2024-017" + blanks(12) + "Position Nr. Pos. 12.345.678.9012",
                            title.substr(0, 66)));
+}
+
+// A program that saves no sketch removes the one another program left, so
+// that the folder holds one run's results; one that saves its own keeps it
+// for its sketch step.
+TEST_F(result_files_test, a_stale_sketch_goes_unless_the_program_saves_one) {
+  read_head("P2", "T1");
+  for (const sketch_image sketch : {sketch_image::none, sketch_image::written}) {
+    write_bytes("ERGEBNIS.BMP", "sketch of another program");
+    open_result_files(texts, header, head, sketch);
+    close_result_file(texts, header);
+    EXPECT_EQ(std::filesystem::exists("ERGEBNIS.BMP"), sketch == sketch_image::written);
+  }
+  EXPECT_TRUE(recorded_errors().empty());
 }
 
 // The listing file is rewritten from its start by every run.
@@ -128,7 +143,7 @@ TEST_F(result_files_test, existing_files_are_replaced) {
   write_bytes("ergebnis.001", std::string(5000, 'x'));
   write_bytes("ERGEBNIS.003", std::string(5000, 'y'));
   read_head("P2", "T1");
-  open_result_files(texts, header, head);
+  open_result_files(texts, header, head, sketch_image::written);
   close_result_file(texts, header);
   EXPECT_EQ(read_bytes("ergebnis.001").find('x'), std::string::npos);
   EXPECT_EQ(read_bytes("ERGEBNIS.003"), crlf_lines({" ", " ", ruler_66, line_7, " "}));
@@ -139,7 +154,7 @@ TEST_F(result_files_test, existing_files_are_replaced) {
 TEST_F(result_files_test, cover_that_cannot_be_opened_still_opens_the_listing) {
   read_head("P2", "T1");
   std::filesystem::create_directory("ergebnis.001");
-  open_result_files(texts, header, head);
+  open_result_files(texts, header, head, sketch_image::written);
   EXPECT_EQ(recorded_errors().size(), 17u);
   EXPECT_EQ(count_of(52), 16);
   close_result_file(texts, header);
@@ -152,7 +167,7 @@ TEST_F(result_files_test, cover_that_cannot_be_opened_still_opens_the_listing) {
 TEST_F(result_files_test, listing_that_cannot_be_opened_leaves_a_complete_cover) {
   read_head("P2", "T1");
   std::filesystem::create_directory("ergebnis.003");
-  open_result_files(texts, header, head);
+  open_result_files(texts, header, head, sketch_image::written);
   close_result_file(texts, header);
   EXPECT_EQ(recorded_errors().size(), 6u);
   EXPECT_EQ(count_of(52), 5);

@@ -29,6 +29,7 @@ TEST_F(girder_input, reads_the_head_and_eleven_values) {
   EXPECT_EQ(program.girder.Vk, 200);
   EXPECT_EQ(program.head.position_number, "Pos. 7" + std::string(14, ' '));
   EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_TRUE(program.faults.found.empty());
 }
 
 TEST(girder_input_refusal, names_each_meaningless_value) {

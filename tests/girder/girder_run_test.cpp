@@ -1146,7 +1146,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A negative flange depth: the polygon would overlap itself.
         refused_input{"bottom flange depth -5",
                       {"60", "15", "5", "14", "40", "-5", "8", "120", "20", "1000", "200"},
-                      "Hoehe Untergurt Hu -5 cm ist unzulaessig: sie darf nicht negativ sein."}));
+                      "Hoehe Untergurt Hu -5 cm ist unzulaessig: sie darf nicht negativ sein."},
+        // A decimal comma: the line is refused before any value is checked.
+        refused_input{"mistyped moment",
+                      {"60", "15", "5", "14", "40", "20", "8", "120", "20", "1000,0", "200"},
+                      "Zeile 25 (Feldmoment Mk [kNm]): \"1000,0\" ist keine Zahl"}));
 
 TEST_F(girder_refusal, missing_input_file_is_refused_before_reading) {
   // Without "kv_kipps.inp" every read would fail and L would stay 0.
@@ -1155,6 +1159,27 @@ TEST_F(girder_refusal, missing_input_file_is_refused_before_reading) {
   const program_run_result result = run();
   expect_refused(result, "Die Eingabedatei kv_kipps.inp fehlt im Programmordner.");
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
+}
+
+TEST_F(girder_refusal, faulty_lines_of_the_input_and_the_material_file_are_named_in_one_run) {
+  folder_.write_file("material.dat", material_file({.rebar_b = "450"}));  // line 7
+  girder_input in = sample_i_section;
+  in.Hu = "2O";   // a letter O, line 17
+  in.L = "20,5";  // line 23
+  write_input(in);
+  leave_stale_results();
+  const program_run_result result = run();
+  expect_refused(result, "Eingabe-Fehler in kv_kipps.inp und material.dat");
+  // The input file's faults first, each file's in line order.
+  EXPECT_TRUE(words_in_order(
+      result.standard_output,
+      {"kv_kipps.inp, Zeile 17 (Hoehe Untergurt Hu [cm]): \"2O\" ist keine Zahl - Dezimalpunkt "
+       "verwenden, nur die Zahl in die Zeile",
+       "kv_kipps.inp, Zeile 23 (Traegerlaenge L [m]): \"20,5\" ist keine Zahl",
+       "material.dat, Zeile 7 (Betonstahl): Schluessel 450 gibt es nicht"}));
+  // The span read as 0 is not refused again as a value.
+  EXPECT_EQ(result.standard_output.find("ist unzulaessig"), std::string::npos)
+      << result.standard_output;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -1139,3 +1140,77 @@ TEST_F(ground_slab_run, missing_input_file_is_refused) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Faulty lines of the input file and of "material.dat" are named together,
+// in one run, through the program's own refusal: its closing line, and every
+// result file an earlier run left removed, a sketch of another program too.
+class ground_slab_faulty_files : public ground_slab_run {
+ protected:
+  void write_input_lines(const std::string& thickness, const std::string& wall_load,
+                         const std::string& answer) {
+    folder_.write_lines("kv_bopla.inp",
+                        {"KV-Statik Eingabe Bodenplatte", "Position", "Pos. 12", "Titel",
+                         "Bodenplatte unter Wand", "Plattendicke [cm]", thickness,
+                         "Bettungsmodul [kN/m3]", "50000", "zul. Bodenpressung [kN/m2]", "200",
+                         "Streckenlast Vk [kN/m]", wall_load, "Wandtyp (1 bis 5)", "2",
+                         "Ueberstand [cm]", "0", "Automatische Plattendicke (ja/nein)", answer});
+  }
+  void plant_stale_results() {
+    for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-bopla.jpg"}) {
+      folder_.write_file(name, "stale");
+    }
+  }
+  void expect_stale_results_gone() const {
+    for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-bopla.jpg"}) {
+      EXPECT_FALSE(folder_.has_file(name)) << name;
+    }
+  }
+};
+
+TEST_F(ground_slab_faulty_files, every_faulty_line_of_both_files_is_named_in_one_run) {
+  use_standard(standard::din_1045_88, "503", "26");  // B 26 has no row
+  write_input_lines("20 cm", "1,5E2", "ja, bitte");
+  plant_stale_results();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_TRUE(words_in_order(
+      result.standard_output,
+      {"Eingabe-Fehler in kv_bopla.inp und material.dat",
+       "kv_bopla.inp, Zeile 7 (Plattendicke [cm]): \"20 cm\" ist keine Zahl",
+       "kv_bopla.inp, Zeile 13 (Streckenlast Vk [kN/m]): \"1,5E2\" ist keine Zahl",
+       "kv_bopla.inp, Zeile 19 (Automatische Plattendicke (ja/nein)): \"ja, bitte\" enthaelt",
+       "material.dat, Zeile 5", "Schluessel 26 gibt es nicht",
+       "Die Bodenplatte wird nicht berechnet."}));
+  EXPECT_EQ(result.standard_output.find("ACHTUNG"), std::string::npos) << "no error screen";
+  expect_stale_results_gone();
+}
+
+// A file that is there but cannot be read (an ordinary user's run, a file
+// without read permission) is named as such, without an error screen per
+// read.
+TEST_F(ground_slab_faulty_files, a_file_that_cannot_be_read_is_named) {
+  for (const char* unreadable : {"kv_bopla.inp", "material.dat"}) {
+    SCOPED_TRACE(unreadable);
+    use_standard(standard::din_1045_88);
+    write_input_lines("20", "100", "nein");
+    plant_stale_results();
+    std::filesystem::permissions(folder_.path() / unreadable, std::filesystem::perms::none);
+    folder_.run_as_ordinary_user();
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 2);
+    EXPECT_NE(result.standard_output.find("Eingabe-Fehler in " + std::string(unreadable)),
+              std::string::npos)
+        << result.standard_output;
+    EXPECT_NE(result.standard_output.find("Die Datei " + std::string(unreadable) +
+                                          " kann nicht gelesen werden."),
+              std::string::npos)
+        << result.standard_output;
+    EXPECT_EQ(result.standard_output.find("ACHTUNG"), std::string::npos) << "no error screen";
+    expect_stale_results_gone();
+    std::filesystem::permissions(
+        folder_.path() / unreadable,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+            std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+  }
+}

@@ -34,7 +34,7 @@ TEST_F(slab_input_file, reads_head_and_seven_values_with_their_units) {
   EXPECT_EQ(slab.auto_thickness_answer, "ja");  // without the blanks around it
 }
 
-TEST_F(slab_input_file, a_short_file_or_a_comma_in_the_answer_is_refused) {
+TEST_F(slab_input_file, a_short_file_or_a_comma_in_the_answer_is_gathered) {
   // A file that ends after the thickness; an answer "ja, bitte", which
   // would leave " bitte" for a next read.
   const std::string head = "a\r\nb\r\nPos\r\nd\r\nTitel\r\nPlattendicke:\r\n20\r\n";
@@ -47,17 +47,19 @@ TEST_F(slab_input_file, a_short_file_or_a_comma_in_the_answer_is_refused) {
   };
   for (const mistyped_file& c :
        {mistyped_file{head, "Zeile 8 fehlt: die Datei endet nach Zeile 7."},
-        mistyped_file{head + rest, "Zeile 19 (Automatisch): \"ja, bitte\" enthaelt ein Komma"}}) {
+        mistyped_file{head + rest,
+                      "Zeile 19 (Automatisch): \"ja, bitte\" enthaelt ein Komma - den Text ohne "
+                      "Komma eingeben"}}) {
     write_bytes("kv_bopla.inp", c.bytes);
     ground_slab_program program;
     program.lines.blank_pad = std::string(62, ' ');
-    EXPECT_EXIT(
-        {
-          refusal_screen_on_standard_error();
-          read_slab_input(program);
-        },
-        ::testing::ExitedWithCode(2), screen_pattern(c.message));
+    read_slab_input(program);
+    ASSERT_EQ(program.faults.found.size(), 1u);
+    EXPECT_EQ(program.faults.found[0].message, c.message);
+    EXPECT_EQ(program.slab.slab_thickness, 20);
+    EXPECT_EQ(program.slab.auto_thickness_answer, "");
   }
+  EXPECT_TRUE(recorded_errors().empty());
 }
 
 struct refusal_case {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <grp.h>
 #include <fstream>
 #include <iterator>
 #include <poll.h>
@@ -65,6 +66,11 @@ std::string temporary_program_folder::read_file(const std::string& name) const {
   return slurp(folder_ / name);
 }
 
+void temporary_program_folder::run_as_ordinary_user() {
+  ordinary_user_ = true;
+  std::filesystem::permissions(folder_, std::filesystem::perms::all);
+}
+
 program_run_result temporary_program_folder::run(const std::string& program,
                                                  const std::string& input,
                                                  int timeout_seconds) const {
@@ -92,6 +98,12 @@ program_run_result temporary_program_folder::run(const std::string& program,
       ::getrlimit(RLIMIT_FSIZE, &limit);
       limit.rlim_cur = static_cast<rlim_t>(file_size_limit_);
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+    }
+    if (ordinary_user_ && ::geteuid() == 0) {
+      constexpr gid_t nobody = 65534;
+      if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+        ::_exit(127);
+      }
     }
     // Start somewhere else: the program must find its own folder itself.
     if (::chdir("/") != 0) ::_exit(127);

@@ -37,6 +37,11 @@ class temporary_program_folder {
   // nearly full disk or a user's limit would.
   void limit_file_size(long bytes) { file_size_limit_ = bytes; }
 
+  // Runs as an ordinary user from now on (uid and gid 65534 where the tests
+  // run as root), so that a file without read permission cannot be read;
+  // the folder is opened to every user for the program's result files.
+  void run_as_ordinary_user();
+
   // Runs the program with DISPLAY unset and the given standard input
   // (empty: end of input at once). Gives up after `timeout_seconds`.
   program_run_result run(const std::string& program, const std::string& input = "",
@@ -45,6 +50,7 @@ class temporary_program_folder {
  private:
   std::filesystem::path folder_;
   long file_size_limit_ = -1;  // none
+  bool ordinary_user_ = false;
 };
 
 // Splits a text file into its lines at CR LF (the last line may be open).

@@ -12,6 +12,7 @@
 
 #include "program_data_files.h"
 #include "program_folder_fixture.h"
+#include "screen_words.h"
 
 class program_run_test : public ::testing::Test {
  protected:

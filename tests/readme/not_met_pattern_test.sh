@@ -95,6 +95,15 @@ set_line kv_konta.inp 15 300
 run contact_plate && expect_mark contact_plate "NEU waehlen" &&
   expect_mark contact_plate "nicht erfuellt"
 
+# Beam of three spans only 0.35 m high under a live load of 8 kN/m2: some
+# 340 kg steel per m3 of concrete, so the listing asks for a higher section.
+fresh_folder
+set_line kv_dlt.inp 21 8
+set_line kv_dlt.inp 33 0.35
+set_line kv_dlt.inp 53 0.35
+set_line kv_dlt.inp 73 0.35
+run beam && expect_mark beam "Bauteilhoehe vergroessern !"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"
   exit 1

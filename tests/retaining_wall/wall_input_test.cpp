@@ -6,6 +6,7 @@
 #include <limits>
 #include <ostream>
 
+#include "input_faults.h"
 #include "material_selection.h"
 #include "wall_refusal.h"
 #include "wall_test_support.h"
@@ -28,8 +29,10 @@ TEST_F(wall_input, reads_the_head_and_seventeen_values_and_no_fortieth_line) {
   texts.blank_pad = std::string(62, ' ');
   input_file_head head;
   wall_values w;
-  read_wall_input(head, texts, w);
+  input_faults faults;
+  read_wall_input(head, texts, w, faults);
   EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_TRUE(faults.found.empty());
   EXPECT_EQ(head.position_number, "Pos. 7" + std::string(14, ' '));
   EXPECT_EQ(head.title_line.substr(0, 15), "Stuetzwand Hof ");
   EXPECT_EQ(w.height_h, entered(3.0));
@@ -52,19 +55,24 @@ TEST_F(wall_input, reads_the_head_and_seventeen_values_and_no_fortieth_line) {
   EXPECT_FALSE(file_is_open(2));
 }
 
-TEST_F(wall_input, a_short_file_is_refused_naming_its_first_missing_line) {
-  // Head and H only: the label line of H1, line 8, is not there.
+TEST_F(wall_input, a_short_file_is_a_fault_naming_its_first_missing_line) {
+  // Head and H only: the label line of H1, line 8, is not there. The reads
+  // after it give 0 without a fault of their own.
   write_lines("kv_wst.inp", {"Kopf", "Position:", "Pos. 7", "Titel:", "Wand", "H", "3.0"});
   frame_line_texts texts;
   texts.blank_pad = std::string(62, ' ');
   input_file_head head;
-  wall_values w;
-  EXPECT_EXIT(
-      {
-        refusal_screen_on_standard_error();
-        read_wall_input(head, texts, w);
-      },
-      ::testing::ExitedWithCode(2), screen_pattern("Zeile 8 fehlt: die Datei endet nach Zeile 7."));
+  wall_values w = worked_wall();
+  input_faults faults;
+  read_wall_input(head, texts, w, faults);
+  EXPECT_TRUE(recorded_errors().empty());
+  ASSERT_EQ(faults.found.size(), 1u);
+  EXPECT_EQ(faults.found[0].file_name, "kv_wst.inp");
+  EXPECT_EQ(faults.found[0].message, "Zeile 8 fehlt: die Datei endet nach Zeile 7.");
+  EXPECT_EQ(w.height_h, entered(3.0));
+  EXPECT_EQ(w.foot_height_h1, 0);  // the worked wall's values are all overwritten
+  EXPECT_EQ(w.live_load_bottom, 0);
+  EXPECT_FALSE(file_is_open(2));
 }
 
 TEST(wall_material, active_standard_values_scaled_for_the_wall) {

@@ -34,6 +34,7 @@ TEST_F(stair_input_file, reads_head_and_nineteen_values_in_file_order) {
   write_input(19);
   read_stair_input(program_);
   EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_TRUE(program_.faults.found.empty());
   EXPECT_EQ(program_.head.position_number, "Pos. 3.1" + std::string(12, ' '));
   const staircase_values& s = program_.stair;
   EXPECT_EQ(s.stair_length, 0.1F);
@@ -49,17 +50,20 @@ TEST_F(stair_input_file, reads_head_and_nineteen_values_in_file_order) {
   EXPECT_FALSE(file_is_open(2));
 }
 
-TEST_F(stair_input_file, head_and_ten_pairs_are_refused_naming_line_26) {
+TEST_F(stair_input_file, head_and_ten_pairs_are_a_fault_naming_line_26) {
   // Nine pairs missing: the label line of the eleventh, line 26, is the
-  // first line that is not there.
+  // first line that is not there, named once; the values after it read 0.
   write_input(10);
-  EXPECT_EXIT(
-      {
-        refusal_screen_on_standard_error();
-        read_stair_input(program_);
-      },
-      ::testing::ExitedWithCode(2),
-      screen_pattern("Zeile 26 fehlt: die Datei endet nach Zeile 25."));
+  program_.stair.stair_live_load = 3.5F;
+  read_stair_input(program_);
+  EXPECT_TRUE(recorded_errors().empty());
+  ASSERT_EQ(program_.faults.found.size(), 1U);
+  EXPECT_EQ(program_.faults.found[0].file_name, stair_input_name);
+  EXPECT_EQ(program_.faults.found[0].message, "Zeile 26 fehlt: die Datei endet nach Zeile 25.");
+  EXPECT_EQ(program_.stair.riser_last, 1.0F);
+  EXPECT_EQ(program_.stair.landing_height_bottom, 0);
+  EXPECT_EQ(program_.stair.stair_live_load, 0);
+  EXPECT_FALSE(file_is_open(2));
 }
 
 TEST(live_load_correction, takes_the_magnitude_and_one_for_none) {

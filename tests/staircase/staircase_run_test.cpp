@@ -896,6 +896,7 @@ TEST_P(staircase_refusal, removes_the_old_results_and_ends_at_once) {
     EXPECT_NE(result.standard_output.find(part), std::string::npos) << part << "\n"
                                                                     << result.standard_output;
   }
+  EXPECT_NE(result.standard_output.find("Die Treppe wird nicht berechnet."), std::string::npos);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
   for (const std::string& name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
 }
@@ -958,6 +959,32 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Gesamt Laenge 3.4 m, Treppenbelag 3E+38 KN/m2,",
                       "Unterdecke/Putz 0.5 KN/m2, Nutzlast 3E+38 KN/m2:",
                       "die Lasten werden unendlich gross."}}));
+
+TEST_F(staircase_run, faulty_lines_of_both_files_are_refused_in_one_run_in_line_order) {
+  // Slips in the length, the thickness and the live load and a reinforcing
+  // steel without a grade: one screen, the input file's lines first.
+  folder_.write_file("material.dat", material_file({.rebar_b = "400"}));
+  write_input(with(with(with(sample_input, 19, "drei"), 1, "3,40"), 4, "0.16 m"));
+  leave_stale_results();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  const std::string& screen = result.standard_output;
+  EXPECT_NE(screen.find("Eingabe-Fehler in kv_trepp.inp und material.dat\n"), std::string::npos)
+      << screen;
+  std::size_t after = 0;
+  for (const std::string line :
+       {"kv_trepp.inp, Zeile 7 (Wert 1): \"3,40\" ist keine Zahl - Dezimalpunkt",
+        "kv_trepp.inp, Zeile 13 (Wert 4): \"0.16 m\" ist keine Zahl - Dezimalpunkt",
+        "kv_trepp.inp, Zeile 43 (Wert 19): \"drei\" ist keine Zahl - Dezimalpunkt",
+        "material.dat, Zeile 7 (Betonstahl): Schluessel 400 gibt es nicht -",
+        "zulaessig sind 220, 420, 500.", "Die Treppe wird nicht berechnet."}) {
+    const std::size_t at = screen.find("\n     " + line + "\n", after);
+    ASSERT_NE(at, std::string::npos) << line << "\n" << screen;
+    after = at + line.size();
+  }
+  EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0);
+  for (const std::string& name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+}
 
 TEST_F(staircase_run, missing_input_file_is_refused_without_error_screens) {
   use_standard(false);

@@ -2,6 +2,7 @@
 // with no keys (end of input answers every key wait).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ctime>
 #include <string>
 
@@ -198,6 +199,43 @@ TEST_F(trapezoid_roof_run, missing_source_picture_does_not_stop_the_run) {
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG"), 0);
   EXPECT_NE(result.standard_error.find("kv-tr160.jpg"), std::string::npos);
   EXPECT_FALSE(folder_.has_file("kv-trape.jpg"));
+  const std::vector<std::string> listing = read_lines("ergebnis.003");
+  ASSERT_EQ(listing.size(), 41u);
+  EXPECT_EQ(listing[24], "Vorschlag Trapezblech 160-1.50");
+}
+
+TEST_F(trapezoid_roof_run, faulty_value_lines_are_refused_together_and_leave_no_result_file) {
+  // Both lines named on one screen, in line order. "material.dat" is read
+  // leniently: its timber key without a row is no fault of this run.
+  folder_.write_lines("kv_trape.inp", {"KV-Statik Eingabe Trapezblechdach", "Positionsnummer",
+                                       "Pos. 1", "Bezeichnung", "Dach", "Achsabstand [m]", "6.0",
+                                       "Felder", "2,0", "Ausbaulasten [kN/m2]", "0.5",
+                                       "Nutzlasten [kN/m2]", "fuenf", "Windsog [kN/m2]", "1.0"});
+  folder_.write_file("material.dat", material_file({.timber = "999"}));
+  const std::vector<std::string> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
+                                                 "kv-trape.jpg"};
+  for (const std::string& name : result_files) folder_.write_file(name, "alt");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_TRUE(
+      words_in_order(result.standard_output,
+                     {"Eingabe-Fehler in kv_trape.inp", "Zeile 9 (Felder): \"2,0\" ist keine Zahl",
+                      "Zeile 13 (Nutzlasten [kN/m2]): \"fuenf\" ist keine Zahl",
+                      "Das Trapezblechdach wird nicht berechnet."}));
+  EXPECT_EQ(occurrences(result.standard_output, "material.dat"), 0);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
+  for (const std::string& name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+}
+
+TEST_F(trapezoid_roof_run, without_material_dat_the_roof_is_still_designed) {
+  // The roof uses no material value: the missing file costs its error
+  // screens (exit status 1), not the design.
+  std::filesystem::remove(folder_.path() / "material.dat");
+  folder_.add_sample_file("kv_trape.inp");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 1) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "Eingabe-Fehler"), 0);
+  EXPECT_NE(occurrences(result.standard_output, "ACHTUNG ! Fehler  53"), 0);
   const std::vector<std::string> listing = read_lines("ergebnis.003");
   ASSERT_EQ(listing.size(), 41u);
   EXPECT_EQ(listing[24], "Vorschlag Trapezblech 160-1.50");

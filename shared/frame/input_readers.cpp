@@ -1,0 +1,106 @@
+#include "input_readers.h"
+
+#include <algorithm>
+
+#include "text_files.h"
+#include "value_line_check.h"
+
+namespace {
+
+enum class next_line { there, past_the_end, not_readable };
+
+// Whether the next line of the file is there. The first line past the end is
+// gathered as a fault, once per file; `line_number` is the next line's.
+next_line look_at_next_line(int file_number, input_faults& faults, const std::string& label,
+                            std::string& text, int& line_number) {
+  switch (peek_next_line(file_number, text, line_number)) {
+    case next_line_state::line:
+      return next_line::there;
+    case next_line_state::not_readable:
+      return next_line::not_readable;
+    case next_line_state::end_of_file:
+      break;
+  }
+  const std::string file_name = open_file_name(file_number);
+  std::vector<std::string>& ended = faults.ended_files;
+  if (std::find(ended.begin(), ended.end(), file_name) == ended.end()) {
+    ended.push_back(file_name);
+    add_input_fault(faults, file_name, missing_line_refusal(line_number, label));
+  }
+  return next_line::past_the_end;
+}
+
+// A label line into `label`, then the value line after it.
+float read_value_after_label(int file_number, input_faults& faults, std::string& label,
+                             int& line_number) {
+  read_required_line(file_number, faults, label);
+  std::string line;
+  switch (look_at_next_line(file_number, faults, label, line, line_number)) {
+    case next_line::not_readable:
+      return input_number(file_number);  // reports the file that is not open
+    case next_line::past_the_end:
+      return 0;
+    case next_line::there:
+      break;
+  }
+  const value_line_result checked = check_value_line(line, line_number, label);
+  if (!checked.accepted) add_input_fault(faults, open_file_name(file_number), checked.refusal);
+  std::string taken;
+  line_input(file_number, taken);
+  return checked.value;
+}
+
+}  // namespace
+
+void read_required_line(int file_number, input_faults& faults, std::string& target) {
+  std::string text;
+  int line_number = 0;
+  if (look_at_next_line(file_number, faults, "", text, line_number) == next_line::past_the_end) {
+    target.clear();
+    return;
+  }
+  line_input(file_number, target);
+}
+
+labelled_number read_labelled_number(int file_number, input_faults& faults) {
+  labelled_number read;
+  read.value = read_value_after_label(file_number, faults, read.label, read.line_number);
+  return read;
+}
+
+float read_labelled_value(int file_number, input_faults& faults) {
+  return read_labelled_number(file_number, faults).value;
+}
+
+float read_labelled_value(int file_number, input_faults& faults, std::string& label) {
+  int line_number = 0;
+  return read_value_after_label(file_number, faults, label, line_number);
+}
+
+void read_labelled_text(int file_number, input_faults& faults, std::string& target) {
+  std::string label;
+  read_labelled_text(file_number, faults, label, target);
+}
+
+void read_labelled_text(int file_number, input_faults& faults, std::string& label,
+                        std::string& target) {
+  read_required_line(file_number, faults, label);
+  std::string line;
+  int line_number = 0;
+  switch (look_at_next_line(file_number, faults, label, line, line_number)) {
+    case next_line::not_readable:
+      break;  // input_text reports the file that is not open
+    case next_line::past_the_end:
+      target.clear();
+      return;
+    case next_line::there: {
+      const std::string refusal = text_value_line_refusal(line, line_number, label);
+      if (refusal.empty()) break;
+      add_input_fault(faults, open_file_name(file_number), refusal);
+      line_input(file_number, line);  // the faulty line passed over whole
+      target.clear();
+      return;
+    }
+  }
+  input_text(file_number, target);
+}

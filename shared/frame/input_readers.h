@@ -1,0 +1,44 @@
+// The programs' checked reading of their input files and of "material.dat",
+// line by line (what a line may hold: value_line_check.h):
+// - every line that a program reads is there: the first line that a file
+//   does not have is a fault, named once; every read after it gives 0 or an
+//   empty text;
+// - a value line that is not one number, or a text value line with a comma,
+//   is a fault; the line is passed over and reads 0 or an empty text.
+// The faults are gathered, not refused: the program refuses them all at once
+// (refuse_input_if_faulty) when it has read its input file, so that the
+// user sees every faulty line of a run on one screen.
+//
+// The shared readers of text_files stay as they are: the steel section
+// tables hold several comma-separated numbers per line by design, and the
+// project file, the price file and the programs' work and load hand-over
+// files keep their reading.
+#pragma once
+
+#include <string>
+
+#include "input_faults.h"
+
+// The readers. A file number that is not open for reading (its open failed
+// and was reported) is read as before, error screens and all: the checks
+// are for the content of a file that is there.
+
+// A whole line that must be there (a label line, a head line).
+void read_required_line(int file_number, input_faults& faults, std::string& target);
+
+// A label line and the value line after it.
+struct labelled_number {
+  std::string label;    // the label line as read
+  int line_number = 0;  // of the value line
+  float value = 0;
+};
+labelled_number read_labelled_number(int file_number, input_faults& faults);
+float read_labelled_value(int file_number, input_faults& faults);
+// The same with the label line read into `label` (the roof and canopy keep
+// theirs in the frame's line buffer).
+float read_labelled_value(int file_number, input_faults& faults, std::string& label);
+
+// A label line and the text value line after it, read by input_text.
+void read_labelled_text(int file_number, input_faults& faults, std::string& target);
+void read_labelled_text(int file_number, input_faults& faults, std::string& label,
+                        std::string& target);

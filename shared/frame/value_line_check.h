@@ -1,0 +1,42 @@
+// What a line of an input file or of "material.dat" may hold, checked on its
+// text alone:
+// - a value line holds one number and nothing else: blanks (byte 32) before
+//   and after it, an optional sign, digits with an optional decimal point
+//   (at least one digit), an optional exponent letter E, e, D or d with an
+//   optional sign and at least one digit, and a value within the 32-bit
+//   range. A decimal comma, a unit, a second number, a tab or text is
+//   refused naming the line, its label and its text; an empty line or one of
+//   blanks reads 0. A number is converted as input_number converts it.
+// - a text value line (read by input_text) holds no comma, which would
+//   leave the rest of the line for the next read and shift every later one.
+#pragma once
+
+#include <string>
+
+// The checks of one line. `label` is the label line above it (empty for a
+// line without one).
+struct value_line_result {
+  bool accepted = false;
+  float value = 0;      // the number read, 0 for an empty line
+  std::string refusal;  // the message when not accepted
+};
+value_line_result check_value_line(const std::string& line, int line_number,
+                                   const std::string& label);
+
+// Empty when the text value line may be read with input_text.
+std::string text_value_line_refusal(const std::string& line, int line_number,
+                                    const std::string& label);
+
+// The message for a line that the file does not have.
+std::string missing_line_refusal(int line_number, const std::string& label);
+
+// "Zeile 25 (Nutzlast oben p [kN/m2])": the line and its label, as the
+// messages begin.
+std::string line_and_label(int line_number, const std::string& label);
+
+// A typed text as a message quotes it: without outer blanks, in quotation
+// marks, cut after 30 characters; a tab shows as <Tab>, a carriage return as
+// <CR> and every other byte outside printable ASCII by its code, <FF> for
+// the code page's blank-looking 255, so that no cause of a refusal is
+// invisible.
+std::string quoted_typed_text(const std::string& text);

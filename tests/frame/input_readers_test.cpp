@@ -1,0 +1,149 @@
+// The checked readers: labelled values and texts, line numbers kept with the
+// open file, and faults gathered over a whole file instead of ending the run
+// at the first one.
+#include "input_readers.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frame_test_support.h"
+#include "text_files.h"
+
+namespace {
+
+using input_readers_in_folder = in_temporary_folder;
+
+std::vector<std::string> messages_of(const input_faults& faults) {
+  std::vector<std::string> messages;
+  for (const input_fault& fault : faults.found) messages.push_back(fault.message);
+  return messages;
+}
+
+// Line numbers follow every kind of line end (CR, LF, CR LF, LF CR); a last
+// line without a line end is a line of its own.
+TEST_F(input_readers_in_folder, reads_labelled_values_and_texts_and_counts_every_line_end) {
+  write_bytes("kv_test.inp", "Wert A\r3.5\nText B\r\n  w  \n\rWert C\r\n-2");
+  open_file("kv_test.inp", file_mode::reading, 2);
+  input_faults faults;
+  const labelled_number a = read_labelled_number(2, faults);
+  EXPECT_EQ(a.label, "Wert A");
+  EXPECT_EQ(a.line_number, 2);
+  EXPECT_EQ(a.value, 3.5f);
+  std::string text;
+  read_labelled_text(2, faults, text);
+  EXPECT_EQ(text, "w");
+  const labelled_number c = read_labelled_number(2, faults);
+  EXPECT_EQ(c.line_number, 6);
+  EXPECT_EQ(c.value, -2.0f);
+  std::string next;
+  int number = 0;
+  EXPECT_EQ(peek_next_line(2, next, number), next_line_state::end_of_file);
+  EXPECT_EQ(number, 7);
+  EXPECT_TRUE(faults.found.empty());
+  EXPECT_TRUE(recorded_errors().empty());
+}
+
+// The count kept with the open file follows reads that pass line ends of
+// their own: a quoted text over two lines, numbers of one line read apart,
+// and a file opened anew starts at line 1 again.
+TEST_F(input_readers_in_folder, line_numbers_follow_every_read_between_checked_reads) {
+  write_bytes("kv_test.inp", "\"Zwei\r\nZeilen\"\r\n1,2\r\nWert\r\n3\r\n");
+  input_faults faults;
+  for (int opening = 0; opening < 2; ++opening) {
+    open_file("kv_test.inp", file_mode::reading, 2);
+    std::string text;
+    input_text(2, text);
+    EXPECT_EQ(text, "Zwei\r\nZeilen");
+    EXPECT_EQ(input_number(2), 1.0f);
+    EXPECT_EQ(input_number(2), 2.0f);
+    const labelled_number read = read_labelled_number(2, faults);
+    EXPECT_EQ(read.line_number, 5);
+    EXPECT_EQ(read.value, 3.0f);
+    close_file(2);
+  }
+  EXPECT_TRUE(faults.found.empty());
+}
+
+// Every faulty line of a file is gathered in line order; a faulty value
+// reads 0, a faulty text reads empty, and the reading goes on with the next
+// line. The end of the file is named once, at the first line it lacks; every
+// read after it gives 0 or an empty text without an error screen.
+TEST_F(input_readers_in_folder, gathers_every_faulty_line_and_the_early_end_once) {
+  write_bytes("KV_WST.INP",
+              "Hoehe H [m]\r\n3,0\r\nBreite B [m]\r\n1.5\r\nPosition\r\nStuetze, B3\r\n"
+              "Dicke D [m]\r\n0.30 m\r\nLast\r\n");
+  open_file("kv_wst.inp", file_mode::reading, 2);
+  input_faults faults;
+  EXPECT_EQ(read_labelled_value(2, faults), 0.0f);
+  EXPECT_EQ(read_labelled_value(2, faults), 1.5f);
+  std::string text = "vorher";
+  read_labelled_text(2, faults, text);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(read_labelled_value(2, faults), 0.0f);
+  EXPECT_EQ(read_labelled_value(2, faults), 0.0f);  // the label is there, the value not
+  EXPECT_EQ(read_labelled_value(2, faults), 0.0f);
+  std::string line = "vorher";
+  read_required_line(2, faults, line);
+  EXPECT_EQ(line, "");
+  EXPECT_EQ(messages_of(faults),
+            (std::vector<std::string>{
+                "Zeile 2 (Hoehe H [m]): \"3,0\" ist keine Zahl - Dezimalpunkt verwenden, nur "
+                "die Zahl in die Zeile",
+                "Zeile 6 (Position): \"Stuetze, B3\" enthaelt ein Komma - den Text ohne Komma "
+                "eingeben",
+                "Zeile 8 (Dicke D [m]): \"0.30 m\" ist keine Zahl - Dezimalpunkt verwenden, nur "
+                "die Zahl in die Zeile",
+                "Zeile 10 (Last) fehlt: die Datei endet nach Zeile 9."}));
+  // Each under the name the folder gives the file.
+  for (const input_fault& fault : faults.found) EXPECT_EQ(fault.file_name, "KV_WST.INP");
+  EXPECT_TRUE(recorded_errors().empty());
+}
+
+// A file that could not be opened was reported at its open: each read is
+// reported as before (52) and reads 0, without a fault.
+TEST_F(input_readers_in_folder, a_file_number_not_open_reads_as_before) {
+  input_faults faults;
+  std::string label_line = "vorher";
+  EXPECT_EQ(read_labelled_value(4, faults, label_line), 0.0f);
+  EXPECT_EQ(label_line, "vorher");
+  std::string text = "vorher";
+  read_labelled_text(4, faults, text);
+  EXPECT_EQ(text, "vorher");
+  EXPECT_EQ(recorded_errors(), (std::vector<int>{52, 52, 52, 52}));
+  EXPECT_TRUE(faults.found.empty());
+}
+
+// The gathered faults end the run together: the input file named as the
+// program names it, the faults of a second file after those of the input
+// file, each with its file's name; the result files removed.
+TEST_F(input_readers_in_folder, gathered_faults_of_two_files_are_refused_on_one_screen) {
+  write_bytes("ergebnis.003", "alte Liste");
+  write_bytes("ergebnis.bmp", "alte Skizze");
+  input_faults faults;
+  add_input_fault(faults, "material.dat",
+                  "Zeile 5 (Betonfestigkeitsklasse): Schluessel 26 gibt es nicht");
+  add_input_fault(faults, "KV_TEST.INP", "Zeile 7 (Hoehe H [m]): \"3,0\" ist keine Zahl");
+  add_input_fault(faults, "KV_TEST.INP", "Zeile 25 (Anzahl): \"fuenf\" ist keine Zahl");
+  const input_refusal_values values{
+      "kv_test.inp", "Das Bauteil wird nicht berechnet.", {"ergebnis.003", "ergebnis.bmp"}};
+  EXPECT_EXIT(
+      {
+        refusal_screen_on_standard_error();
+        refuse_input_if_faulty(values, faults);
+      },
+      ::testing::ExitedWithCode(2),
+      screen_pattern("Eingabe-Fehler in kv_test.inp und material.dat") + ".*" +
+          screen_pattern("kv_test.inp, Zeile 7 (Hoehe H [m]): \"3,0\" ist keine Zahl") + ".*" +
+          screen_pattern("kv_test.inp, Zeile 25 (Anzahl)") + ".*" +
+          screen_pattern("material.dat, Zeile 5 (Betonfestigkeitsklasse)") + ".*" +
+          screen_pattern("Das Bauteil wird nicht berechnet."));
+  EXPECT_FALSE(std::filesystem::exists("ergebnis.003"));
+  EXPECT_FALSE(std::filesystem::exists("ergebnis.bmp"));
+  // Without a fault the run goes on and nothing is removed.
+  write_bytes("ergebnis.003", "Liste");
+  refuse_input_if_faulty(values, input_faults{});
+  EXPECT_TRUE(std::filesystem::exists("ergebnis.003"));
+}
+
+}  // namespace
