@@ -36,7 +36,7 @@ namespace {
   // 3. to 6. Report texts, material file (the structural steel key),
   // project file (and blank_pad for the input head), unit prices.
   prepare_report_texts(p.texts);
-  read_material_file(p.materials, p.lines, p.faults);
+  read_material_file(p.materials, p.lines, p.faults, {.structural_steel = true});
   read_project_file(p.project, p.lines);
   load_unit_prices(p.materials, p.prices);
   // 7. "kv_vorda.inp" (a missing or unreadable file is refused before any
