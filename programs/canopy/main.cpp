@@ -2,12 +2,16 @@
 // cantilever beams free or hung from tension rods, with or without purlins,
 // under trapezoidal sheets. Batch run from "kv_vorda.inp"; it prints
 // nothing itself and reads no key: only error screens reach the screen.
+#include <string>
+#include <vector>
+
 #include "canopy_cost_estimate.h"
 #include "canopy_input.h"
 #include "canopy_program.h"
 #include "canopy_refusal.h"
 #include "canopy_system.h"
 #include "input_faults.h"
+#include "input_refusal.h"
 #include "load_handover_files.h"
 #include "material_file.h"
 #include "member_forces.h"
@@ -43,10 +47,14 @@ namespace {
   // read), then the six section tables every profile search reads; the
   // faults of all of them, and of "material.dat", are refused together.
   refuse_unless_input_file_readable(canopy_refusal(), p.faults);
-  read_canopy_input(p.head, p.lines, p.canopy, p.faults);
+  const canopy_typed_input typed = read_canopy_input(p.head, p.lines, p.canopy, p.faults);
   gather_profile_search_table_faults(p.faults);
   refuse_input_if_faulty(canopy_refusal(), p.faults);
-  // 8. Plausible inputs, system type, rod angle, snow drift, size factors.
+  // 8. Values the canopy does not design as typed are refused, all on one
+  // screen; then plausible inputs, system type, rod angle, snow drift, size
+  // factors.
+  const std::vector<std::string> refused = refused_canopy_input(typed);
+  if (!refused.empty()) refuse_input(canopy_refusal(), refused);
   check_canopy_input(p.canopy);
   derive_size_factors(p.canopy);
   // 9. Trapezoidal sheet and roof loads.
