@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "canopy_arithmetic.h"
+#include "typed_value_checks.h"
 
 namespace {
 
@@ -16,30 +17,15 @@ constexpr float default_height = 2;       // m, for a height above 20 m
 constexpr float steepest_rod_degrees = 37;
 constexpr float flattest_rod_degrees = 15;
 
-// A negative value counts by its magnitude; the listing marks it.
-void drop_sign(float& value, bool& mark) {
-  if (value < 0) {
-    value = -value;
-    mark = true;
-  }
-}
-
-// `replacement` for a value below what the canopy designs; a value left
-// out (0) takes it unmarked.
-void replace(float& value, float replacement, bool& mark) {
-  if (value != 0) mark = true;
-  value = replacement;
-}
-
 void mark_height_corrected(canopy_values& c) {
   c.suspension_height_corrected = suspension_height_was_corrected;
 }
 
 void correct_signs(canopy_values& c) {
   canopy_input_marks& marks = c.corrected;
-  drop_sign(c.bay_spacing, marks.bay_spacing);
-  drop_sign(c.bay_count, marks.bay_count);
-  drop_sign(c.canopy_beam_length, marks.canopy_beam_length);
+  take_magnitude_marked(c.bay_spacing, marks.bay_spacing);
+  take_magnitude_marked(c.bay_count, marks.bay_count);
+  take_magnitude_marked(c.canopy_beam_length, marks.canopy_beam_length);
   if (c.suspension_height < 0) {
     c.suspension_height = -c.suspension_height;
     mark_height_corrected(c);
@@ -50,10 +36,10 @@ void correct_signs(canopy_values& c) {
 // it was left out.
 void correct_ranges(canopy_values& c) {
   canopy_input_marks& marks = c.corrected;
-  if (c.bay_spacing < 1) replace(c.bay_spacing, default_bay_spacing, marks.bay_spacing);
-  if (c.bay_count < 1) replace(c.bay_count, default_bay_count, marks.bay_count);
+  if (c.bay_spacing < 1) replace_marked(c.bay_spacing, default_bay_spacing, marks.bay_spacing);
+  if (c.bay_count < 1) replace_marked(c.bay_count, default_bay_count, marks.bay_count);
   if (c.canopy_beam_length < 1) {
-    replace(c.canopy_beam_length, default_beam_length, marks.canopy_beam_length);
+    replace_marked(c.canopy_beam_length, default_beam_length, marks.canopy_beam_length);
   }
   if (c.suspension_height > 20) {
     c.suspension_height = default_height;
@@ -102,9 +88,9 @@ void decide_system_type(canopy_values& c) {
 // The loads above their bounds are refused before.
 void correct_loads(canopy_values& c) {
   canopy_input_marks& marks = c.corrected;
-  drop_sign(c.added_dead_load, marks.added_dead_load);
-  drop_sign(c.live_snow_load, marks.live_snow_load);
-  drop_sign(c.wind_suction, marks.wind_suction);
+  take_magnitude_marked(c.added_dead_load, marks.added_dead_load);
+  take_magnitude_marked(c.live_snow_load, marks.live_snow_load);
+  take_magnitude_marked(c.wind_suction, marks.wind_suction);
 }
 
 // Snow drift at a canopy below a higher roof: the drift load as a multiple

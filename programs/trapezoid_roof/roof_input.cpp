@@ -16,21 +16,6 @@ constexpr float default_span_count = 2;
 // positive, so -10 m is as far beyond the bound as 10 m.
 bool above(const labelled_number& typed, float largest) { return std::fabs(typed.value) > largest; }
 
-// A negative value counts by its magnitude; the listing marks it.
-void drop_sign(float& value, bool& mark) {
-  if (value < 0) {
-    value = -value;
-    mark = true;
-  }
-}
-
-// `replacement` for a value outside what the roof designs; a value left
-// out (0) takes it unmarked.
-void replace(float& value, float replacement, bool& mark) {
-  if (value != 0) mark = true;
-  value = replacement;
-}
-
 }  // namespace
 
 roof_typed_input read_roof_input(input_file_head& head, frame_line_texts& lines, roof_values& roof,
@@ -94,14 +79,15 @@ void read_and_check_roof_input(input_file_head& head, frame_line_texts& lines, r
 void normalise_roof_input(roof_values& roof) {
   roof_input_marks& marks = roof.corrected;
   marks = {};
-  drop_sign(roof.beam_spacing, marks.beam_spacing);
-  drop_sign(roof.span_count, marks.span_count);
-  if (roof.beam_spacing < 1) replace(roof.beam_spacing, default_beam_spacing, marks.beam_spacing);
+  take_magnitude_marked(roof.beam_spacing, marks.beam_spacing);
+  take_magnitude_marked(roof.span_count, marks.span_count);
+  if (roof.beam_spacing < 1)
+    replace_marked(roof.beam_spacing, default_beam_spacing, marks.beam_spacing);
   if (roof.span_count < 1 || roof.span_count > 9) {
-    replace(roof.span_count, default_span_count, marks.span_count);
+    replace_marked(roof.span_count, default_span_count, marks.span_count);
   }
-  drop_sign(roof.added_dead_load, marks.added_dead_load);
-  drop_sign(roof.live_snow_load, marks.live_snow_load);
-  drop_sign(roof.wind_uplift, marks.wind_uplift);
+  take_magnitude_marked(roof.added_dead_load, marks.added_dead_load);
+  take_magnitude_marked(roof.live_snow_load, marks.live_snow_load);
+  take_magnitude_marked(roof.wind_uplift, marks.wind_uplift);
   roof.calc_mode = calc_mode_design;
 }

@@ -20,3 +20,15 @@ bool is_whole_count(float value) { return std::isfinite(value) && std::floor(val
 std::string not_whole_refusal(const labelled_number& typed) {
   return typed_value_refusal(typed, "eine Anzahl ist eine ganze Zahl");
 }
+
+void take_magnitude_marked(float& value, bool& mark) {
+  if (value < 0) {
+    value = -value;
+    mark = true;
+  }
+}
+
+void replace_marked(float& value, float replacement, bool& mark) {
+  if (value != 0) mark = true;
+  value = replacement;
+}

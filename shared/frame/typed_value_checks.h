@@ -19,3 +19,9 @@ std::string typed_text_refusal(const labelled_text& typed, const std::string& re
 bool is_whole_count(float value);
 // "... : 16.4 - eine Anzahl ist eine ganze Zahl".
 std::string not_whole_refusal(const labelled_number& typed);
+
+// Corrections that the listing marks "(korrigierte Eingabe)": a negative
+// value counts by its magnitude; a value outside what a program designs
+// takes its replacement, where a value left out (0) takes it unmarked.
+void take_magnitude_marked(float& value, bool& mark);
+void replace_marked(float& value, float replacement, bool& mark);
