@@ -73,10 +73,10 @@ void begin_pass(beam_program& program, bool restarted) {
   if (restarted) {
     // Pass 111 found the file sound; one that has changed since is refused at once.
     input_faults faults;
-    read_material_file(program.materials, program.lines, faults);
+    read_material_file(program.materials, program.lines, faults, beam_material_keys);
     refuse_input_if_faulty(beam_refusal(), faults);
   } else {
-    read_material_file(program.materials, program.lines, program.faults);
+    read_material_file(program.materials, program.lines, program.faults, beam_material_keys);
   }
   read_project_file(program.project, program.lines);
 }

@@ -12,12 +12,17 @@
 #include "input_faults.h"
 #include "input_file_head.h"
 #include "line_texts.h"
+#include "material_file.h"
 #include "material_selection.h"
 #include "project_file.h"
 #include "report_texts.h"
 #include "section_design_data.h"
 #include "unit_prices.h"
 #include "working_material_set.h"
+
+// The keys of "material.dat" the beam uses beside concrete and reinforcing
+// steel: the steel and timber alternatives.
+inline constexpr material_keys_used beam_material_keys{.structural_steel = true, .timber = true};
 
 struct beam_program {
   report_texts texts;

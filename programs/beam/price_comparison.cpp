@@ -136,7 +136,7 @@ void concrete_cost_comparison(beam_program& program) {
   install_error_handler();
   // The passes found the file sound; one that has changed since is refused at once.
   input_faults faults;
-  read_material_file(program.materials, program.lines, faults);
+  read_material_file(program.materials, program.lines, faults, beam_material_keys);
   refuse_input_if_faulty(beam_refusal(), faults);
   read_project_file(program.project, program.lines);
   load_unit_prices(program.materials, program.prices);

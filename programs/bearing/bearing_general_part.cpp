@@ -80,7 +80,8 @@ void write_horizontal_design(bearing_program& program) {
   listing_text(
       using_text("    vorh.  horizontale Auflagerkraft von k####.## KN", b.horizontal_load));
   listing_line(
-      using_text("  d####.## KN", stored(1.4 * static_cast<long double>(b.horizontal_load))));
+      using_text("  d####.## KN", stored(1.4 * static_cast<long double>(b.horizontal_load))) +
+      corrected_mark(b.horizontal_load_corrected));
   listing_line("    kann durch folgende Massnahme aufgenommen werden:");
   if (b.dowel_diameter == friction_only_code) {
     listing_line("    Baulager Reibung ist ausreichend !");

@@ -8,13 +8,67 @@
 #include "input_refusal.h"
 #include "number_text.h"
 #include "result_files.h"
+#include "rotation_class.h"
 #include "text_files.h"
+#include "typed_value_checks.h"
 
 namespace {
 
 constexpr int input_file_number = data_file_number;
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The nib above a notch keeps at least this height (cm).
+constexpr long double least_nib_height = 12;
+
+std::vector<std::string> notch_refusal(const labelled_number& notch, float beam_height) {
+  if (!(notch.value > 0) ||
+      !(static_cast<long double>(beam_height) - notch.value < least_nib_height)) {
+    return {};
+  }
+  const std::string height = refused_value_text(beam_height);
+  if (!(static_cast<long double>(beam_height) > least_nib_height)) {
+    return {typed_value_refusal(notch, "der Traeger ist nur " + height +
+                                           " cm hoch: ueber einer Ausklinkung muessen mindestens "
+                                           "12 cm bleiben, er wird nur ohne Ausklinkung (0) "
+                                           "bemessen")};
+  }
+  const float largest = stored(static_cast<long double>(beam_height) - least_nib_height);
+  return {typed_value_refusal(notch, "hoechstens " + refused_value_text(largest) + " cm: vom " +
+                                         height +
+                                         " cm hohen Traeger bleiben ueber der Ausklinkung "
+                                         "mindestens 12 cm, eine kleinere Resthoehe wird nicht "
+                                         "bemessen")};
+}
+
+std::vector<std::string> rotation_refusal(const labelled_number& rotation) {
+  const rotation_reading reading = read_rotation(rotation.value);
+  if (rotation_within_classes(reading)) return {};
+  std::string how = rotation.value < 0 ? "Betrag als " : "als ";
+  std::string bound;
+  switch (reading.unit) {
+    case rotation_unit::radians:
+      how += "Bogenmass gelesen";
+      bound = "0.05 rad";
+      break;
+    case rotation_unit::degrees:
+      how += "Grad gelesen";
+      bound = "2.865 Grad (0.05 rad)";
+      break;
+    case rotation_unit::per_mille:
+      how += "Promille gelesen (" + refused_value_text(reading.rotation) + " rad)";
+      bound = "50 Promille (0.05 rad)";
+      break;
+  }
+  return {typed_value_refusal(rotation, how + ": hoechstens " + bound +
+                                            ", ein groesserer Drehwinkel wird nicht bemessen "
+                                            "(Promille bis 4 als Bogenmass eingeben: 3 Promille "
+                                            "= 0.003)")};
+}
+
+void append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+}
 
 }  // namespace
 
@@ -51,21 +105,21 @@ void read_bearing_input(bearing_program& program) {
   read_required_line(input_file_number, program.faults, designation_line);
   bearing.support_designation = designation_of_line(designation_line);
   bearing.beam_height = read_labelled_value(input_file_number, program.faults);
-  bearing.notch_height = read_labelled_value(input_file_number, program.faults);
+  program.typed.notch_height = read_labelled_number(input_file_number, program.faults);
+  bearing.notch_height = program.typed.notch_height.value;
   bearing.support_length = read_labelled_value(input_file_number, program.faults);
   bearing.support_width = read_labelled_value(input_file_number, program.faults);
   bearing.vertical_load = read_labelled_value(input_file_number, program.faults);
   bearing.horizontal_load = read_labelled_value(input_file_number, program.faults);
-  bearing.rotation_angle = read_labelled_value(input_file_number, program.faults);
+  program.typed.rotation_angle = read_labelled_number(input_file_number, program.faults);
+  bearing.rotation_angle = program.typed.rotation_angle.value;
   close_file(input_file_number);
 }
 
 void correct_bearing_input(bearing_values& bearing) {
-  // The beam keeps at least 12 cm of height above the notch.
-  if (static_cast<long double>(bearing.beam_height) - bearing.notch_height < 12) {
-    bearing.notch_height = stored(static_cast<long double>(bearing.beam_height) - 12);
-  }
   if (bearing.notch_height < 0) bearing.notch_height = 0;
+  if (bearing.vertical_load < 0) bearing.vertical_load_corrected = input_corrected_code;
+  if (bearing.horizontal_load < 0) bearing.horizontal_load_corrected = input_corrected_code;
   bearing.vertical_load = std::fabs(bearing.vertical_load);
   bearing.horizontal_load = std::fabs(bearing.horizontal_load);
 }
@@ -85,11 +139,19 @@ std::vector<std::string> meaningless_input_lines(const bearing_values& bearing) 
   return lines;
 }
 
+std::vector<std::string> refused_input_lines(const bearing_typed_values& typed,
+                                             const bearing_values& bearing) {
+  std::vector<std::string> lines = notch_refusal(typed.notch_height, bearing.beam_height);
+  append(lines, meaningless_input_lines(bearing));
+  append(lines, rotation_refusal(typed.rotation_angle));
+  return lines;
+}
+
 void read_and_check_bearing_input(bearing_program& program) {
   refuse_unless_input_file_readable(bearing_refusal(), program.faults);
   read_bearing_input(program);
   refuse_input_if_faulty(bearing_refusal(), program.faults);
-  const std::vector<std::string> refused = meaningless_input_lines(program.bearing);
+  const std::vector<std::string> refused = refused_input_lines(program.typed, program.bearing);
   if (!refused.empty()) refuse_input(bearing_refusal(), refused);
   correct_bearing_input(program.bearing);
 }

@@ -1,5 +1,5 @@
 // The input file "kv_lager.inp" of the bearing program, its corrections and
-// the refusal of supports too small for any bearing.
+// the refusal of typed values that cannot be designed as typed.
 #pragma once
 
 #include <string>
@@ -18,7 +18,8 @@ const input_refusal_values& bearing_refusal();
 // a label line: designation, beam height, notch height, support length and
 // width (cm), vertical and horizontal load (kN), rotation. A file that ends
 // early or a value line that is not one number is gathered into
-// program.faults.
+// program.faults. The notch and the rotation are also kept with their line
+// and label in program.typed.
 void read_bearing_input(bearing_program& program);
 
 // The designation of line 7 read whole: a line that starts (after blanks
@@ -27,8 +28,9 @@ void read_bearing_input(bearing_program& program);
 // without trailing blanks and tabs. A comma is part of the designation.
 std::string designation_of_line(const std::string& line);
 
-// Notch kept at least 12 cm below the beam top (both as read), then not
-// below 0; both loads made positive.
+// A negative notch is no notch (0; the plain end does not print it); a
+// negative load is made positive and flagged for the listing's mark.
+// Notches that leave less than 12 cm of the beam are refused before.
 void correct_bearing_input(bearing_values& bearing);
 
 // German lines naming each value that leaves no room for a bearing: a
@@ -36,9 +38,17 @@ void correct_bearing_input(bearing_values& bearing);
 // support can be designed.
 std::vector<std::string> meaningless_input_lines(const bearing_values& bearing);
 
+// Every typed value that the design cannot take as typed, one German line
+// each, in this order: a notch above 0 that leaves less than 12 cm of the
+// beam (line 11); the support too small (meaningless_input_lines); a
+// rotation above the largest class (line 21), naming the unit it was read
+// in. Empty when the input can be designed.
+std::vector<std::string> refused_input_lines(const bearing_typed_values& typed,
+                                             const bearing_values& bearing);
+
 // Step 2 with its guards: refuses a missing or unreadable input file before
 // reading, the faulty lines of the input file and "material.dat" after
-// reading, then a support too small; corrects the rest.
+// reading, then every refused_input_lines at once; corrects the rest.
 void read_and_check_bearing_input(bearing_program& program);
 
 // The working material of the active standard: beta_s and beta_r from the

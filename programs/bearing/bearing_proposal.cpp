@@ -57,7 +57,8 @@ void write_proposal_block(bearing_values& b) {
   listing_line(using_text("  d#####.## KN", design_value(b.allowable_force)));
   listing_line("    ---------------------------------------------------");
   listing_text(using_text("    vorh.Auflagerkraft k#####.## KN", b.vertical_load));
-  listing_line(using_text("  = ### % Ausnutzung", b.utilisation_percent));
+  listing_line(using_text("  = ### % Ausnutzung", b.utilisation_percent) +
+               corrected_mark(b.vertical_load_corrected));
   listing_line(
       using_text("    Drehwinkel - Klasse betraegt ##.### rad (Bogenmass)", b.rotation_class));
   if (b.rotation_class == 0) {

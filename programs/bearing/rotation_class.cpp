@@ -6,8 +6,8 @@
 
 namespace {
 
-// Every bound is compared as a 32-bit value: a rotation clamped to the
-// largest bound then equals it and is not clamped again.
+// Every bound is compared as a 32-bit value, so that a typed 0.05 or 2.865
+// equals its bound and belongs to the largest class.
 struct rotation_bound {
   float up_to;           // rad or degrees; the bound belongs to its class
   float rotation_class;  // rad
@@ -28,36 +28,42 @@ const rotation_bound degree_bounds[] = {
 const float per_mille_above = 4;
 const float radians_up_to = stored(0.099);  // exactly 0.099 counts as radians
 
-// The class of a rotation in radians or degrees; false when the rotation
-// lies above the largest bound and must be clamped first.
 template <std::size_t n>
-bool class_of(float rotation, const rotation_bound (&bounds)[n], float& rotation_class) {
+float class_of(float rotation, const rotation_bound (&bounds)[n]) {
+  float rotation_class = bounds[0].rotation_class;  // beyond the largest bound
   for (const rotation_bound& bound : bounds) {
     if (rotation <= bound.up_to) rotation_class = bound.rotation_class;
   }
-  return rotation <= bounds[0].up_to;
+  return rotation_class;
 }
 
 }  // namespace
 
-void classify_rotation(bearing_values& bearing) {
+rotation_reading read_rotation(float typed) {
   // A negative rotation would pass every bound and get the smallest class:
-  // its magnitude is classified.
-  float& rotation = bearing.rotation_angle;
-  rotation = std::fabs(rotation);
-  if (rotation > per_mille_above) rotation = stored(static_cast<long double>(rotation) / 1000);
-
-  float rotation_class = 0;
-  if (rotation <= radians_up_to) {
-    if (!class_of(rotation, radian_bounds, rotation_class)) {
-      rotation = radian_bounds[0].up_to;  // between 0.05 and 0.099 rad: taken as 0.05
-      class_of(rotation, radian_bounds, rotation_class);
-    }
-  } else if (!class_of(rotation, degree_bounds, rotation_class)) {
-    rotation = degree_bounds[0].up_to;  // between 2.865 and 4 degrees: taken as 2.865
-    class_of(rotation, degree_bounds, rotation_class);
+  // its magnitude is read.
+  const float magnitude = std::fabs(typed);
+  // A per-mille value is radians once divided; reading 100 per mille as
+  // 0.1 degree would design a tenth of a radian as the smallest class.
+  if (magnitude > per_mille_above) {
+    return {rotation_unit::per_mille, stored(static_cast<long double>(magnitude) / 1000)};
   }
-  if (rotation == 0) rotation_class = 0;
+  if (magnitude <= radians_up_to) return {rotation_unit::radians, magnitude};
+  return {rotation_unit::degrees, magnitude};
+}
+
+bool rotation_within_classes(const rotation_reading& reading) {
+  return reading.unit == rotation_unit::degrees ? reading.rotation <= degree_bounds[0].up_to
+                                                : reading.rotation <= radian_bounds[0].up_to;
+}
+
+void classify_rotation(bearing_values& bearing) {
+  const rotation_reading reading = read_rotation(bearing.rotation_angle);
+  bearing.rotation_angle = reading.rotation;
+  float rotation_class = reading.unit == rotation_unit::degrees
+                             ? class_of(reading.rotation, degree_bounds)
+                             : class_of(reading.rotation, radian_bounds);
+  if (reading.rotation == 0) rotation_class = 0;
   bearing.rotation_class = rotation_class;
   bearing.rotation_class_saved = rotation_class;
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "arithmetic.h"
 #include "building_arithmetic.h"
 #include "building_input_refusal.h"
 #include "input_faults.h"
@@ -16,12 +15,21 @@ namespace {
 // The least size of a column or wall, m.
 const float least_member_size = static_cast<float>(0.15);
 
-// Position of mid_axis_count and og_count in the file (from 1).
-constexpr int mid_axis_count_position = 5;
-constexpr int og_count_position = 14;
+constexpr std::size_t index_of(input_at at) { return static_cast<std::size_t>(at) - 1; }
 
-// From 2^23 on every 32-bit value is whole.
-constexpr float whole_from = 8388608.0f;
+// A typed value that is not 0 and that the corrections and rules changed.
+// The upper-floor height is not noted: without upper floors it is cleared
+// whatever was typed, which only tidies the listing, and with upper floors
+// a height of 0 or below is refused.
+void note_corrected_inputs(building_program& program) {
+  const auto values = building_input_values(program);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const float typed = program.typed_input[i].value;
+    if (typed != 0 && *values[i].target != typed && i != index_of(input_at::storey_h_og)) {
+      program.building.corrected.set(static_cast<input_at>(i + 1));
+    }
+  }
+}
 
 }  // namespace
 
@@ -30,45 +38,45 @@ std::array<building_input_value, building_input_count> building_input_values(
   using c = input_correction;
   building_values& b = program.building;
   return {{
-      {&b.axis_a1, c::at_least_one, false},
-      {&b.axis_count, c::at_least_one, true},
-      {&b.axis_a2, c::not_negative, false},
-      {&b.axis_a3, c::not_negative, false},
-      {&b.mid_axis_count, c::not_negative, true},
-      {&b.col_outer_sx, c::negative_to_least_size, false},
-      {&b.col_outer_sy, c::negative_to_least_size, false},
-      {&b.col_inner_sx, c::at_least_least_size, false},
-      {&b.col_inner_sy, c::at_least_least_size, false},
-      {&b.wall_sx, c::negative_to_least_size, false},
-      {&b.wall_sy, c::negative_to_least_size, false},
-      {&b.storey_h_eg, c::at_least_one, false},
-      {&b.storey_h_og, c::not_negative, false},
-      {&b.og_count, c::not_negative, true},
-      {&b.storey_h_dg, c::top_storey_height, false},
-      {&b.found_h_outer, c::at_least_least_size, false},
-      {&b.found_h_inner, c::at_least_least_size, false},
-      {&b.soil_pressure_allow, c::soil_pressure, false},
-      {&b.slab_h_eg, c::not_negative, false},
-      {&b.slab_hv_eg, c::not_negative, false},
-      {&b.slab_h_og, c::not_negative, false},
-      {&b.slab_hv_og, c::not_negative, false},
-      {&b.slab_h_dg, c::not_negative, false},
-      {&b.slab_hv_dg, c::not_negative, false},
-      {&b.finish_eg, c::absolute_value, false},
-      {&b.live_eg, c::absolute_value, false},
-      {&b.hload_eg, c::absolute_value, false},
-      {&b.mload_eg, c::absolute_value, false},
-      {&b.finish_og, c::absolute_value, false},
-      {&b.live_og, c::absolute_value, false},
-      {&b.hload_og, c::absolute_value, false},
-      {&b.mload_og, c::absolute_value, false},
-      {&b.finish_dg, c::absolute_value, false},
-      {&b.live_dg, c::absolute_value, false},
-      {&b.hload_dg, c::absolute_value, false},
-      {&b.mload_dg, c::absolute_value, false},
-      {&b.partition_load, c::none, false},
-      {&b.wind_zone, c::none, false},
-      {&program.section.quake_zone, c::none, false},
+      {&b.axis_a1, c::at_least_one},
+      {&b.axis_count, c::at_least_one},
+      {&b.axis_a2, c::not_negative},
+      {&b.axis_a3, c::not_negative},
+      {&b.mid_axis_count, c::not_negative},
+      {&b.col_outer_sx, c::negative_to_least_size},
+      {&b.col_outer_sy, c::negative_to_least_size},
+      {&b.col_inner_sx, c::at_least_least_size},
+      {&b.col_inner_sy, c::at_least_least_size},
+      {&b.wall_sx, c::negative_to_least_size},
+      {&b.wall_sy, c::negative_to_least_size},
+      {&b.storey_h_eg, c::at_least_one},
+      {&b.storey_h_og, c::not_negative},
+      {&b.og_count, c::not_negative},
+      {&b.storey_h_dg, c::top_storey_height},
+      {&b.found_h_outer, c::at_least_least_size},
+      {&b.found_h_inner, c::at_least_least_size},
+      {&b.soil_pressure_allow, c::not_negative},
+      {&b.slab_h_eg, c::not_negative},
+      {&b.slab_hv_eg, c::not_negative},
+      {&b.slab_h_og, c::not_negative},
+      {&b.slab_hv_og, c::not_negative},
+      {&b.slab_h_dg, c::not_negative},
+      {&b.slab_hv_dg, c::not_negative},
+      {&b.finish_eg, c::absolute_value},
+      {&b.live_eg, c::absolute_value},
+      {&b.hload_eg, c::absolute_value},
+      {&b.mload_eg, c::absolute_value},
+      {&b.finish_og, c::absolute_value},
+      {&b.live_og, c::absolute_value},
+      {&b.hload_og, c::absolute_value},
+      {&b.mload_og, c::absolute_value},
+      {&b.finish_dg, c::absolute_value},
+      {&b.live_dg, c::absolute_value},
+      {&b.hload_dg, c::absolute_value},
+      {&b.mload_dg, c::absolute_value},
+      {&b.partition_load, c::none},
+      {&b.wind_zone, c::none},
+      {&program.section.quake_zone, c::none},
   }};
 }
 
@@ -87,18 +95,10 @@ float corrected_input(float value, input_correction correction) {
     case input_correction::top_storey_height:
       if (value < 0) return 0;
       return value > 0 && value < 1 ? 1.0f : value;
-    case input_correction::soil_pressure:
-      if (value < 0) return 0;
-      return value > 0 && value < 50 ? 50.0f : value;
     case input_correction::absolute_value:
       return std::fabs(value);
   }
   return value;
-}
-
-float whole_count(float value) {
-  if (!(std::fabs(value) < whole_from)) return value;
-  return static_cast<float>(to_whole(value));
 }
 
 void apply_grid_rules(building_values& b) {
@@ -121,16 +121,20 @@ void apply_storey_rules(building_values& b) {
 void read_input_values(building_program& program) {
   open_file(building_input_name, file_mode::reading, data_file_number);
   read_input_file_head(data_file_number, program.faults, program.head, program.lines);
-  int position = 0;
-  for (const building_input_value& value : building_input_values(program)) {
-    ++position;
-    float read = read_labelled_value(data_file_number, program.faults);
-    if (value.whole_count) read = whole_count(read);
-    *value.target = corrected_input(read, value.correction);
-    if (position == mid_axis_count_position) apply_grid_rules(program.building);
-    if (position == og_count_position) apply_storey_rules(program.building);
+  const auto values = building_input_values(program);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    labelled_number& typed = program.typed_input[i];
+    typed = read_labelled_number(data_file_number, program.faults);
+    *values[i].target = corrected_input(typed.value, values[i].correction);
+    if (i == index_of(input_at::mid_axis_count)) apply_grid_rules(program.building);
+    if (i == index_of(input_at::og_count)) apply_storey_rules(program.building);
   }
   close_file(data_file_number);
+  note_corrected_inputs(program);
+}
+
+const labelled_number& typed_input(const building_program& program, input_at at) {
+  return program.typed_input[index_of(at)];
 }
 
 void read_building_input(building_program& program) {
@@ -139,7 +143,6 @@ void read_building_input(building_program& program) {
   refuse_unless_input_file_readable(building_refusal(), program.faults);
   read_input_values(program);
   refuse_input_if_faulty(building_refusal(), program.faults);
-  const std::vector<std::string> refused =
-      meaningless_input_lines(program.building, program.section.quake_zone);
+  const std::vector<std::string> refused = meaningless_input_lines(program);
   if (!refused.empty()) refuse_building_input(refused);
 }

@@ -9,7 +9,8 @@
 
 inline constexpr char building_input_name[] = "KV_Decke.inp";
 
-// How a value is corrected right after reading; the corrections are silent.
+// How a value is corrected right after reading. A typed value (not 0) that
+// the corrections or the grid rules change is marked in the input listing.
 enum class input_correction {
   none,
   at_least_one,            // below 1 becomes 1
@@ -17,20 +18,13 @@ enum class input_correction {
   negative_to_least_size,  // below 0 becomes 0.15; 0 up to 0.15 stays as read
   at_least_least_size,     // below 0.15 becomes 0.15
   top_storey_height,       // below 0 becomes 0; above 0 and below 1 becomes 1
-  soil_pressure,           // below 0 becomes 0; above 0 and below 50 becomes 50
   absolute_value,
 };
 
 struct building_input_value {
   float* target;
   input_correction correction;
-  // Counts are rounded to whole numbers (ties to even) before their
-  // correction: a fractional storey count would drop the upper-floor live
-  // loads, and the strip analysis takes whole span counts only.
-  bool whole_count;
 };
-
-inline constexpr int building_input_count = 39;
 
 // The 39 values in the order of the file, bound to their places in the
 // program state (the earthquake zone is the section design's field).
@@ -39,10 +33,6 @@ std::array<building_input_value, building_input_count> building_input_values(
 
 // A value after its correction.
 float corrected_input(float value, input_correction correction);
-
-// A count rounded to a whole number, ties to even; values beyond 2^23 are
-// whole as 32-bit values already.
-float whole_count(float value);
 
 // Grid rules, directly after mid_axis_count: no Y spacing at all gives one
 // middle spacing of 1 m; middle spacings need at least one; without outer
@@ -54,11 +44,15 @@ void apply_grid_rules(building_values& building);
 void apply_storey_rules(building_values& building);
 
 // Reads the head and the 39 values from the open-able "KV_Decke.inp" on
-// file number 2 with their corrections and rules, then closes file 2. A
-// file that ends early or a value line that is not one number is gathered
-// into program.faults and reads 0, which the corrections and rules then
-// take like any other value.
+// file number 2 with their corrections and rules, then closes file 2; keeps
+// the values as typed in program.typed_input and notes the corrected ones
+// in program.building.corrected. A file that ends early or a value line
+// that is not one number is gathered into program.faults and reads 0, which
+// the corrections and rules then take like any other value.
 void read_input_values(building_program& program);
+
+// A value of "KV_Decke.inp" as typed.
+const labelled_number& typed_input(const building_program& program, input_at at);
 
 // Step 4: refuses a missing or unreadable input file before it is opened,
 // the faulty lines of the input file and "material.dat" after reading, then

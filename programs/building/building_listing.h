@@ -11,6 +11,14 @@
 // A whole line, ended with CR LF.
 inline void listing_line(const std::string& text) { write_line(result_channel, text); }
 
+// The end of a line that prints a typed value the program corrected.
+inline const std::string corrected_input_mark = "    (korrigierte Eingabe)";
+
+// A line that prints typed values, marked when one of them was corrected.
+inline void listing_line(const std::string& text, bool corrected) {
+  listing_line(corrected ? text + corrected_input_mark : text);
+}
+
 // The number text without its leading blank ("12", "-0.5").
 inline std::string digits_of(float value) {
   const std::string text = number_text(value);

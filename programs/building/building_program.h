@@ -2,12 +2,15 @@
 // material, price, section and beam values and the building's own values.
 #pragma once
 
+#include <array>
+
 #include "beam_model.h"
 #include "beam_result.h"
 #include "building_values.h"
 #include "flat_slab_values.h"
 #include "input_faults.h"
 #include "input_file_head.h"
+#include "input_readers.h"
 #include "line_texts.h"
 #include "material_selection.h"
 #include "project_file.h"
@@ -34,4 +37,7 @@ struct building_program {
   slab_mesh_values mesh;
   price_work_values price_work;
   input_faults faults;  // of "material.dat" and the input file, refused together
+  // The values of "KV_Decke.inp" as typed, with their lines and labels: the
+  // refusals name them.
+  std::array<labelled_number, building_input_count> typed_input;
 };

@@ -9,7 +9,7 @@
 void start_up_frame(building_program& program) {
   install_error_handler();
   prepare_report_texts(program.texts);
-  read_material_file(program.materials, program.lines, program.faults);
+  read_material_file(program.materials, program.lines, program.faults, {.din_1045_1_always = true});
   read_project_file(program.project, program.lines);
   load_unit_prices(program.materials, program.prices);
 }

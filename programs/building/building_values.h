@@ -11,6 +11,9 @@
 // where the section design reads them.
 #pragma once
 
+#include <bitset>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 
 // The three slab kinds, bottom up.
@@ -30,6 +33,65 @@ inline constexpr float building_without_walls = 999;  // walls_none: columns sta
 // Counts of axes and storeys above this are refused: the plot, storey and
 // load loops would run for hours. The plot's tables are sized for it.
 inline constexpr float building_count_limit = 1000;
+
+// The values of "KV_Decke.inp" by their position in the file (value p on
+// file line 2p + 5).
+inline constexpr int building_input_count = 39;
+enum class input_at {
+  axis_a1 = 1,
+  axis_count,
+  axis_a2,
+  axis_a3,
+  mid_axis_count,
+  col_outer_sx,
+  col_outer_sy,
+  col_inner_sx,
+  col_inner_sy,
+  wall_sx,
+  wall_sy,
+  storey_h_eg,
+  storey_h_og,
+  og_count,
+  storey_h_dg,
+  found_h_outer,
+  found_h_inner,
+  soil_pressure_allow,
+  slab_h_eg,
+  slab_hv_eg,
+  slab_h_og,
+  slab_hv_og,
+  slab_h_dg,
+  slab_hv_dg,
+  finish_eg,
+  live_eg,
+  hload_eg,
+  mload_eg,
+  finish_og,
+  live_og,
+  hload_og,
+  mload_og,
+  finish_dg,
+  live_dg,
+  hload_dg,
+  mload_dg,
+  partition_load,
+  wind_zone,
+  quake_zone,
+};
+
+// The typed values (not 0) that the reading changed: the input listing
+// marks each line that prints one of them "(korrigierte Eingabe)".
+struct corrected_inputs {
+  std::bitset<building_input_count + 1> positions;
+
+  void set(input_at at) { positions.set(static_cast<std::size_t>(at)); }
+  bool any(std::initializer_list<input_at> values) const {
+    for (const input_at at : values) {
+      if (positions.test(static_cast<std::size_t>(at))) return true;
+    }
+    return false;
+  }
+};
 
 struct building_values {
   // --- Input of "KV_Decke.inp", corrected right after reading -----------
@@ -71,6 +133,7 @@ struct building_values {
   float mload_dg = 0;             // kNm
   float partition_load = 0;       // kN/m2, partition surcharge of the slabs over EG and OG
   float wind_zone = 0;            // code 1 to 4
+  corrected_inputs corrected;     // the typed values the corrections and rules changed
 
   // --- Start values and start geometry ----------------------------------
   float ms_reduction = 0;         // factor on the strip support moments: 0.9, 0.95 or 1.0

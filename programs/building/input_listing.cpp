@@ -22,19 +22,29 @@ void add_padding(building_values& b, int groups) {
   b.listing_pad_count = stored(wide(b.listing_pad_count) + groups);
 }
 
+using v = input_at;
+
 void write_member_sections(building_values& b) {
+  const corrected_inputs& marks = b.corrected;
   listing_line("Eingabedaten STUETZEN Querschnitte *");
-  write_section_row("Aussen Stuetzen ", '1', b.col_outer_sx, b.col_outer_sy, b.col_outer_area);
-  write_section_row("Innen Stuetzen  ", '2', b.col_inner_sx, b.col_inner_sy, b.col_inner_area);
-  write_section_row("Innen Waende    ", '3', b.wall_sx, b.wall_sy, b.wall_area);
+  write_section_row("Aussen Stuetzen ", '1', b.col_outer_sx, b.col_outer_sy, b.col_outer_area,
+                    marks.any({v::col_outer_sx, v::col_outer_sy}));
+  write_section_row("Innen Stuetzen  ", '2', b.col_inner_sx, b.col_inner_sy, b.col_inner_area,
+                    marks.any({v::col_inner_sx, v::col_inner_sy}));
+  write_section_row("Innen Waende    ", '3', b.wall_sx, b.wall_sy, b.wall_area,
+                    marks.any({v::wall_sx, v::wall_sy}));
 }
 
 void write_foundations(const building_values& b) {
+  const corrected_inputs& marks = b.corrected;
   listing_line("Eingabedaten FUNDAMENTE *");
-  listing_line(using_text("Hoehe der Fundamente aussen####.## m", b.found_h_outer));
-  listing_line(using_text("Hoehe der Fundamente innen ####.## m", b.found_h_inner));
+  listing_line(using_text("Hoehe der Fundamente aussen####.## m", b.found_h_outer),
+               marks.any({v::found_h_outer}));
+  listing_line(using_text("Hoehe der Fundamente innen ####.## m", b.found_h_inner),
+               marks.any({v::found_h_inner}));
   listing_line(
-      using_text("Zul. Bodenpressung DIN 1054 / DIN EN 1997#####.## kN/m2", b.soil_pressure_allow));
+      using_text("Zul. Bodenpressung DIN 1054 / DIN EN 1997#####.## kN/m2", b.soil_pressure_allow),
+      marks.any({v::soil_pressure_allow}));
 }
 
 // One thickening line with the minimum width it computes.
@@ -46,14 +56,16 @@ void write_thickening(const std::string& floor, float slab_h, float slab_hv, flo
 
 void write_slabs(building_values& b) {
   listing_line("Eingabedaten DECKEN (werden kontrolliert und ggf. korrigiert)*");
-  listing_line(using_text("Deckenhoehe  H  EG###.## m", b.slab_h_eg));
+  listing_line(using_text("Deckenhoehe  H  EG###.## m", b.slab_h_eg),
+               b.corrected.any({v::slab_h_eg}));
   if (b.slab_hv_eg > 0) {
     write_thickening("EG", b.slab_h_eg, b.slab_hv_eg, b.head_bv_min_eg, b, true);
   } else {
     add_padding(b, 1);
   }
   if (b.og_count != 0) {
-    listing_line(using_text("Deckenhoehe  H  OG###.## m", b.slab_h_og));
+    listing_line(using_text("Deckenhoehe  H  OG###.## m", b.slab_h_og),
+                 b.corrected.any({v::slab_h_og}));
     if (b.slab_hv_og > 0) {
       write_thickening("OG", b.slab_h_og, b.slab_hv_og, b.head_bv_min_og, b, false);
     } else {
@@ -63,7 +75,8 @@ void write_slabs(building_values& b) {
     add_padding(b, 2);
   }
   if (b.storey_h_dg != 0) {
-    listing_line(using_text("Deckenhoehe  H  DG###.## m", b.slab_h_dg));
+    listing_line(using_text("Deckenhoehe  H  DG###.## m", b.slab_h_dg),
+                 b.corrected.any({v::slab_h_dg}));
     if (b.slab_hv_dg > 0) {
       write_thickening("DG", b.slab_h_dg, b.slab_hv_dg, b.head_bv_min_dg, b, false);
     } else {
@@ -78,16 +91,19 @@ void write_slab_loads(building_values& b) {
   listing_line("Eingabedaten Decken LASTEN");
   listing_line("               Eigengewicht      Ausbaulast        Nutzlast");
   b.slab_self_eg = stored(25 * wide(b.slab_h_eg));
-  write_slab_load_row("EG", b.slab_self_eg, b.finish_eg, b.live_eg);
+  write_slab_load_row("EG", b.slab_self_eg, b.finish_eg, b.live_eg,
+                      b.corrected.any({v::finish_eg, v::live_eg}));
   if (b.og_count != 0) {
     b.slab_self_og = stored(25 * wide(b.slab_h_og));
-    write_slab_load_row("OG", b.slab_self_og, b.finish_og, b.live_og);
+    write_slab_load_row("OG", b.slab_self_og, b.finish_og, b.live_og,
+                        b.corrected.any({v::finish_og, v::live_og}));
   } else {
     add_padding(b, 1);
   }
   if (b.storey_h_dg != 0) {
     b.slab_self_dg = stored(25 * wide(b.slab_h_dg));
-    write_slab_load_row("DG", b.slab_self_dg, b.finish_dg, b.live_dg);
+    write_slab_load_row("DG", b.slab_self_dg, b.finish_dg, b.live_dg,
+                        b.corrected.any({v::finish_dg, v::live_dg}));
   } else {
     add_padding(b, 1);
   }
@@ -95,7 +111,7 @@ void write_slab_loads(building_values& b) {
 
 void write_additional_loads(building_values& b) {
   if (has_additional_loads(b)) {
-    write_additional_load_rows(b);
+    write_additional_load_rows(b, b.corrected);
   } else {
     add_padding(b, 5);
   }
@@ -143,13 +159,13 @@ void write_input_listing(building_program& program) {
   listing_line("GEBAEUDEMODELL  MIT  FLACHDECKEN   E I N G A B E N");
   listing_line(b.ruler_67);
   listing_line(filler);
-  write_axis_rows(b);
+  write_axis_rows(b, b.corrected);
   derive_plan_dimensions(b);
   listing_line(filler);
   write_member_sections(b);
   listing_line(filler);
   if (b.og_count == 0) b.storey_h_og = 0;
-  write_height_rows(b);
+  write_height_rows(b, b.corrected);
   derive_height_and_volume(b);
   derive_member_counts(b, quake_zone);
   listing_line(filler);

@@ -19,7 +19,7 @@ void write_axes(building_values& b) {
   listing_line("GEBAEUDEMODELL  MIT  FLACHDECKEN   E R G E B N I S S E");
   listing_line(b.ruler_67);
   listing_line(filler);
-  write_axis_rows(b);
+  write_axis_rows(b, corrected_inputs{});
   derive_plan_dimensions(b);
   listing_line(filler);
 }
@@ -27,11 +27,12 @@ void write_axes(building_values& b) {
 void write_member_sections(building_values& b) {
   listing_line("Ergebnissdaten STUETZEN Querschnitte");
   write_section_row("Aussen Stuetzen ", '1', b.col_outer_sx_final, b.col_outer_sy_final,
-                    b.col_outer_area);
+                    b.col_outer_area, false);
   write_section_row("Innen Stuetzen  ", '2', b.col_inner_sx_final, b.col_inner_sy_final,
-                    b.col_inner_area);
+                    b.col_inner_area, false);
   if (has_walls(b)) {
-    write_section_row("Innen Waende    ", '3', b.wall_sx_final, b.wall_sy_final, b.wall_area);
+    write_section_row("Innen Waende    ", '3', b.wall_sx_final, b.wall_sy_final, b.wall_area,
+                      false);
   }
   listing_line(std::string(66, '-'));
   if (has_walls(b)) {
@@ -47,7 +48,7 @@ void write_member_sections(building_values& b) {
 }
 
 void write_heights(building_values& b) {
-  write_height_rows(b);
+  write_height_rows(b, corrected_inputs{});
   derive_height_and_volume(b);
   listing_line(filler);
   // The floor area counts the slabs over EG and OG, not the one over DG.
@@ -98,20 +99,20 @@ void write_slabs(building_values& b) {
   listing_line("Ergebniss Decken LASTEN");
   listing_line("               Eigengewicht      Ausbaulast        Nutzlast");
   b.slab_self_eg = stored(wide(b.slab_h_result_eg) * 25);
-  write_slab_load_row("EG", b.slab_self_eg, b.finish_eg, b.live_eg);
+  write_slab_load_row("EG", b.slab_self_eg, b.finish_eg, b.live_eg, false);
   if (og) {
     b.slab_self_og = stored(wide(b.slab_h_result_og) * 25);
-    write_slab_load_row("OG", b.slab_self_og, b.finish_og, b.live_og);
+    write_slab_load_row("OG", b.slab_self_og, b.finish_og, b.live_og, false);
   }
   if (dg) {
     b.slab_self_dg = stored(wide(b.slab_h_result_dg) * 25);
-    write_slab_load_row("DG", b.slab_self_dg, b.finish_dg, b.live_dg);
+    write_slab_load_row("DG", b.slab_self_dg, b.finish_dg, b.live_dg, false);
   }
   listing_line(filler);
 }
 
 void write_loads(building_values& b, float quake_zone) {
-  if (has_additional_loads(b)) write_additional_load_rows(b);
+  if (has_additional_loads(b)) write_additional_load_rows(b, corrected_inputs{});
   listing_line(using_text("Der globale TRENNWANDZUSCHLAG fuer EG und OG betraegt###.## kN/m2",
                           b.partition_load));
   listing_line(filler);

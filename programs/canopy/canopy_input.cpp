@@ -1,9 +1,9 @@
 #include "canopy_input.h"
 
-#include <array>
+#include <cmath>
 
-#include "input_readers.h"
 #include "text_files.h"
+#include "typed_value_checks.h"
 
 namespace {
 
@@ -17,14 +17,71 @@ constexpr std::array<float canopy_values::*, 12> input_value_order = {
     &canopy_values::precast_section_depth, &canopy_values::snow_drift_ratio,
 };
 
+// The magnitude counts: a value typed with a minus sign is designed as
+// positive, so -25 m is as far beyond the bound as 25 m.
+bool above(const labelled_number& typed, float largest) { return std::fabs(typed.value) > largest; }
+
+bool is_flag(float value) { return value == 0 || value == 1; }
+
 }  // namespace
 
-void read_canopy_input(input_file_head& head, frame_line_texts& lines, canopy_values& canopy,
-                       input_faults& faults) {
+canopy_typed_input read_canopy_input(input_file_head& head, frame_line_texts& lines,
+                                     canopy_values& canopy, input_faults& faults) {
+  canopy_typed_input typed;
   open_file(canopy_input_name, file_mode::reading, data_file_number);
   read_input_file_head(data_file_number, faults, head, lines);
-  for (float canopy_values::*value : input_value_order) {
-    canopy.*value = read_labelled_value(data_file_number, faults, lines.line_buffer);
+  for (std::size_t i = 0; i < input_value_order.size(); ++i) {
+    labelled_number& read = typed.lines[i];
+    read = read_labelled_number(data_file_number, faults);
+    lines.line_buffer = read.label;
+    canopy.*input_value_order[i] = read.value;
   }
   close_file(data_file_number);
+  return typed;
+}
+
+std::vector<std::string> refused_canopy_input(const canopy_typed_input& typed) {
+  std::vector<std::string> refused;
+  if (above(typed.beam_length(), largest_beam_length)) {
+    refused.push_back(typed_value_refusal(
+        typed.beam_length(), "hoechstens 20 m: ein laengerer Vordachtraeger wird nicht bemessen"));
+  }
+  if (above(typed.bay_spacing(), largest_bay_spacing)) {
+    refused.push_back(typed_value_refusal(
+        typed.bay_spacing(), "hoechstens 12 m: ein groesserer Abstand wird nicht bemessen"));
+  }
+  if (!is_whole_count(typed.bay_count().value)) {
+    refused.push_back(not_whole_refusal(typed.bay_count()));
+  } else if (above(typed.bay_count(), largest_bay_count)) {
+    refused.push_back(typed_value_refusal(
+        typed.bay_count(), "hoechstens 20 Felder: mehr Felder werden nicht bemessen"));
+  }
+  // A flag chooses the system: any other number would choose another one.
+  const std::string flag_choices = "zulaessig sind 1 (ja) und 0 (nein)";
+  if (!is_flag(typed.edge_purlin_flag().value)) {
+    refused.push_back(typed_value_refusal(typed.edge_purlin_flag(), flag_choices));
+  }
+  if (!is_flag(typed.middle_purlin_flag().value)) {
+    refused.push_back(typed_value_refusal(typed.middle_purlin_flag(), flag_choices));
+  } else if (typed.middle_purlin_flag().value == 1 && typed.edge_purlin_flag().value == 0) {
+    // A middle purlin belongs to the systems with edge purlins (types 3
+    // and 6): alone it is none of the six.
+    refused.push_back(typed_value_refusal(typed.middle_purlin_flag(),
+                                          "eine Mittelpfette nur mit Randpfetten, in Zeile " +
+                                              std::to_string(typed.edge_purlin_flag().line_number) +
+                                              " steht 0 (nein)"));
+  }
+  if (above(typed.added_dead_load(), largest_added_dead_load)) {
+    refused.push_back(typed_value_refusal(
+        typed.added_dead_load(), "hoechstens 19 kN/m2: eine groessere Last wird nicht bemessen"));
+  }
+  if (above(typed.live_snow_load(), largest_live_snow_load)) {
+    refused.push_back(typed_value_refusal(
+        typed.live_snow_load(), "hoechstens 9 kN/m2: eine groessere Last wird nicht bemessen"));
+  }
+  if (above(typed.wind_suction(), largest_wind_suction)) {
+    refused.push_back(typed_value_refusal(
+        typed.wind_suction(), "hoechstens 9 kN/m2: ein groesserer Windsog wird nicht bemessen"));
+  }
+  return refused;
 }

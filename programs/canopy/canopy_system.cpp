@@ -2,45 +2,49 @@
 
 #include <cmath>
 
-#include "arithmetic.h"
 #include "canopy_arithmetic.h"
+#include "typed_value_checks.h"
 
 namespace {
 
 // Default values of the range checks.
-constexpr float default_bay_spacing = 5;   // m
-constexpr float default_bay_count = 2;     // bays
-constexpr float default_beam_length = 3;   // m
-constexpr float default_height = 2;        // m
-constexpr float excessive_load_value = 1;  // kN/m2
+constexpr float default_bay_spacing = 5;  // m
+constexpr float default_bay_count = 2;    // bays
+constexpr float default_beam_length = 3;  // m
+constexpr float default_height = 2;       // m, for a height above 20 m
 
 // The rod may stand between 15 and 37 degrees; outside, the height is set.
 constexpr float steepest_rod_degrees = 37;
 constexpr float flattest_rod_degrees = 15;
 
-void correct_signs_and_whole_numbers(canopy_values& c) {
-  c.bay_spacing = std::fabs(c.bay_spacing);
-  // Floor first, then the sign: -2.5 becomes -3 and then 3.
-  c.bay_count = stored(std::fabs(integer_part(c.bay_count)));
-  c.canopy_beam_length = std::fabs(c.canopy_beam_length);
-  c.suspension_height = std::fabs(c.suspension_height);
-  c.edge_purlin_flag = stored(std::fabs(integer_part(c.edge_purlin_flag)));
-  // A middle purlin needs the edge purlins; the edge flag is tested here
-  // before its own range check, so an edge flag of 2 drops the middle one.
-  if (c.edge_purlin_flag == 1) {
-    c.middle_purlin_flag = stored(std::fabs(integer_part(c.middle_purlin_flag)));
-  } else {
-    c.middle_purlin_flag = 0;
+void mark_height_corrected(canopy_values& c) {
+  c.suspension_height_corrected = suspension_height_was_corrected;
+}
+
+void correct_signs(canopy_values& c) {
+  canopy_input_marks& marks = c.corrected;
+  take_magnitude_marked(c.bay_spacing, marks.bay_spacing);
+  take_magnitude_marked(c.bay_count, marks.bay_count);
+  take_magnitude_marked(c.canopy_beam_length, marks.canopy_beam_length);
+  if (c.suspension_height < 0) {
+    c.suspension_height = -c.suspension_height;
+    mark_height_corrected(c);
   }
 }
 
+// The bounds above are refused before; a bay count is whole, so below 1
+// it was left out.
 void correct_ranges(canopy_values& c) {
-  if (c.bay_spacing < 1 || c.bay_spacing > 12) c.bay_spacing = default_bay_spacing;
-  if (c.bay_count < 1 || c.bay_count > 20) c.bay_count = default_bay_count;
-  if (c.canopy_beam_length < 1 || c.canopy_beam_length > 20) {
-    c.canopy_beam_length = default_beam_length;
+  canopy_input_marks& marks = c.corrected;
+  if (c.bay_spacing < 1) replace_marked(c.bay_spacing, default_bay_spacing, marks.bay_spacing);
+  if (c.bay_count < 1) replace_marked(c.bay_count, default_bay_count, marks.bay_count);
+  if (c.canopy_beam_length < 1) {
+    replace_marked(c.canopy_beam_length, default_beam_length, marks.canopy_beam_length);
   }
-  if (c.suspension_height < 0 || c.suspension_height > 20) c.suspension_height = default_height;
+  if (c.suspension_height > 20) {
+    c.suspension_height = default_height;
+    mark_height_corrected(c);
+  }
 }
 
 // Both tests look at the angle of the entered height.
@@ -50,17 +54,12 @@ void apply_rod_angle_rule(canopy_values& c) {
   const long double length = c.canopy_beam_length;
   if (c.rod_angle_degrees > steepest_rod_degrees) {
     c.suspension_height = stored(length * 0.5);
-    c.suspension_height_corrected = suspension_height_was_corrected;
+    mark_height_corrected(c);
   }
   if (c.rod_angle_degrees < flattest_rod_degrees) {
     c.suspension_height = stored(length / 3);
-    c.suspension_height_corrected = suspension_height_was_corrected;
+    mark_height_corrected(c);
   }
-}
-
-void correct_flags(canopy_values& c) {
-  if (c.edge_purlin_flag < 0 || c.edge_purlin_flag > 1) c.edge_purlin_flag = 1;
-  if (c.middle_purlin_flag < 0 || c.middle_purlin_flag > 1) c.middle_purlin_flag = 0;
 }
 
 // One row per type: free (height 0) or suspended, edge flag, middle flag.
@@ -86,14 +85,12 @@ void decide_system_type(canopy_values& c) {
   }
 }
 
-// An excessive load falls back to 1 kN/m2, not to its bound.
+// The loads above their bounds are refused before.
 void correct_loads(canopy_values& c) {
-  c.added_dead_load = std::fabs(c.added_dead_load);
-  c.live_snow_load = std::fabs(c.live_snow_load);
-  c.wind_suction = std::fabs(c.wind_suction);
-  if (c.added_dead_load > 19) c.added_dead_load = excessive_load_value;
-  if (c.live_snow_load > 9) c.live_snow_load = excessive_load_value;
-  if (c.wind_suction > 9) c.wind_suction = excessive_load_value;
+  canopy_input_marks& marks = c.corrected;
+  take_magnitude_marked(c.added_dead_load, marks.added_dead_load);
+  take_magnitude_marked(c.live_snow_load, marks.live_snow_load);
+  take_magnitude_marked(c.wind_suction, marks.wind_suction);
 }
 
 // Snow drift at a canopy below a higher roof: the drift load as a multiple
@@ -119,10 +116,10 @@ void compute_rod_angle(canopy_values& canopy) {
 void check_canopy_input(canopy_values& canopy) {
   canopy.canopy_system_type = 0;
   canopy.suspension_height_corrected = 0;
-  correct_signs_and_whole_numbers(canopy);
+  canopy.corrected = {};
+  correct_signs(canopy);
   correct_ranges(canopy);
   apply_rod_angle_rule(canopy);
-  correct_flags(canopy);
   decide_system_type(canopy);
   correct_loads(canopy);
   canopy.live_snow_load_entered = canopy.live_snow_load;

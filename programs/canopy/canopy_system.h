@@ -1,5 +1,7 @@
 // The canopy system: implausible inputs replaced by defaults, the rod-angle
 // rule for the suspension height, the system type and the snow drift.
+// Values the canopy does not design as typed are refused before
+// (refused_canopy_input).
 //
 // System types (`canopy_system_type`):
 //   1 free cantilever,       no purlins
@@ -29,11 +31,15 @@ inline bool has_middle_purlin(float canopy_system_type) {
   return canopy_system_type == 3 || canopy_system_type == 6;
 }
 
-// Corrects the inputs in place, silently, each step a test of its own on
-// the values as the steps before left them, and sets the system type, the
-// rod angle of the entered height, the entered live load and the snow
-// drift factor; afterwards live_snow_load holds the load with the drift.
-// Only the height replaced by the rod-angle rule is marked (111).
+// Corrects the inputs that refused_canopy_input let pass, in place, each
+// step a test of its own on the values as the steps before left them: a
+// negative value counts by its magnitude, a spacing below 1 m becomes 5 m,
+// a length below 1 m 3 m, no bay count 2 bays, a height above 20 m 2 m,
+// and the rod-angle rule may set the height. Sets the system type, the rod
+// angle of the entered height, the entered live load and the snow drift
+// factor; afterwards live_snow_load holds the load with the drift. Each
+// correction of a typed value other than 0 is marked: the height by 111 in
+// suspension_height_corrected, the others in `corrected`.
 void check_canopy_input(canopy_values& canopy);
 
 // The angle of the tension rod from the current height and beam length:

@@ -1,13 +1,26 @@
 // Program-wide values of the canopy: the twelve inputs of "kv_vorda.inp",
 // the canopy system derived from them and the size factors of the profile
 // search. Every value starts at 0 and is a 32-bit value (counts and flags
-// too); formulas are evaluated in long double and rounded once where they
-// are stored.
+// too; only the marks of corrected inputs are bools); formulas are
+// evaluated in long double and rounded once where they are stored.
 #pragma once
 
-// Marks a suspension height replaced by the rod-angle rule; the listing
-// then says "(korrigierte Eingabe)".
+// Marks a corrected suspension height (made positive, above 20 m replaced,
+// or replaced by the rod-angle rule); the listing then says "(korrigierte
+// Eingabe)" in the height's line.
 inline constexpr float suspension_height_was_corrected = 111;
+
+// The other inputs that check_canopy_input changed from a typed value other
+// than 0: their input lines end with "(korrigierte Eingabe)". A value left
+// out (0) that takes its default is no correction.
+struct canopy_input_marks {
+  bool canopy_beam_length = false;
+  bool bay_spacing = false;
+  bool bay_count = false;
+  bool added_dead_load = false;
+  bool live_snow_load = false;  // the load as typed, before the snow drift
+  bool wind_suction = false;
+};
 
 struct canopy_values {
   // --- Input of "kv_vorda.inp", corrected by check_canopy_input ----------
@@ -26,11 +39,12 @@ struct canopy_values {
 
   // --- Canopy system -------------------------------------------------------
   float canopy_system_type = 0;           // 1..3 free, 4..6 suspended; see canopy_system.h
-  float suspension_height_corrected = 0;  // 111 when the rod-angle rule set the height
-  float rod_angle_radians = 0;            // rad, angle of the tension rod
-  float rod_angle_degrees = 0;            // degrees
-  float live_snow_load_entered = 0;       // kN/m2, live load before the snow drift, 0..9
-  float snow_drift_factor = 0;            // -, 1, 1.75 or 2.5
+  float suspension_height_corrected = 0;  // 111 when the height was corrected
+  canopy_input_marks corrected;
+  float rod_angle_radians = 0;       // rad, angle of the tension rod
+  float rod_angle_degrees = 0;       // degrees
+  float live_snow_load_entered = 0;  // kN/m2, live load before the snow drift, 0..9
+  float snow_drift_factor = 0;       // -, 1, 1.75 or 2.5
 
   // --- Size factors of the profile search ----------------------------------
   float size_length = 0;      // m, the larger of beam length and bay spacing

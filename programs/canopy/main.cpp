@@ -2,12 +2,16 @@
 // cantilever beams free or hung from tension rods, with or without purlins,
 // under trapezoidal sheets. Batch run from "kv_vorda.inp"; it prints
 // nothing itself and reads no key: only error screens reach the screen.
+#include <string>
+#include <vector>
+
 #include "canopy_cost_estimate.h"
 #include "canopy_input.h"
 #include "canopy_program.h"
 #include "canopy_refusal.h"
 #include "canopy_system.h"
 #include "input_faults.h"
+#include "input_refusal.h"
 #include "load_handover_files.h"
 #include "material_file.h"
 #include "member_forces.h"
@@ -36,17 +40,21 @@ namespace {
   // 3. to 6. Report texts, material file (the structural steel key),
   // project file (and blank_pad for the input head), unit prices.
   prepare_report_texts(p.texts);
-  read_material_file(p.materials, p.lines, p.faults);
+  read_material_file(p.materials, p.lines, p.faults, {.structural_steel = true});
   read_project_file(p.project, p.lines);
   load_unit_prices(p.materials, p.prices);
   // 7. "kv_vorda.inp" (a missing or unreadable file is refused before any
   // read), then the six section tables every profile search reads; the
   // faults of all of them, and of "material.dat", are refused together.
   refuse_unless_input_file_readable(canopy_refusal(), p.faults);
-  read_canopy_input(p.head, p.lines, p.canopy, p.faults);
+  const canopy_typed_input typed = read_canopy_input(p.head, p.lines, p.canopy, p.faults);
   gather_profile_search_table_faults(p.faults);
   refuse_input_if_faulty(canopy_refusal(), p.faults);
-  // 8. Plausible inputs, system type, rod angle, snow drift, size factors.
+  // 8. Values the canopy does not design as typed are refused, all on one
+  // screen; then plausible inputs, system type, rod angle, snow drift, size
+  // factors.
+  const std::vector<std::string> refused = refused_canopy_input(typed);
+  if (!refused.empty()) refuse_input(canopy_refusal(), refused);
   check_canopy_input(p.canopy);
   derive_size_factors(p.canopy);
   // 9. Trapezoidal sheet and roof loads.

@@ -15,6 +15,12 @@ namespace {
 void line(const std::string& text) { write_line(result_channel, text); }
 void text(const std::string& text) { write_text(result_channel, text); }
 
+// An input line: the value by its template, and the mark of a corrected
+// typed value after one blank.
+void input_line(const char* pattern, float value, bool corrected) {
+  line(using_text(pattern, value) + (corrected ? " (korrigierte Eingabe)" : ""));
+}
+
 // Input echo: every template is 52 characters with its field at column 46,
 // so that each type gives ten lines before the system block.
 void write_input_block(const canopy_values& c) {
@@ -23,9 +29,13 @@ void write_input_block(const canopy_values& c) {
   line(std::string(32, '='));
   line("Eingabedaten System und Belastung");
   line(std::string(33, '='));
-  line(using_text("Achsabstand der Vordachtraeger bzw. Stuetzen ##.## m", c.bay_spacing));
-  line(using_text("Anzahl der betrachteten Felder               ##     ", c.bay_count));
-  line(using_text("Laenge der Vordachtraeger                    ##.## m", c.canopy_beam_length));
+  const canopy_input_marks& corrected = c.corrected;
+  input_line("Achsabstand der Vordachtraeger bzw. Stuetzen ##.## m", c.bay_spacing,
+             corrected.bay_spacing);
+  input_line("Anzahl der betrachteten Felder               ##     ", c.bay_count,
+             corrected.bay_count);
+  input_line("Laenge der Vordachtraeger                    ##.## m", c.canopy_beam_length,
+             corrected.canopy_beam_length);
   if (is_suspended_system(type)) {
     if (c.suspension_height_corrected == suspension_height_was_corrected) {
       line(using_text("Hoehe der Abhaengung (korrigierte Eingabe)   ##.## m", c.suspension_height));
@@ -76,16 +86,16 @@ void write_load_block(const canopy_values& c) {
   text("Lasten alles 1-fache Lasten");
   line(c.snow_drift_factor > 1 ? " mit Schnee Anhaeufung" : " ");
   line("======");
-  line(using_text("zusaetzliche staendige Ausbaulasten ohne EG T.Blech ##.## KN/m2",
-                  c.added_dead_load));
-  line(using_text("Nutzlasten incl. Schneelasten                       ##.## KN/m2",
-                  c.live_snow_load_entered));
+  input_line("zusaetzliche staendige Ausbaulasten ohne EG T.Blech ##.## KN/m2", c.added_dead_load,
+             c.corrected.added_dead_load);
+  input_line("Nutzlasten incl. Schneelasten                       ##.## KN/m2",
+             c.live_snow_load_entered, c.corrected.live_snow_load);
   if (c.snow_drift_factor > 1) {
     line(using_text("beruecksichtigt wird eine Schneesackbildung max.c2 = #.## * c1",
                     c.snow_drift_ratio));
   }
-  line(using_text("Sonderlastfall Windsog abhebend                     ##.## KN/m2",
-                  c.wind_suction));
+  input_line("Sonderlastfall Windsog abhebend                     ##.## KN/m2", c.wind_suction,
+             c.corrected.wind_suction);
   write_blank_lines(1);
 }
 

@@ -1,6 +1,7 @@
 #include "anchorage_weld_listing.h"
 
 #include "fillet_weld.h"
+#include "load_stud_listing.h"
 #include "number_text.h"
 #include "stud_anchorage.h"
 #include "stud_design_cycle.h"
@@ -32,7 +33,8 @@ block_lines anchorage_lines(const contact_plate_values& plate) {
            using_text("#####", plate.anchorage_depth_loop) + " mm   mit",
        "Biegerollen - Durchmesser  D br         =" +
            using_text("#####", plate.bending_roller_diameter) + " mm",
-       "Vorgabe Verankerungstiefe = Bolzenlaenge (mm) = " + number_item(plate.stud_length),
+       "Vorgabe Verankerungstiefe = Bolzenlaenge (mm) = " + number_item(plate.stud_length) +
+           correction_mark(plate, plate.corrections.stud_length, plate.stud_length),
        std::string(28, ' ') + std::string(24, '='),
        "Auskragende Laenge des Bolzens  f  (mm)       = " + number_item(plate.stud_projection),
        "Bolzen gerade/Winkel - Ende (g/w)             = " + plate.stud_end_text, ""});

@@ -6,12 +6,23 @@
 #include "contact_plate_values.h"
 #include "input_faults.h"
 #include "input_file_head.h"
+#include "input_readers.h"
 #include "line_texts.h"
 #include "material_selection.h"
 #include "project_file.h"
 #include "report_texts.h"
 #include "wll_file.h"
 #include "working_material_set.h"
+
+// The lines of "kv_konta.inp" whose typed value the program may refuse,
+// kept with their line numbers and labels for the refusal's messages.
+struct typed_input_lines {
+  labelled_number input_mode;     // line 7
+  labelled_number studs_per_row;  // line 31
+  labelled_number stud_rows;      // line 33
+  labelled_text stud_end_type;    // line 39
+  labelled_number auto_input;     // line 41
+};
 
 struct contact_plate_program {
   report_texts texts;
@@ -23,4 +34,5 @@ struct contact_plate_program {
   wll_record handover;  // the pass files are read into it, one after the other
   contact_plate_values plate;
   input_faults faults;  // of "material.dat" and "kv_konta.inp", refused together
+  typed_input_lines typed;
 };

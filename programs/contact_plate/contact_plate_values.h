@@ -9,8 +9,8 @@
 
 #include <string>
 
-// Input mode of the hand-over passes; any other value designs one plate
-// from "kv_konta.inp".
+// Input mode of the hand-over passes; 0, the only other mode the input
+// file may hold, designs one plate from "kv_konta.inp".
 inline constexpr float handover_input_mode = 1;
 
 // Codes of the design cycle.
@@ -28,9 +28,24 @@ enum class stud_design_stop {
   plate_wider_than_section,  // the layout left the plate wider than the section
 };
 
+// A typed value that the first design cycle of a pass replaced, before any
+// automatic enlargement: a plate side below 100 mm, wider than its section
+// or too small for two studs, a stud diameter that is not made, fewer than 2
+// or more studs than fit, a stud shorter than 5 d. A typed 0 is a value left
+// out, whose replacement is its default, and a negative value made positive
+// keeps its size: neither is a correction.
+struct input_correction {
+  bool made = false;
+  float value = 0;  // what the first cycle made of the typed value
+};
+
+struct input_corrections {
+  input_correction plate_height, plate_width, stud_diameter, studs_per_row, stud_rows, stud_length;
+};
+
 struct contact_plate_values {
   // --- The run --------------------------------------------------------------
-  float input_mode = 0;          // exactly 1: one pass per load hand-over file
+  float input_mode = 0;          // 1: one pass per load hand-over file, 0: one design
   float pass_number = 0;         // 1, 2 or 3 in the hand-over passes, else 0
   std::string wll_title;         // line 1 of the pass's load hand-over file
   float canopy_system_type = 0;  // line 2; read in pass 2 it decides pass 3
@@ -53,7 +68,7 @@ struct contact_plate_values {
   float stud_length = 0;        // mm, anchorage depth
   float stud_projection = 0;    // mm, projecting length f
   std::string stud_end_type;    // "w" or "W" angled, any other text straight
-  float auto_input = 0;         // above 0: automatic enlargement on
+  float auto_input = 0;         // above 0: automatic enlargement on (the input file holds 0 or 1)
 
   // --- Material values, set once per run -----------------------------------
   float concrete_class = 0;         // class key of the active standard
@@ -82,6 +97,7 @@ struct contact_plate_values {
   float saved_studs_per_row = 0;
   float saved_stud_rows = 0;
   stud_design_stop stud_stop = stud_design_stop::none;  // set anew in each pass
+  input_corrections corrections;                        // set anew in each pass
 
   // --- Stud layout ------------------------------------------------------------
   float stud_count = 0;            // stud_rows x studs_per_row
@@ -145,4 +161,13 @@ struct contact_plate_values {
 // Input mode exactly 1: the passes over the load hand-over files.
 inline bool is_handover_run(const contact_plate_values& plate) {
   return plate.input_mode == handover_input_mode;
+}
+
+// Whether the listing shows `listed` as a corrected input: the first cycle
+// corrected the typed value to it, and the design still holds it (a value
+// the automatic enlargement changed since is a result). Only what was typed
+// into "kv_konta.inp" counts; the hand-over files are the canopy's.
+inline bool lists_corrected_input(const contact_plate_values& plate,
+                                  const input_correction& correction, float listed) {
+  return !is_handover_run(plate) && correction.made && listed == correction.value;
 }

@@ -34,6 +34,11 @@ std::string load_line(const load_row& row, float one_fold_load) {
 
 }  // namespace
 
+std::string correction_mark(const contact_plate_values& plate, const input_correction& correction,
+                            float listed) {
+  return lists_corrected_input(plate, correction, listed) ? corrected_input_mark : "";
+}
+
 float design_load(float one_fold_load) { return stored(design_load_factor * wide(one_fold_load)); }
 
 block_lines pass_head_lines(const contact_plate_values& plate) {
@@ -78,6 +83,7 @@ std::string stud_choice_line(const contact_plate_values& plate) {
 block_lines section_to_stud_force_lines(const contact_plate_values& plate,
                                         const material_selection& materials) {
   const bool handover = is_handover_run(plate);
+  const input_corrections& c = plate.corrections;
   block_lines lines = {" ",
                        "Fertigteil - Querschnitt :",
                        std::string(26, '-'),
@@ -99,16 +105,21 @@ block_lines section_to_stud_force_lines(const contact_plate_values& plate,
   if (!handover) lines.push_back("");
   lines.insert(lines.end(),
                {"Kontaktplatten - Geometrie", std::string(26, '='),
-                "Platten - Hoehe (mm)                = " + number_item(plate.plate_height),
-                "Platten - Breite (mm)               = " + number_item(plate.plate_width)});
+                "Platten - Hoehe (mm)                = " + number_item(plate.plate_height) +
+                    correction_mark(plate, c.plate_height, plate.plate_height),
+                "Platten - Breite (mm)               = " + number_item(plate.plate_width) +
+                    correction_mark(plate, c.plate_width, plate.plate_width)});
   append_lines(lines, concrete_stress_lines(plate));
   lines.push_back("");
   lines.insert(
       lines.end(),
       {"Dimensionierung der Verankerungs - Staehle : BOLZEN", std::string(51, '='),
-       "Vorgabe Bolzen - Durchmesser (mm)              = " + number_item(plate.stud_diameter),
-       "Vorgabe Bolzen - Anzahl, pro Reihe  (Stueck)   = " + number_item(plate.studs_per_row),
-       "Vorgabe Bolzen - Reihen, untereinander (Stueck)= " + number_item(plate.stud_rows),
+       "Vorgabe Bolzen - Durchmesser (mm)              = " + number_item(plate.stud_diameter) +
+           correction_mark(plate, c.stud_diameter, plate.stud_diameter),
+       "Vorgabe Bolzen - Anzahl, pro Reihe  (Stueck)   = " + number_item(plate.studs_per_row) +
+           correction_mark(plate, c.studs_per_row, plate.studs_per_row),
+       "Vorgabe Bolzen - Reihen, untereinander (Stueck)= " + number_item(plate.stud_rows) +
+           correction_mark(plate, c.stud_rows, plate.stud_rows),
        stud_choice_line(plate), std::string(16, ' ') + std::string(22, '='),
        "Erf. Randabstand der Bolzen zur Kontaktplatte = " + number_item(plate.stud_edge_distance) +
            " mm",

@@ -22,7 +22,8 @@ namespace {
   install_error_handler();
   // 2. Report texts, material file, project file (and blank_pad).
   prepare_report_texts(p.texts);
-  read_material_file(p.materials, p.lines, p.faults);
+  read_material_file(p.materials, p.lines, p.faults,
+                     {.structural_steel = true});  // plate and studs
   read_project_file(p.project, p.lines);
   // 3. "kv_konta.inp" (a missing or unreadable file is refused before any
   //    read), refused with the faults of "material.dat" when a line is faulty.

@@ -8,7 +8,6 @@
 #include "load_stud_listing.h"
 #include "pass_listing.h"
 #include "pass_loads.h"
-#include "plate_input.h"
 #include "plate_sketch.h"
 #include "plate_thickness.h"
 #include "plate_weight.h"
@@ -73,7 +72,6 @@ void run_design_passes(contact_plate_program& program) {
     refuse_unusable_handover_files();
     pass_driver(program);
   } else {
-    refuse_excess_stud_counts(program.plate, contact_plate_input_name);
-    run_pass_body(program);
+    run_pass_body(program);  // its stud counts were checked with the input file
   }
 }

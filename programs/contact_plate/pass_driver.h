@@ -14,7 +14,7 @@ void run_pass_body(contact_plate_program& program);
 // Nothing is reset between passes but what a file replaces.
 void pass_driver(contact_plate_program& program);
 
-// The design of the run: the pass driver in input mode exactly 1 (refused
-// first when a load hand-over file it would read is missing or cannot be
-// read), one pass body with pass_number 0 in any other mode.
+// The design of the run: the pass driver in input mode 1 (refused first
+// when a load hand-over file it would read is missing or cannot be read),
+// one pass body with pass_number 0 in input mode 0.
 void run_design_passes(contact_plate_program& program);

@@ -21,7 +21,8 @@ inline constexpr char contact_plate_input_name[] = "kv_konta.inp";
 const input_refusal_values& contact_plate_refusal();
 
 // Reads the whole file on file number 2 and closes it again. The label
-// lines go through the line buffer like the head. A file that ends early, a
+// lines go through the line buffer like the head; the lines whose typed
+// value may be refused are kept in program.typed. A file that ends early, a
 // value line that is not one number and a stud end type with a comma are
 // gathered into program.faults. Nothing else is checked or corrected here:
 // the design corrects its inputs at the start of each pass.
@@ -29,5 +30,6 @@ void read_input_file(contact_plate_program& program);
 
 // Step 3 with its guards: a missing or unreadable "kv_konta.inp" is refused
 // before any read, the faulty lines of it and of "material.dat" after the
-// reading.
+// reading, then the typed values the design would not take as typed
+// (typed_input_checks.h).
 void read_and_check_input_file(contact_plate_program& program);

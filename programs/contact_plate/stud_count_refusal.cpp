@@ -5,28 +5,18 @@
 #include "input_refusal.h"
 #include "plate_input.h"
 
-namespace {
-
-struct counted_value {
-  const char* label;
-  float contact_plate_values::*value;
-};
-constexpr counted_value stud_counts[] = {
-    {"Bolzen je Reihe", &contact_plate_values::studs_per_row},
-    {"Anzahl Bolzenreihen", &contact_plate_values::stud_rows},
-};
-
-}  // namespace
+std::string excess_stud_count_line(const char* words, float count) {
+  if (!(std::fabs(count) > largest_stud_count)) return "";
+  return std::string(words) + " " + refused_value_text(count) +
+         " ist unzulaessig: erlaubt sind hoechstens " + refused_value_text(largest_stud_count) +
+         ".";
+}
 
 std::vector<std::string> excess_stud_count_lines(const contact_plate_values& plate) {
   std::vector<std::string> lines;
-  for (const counted_value& count : stud_counts) {
-    const float value = plate.*count.value;
-    if (std::fabs(value) > largest_stud_count) {
-      lines.push_back(std::string(count.label) + " " + refused_value_text(value) +
-                      " ist unzulaessig: erlaubt sind hoechstens " +
-                      refused_value_text(largest_stud_count) + ".");
-    }
+  for (const std::string& line : {excess_stud_count_line(studs_per_row_words, plate.studs_per_row),
+                                  excess_stud_count_line(stud_rows_words, plate.stud_rows)}) {
+    if (!line.empty()) lines.push_back(line);
   }
   return lines;
 }

@@ -10,10 +10,18 @@
 
 inline constexpr float largest_stud_count = 100;  // per row, and rows
 
+// The words of the two counts in the message.
+inline constexpr char studs_per_row_words[] = "Bolzen je Reihe";
+inline constexpr char stud_rows_words[] = "Anzahl Bolzenreihen";
+
+// The message for one count above 100, "<words> 101 ist unzulaessig: erlaubt
+// sind hoechstens 100."; empty when it may be designed.
+std::string excess_stud_count_line(const char* words, float count);
+
 // One message line per refused count; empty when both may be designed.
 std::vector<std::string> excess_stud_count_lines(const contact_plate_values& plate);
 
-// Refuses the counts read from `input_name` ("kv_konta.inp" or the pass's
-// load hand-over file) before the design: the message screen, the result
-// files removed, an early end. Returns when both may be designed.
+// Refuses the counts read from `input_name` (the pass's load hand-over
+// file) before the design: the message screen, the result files removed, an
+// early end. Returns when both may be designed.
 void refuse_excess_stud_counts(const contact_plate_values& plate, const char* input_name);

@@ -1,5 +1,7 @@
 #include "stud_design_cycle.h"
 
+#include <cmath>
+
 #include "stud_anchorage.h"
 #include "stud_escalation.h"
 #include "stud_forces.h"
@@ -94,11 +96,42 @@ cycle_point at_enlargement(contact_plate_values& plate, cycle_counts& counts) {
   return cycle_point::restart;
 }
 
+// The values of the pass as they came, before the design corrects them.
+struct typed_values {
+  float plate_height, plate_width, stud_diameter, studs_per_row, stud_rows, stud_length;
+
+  explicit typed_values(const contact_plate_values& plate)
+      : plate_height(plate.plate_height),
+        plate_width(plate.plate_width),
+        stud_diameter(plate.stud_diameter),
+        studs_per_row(plate.studs_per_row),
+        stud_rows(plate.stud_rows),
+        stud_length(plate.stud_length) {}
+};
+
+input_correction correction_of(float typed, float designed) {
+  return {typed != 0 && std::fabs(typed) != designed, designed};
+}
+
+// After the first layout and anchorage of the pass: what they and the
+// normalisation made of the typed values. No enlargement has acted yet.
+void note_input_corrections(contact_plate_values& plate, const typed_values& typed) {
+  input_corrections& c = plate.corrections;
+  c.plate_height = correction_of(typed.plate_height, plate.plate_height);
+  c.plate_width = correction_of(typed.plate_width, plate.plate_width);
+  c.stud_diameter = correction_of(typed.stud_diameter, plate.stud_diameter);
+  c.studs_per_row = correction_of(typed.studs_per_row, plate.studs_per_row);
+  c.stud_rows = correction_of(typed.stud_rows, plate.stud_rows);
+  c.stud_length = correction_of(typed.stud_length, plate.stud_length);
+}
+
 }  // namespace
 
 void design_stud_group(contact_plate_values& plate) {
+  const typed_values typed(plate);
   normalise_design_inputs(plate);
   plate.stud_stop = stud_design_stop::none;
+  plate.corrections = {};
   cycle_counts counts;
   cycle_point point = cycle_point::restart;
   while (point != cycle_point::proven) {
@@ -113,6 +146,7 @@ void design_stud_group(contact_plate_values& plate) {
         break;
       case cycle_point::layout:
         lay_out_and_anchor(plate);
+        if (counts.stud_proofs == 0) note_input_corrections(plate, typed);
         prove_studs(plate);
         ++counts.stud_proofs;
         point = after_proofs(plate, counts);

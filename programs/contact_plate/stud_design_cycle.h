@@ -24,7 +24,8 @@ enum class cycle_point { restart, enlargement, layout, proven };
 
 // Normalises the inputs of the pass and runs the cycle until the proofs
 // hold, a failed proof ends it (automatic dimensioning off) or a bound is
-// reached.
+// reached. Notes in `corrections` what the first cycle made of the plate
+// and stud values the pass began with.
 void design_stud_group(contact_plate_values& plate);
 
 // The listing's line for a reached bound, empty for `none`:

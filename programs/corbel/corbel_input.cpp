@@ -7,6 +7,7 @@
 #include "number_text.h"
 #include "result_files.h"
 #include "text_files.h"
+#include "typed_value_checks.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ void read_corbel_input(corbel_program& program) {
   read_input_file_head(data_file_number, program.faults, program.head, program.lines);
   read_labelled_text(data_file_number, program.faults, in.corbel_position);
   read_labelled_text(data_file_number, program.faults, in.load_position);
-  in.dynamic_code = read_labelled_value(data_file_number, program.faults);
+  program.dynamic_answer = read_labelled_number(data_file_number, program.faults);
+  in.dynamic_code = program.dynamic_answer.value;
   in.load_f = read_labelled_value(data_file_number, program.faults);
   in.corbel_width_kb = read_labelled_value(data_file_number, program.faults);
   in.load_distance_a = read_labelled_value(data_file_number, program.faults);
@@ -71,6 +73,12 @@ std::vector<std::string> meaningless_input_lines(const corbel_input& in) {
   return lines;
 }
 
+std::vector<std::string> dynamic_answer_lines(const labelled_number& answer) {
+  // Only 111 doubles the load: a "1" meant as yes would design half of it.
+  if (answer.value == dynamic_load || answer.value == 0) return {};
+  return {typed_value_refusal(answer, "zulaessig sind 111 (ja) und 0 (nein)")};
+}
+
 const input_refusal_values& corbel_refusal() {
   static const input_refusal_values values{corbel_input_name,
                                            "Die Konsole wird nicht berechnet.",
@@ -87,6 +95,7 @@ void read_and_check_corbel_input(corbel_program& program) {
   refuse_unless_input_file_readable(corbel_refusal(), program.faults);
   read_corbel_input(program);
   refuse_input_if_faulty(corbel_refusal(), program.faults);
-  const std::vector<std::string> refused = meaningless_input_lines(program.input);
+  std::vector<std::string> refused = dynamic_answer_lines(program.dynamic_answer);
+  for (const std::string& line : meaningless_input_lines(program.input)) refused.push_back(line);
   if (!refused.empty()) refuse_corbel_input(refused);
 }

@@ -17,9 +17,9 @@ const input_refusal_values& corbel_refusal();
 
 // Reads the head (position number, title) and nine values, each after a
 // label line: the corbel's position and the load's position (text fields,
-// refused with a comma), then dynamic code, load F (kN), KB, a, H1, H2 and
-// SB (cm), each line one number. Faulty lines are gathered into
-// program.faults.
+// refused with a comma), then dynamic code (kept as typed in
+// program.dynamic_answer), load F (kN), KB, a, H1, H2 and SB (cm), each
+// line one number. Faulty lines are gathered into program.faults.
 void read_corbel_input(corbel_program& program);
 
 // German lines naming each value that makes the design meaningless: F = 0;
@@ -28,6 +28,10 @@ void read_corbel_input(corbel_program& program);
 // compression steel. Empty when the corbel can be designed.
 std::vector<std::string> meaningless_input_lines(const corbel_input& input);
 
+// The German line refusing a dynamic-load answer (line 11) other than 111
+// (yes) and 0 (no); empty for those two.
+std::vector<std::string> dynamic_answer_lines(const labelled_number& answer);
+
 // Refuses the run: removes what an earlier run left (corbel_refusal's
 // result files), shows the message lines, waits for a key and
 // ends early (exit status 2).
@@ -35,5 +39,6 @@ std::vector<std::string> meaningless_input_lines(const corbel_input& input);
 
 // Step 6 with its guards: a missing or unreadable input file is refused
 // before reading, the faulty lines of the input file and "material.dat"
-// after reading, then meaningless values.
+// after reading, then the dynamic-load answer and meaningless values
+// together, in line order.
 void read_and_check_corbel_input(corbel_program& program);

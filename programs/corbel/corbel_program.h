@@ -5,6 +5,7 @@
 #include "corbel_values.h"
 #include "input_faults.h"
 #include "input_file_head.h"
+#include "input_readers.h"
 #include "line_texts.h"
 #include "material_selection.h"
 #include "project_file.h"
@@ -17,6 +18,7 @@ struct corbel_program {
   project_header project;
   input_file_head head;
   corbel_input input;
+  labelled_number dynamic_answer;  // line 11 as typed, for its refusal
   corbel_material_values material;
   corbel_statics_values statics;
   rect_section section;

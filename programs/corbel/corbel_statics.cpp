@@ -76,6 +76,9 @@ void corbel_statics(corbel_program& p) {
   st.corbel_depth_h =
       stored(static_cast<real>(in.corbel_height_h1) + static_cast<real>(in.haunch_height_h2) / 2);
   if (in.dynamic_code == dynamic_load) in.load_f = stored(static_cast<real>(in.load_f) + in.load_f);
+  // The load is designed downwards whatever its typed sign; the listing
+  // marks a sign turned round.
+  if (in.load_f < 0) in.load_made_positive = true;
   in.load_f = std::fabs(in.load_f);
 
   const edge_distance_row edge = edge_distance_for(st.corbel_depth_h);

@@ -7,9 +7,9 @@
 #include "corbel_program.h"
 
 // Runs once after the input and the material selection: doubles F for a
-// dynamic load and takes |F|, derives the statics values, designs the
-// section in bending (the strengths are restored afterwards, bit for bit)
-// and in shear.
+// dynamic load and takes |F| (load_made_positive when F was negative),
+// derives the statics values, designs the section in bending (the
+// strengths are restored afterwards, bit for bit) and in shear.
 void corbel_statics(corbel_program& program);
 
 // The strut-and-tie forces and stresses from F, a, z, h' and KB, the

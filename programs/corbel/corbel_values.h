@@ -30,6 +30,9 @@ struct corbel_input {
   float corbel_height_h1 = 0;   // cm, H1 at the column face
   float haunch_height_h2 = 0;   // cm, H2 of the haunch below; 0 = none
   float column_width_sb = 0;    // cm, SB of the supporting column or wall
+
+  // A negative F typed: the statics make it positive, the listing marks it.
+  bool load_made_positive = false;
 };
 
 // --- Material values of the active standard --------------------------------

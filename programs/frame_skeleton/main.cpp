@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
   frame_line_texts lines;
   material_selection materials;
   input_faults faults;  // of "material.dat" and the input file, refused together
-  read_material_file(materials, lines, faults);
+  // The skeleton lists every grade, so every key must have its row.
+  read_material_file(materials, lines, faults, {.structural_steel = true, .timber = true});
   project_header header;
   read_project_file(header, lines);
 

@@ -16,15 +16,19 @@ const input_refusal_values& girder_refusal();
 
 // Reads the head (position number, title) and the eleven values, each after
 // its label line: Bo, Ho, HVo, B, Bu, Hu, HVu, H (cm), L (m), Mk (kNm),
-// Vk (kN). Nothing after line 27 is read. Faulty lines are gathered into
-// program.faults and read 0.
+// Vk (kN), into program.typed (with lines and labels) and into the values
+// the steps correct. Nothing after line 27 is read. Faulty lines are
+// gathered into program.faults and read 0.
 void read_girder_input(girder_program& program);
 
-// German lines naming each value that makes the design meaningless: a
-// span L not above 0 (every load and the deflection divide by it) and a
-// negative flange or haunch dimension (no rule corrects it; the polygon
-// would overlap itself). B and H are corrected by the plausibility step.
-// Empty when the input can be designed.
+// German lines naming each typed value (program.typed) that the girder is
+// not designed with, in line order: a negative flange or haunch dimension
+// (no rule corrects it; the polygon would overlap itself), a web B below
+// 10 cm, a total depth H below 20 cm or below the depths of the flanges
+// that have a width (the plausibility step would design a wider or deeper
+// girder than typed; B or H left 0 take the program's web and derived
+// depth), and a span L not above 0 (every load and the deflection divide
+// by it). Empty when the input can be designed.
 std::vector<std::string> meaningless_girder_input_lines(const girder_program& program);
 
 // Refuses the run: removes the result files of girder_refusal(), shows the

@@ -24,6 +24,11 @@ inline constexpr float shape_t_section = 2;
 inline constexpr float shape_rectangle = 3;
 inline constexpr float shape_inverted_t = 4;
 
+// The least web width and total depth the girder is designed with (cm): a
+// value left 0 takes them, a smaller typed one is refused.
+inline constexpr float least_web_width = 10;
+inline constexpr float least_girder_depth = 20;
+
 struct girder_values {
   // --- Input of "kv_kipps.inp" not held in section_design_data ----------
   float Hu = 0;   // cm, bottom flange depth

@@ -13,8 +13,22 @@ float design_value(float service_value) {
   return static_cast<float>(1.4 * static_cast<real>(service_value));
 }
 
-void write_dimension(const char* pattern, float value) {
-  write_line(result_channel, using_text(pattern, value));
+constexpr char corrected_mark[] = "  (korrigierte Eingabe)";
+
+// A typed value that the plausibility step replaced: cleared with its
+// flange, raised to the minimum or by the self weight, made positive. A
+// value left 0 takes the program's default unmarked.
+bool corrected(const labelled_number& typed, float value) {
+  return typed.value != 0 && value != typed.value;
+}
+
+std::string marked(std::string line, bool is_corrected) {
+  if (is_corrected) line += corrected_mark;
+  return line;
+}
+
+void write_dimension(const char* pattern, float value, const labelled_number& typed) {
+  write_line(result_channel, marked(using_text(pattern, value), corrected(typed, value)));
 }
 
 void write_material_and_loads(const girder_program& program) {
@@ -25,15 +39,18 @@ void write_material_and_loads(const girder_program& program) {
   } else if (m.norm_code == norm_din_1045_1) {
     write_line(result_channel, "Beton  " + m.concrete_name_c + "     Stahl  " + m.rebar_name_c);
   }
-  write_dimension("Traegerlaenge     L     ####.## m", g.L);
+  const girder_typed_input& typed = program.typed;
+  write_dimension("Traegerlaenge     L     ####.## m", g.L, typed.L);
   if (m.norm_code == norm_din_1045_88) {
-    write_dimension("Max. Feldmoment   Mk   #####.## kNm", g.Mk);
-    write_dimension("Max. Auflagerlast Vk   #####.## kN", g.Vk);
+    write_dimension("Max. Feldmoment   Mk   #####.## kNm", g.Mk, typed.Mk);
+    write_dimension("Max. Auflagerlast Vk   #####.## kN", g.Vk, typed.Vk);
   } else if (m.norm_code == norm_din_1045_1) {
-    write_line(result_channel, using_text("Max. Feldmoment   Mk   #####.## kNm", g.Mk) +
-                                   using_text("   Md   #####.## kNm", design_value(g.Mk)));
-    write_line(result_channel, using_text("Max. Auflagerlast Vk   #####.## kN ", g.Vk) +
-                                   using_text("   Vd   #####.## kN", design_value(g.Vk)));
+    write_line(result_channel, marked(using_text("Max. Feldmoment   Mk   #####.## kNm", g.Mk) +
+                                          using_text("   Md   #####.## kNm", design_value(g.Mk)),
+                                      corrected(typed.Mk, g.Mk)));
+    write_line(result_channel, marked(using_text("Max. Auflagerlast Vk   #####.## kN ", g.Vk) +
+                                          using_text("   Vd   #####.## kN", design_value(g.Vk)),
+                                      corrected(typed.Vk, g.Vk)));
   }
 }
 
@@ -47,14 +64,15 @@ void write_listing_head(girder_program& program) {
   write_line(result_channel, "=================================================");
   write_line(result_channel, "Binder Querschnitt");
   write_line(result_channel, "------------------");
-  write_dimension("Breite Obergurt   Bo  #### cm", s.sec_bo);
-  write_dimension("Hoehe Obergurt    Ho  #### cm", s.sec_do_flange);
-  write_dimension("Hoehe der Voute   HVo #### cm", s.sec_do_haunch);
-  write_dimension("Breite Steg       B   #### cm", s.sec_bu);
-  write_dimension("Breite Untergurt  Bu  #### cm", s.sec_b_override);
-  write_dimension("Hoehe Untergurt   Hu  #### cm", g.Hu);
-  write_dimension("Hoehe der Voute   HVu #### cm", g.HVu);
-  write_dimension("Gesamt Hoehe      H   #### cm", s.sec_d);
+  const girder_typed_input& typed = program.typed;
+  write_dimension("Breite Obergurt   Bo  #### cm", s.sec_bo, typed.Bo);
+  write_dimension("Hoehe Obergurt    Ho  #### cm", s.sec_do_flange, typed.Ho);
+  write_dimension("Hoehe der Voute   HVo #### cm", s.sec_do_haunch, typed.HVo);
+  write_dimension("Breite Steg       B   #### cm", s.sec_bu, typed.B);
+  write_dimension("Breite Untergurt  Bu  #### cm", s.sec_b_override, typed.Bu);
+  write_dimension("Hoehe Untergurt   Hu  #### cm", g.Hu, typed.Hu);
+  write_dimension("Hoehe der Voute   HVu #### cm", g.HVu, typed.HVu);
+  write_dimension("Gesamt Hoehe      H   #### cm", s.sec_d, typed.H);
   print_section_values(program);
   write_line(result_channel, "");
   write_line(result_channel, "");

@@ -41,11 +41,22 @@ void correct_section_dimensions(girder_program& program) {
   float& B = s.sec_bu;
   float& Bu = s.sec_b_override;
   float& H = s.sec_d;
-  const real flanges_and_haunches = static_cast<real>(Ho) + HVo + static_cast<real>(g.Hu) + g.HVu;
-  if (H < flanges_and_haunches) H = stored(flanges_and_haunches);  // rule 10
-  if (H < 20) H = 20;                                              // rule 11
-  if (B < 10) B = 10;                                              // rule 12
-  if (Bo == 0) {                                                   // rule 13
+  // Rule 10. A depth left 0 is derived from every flange and haunch depth as
+  // entered. A typed depth was checked on input to hold the flanges that
+  // have a width; the depths of a flange without width, cleared below, do
+  // not deepen it.
+  const real entered_depths =
+      static_cast<real>(Ho) + HVo + static_cast<real>(g.Hu) + static_cast<real>(g.HVu);
+  const real depths_with_width =
+      (Bo != 0 ? static_cast<real>(Ho) + HVo : 0) + (Bu != 0 ? static_cast<real>(g.Hu) + g.HVu : 0);
+  if (H == 0) {
+    H = stored(entered_depths);
+  } else if (H < depths_with_width) {
+    H = stored(depths_with_width);
+  }
+  if (H < least_girder_depth) H = least_girder_depth;  // rule 11
+  if (B < least_web_width) B = least_web_width;        // rule 12
+  if (Bo == 0) {                                       // rule 13
     Ho = 0;
     HVo = 0;
   }

@@ -15,8 +15,11 @@ bool take_load_balance_return(load_balance_state& balance);
 
 // Step 4, rules 1 to 17 in order on the stored values. Rule 9 raises Vk to
 // the load of the span moment and goes back to rule 1 (Mk kept), counted
-// in `balance`. Rule 10 uses the depths as entered, before rules 13 to 16
-// clear those of a missing flange. Nothing is marked as corrected.
+// in `balance`. Rule 10 derives a depth H left 0 from the flange and
+// haunch depths as entered, before rules 13 to 16 clear those of a missing
+// flange; a typed H is raised only to the depths of the flanges that have a
+// width (refused on input, so never for a checked input). The listing head
+// marks the corrected values against program.typed.
 void check_girder_plausibility(girder_program& program);
 
 // The section step of the loop: the real one computes the polygon values;

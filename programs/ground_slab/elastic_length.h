@@ -11,5 +11,6 @@ void compute_elastic_length(ground_slab_values& slab, float e_modulus);
 // The entered overhang, cut to half the elastic length of this pass,
 // rounded down to whole cm, plus 1 cm, where it reaches beyond it. Each pass
 // starts from the entered value, so a slab that grows keeps no shorter
-// overhang of a thinner pass.
+// overhang of a thinner pass; overhang_corrected says whether this pass
+// designs another overhang than entered.
 void clamp_overhang(ground_slab_values& slab);

@@ -5,6 +5,7 @@
 #include "ground_slab_values.h"
 #include "input_faults.h"
 #include "input_file_head.h"
+#include "input_readers.h"
 #include "line_texts.h"
 #include "material_selection.h"
 #include "project_file.h"
@@ -23,6 +24,7 @@ struct ground_slab_program {
   unit_prices prices;
   section_design_data section;
   ground_slab_values slab;
+  labelled_text auto_thickness_line;  // line 19 as read, named by its refusal
   wall_punching_result punching;
   slab_mesh_proposal proposal;
   slab_price price;

@@ -10,6 +10,7 @@
 inline constexpr float auto_thickness_on = 112;            // answer "ja": enlarge for shear
 inline constexpr float auto_thickness_switched_off = 111;  // 5-fold limit reached once
 inline constexpr float thickness_was_raised = 111;         // listing marks "(korrigierte Eingabe)"
+inline constexpr float overhang_was_clamped = 111;         // listing marks "(korrigierte Eingabe)"
 
 // At most this many raises of 1 cm in one run: a slab entered thousands of
 // metres thick would otherwise take millions of design passes.
@@ -31,7 +32,7 @@ struct ground_slab_values {
   float wall_load = 0;           // kN/m, characteristic wall line load Vk
   float wall_type = 0;           // code 1..5, wall case
   float overhang = 0;            // m, overhang of the slab beyond an outer wall (input cm / 100)
-  std::string auto_thickness_answer;  // text of the seventh input value
+  std::string auto_thickness_answer;  // text of the seventh input value, as read
 
   // --- Thickness iteration ------------------------------------------------
   float entered_thickness = 0;    // cm, slab_thickness as read
@@ -44,6 +45,7 @@ struct ground_slab_values {
   // --- Values of one design pass ------------------------------------------
   float slab_concrete_class = 0;  // class number of the active standard (punching check)
   float elastic_length = 0;       // m, elastic length L of the bedded slab, at least 1 m
+  float overhang_corrected = 0;   // 111: this pass designs another overhang than entered
   float wall_moment = 0;          // kNm/m, governing slab moment of the wall case
   float laying_length = 0;        // m, minimum laying length lv of the reinforcement
   // cm2/m, type 5: what the bottom face under the wall needs for the

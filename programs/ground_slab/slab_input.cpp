@@ -11,6 +11,8 @@
 #include "slab_arithmetic.h"
 #include "system_picture.h"
 #include "text_files.h"
+#include "thickness_iteration.h"
+#include "typed_value_checks.h"
 #include "wall_cases.h"
 
 namespace {
@@ -33,7 +35,8 @@ void read_slab_input(ground_slab_program& program) {
   slab.wall_load = read_labelled_value(input_file_number, program.faults);
   slab.wall_type = read_labelled_value(input_file_number, program.faults);
   slab.overhang = stored(static_cast<long double>(read_labelled_value(input_file_number, program.faults)) / 100);
-  read_labelled_text(input_file_number, program.faults, slab.auto_thickness_answer);
+  program.auto_thickness_line = read_labelled_text_line(input_file_number, program.faults);
+  slab.auto_thickness_answer = program.auto_thickness_line.text;
   close_file(input_file_number);
 }
 
@@ -74,6 +77,11 @@ std::vector<std::string> meaningless_input_lines(const ground_slab_values& slab)
   return lines;
 }
 
+std::string auto_thickness_answer_refusal(const labelled_text& answer) {
+  if (automatic_answer_of(answer.text) != automatic_answer::neither) return "";
+  return typed_text_refusal(answer, "zulaessig sind ja und nein");
+}
+
 const input_refusal_values& slab_refusal() {
   static const input_refusal_values values{
       slab_input_name,
@@ -90,6 +98,8 @@ void read_and_check_slab_input(ground_slab_program& program) {
   refuse_unless_input_file_readable(slab_refusal(), program.faults);
   read_slab_input(program);
   refuse_input_if_faulty(slab_refusal(), program.faults);
-  const std::vector<std::string> refused = meaningless_input_lines(program.slab);
+  std::vector<std::string> refused = meaningless_input_lines(program.slab);
+  const std::string answer = auto_thickness_answer_refusal(program.auto_thickness_line);
+  if (!answer.empty()) refused.push_back(answer);
   if (!refused.empty()) refuse_slab_input(refused);
 }

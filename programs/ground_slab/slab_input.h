@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ground_slab_program.h"
+#include "input_readers.h"
 #include "input_refusal.h"
 
 inline constexpr char slab_input_name[] = "kv_bopla.inp";
@@ -33,6 +34,12 @@ float slab_effective_depth(float thickness);
 // designed.
 std::vector<std::string> meaningless_input_lines(const ground_slab_values& slab);
 
+// The German line refusing an answer to "Automatische Plattendicke" that is
+// neither "ja" nor "nein" (naming its line, label and text); empty for an
+// answer the program takes. A text that merely contains "ja" ("naja") is
+// no answer: the wrong choice would decide the slab's thickness.
+std::string auto_thickness_answer_refusal(const labelled_text& answer);
+
 // Refuses the run: removes the result files an earlier run left (cover,
 // listing, system picture), shows the message lines, waits for a key and
 // ends early (exit status 2).
@@ -40,5 +47,6 @@ std::vector<std::string> meaningless_input_lines(const ground_slab_values& slab)
 
 // Step 2 with its guards: refuses a missing or unreadable input file before
 // reading, the faulty lines of the input file and "material.dat" after
-// reading, then meaningless values.
+// reading, then meaningless values and an answer that is no choice, on one
+// screen.
 void read_and_check_slab_input(ground_slab_program& program);

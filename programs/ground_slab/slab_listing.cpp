@@ -10,6 +10,9 @@ void empty_lines(int count) {
   for (int i = 0; i < count; ++i) write_line(result_channel, "");
 }
 
+// After a value the program designs in place of the typed one.
+constexpr char corrected_mark[] = "    (korrigierte Eingabe)";
+
 }  // namespace
 
 const wall_type_line wall_type_lines[5] = {
@@ -30,7 +33,9 @@ void write_report_head(const ground_slab_values& slab, const section_design_data
     } else {
       write_text(result_channel,
                  using_text(line.text, stored(static_cast<long double>(slab.overhang) * 100)));
-      write_line(result_channel, line.after_overhang);
+      write_text(result_channel, line.after_overhang);
+      write_line(result_channel,
+                 slab.overhang_corrected == overhang_was_clamped ? corrected_mark : "");
     }
   }
   empty_lines(2);
@@ -44,7 +49,7 @@ void write_report_head(const ground_slab_values& slab, const section_design_data
   write_text(result_channel,
              using_text("   Plattendicke          ####.## cm", slab.slab_thickness));
   write_line(result_channel,
-             slab.thickness_corrected == thickness_was_raised ? "    (korrigierte Eingabe)" : "");
+             slab.thickness_corrected == thickness_was_raised ? corrected_mark : "");
   empty_lines(1);
   write_line(result_channel,
              using_text("   Bettungs Modul        ####### kN/m3",

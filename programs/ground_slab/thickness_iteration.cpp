@@ -1,12 +1,23 @@
 #include "thickness_iteration.h"
 
+#include <cctype>
 #include <numbers>
 
-bool answer_is_yes(const std::string& answer) {
-  for (const char* yes : {"ja", "JA", "Ja"}) {
-    if (answer.find(yes) != std::string::npos) return true;
+automatic_answer automatic_answer_of(const std::string& answer) {
+  const std::size_t first = answer.find_first_not_of(" \t");
+  if (first == std::string::npos) return automatic_answer::no;
+  const std::size_t last = answer.find_last_not_of(" \t");
+  std::string word;
+  for (const char c : answer.substr(first, last - first + 1)) {
+    word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
-  return false;
+  if (word == "ja") return automatic_answer::yes;
+  if (word == "nein") return automatic_answer::no;
+  return automatic_answer::neither;
+}
+
+bool answer_is_yes(const std::string& answer) {
+  return automatic_answer_of(answer) == automatic_answer::yes;
 }
 
 void take_thickness_settings(ground_slab_values& slab) {

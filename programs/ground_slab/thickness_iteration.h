@@ -19,8 +19,13 @@
 // How a design pass ends.
 enum class pass_end { go_on, new_pass };
 
-// True when the answer to "automatic thickness?" contains "ja", "JA" or
-// "Ja" (case-sensitive, anywhere in the text).
+// The answer to "Automatische Plattendicke": "ja" or "nein" in any letter
+// case, blanks around it dropped; an empty answer is "nein". Any other text
+// is neither: the input check refuses it.
+enum class automatic_answer { yes, no, neither };
+automatic_answer automatic_answer_of(const std::string& answer);
+
+// True for the answer "ja" alone.
 bool answer_is_yes(const std::string& answer);
 
 // Step 3: automatic mode from the answer, the entered thickness and

@@ -38,7 +38,7 @@ void write_geometry(wall_values& w) {
   length_line("Gesamthoehe der Wand         H    :", w.height_h);
   length_line("Hoehe Wandfuss und Sporne    H1   :", w.foot_height_h1, w.thickness_corrected);
   if (with_toe) {
-    length_line("Staendige Ueberdeckung vorn  H2   :", w.front_cover_h2);
+    length_line("Staendige Ueberdeckung vorn  H2   :", w.front_cover_h2, w.front_cover_corrected);
     length_line("Spornlaenge vorn             L1   :", w.toe_length_l1);
   }
   length_line("Dicke der Wand               D    :", w.wall_thickness_d, w.thickness_corrected);

@@ -82,6 +82,7 @@ void fill_wall_tables(wall_values& wall) {
 void correct_wall_input(wall_values& wall) {
   if (wide(wall.height_h) - (wide(wall.foot_height_h1) + wide(wall.front_cover_h2)) < 0) {
     wall.front_cover_h2 = stored(wide(wall.height_h) - wide(wall.foot_height_h1));
+    wall.front_cover_corrected = value_corrected;
   }
   if (wall.heel_length_l2 == 0) {
     wall.heel_length_l2 = wall.wall_thickness_d;

@@ -30,6 +30,6 @@ void set_rebar_edge_distance(wall_values& wall);
 // pi as a 32-bit value and the three name tables of the listing.
 void fill_wall_tables(wall_values& wall);
 
-// H2 clamped to H - H1 without a mark; a heel of exactly 0 becomes D,
+// H2 above H - H1 cut to H - H1, a heel of exactly 0 replaced by D; both
 // marked corrected. Nothing else is corrected.
 void correct_wall_input(wall_values& wall);

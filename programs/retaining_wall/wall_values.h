@@ -108,8 +108,9 @@ struct wall_values {
   float line_loads[3][4] = {};    // [kind][component], on the crest of the stem
 
   // --- Correction flags (0 or 111, never reset) ---------------------------
-  float heel_corrected = 0;       // L2 replaced or lengthened
-  float thickness_corrected = 0;  // H1 and D thickened
+  float heel_corrected = 0;         // L2 replaced or lengthened
+  float front_cover_corrected = 0;  // H2 cut to H - H1
+  float thickness_corrected = 0;    // H1 and D thickened
 
   // --- Material and section constants --------------------------------------
   float beta_r = 0;               // N/cm2, 100 x betaR of the active standard

@@ -82,17 +82,33 @@ bool closes(const profile_set& s) {
   return !(sum > upper || sum < lower);
 }
 
+struct set_completion {
+  bool complete = false;
+  bool evenly = false;  // the set ended in the even division
+};
+
 // A set that does not close is thrown away and divided evenly; when even
 // division does not close either, the set stays incomplete.
-bool complete_set(profile_set s) {
+set_completion complete_set(profile_set s) {
   for (;;) {
     const bool evenly = apply_rules(s);
-    if (closes(s)) return true;
-    if (evenly) return false;
+    if (closes(s)) return {true, evenly};
+    if (evenly) return {false, true};
     s.first = 0;
     s.general = 0;
     s.last = 0;
   }
+}
+
+bool any_typed(const profile_set& s) { return s.first != 0 || s.general != 0 || s.last != 0; }
+
+// Completes one set and marks it when typed values gave way to the even
+// division; an earlier mark stays.
+bool complete_and_mark(profile_set s, float& replaced) {
+  const bool typed = any_typed(s);
+  const set_completion done = complete_set(s);
+  if (done.complete && done.evenly && typed) replaced = typed_value_replaced;
+  return done.complete;
 }
 
 // A corbel without a height takes its landing's thickness, with the
@@ -111,10 +127,12 @@ void default_corbel(float& height, float& length, float landing_height) {
 flight_completion complete_flight_geometry(staircase_values& stair) {
   const real n = stair.riser_count;
   flight_completion done;
-  done.treads_complete = complete_set(
-      {stair.tread_first, stair.tread_general, stair.tread_last, stair.stair_length, n - 1});
-  done.risers_complete = complete_set(
-      {stair.riser_first, stair.riser_general, stair.riser_last, stair.stair_height, n - 2});
+  done.treads_complete = complete_and_mark(
+      {stair.tread_first, stair.tread_general, stair.tread_last, stair.stair_length, n - 1},
+      stair.treads_replaced);
+  done.risers_complete = complete_and_mark(
+      {stair.riser_first, stair.riser_general, stair.riser_last, stair.stair_height, n - 2},
+      stair.risers_replaced);
   default_corbel(stair.corbel_height_bottom, stair.corbel_length_bottom,
                  stair.landing_height_bottom);
   default_corbel(stair.corbel_height_top, stair.corbel_length_top, stair.landing_height_top);

@@ -18,5 +18,8 @@ struct flight_completion {
 // A + G + (n - 1) E = L, the risers as B + F + (n - 2) D = H, each within
 // L x 0.99 .. L x 1.01 (bounds as 32-bit values, a sum on a bound passes).
 // Even division is tried at most once per set. Completed values pass again
-// unchanged in a later pass.
+// unchanged in a later pass. A set with a typed value other than 0 that
+// ends in the even division was replaced: treads_replaced or
+// risers_replaced becomes 111 for the listing's mark (and stays); a set
+// left out (all three 0) is divided evenly unmarked.
 flight_completion complete_flight_geometry(staircase_values& stair);

@@ -20,6 +20,12 @@ void blank_lines(int count) {
   for (int i = 0; i < count; ++i) line(" ");
 }
 
+// The mark after a line whose value the program put in place of the typed
+// one, spaced as the thickness line's.
+constexpr char corrected_mark[] = "  (korrigierte Eingabe)";
+
+std::string marked_if(bool replaced) { return replaced ? corrected_mark : ""; }
+
 // The profile lines: two templates and their values on one line each, a
 // ruler before the treads, between them and the landings, and after.
 struct profile_line {
@@ -28,27 +34,31 @@ struct profile_line {
   const char* right;
   float staircase_values::*right_value;
   bool ruler_after;
+  bool tread_row;  // a tread and a riser: marked where a set was replaced
 };
 constexpr profile_line profile_lines[] = {
     {"Unten erste  Auftritts-  Laenge  A ##.#### m", &staircase_values::tread_first,
-     "   Hoehe  B ##.#### m", &staircase_values::riser_first, false},
+     "   Hoehe  B ##.#### m", &staircase_values::riser_first, false, true},
     {"Allgemeine   Auftritts-  Laenge  E ##.#### m", &staircase_values::tread_general,
-     "   Hoehe  D ##.#### m", &staircase_values::riser_general, false},
+     "   Hoehe  D ##.#### m", &staircase_values::riser_general, false, true},
     {"Oben letzte  Auftritts-  Laenge  G ##.#### m", &staircase_values::tread_last,
-     "   Hoehe  F ##.#### m", &staircase_values::riser_last, true},
+     "   Hoehe  F ##.#### m", &staircase_values::riser_last, true, true},
     {"             Podesthoehe  Unten  1 ##.### m", &staircase_values::landing_height_bottom,
-     "     Oben  4 ##.### m", &staircase_values::landing_height_top, false},
+     "     Oben  4 ##.### m", &staircase_values::landing_height_top, false, false},
     {"             Konsolhoehe  Unten  2 ##.### m", &staircase_values::corbel_height_bottom,
-     "     Oben  5 ##.### m", &staircase_values::corbel_height_top, false},
+     "     Oben  5 ##.### m", &staircase_values::corbel_height_top, false, false},
     {"             Konsollaenge Unten  3 ##.### m", &staircase_values::corbel_length_bottom,
-     "     Oben  6 ##.### m", &staircase_values::corbel_length_top, true},
+     "     Oben  6 ##.### m", &staircase_values::corbel_length_top, true, false},
 };
 
 void write_profile(const staircase_values& s, const std::string& ruler) {
+  // Each tread row prints a tread and a riser: a replaced set marks all three.
+  const bool profile_replaced =
+      s.treads_replaced == typed_value_replaced || s.risers_replaced == typed_value_replaced;
   line(ruler);
   for (const profile_line& row : profile_lines) {
     line_start(using_text(row.left, s.*row.left_value));
-    line(using_text(row.right, s.*row.right_value));
+    line(using_text(row.right, s.*row.right_value) + marked_if(row.tread_row && profile_replaced));
     if (row.ruler_after) line(ruler);
   }
 }
@@ -57,7 +67,7 @@ void write_design_values(const staircase_values& s) {
   line("STATIK und BEMESSUNG   (mind. R90 wird erreicht)");
   line("====================");
   line_start(using_text("Treppendicke d         ####.### m", s.stair_thickness));
-  line(s.thickness_corrected == thickness_was_raised ? "  (korrigierte Eingabe)" : " ");
+  line(s.thickness_corrected == thickness_was_raised ? corrected_mark : " ");
   // The volume carries the 15 % of the weight.
   const float volume = stored(static_cast<real>(s.stair_weight) / reinforced_concrete_weight);
   line_start(using_text("Treppengewicht         ####.##  KN fuer 1.00 m Breite", s.stair_weight));
@@ -68,7 +78,8 @@ void write_design_values(const staircase_values& s) {
   line("---------");
   line(using_text("Treppenbelag      ####.## KN/m2", s.stair_finish_load));
   line(using_text("Unterdecke/Putz   ####.## KN/m2", s.stair_soffit_load));
-  line(using_text("Nutzlast          ####.## KN/m2", s.stair_live_load));
+  line(using_text("Nutzlast          ####.## KN/m2", s.stair_live_load) +
+       marked_if(s.live_load_replaced == typed_value_replaced));
   blank_lines(2);
   line("Bemessung und Schnittgroessen   alles 1-fache Lasten");
   line("-----------------------------");

@@ -38,7 +38,10 @@ void read_stair_input(staircase_program& program) {
   open_file(stair_input_name, file_mode::reading, data_file_number);
   read_input_file_head(data_file_number, program.faults, program.head, program.lines);
   for (float staircase_values::*value : input_values) {
-    program.stair.*value = read_labelled_value(data_file_number, program.faults);
+    const labelled_number read = read_labelled_number(data_file_number, program.faults);
+    program.stair.*value = read.value;
+    // The count keeps its line and label for a refusal that names them.
+    if (value == &staircase_values::riser_count) program.riser_count_line = read;
   }
   close_file(data_file_number);
 }
@@ -52,6 +55,7 @@ void take_stair_material_set(staircase_program& program) {
 }
 
 void correct_live_load(staircase_values& stair) {
+  if (stair.stair_live_load < 0) stair.live_load_replaced = typed_value_replaced;
   stair.stair_live_load = std::fabs(stair.stair_live_load);
   if (stair.stair_live_load <= 0) stair.stair_live_load = 1.0;
 }

@@ -7,7 +7,8 @@
 inline constexpr char stair_input_name[] = "kv_trepp.inp";
 
 // Reads the head (position number, title) and the 19 values, each after a
-// label line that is dropped, on file number 2, and closes the file. A
+// label line, on file number 2, and closes the file; the riser count keeps
+// its line number and label in program.riser_count_line. A
 // file that ends early or a value line that is not one number is gathered
 // into program.faults (input_readers.h); such a value reads 0.
 void read_stair_input(staircase_program& program);
@@ -17,5 +18,6 @@ void read_stair_input(staircase_program& program);
 // DIN 1045-1 under any other code.
 void take_stair_material_set(staircase_program& program);
 
-// The live load as its magnitude; none at all counts as 1.0 kN/m2.
+// The live load as its magnitude, a negative one marked as replaced; none
+// at all counts as 1.0 kN/m2, unmarked.
 void correct_live_load(staircase_values& stair);

@@ -9,6 +9,7 @@
 #include "stair_cad_export.h"
 #include "stair_input.h"
 #include "stored_value.h"
+#include "typed_value_checks.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ const input_refusal_values& stair_refusal() {
   return values;
 }
 
-std::vector<std::string> meaningless_input_lines(const staircase_values& s) {
+std::vector<std::string> meaningless_input_lines(const staircase_values& s,
+                                                 const labelled_number& risers) {
   std::vector<std::string> lines;
   if (!(s.stair_length > 0)) {
     lines.push_back(length_words(s) + " ist unzulaessig: sie muss groesser als 0 sein.");
@@ -43,6 +45,8 @@ std::vector<std::string> meaningless_input_lines(const staircase_values& s) {
   if (!(s.riser_count >= 3 && s.riser_count <= 100)) {
     lines.push_back("Anzahl der Steigungen " + refused_value_text(s.riser_count) +
                     " ist unzulaessig: erlaubt sind 3 bis 100.");
+  } else if (!is_whole_count(s.riser_count)) {
+    lines.push_back(not_whole_refusal(risers));
   }
   return lines;
 }

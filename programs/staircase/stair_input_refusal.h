@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flight_geometry.h"
+#include "input_readers.h"
 #include "input_refusal.h"
 #include "staircase_values.h"
 
@@ -20,8 +21,11 @@ const input_refusal_values& stair_refusal();
 // After reading: a length or a rise of 0 or less (the even division would
 // never give positive values; the loads divide by L), a riser count outside
 // 3 to 100 (zero divisors of the completion, a profile without inner
-// risers, endless resets). Fractional counts within the range stay.
-std::vector<std::string> meaningless_input_lines(const staircase_values& stair);
+// risers, endless resets), and a count within the range that is not whole
+// (the flight would be divided by 16.4 and listed with 16 risers), named by
+// its line `risers` as read.
+std::vector<std::string> meaningless_input_lines(const staircase_values& stair,
+                                                 const labelled_number& risers);
 
 // After the first completion: a set that even division cannot complete,
 // or a completed tread length or riser height below the smallest normal

@@ -4,6 +4,7 @@
 
 #include "input_faults.h"
 #include "input_file_head.h"
+#include "input_readers.h"
 #include "line_texts.h"
 #include "material_selection.h"
 #include "project_file.h"
@@ -24,5 +25,6 @@ struct staircase_program {
   section_design_data section;
   float pi_constant = 0;  // 3.1415927 as a 32-bit value; the sketch turns slopes into degrees
   staircase_values stair;
-  input_faults faults;  // of "material.dat" and "kv_trepp.inp", refused together
+  labelled_number riser_count_line;  // line 11 as read, named by its refusal
+  input_faults faults;               // of "material.dat" and "kv_trepp.inp", refused together
 };

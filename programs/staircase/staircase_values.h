@@ -10,6 +10,10 @@
 // Code of a thickness raised to the minimum: the listing marks it as a
 // corrected input.
 inline constexpr float thickness_was_raised = 111;
+// Code of a typed value that the program replaced (a tread or riser set
+// thrown away for the even division, a negative live load taken as its
+// magnitude): the listing marks the line that prints it.
+inline constexpr float typed_value_replaced = 111;
 
 struct staircase_values {
   // --- Input of "kv_trepp.inp", in file order --------------------------
@@ -32,6 +36,11 @@ struct staircase_values {
   float stair_finish_load = 0;      // kN/m2, floor finish ("Treppenbelag")
   float stair_soffit_load = 0;      // kN/m2, ceiling or plaster below ("Unterdecke/Putz")
   float stair_live_load = 0;        // kN/m2, live load ("Nutzlast"), at least above 0
+  // 111 once a typed set or value was replaced, else 0; never reset (a
+  // restarted pass finds the completed sets closing and keeps the mark).
+  float treads_replaced = 0;     // typed treads thrown away for the even division
+  float risers_replaced = 0;     // typed risers thrown away for the even division
+  float live_load_replaced = 0;  // a negative live load taken as its magnitude
 
   // --- Material set of the staircase -----------------------------------
   float stair_concrete_class = 0;  // class number of the active standard

@@ -1,48 +1,93 @@
 #include "roof_input.h"
 
 #include <cmath>
+#include <utility>
 
-#include "arithmetic.h"
-#include "input_readers.h"
 #include "roof_refusal.h"
 #include "text_files.h"
+#include "typed_value_checks.h"
 
-void read_roof_input(input_file_head& head, frame_line_texts& lines, roof_values& roof,
-                     input_faults& faults) {
+namespace {
+
+constexpr float default_beam_spacing = 5;  // m
+constexpr float default_span_count = 2;
+
+// The magnitude counts: a value typed with a minus sign is designed as
+// positive, so -10 m is as far beyond the bound as 10 m.
+bool above(const labelled_number& typed, float largest) { return std::fabs(typed.value) > largest; }
+
+}  // namespace
+
+roof_typed_input read_roof_input(input_file_head& head, frame_line_texts& lines, roof_values& roof,
+                                 input_faults& faults) {
+  roof_typed_input typed;
   open_file(roof_input_file_name, file_mode::reading, roof_input_file_number);
   read_input_file_head(roof_input_file_number, faults, head, lines);
-  // Each value follows a label line; the label goes into the line buffer
-  // like every line the frame reads, and is not looked at.
-  for (float* value : {&roof.beam_spacing, &roof.span_count, &roof.added_dead_load,
-                       &roof.live_snow_load, &roof.wind_uplift}) {
-    *value = read_labelled_value(roof_input_file_number, faults, lines.line_buffer);
+  const std::pair<labelled_number roof_typed_input::*, float roof_values::*> value_lines[] = {
+      {&roof_typed_input::beam_spacing, &roof_values::beam_spacing},
+      {&roof_typed_input::span_count, &roof_values::span_count},
+      {&roof_typed_input::added_dead_load, &roof_values::added_dead_load},
+      {&roof_typed_input::live_snow_load, &roof_values::live_snow_load},
+      {&roof_typed_input::wind_uplift, &roof_values::wind_uplift},
+  };
+  for (const auto& [typed_value, value] : value_lines) {
+    labelled_number& read = typed.*typed_value;
+    read = read_labelled_number(roof_input_file_number, faults);
+    // The label goes into the line buffer like every line the frame reads.
+    lines.line_buffer = read.label;
+    roof.*value = read.value;
   }
   close_file(roof_input_file_number);
+  return typed;
 }
 
-void read_and_check_roof_input(input_file_head& head, frame_line_texts& lines,
-                               roof_values& roof) {
+std::vector<std::string> refused_roof_input(const roof_typed_input& typed) {
+  std::vector<std::string> refused;
+  if (above(typed.beam_spacing, largest_beam_spacing)) {
+    refused.push_back(typed_value_refusal(
+        typed.beam_spacing, "hoechstens 9 m: ein groesserer Abstand wird nicht bemessen"));
+  }
+  // The sheet table knows one, two and more spans: 2.5 spans is none of them.
+  if (!is_whole_count(typed.span_count.value)) {
+    refused.push_back(not_whole_refusal(typed.span_count));
+  }
+  if (above(typed.added_dead_load, largest_added_dead_load)) {
+    refused.push_back(typed_value_refusal(
+        typed.added_dead_load, "hoechstens 19 kN/m2: eine groessere Last wird nicht bemessen"));
+  }
+  if (above(typed.live_snow_load, largest_live_snow_load)) {
+    refused.push_back(typed_value_refusal(
+        typed.live_snow_load, "hoechstens 9 kN/m2: eine groessere Last wird nicht bemessen"));
+  }
+  if (above(typed.wind_uplift, largest_wind_uplift)) {
+    refused.push_back(typed_value_refusal(
+        typed.wind_uplift, "hoechstens 9 kN/m2: ein groesserer Windsog wird nicht bemessen"));
+  }
+  return refused;
+}
+
+void read_and_check_roof_input(input_file_head& head, frame_line_texts& lines, roof_values& roof) {
   // "material.dat" is read leniently: only the input file's faults count.
   input_faults faults;
   refuse_unless_input_file_readable(roof_refusal(), faults);
-  read_roof_input(head, lines, roof, faults);
+  const roof_typed_input typed = read_roof_input(head, lines, roof, faults);
   refuse_input_if_faulty(roof_refusal(), faults);
+  const std::vector<std::string> refused = refused_roof_input(typed);
+  if (!refused.empty()) refuse_input(roof_refusal(), refused);
 }
 
 void normalise_roof_input(roof_values& roof) {
-  // Order matters: the span count is floored before its sign is dropped,
-  // so -0.5 becomes -1 and then 1.
-  roof.beam_spacing = std::fabs(roof.beam_spacing);
-  roof.span_count = static_cast<float>(integer_part(roof.span_count));
-  roof.span_count = std::fabs(roof.span_count);
-  if (roof.beam_spacing < 1 || roof.beam_spacing > 9) roof.beam_spacing = 5;
-  if (roof.span_count < 1 || roof.span_count > 9) roof.span_count = 2;
-  roof.added_dead_load = std::fabs(roof.added_dead_load);
-  roof.live_snow_load = std::fabs(roof.live_snow_load);
-  roof.wind_uplift = std::fabs(roof.wind_uplift);
-  // An excessive load falls back to 1 kN/m2, not to the bound.
-  if (roof.added_dead_load > 19) roof.added_dead_load = 1;
-  if (roof.live_snow_load > 9) roof.live_snow_load = 1;
-  if (roof.wind_uplift > 9) roof.wind_uplift = 1;
+  roof_input_marks& marks = roof.corrected;
+  marks = {};
+  take_magnitude_marked(roof.beam_spacing, marks.beam_spacing);
+  take_magnitude_marked(roof.span_count, marks.span_count);
+  if (roof.beam_spacing < 1)
+    replace_marked(roof.beam_spacing, default_beam_spacing, marks.beam_spacing);
+  if (roof.span_count < 1 || roof.span_count > 9) {
+    replace_marked(roof.span_count, default_span_count, marks.span_count);
+  }
+  take_magnitude_marked(roof.added_dead_load, marks.added_dead_load);
+  take_magnitude_marked(roof.live_snow_load, marks.live_snow_load);
+  take_magnitude_marked(roof.wind_uplift, marks.wind_uplift);
   roof.calc_mode = calc_mode_design;
 }

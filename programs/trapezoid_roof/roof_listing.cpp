@@ -19,6 +19,12 @@ void value(const std::string& pattern, float number, bool line_end) {
   item(using_text(pattern, number), line_end);
 }
 
+// An input line: the value by its template, and the mark of a corrected
+// typed value after one blank.
+void input_line(const std::string& pattern, float number, bool corrected) {
+  line(using_text(pattern, number) + (corrected ? " (korrigierte Eingabe)" : ""));
+}
+
 std::string span_text(float span_count) {
   // Three separate tests; the span count is a whole number 1..9 here.
   std::string text;
@@ -38,14 +44,18 @@ void write_roof_listing(const roof_values& roof) {
   line(" ");
   line("Eingabedaten System und Belastung");
   line(std::string(33, '='));
-  value("Achsabstand der Dachtraeger             ##.## m", roof.beam_spacing, true);
-  value("Anzahl der betrachteten Felder          ##     ", roof.span_count, true);
+  const roof_input_marks& corrected = roof.corrected;
+  input_line("Achsabstand der Dachtraeger             ##.## m", roof.beam_spacing,
+             corrected.beam_spacing);
+  input_line("Anzahl der betrachteten Felder          ##     ", roof.span_count,
+             corrected.span_count);
   line("");
-  value("zusaetzliche staendige Ausbaulasten ohne EG T.Blech ##.## KN/m2", roof.added_dead_load,
-        true);
-  value("Nutzlasten incl. Schneelasten                       ##.## KN/m2", roof.live_snow_load,
-        true);
-  value("Sonderlastfall Windsog abhebend                     ##.## KN/m2", roof.wind_uplift, true);
+  input_line("zusaetzliche staendige Ausbaulasten ohne EG T.Blech ##.## KN/m2",
+             roof.added_dead_load, corrected.added_dead_load);
+  input_line("Nutzlasten incl. Schneelasten                       ##.## KN/m2", roof.live_snow_load,
+             corrected.live_snow_load);
+  input_line("Sonderlastfall Windsog abhebend                     ##.## KN/m2", roof.wind_uplift,
+             corrected.wind_uplift);
   line(" ");
   line("");
   line("Ergebnisse Trapezblech Vordimensionierung");

@@ -10,6 +10,17 @@
 inline constexpr float calc_mode_design = 1;
 inline constexpr float calc_mode_design_alternative = 4;
 
+// The inputs that the correction changed from a typed value other than 0:
+// their input lines in the listing end with "(korrigierte Eingabe)". A value
+// left out (0) that takes its default is no correction.
+struct roof_input_marks {
+  bool beam_spacing = false;
+  bool span_count = false;
+  bool added_dead_load = false;
+  bool live_snow_load = false;
+  bool wind_uplift = false;
+};
+
 struct roof_values {
   // Inputs, after correction.
   float beam_spacing = 0;     // m, spacing of the roof beams = span of the sheet, 1..9
@@ -18,6 +29,7 @@ struct roof_values {
   float live_snow_load = 0;   // kN/m2, live load including snow, 0..9
   float wind_uplift = 0;      // kN/m2, wind suction lifting the roof, 0..9
   float calc_mode = 0;        // code, 1 after correction
+  roof_input_marks corrected;
 
   // Load that enters the profile table.
   float load_down = 0;            // kN/m2, dead + assumed sheet + live

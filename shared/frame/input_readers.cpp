@@ -9,6 +9,10 @@ namespace {
 
 enum class next_line { there, past_the_end, not_readable };
 
+// A label line into `label`, then the text value line after it.
+void read_text_after_label(int file_number, input_faults& faults, std::string& label,
+                           int& line_number, std::string& target);
+
 // Whether the next line of the file is there. The first line past the end is
 // gathered as a fault, once per file; `line_number` is the next line's.
 next_line look_at_next_line(int file_number, input_faults& faults, const std::string& label,
@@ -84,9 +88,22 @@ void read_labelled_text(int file_number, input_faults& faults, std::string& targ
 
 void read_labelled_text(int file_number, input_faults& faults, std::string& label,
                         std::string& target) {
+  int line_number = 0;
+  read_text_after_label(file_number, faults, label, line_number, target);
+}
+
+labelled_text read_labelled_text_line(int file_number, input_faults& faults) {
+  labelled_text read;
+  read_text_after_label(file_number, faults, read.label, read.line_number, read.text);
+  return read;
+}
+
+namespace {
+
+void read_text_after_label(int file_number, input_faults& faults, std::string& label,
+                           int& line_number, std::string& target) {
   read_required_line(file_number, faults, label);
   std::string line;
-  int line_number = 0;
   switch (look_at_next_line(file_number, faults, label, line, line_number)) {
     case next_line::not_readable:
       break;  // input_text reports the file that is not open
@@ -104,3 +121,5 @@ void read_labelled_text(int file_number, input_faults& faults, std::string& labe
   }
   input_text(file_number, target);
 }
+
+}  // namespace

@@ -39,6 +39,12 @@ float read_labelled_value(int file_number, input_faults& faults);
 float read_labelled_value(int file_number, input_faults& faults, std::string& label);
 
 // A label line and the text value line after it, read by input_text.
+struct labelled_text {
+  std::string label;    // the label line as read
+  int line_number = 0;  // of the text value line
+  std::string text;
+};
+labelled_text read_labelled_text_line(int file_number, input_faults& faults);
 void read_labelled_text(int file_number, input_faults& faults, std::string& target);
 void read_labelled_text(int file_number, input_faults& faults, std::string& label,
                         std::string& target);

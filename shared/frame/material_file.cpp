@@ -74,6 +74,18 @@ std::vector<float> keys_of(const Row (&table)[N]) {
 
 }  // namespace
 
+float norm_of_standard_line(const std::string& standard_line) {
+  if (standard_line.find("-1") != std::string::npos) return norm_din_1045_1;
+  if (standard_line.find("88") != std::string::npos) return norm_din_1045_88;
+  return 0;
+}
+
+std::string standard_line_refusal(const std::string& standard_line) {
+  return "Zeile 3: " + quoted_typed_text(standard_line) +
+         " nennt keine Norm - zulaessig sind \"DIN 1045-1 / DIN EN 1992\" (ein Text mit "
+         "\"-1\") und \"DIN 1045-88\" (ein Text mit \"88\")";
+}
+
 void choose_norm(material_selection& materials, const std::string& standard_line) {
   if (standard_line.find("-1") != std::string::npos) {
     materials.norm_code = norm_din_1045_1;
@@ -129,24 +141,45 @@ namespace {
 
 // The six keys of lines 5 to 15 in file order: the field, the keys of its
 // table and the step that sets its grade.
+enum class key_use { din_1045_88, din_1045_1, structural_steel, timber };
+
 struct key_group {
   float material_selection::*key;
   std::vector<float> (*table_keys)();
   void (*set_grade)(material_selection&);
+  key_use use;
 };
 
 const key_group key_groups[6] = {
     {&material_selection::concrete_class_b, [] { return keys_of(concrete_grade_table_b); },
-     set_concrete_grade_b},
+     set_concrete_grade_b, key_use::din_1045_88},
     {&material_selection::rebar_key_b, [] { return keys_of(rebar_grade_table_b); },
-     set_rebar_grade_b},
+     set_rebar_grade_b, key_use::din_1045_88},
     {&material_selection::concrete_class_c, [] { return keys_of(concrete_grade_table_c); },
-     set_concrete_grade_c},
+     set_concrete_grade_c, key_use::din_1045_1},
     {&material_selection::rebar_key_c, [] { return keys_of(rebar_grade_table_c); },
-     set_rebar_grade_c},
-    {&material_selection::steel_key, [] { return keys_of(steel_grade_table); }, set_steel_grade},
-    {&material_selection::timber_key, [] { return keys_of(timber_grade_table); }, set_timber_grade},
+     set_rebar_grade_c, key_use::din_1045_1},
+    {&material_selection::steel_key, [] { return keys_of(steel_grade_table); }, set_steel_grade,
+     key_use::structural_steel},
+    {&material_selection::timber_key, [] { return keys_of(timber_grade_table); }, set_timber_grade,
+     key_use::timber},
 };
+
+// Whether the run uses a group's key; `norm` is the standard of line 3 (0
+// when it names none: then no concrete or reinforcing steel key is looked up).
+bool key_is_used(const key_group& group, float norm, const material_keys_used& used) {
+  switch (group.use) {
+    case key_use::din_1045_88:
+      return !used.din_1045_1_always && norm == norm_din_1045_88;
+    case key_use::din_1045_1:
+      return used.din_1045_1_always || norm == norm_din_1045_1;
+    case key_use::structural_steel:
+      return used.structural_steel;
+    case key_use::timber:
+      return used.timber;
+  }
+  return false;
+}
 
 // The grades of a file that cannot be read: every key 0, so every group's
 // default row.
@@ -174,9 +207,10 @@ void read_material_file_leniently(material_selection& materials, frame_line_text
 }
 
 // The same lines, each of which must be there; the key lines checked as
-// value lines; every key without a row of its own gathered as a fault.
+// value lines; line 3 must name a standard; every key the run uses without a
+// row of its own gathered as a fault.
 void read_material_file(material_selection& materials, frame_line_texts& lines,
-                        input_faults& faults) {
+                        input_faults& faults, const material_keys_used& used) {
   switch (data_file_access(material_file_name)) {
     case file_access::missing:
       add_input_fault(faults, material_file_name,
@@ -195,8 +229,16 @@ void read_material_file(material_selection& materials, frame_line_texts& lines,
   std::string dropped;
   read_required_line(data_file_number, faults, dropped);            // line 1
   read_required_line(data_file_number, faults, dropped);            // line 2
+  const auto file_ended = [&faults, &file_name] {
+    return std::find(faults.ended_files.begin(), faults.ended_files.end(), file_name) !=
+           faults.ended_files.end();
+  };
   read_required_line(data_file_number, faults, lines.line_buffer);  // line 3: the standard
   choose_norm(materials, lines.line_buffer);
+  const float norm = norm_of_standard_line(lines.line_buffer);
+  if (norm == 0 && !file_ended()) {
+    add_input_fault(faults, file_name, standard_line_refusal(lines.line_buffer));
+  }
   for (const key_group& group : key_groups) {  // lines 4 to 15
     const std::size_t faults_before = faults.found.size();
     const labelled_number read = read_labelled_number(data_file_number, faults);
@@ -204,10 +246,9 @@ void read_material_file(material_selection& materials, frame_line_texts& lines,
     const std::vector<float> keys = group.table_keys();
     // A key line that is faulty, or past the file's end, has been named
     // already.
-    const bool named = faults.found.size() != faults_before ||
-                       std::find(faults.ended_files.begin(), faults.ended_files.end(),
-                                 file_name) != faults.ended_files.end();
-    if (!named && std::find(keys.begin(), keys.end(), read.value) == keys.end()) {
+    const bool named = faults.found.size() != faults_before || file_ended();
+    if (!named && key_is_used(group, norm, used) &&
+        std::find(keys.begin(), keys.end(), read.value) == keys.end()) {
       add_input_fault(faults, file_name,
                       material_key_refusal(read.line_number, read.label, read.value, keys));
     }

@@ -15,16 +15,37 @@
 
 inline constexpr char material_file_name[] = "material.dat";
 
+// The keys of "material.dat" that a program's run uses, beside the concrete
+// and reinforcing steel keys of the standard in force, which every program
+// that reads the file uses.
+struct material_keys_used {
+  // The building designs to DIN 1045-1 whatever line 3 says: its concrete
+  // and reinforcing steel keys are those of DIN 1045-1.
+  bool din_1045_1_always = false;
+  bool structural_steel = false;  // programs that design steel members
+  bool timber = false;            // the beam's timber alternative
+};
+
 // Reads "material.dat" on file number 2 (which must be free) and sets every
 // field of `materials`; line 3 goes into `lines.line_buffer`. Closes file
 // number 2 before it returns. For every program that uses a material value:
 // a missing or unreadable file, a file that ends early, a key line that is
-// not one number (value_line_check.h) and a key without a row of its own in
-// its table are faults gathered into `faults`, for the program to refuse
-// with those of its input file; the grades of a faulty file are the default
-// rows, so that the run can go on to its input file.
+// not one number (value_line_check.h), a standard line that names neither
+// standard and a key that the run uses without a row of its own in its table
+// are faults gathered into `faults`, for the program to refuse with those of
+// its input file; the grades of a faulty file are the default rows, so that
+// the run can go on to its input file. A key the run does not use is read as
+// a number and not looked up.
 void read_material_file(material_selection& materials, frame_line_texts& lines,
-                        input_faults& faults);
+                        input_faults& faults, const material_keys_used& used = {});
+
+// The standard a line 3 names: a text with "-1" DIN 1045-1 / DIN EN 1992
+// (it wins where both occur), one with "88" DIN 1045-88, as their norm codes;
+// 0 for any other.
+float norm_of_standard_line(const std::string& standard_line);
+
+// The message for a line 3 that names neither standard.
+std::string standard_line_refusal(const std::string& standard_line);
 
 // The roof program's reading, which uses no material value: a missing or
 // short file is reported read by read and leaves the defaults of the clamps,
@@ -36,7 +57,9 @@ void read_material_file_leniently(material_selection& materials, frame_line_text
 std::string material_key_refusal(int line_number, const std::string& label, float key,
                                  const std::vector<float>& table_keys);
 
-// The steps of the reader, one group each, on the key already stored:
+// The steps of the reader, one group each, on the key already stored
+// (choose_norm: the lenient reading's choice, DIN 1045-88 for any line
+// without "-1"):
 // clamp, then the row whose key equals the key exactly, else the group's
 // default row, whose key then replaces the key (and the computed shear
 // limits of the concrete groups). A refusing read has refused every key

@@ -88,22 +88,67 @@ TEST(designation_of_line, quoted_or_whole_line) {
 TEST(correct_bearing_input, notch_and_loads) {
   const struct {
     float beam_height, notch_height, corrected_notch;
+    float vertical_load, horizontal_load;
+    bool vertical_marked, horizontal_marked;
   } cases[] = {
-      {40, 30, 28},  // 40 - 30 = 10 < 12: notch 40 - 12
-      {40, 28, 28},  // exactly 12 cm left: unchanged
-      {10, 5, 0},    // 10 - 12 = -2, then 0: a plain end
-      {60, -5, 0},   // a negative notch is no notch
+      {40, 28, 28, -250, -20, true, true},  // exactly 12 cm left: unchanged
+      {60, -5, 0, 250, -20, false, true},   // a negative notch is no notch (not printed)
+      {10, 0, 0, -250, 20, true, false},    // a beam under 12 cm without notch stays plain
+      {60, 0, 0, 250, 20, false, false},
   };
   for (const auto& c : cases) {
     bearing_values bearing;
     bearing.beam_height = c.beam_height;
     bearing.notch_height = c.notch_height;
-    bearing.vertical_load = -250;
-    bearing.horizontal_load = -20;
+    bearing.vertical_load = c.vertical_load;
+    bearing.horizontal_load = c.horizontal_load;
     correct_bearing_input(bearing);
     EXPECT_EQ(bearing.notch_height, c.corrected_notch) << c.beam_height << " " << c.notch_height;
     EXPECT_EQ(bearing.vertical_load, 250);
     EXPECT_EQ(bearing.horizontal_load, 20);
+    EXPECT_EQ(bearing.vertical_load_corrected, c.vertical_marked ? 111 : 0);
+    EXPECT_EQ(bearing.horizontal_load_corrected, c.horizontal_marked ? 111 : 0);
+  }
+}
+
+// A notch above 0 that leaves less than 12 cm of the beam is refused, not
+// reduced; the bound itself and a notch left out are designed.
+TEST(refused_input_lines, notch_leaving_less_than_12_cm) {
+  const struct {
+    float beam_height, notch_height;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {80, 68, {}},
+      {80, 0, {}},
+      {10, 0, {}},
+      {80, -5, {}},
+      {80,
+       70,
+       {"Zeile 11 (Ausklinkung): 70 - hoechstens 68 cm: vom 80 cm hohen Traeger bleiben ueber "
+        "der Ausklinkung mindestens 12 cm, eine kleinere Resthoehe wird nicht bemessen"}},
+      {80,
+       68.5F,
+       {"Zeile 11 (Ausklinkung): 68.5 - hoechstens 68 cm: vom 80 cm hohen Traeger bleiben ueber "
+        "der Ausklinkung mindestens 12 cm, eine kleinere Resthoehe wird nicht bemessen"}},
+      {10,
+       5,
+       {"Zeile 11 (Ausklinkung): 5 - der Traeger ist nur 10 cm hoch: ueber einer Ausklinkung "
+        "muessen mindestens 12 cm bleiben, er wird nur ohne Ausklinkung (0) bemessen"}},
+      {12,
+       0.5F,
+       {"Zeile 11 (Ausklinkung): 0.5 - der Traeger ist nur 12 cm hoch: ueber einer Ausklinkung "
+        "muessen mindestens 12 cm bleiben, er wird nur ohne Ausklinkung (0) bemessen"}},
+  };
+  for (const auto& c : cases) {
+    bearing_typed_values typed;
+    typed.notch_height = {"Ausklinkung:", 11, c.notch_height};
+    bearing_values bearing;
+    bearing.beam_height = c.beam_height;
+    bearing.notch_height = c.notch_height;
+    bearing.support_width = 30;
+    bearing.support_length = 20;
+    EXPECT_EQ(refused_input_lines(typed, bearing), c.lines)
+        << c.beam_height << " " << c.notch_height;
   }
 }
 

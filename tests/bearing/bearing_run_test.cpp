@@ -381,29 +381,25 @@ const char* const cad_support_label =
 const char* const cad_inclined_label =
     "Empfohlen Schraegeisen erf. AS (cm2) nur einbauen wenn sinnvoll";
 
-TEST_F(bearing_run, the_sample_listing_and_cad_file_as_worked_by_hand) {
-  // Beam 80 cm, notch 30 cm, support 20 cm long, 30 cm wide, 250 kN, 25 kN,
-  // rotation 10 per mille = class 0.01 rad.
-  // W = (30 - 5) x 10 = 250 mm, L = (20 - 6) x 10 = 140 mm.
-  // H: 25 x 1.4 = 35 kN; sqrt(25 x 1.1 / 4.65403) = 2.4308 cm, x 10 x 1.025
-  // = 24.9 -> 25 mm: one dowel of 25 mm, sleeves DH27 and Rd30; hole
-  // INT(39 / 10) x 10 = 30 mm.
-  // Notched end: loops max(250 x 0.2 / 0.8 / 0.42 / 28.5714 = 5.21,
-  // 250 / 28.5714 = 8.75) = 8.75 cm2 (below 12.32: 2 o14 4-legged, 45 cm);
-  // stirrups 250 x 1.225 / 28.5714 = 10.72 (below 11.31: 5 o12/6 2-legged);
-  // inclined 250 x 0.225 / 28.5714 x 0.707 = 1.39 cm2. Leg 20 + 9 + 45 + 30
-  // = 104 cm.
-  folder_.add_sample_file("kv_lager.inp");
-  folder_.write_file("kv-lager.jpg", "old picture");
-  const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
-  EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());
-
+// The listing of the sample support, worked by hand; `load_mark` ends the
+// lines that print the loads.
+// Beam 80 cm, notch 30 cm, support 20 cm long, 30 cm wide, 250 kN, 25 kN,
+// rotation 10 per mille = class 0.01 rad.
+// W = (30 - 5) x 10 = 250 mm, L = (20 - 6) x 10 = 140 mm.
+// H: 25 x 1.4 = 35 kN; sqrt(25 x 1.1 / 4.65403) = 2.4308 cm, x 10 x 1.025
+// = 24.9 -> 25 mm: one dowel of 25 mm, sleeves DH27 and Rd30; hole
+// INT(39 / 10) x 10 = 30 mm.
+// Notched end: loops max(250 x 0.2 / 0.8 / 0.42 / 28.5714 = 5.21,
+// 250 / 28.5714 = 8.75) = 8.75 cm2 (below 12.32: 2 o14 4-legged, 45 cm);
+// stirrups 250 x 1.225 / 28.5714 = 10.72 (below 11.31: 5 o12/6 2-legged);
+// inclined 250 x 0.225 / 28.5714 x 0.707 = 1.39 cm2. Leg 20 + 9 + 45 + 30
+// = 104 cm.
+std::string sample_listing(const std::string& load_mark = "") {
   const std::vector<std::string> general_part =
       joined({geometry_lines("30", "20", "250", "140"),
               {"Ergebnisse Horizontalbemessung",
                "==============================",
-               "    vorh.  horizontale Auflagerkraft von k  25.00 KN  d  35.00 KN",
+               "    vorh.  horizontale Auflagerkraft von k  25.00 KN  d  35.00 KN" + load_mark,
                "    kann durch folgende Massnahme aufgenommen werden:",
                "    1 * Querkraft-Dorn mit D= 25 mm erforderlich.",
                "    " + std::string(45, '='),
@@ -498,14 +494,28 @@ TEST_F(bearing_run, the_sample_listing_and_cad_file_as_worked_by_hand) {
     // Wider than long: the tall plan with one hole.
     const std::vector<std::string> plan =
         plan_lines(p, {"#######", "#     #", "#  O  #", "#     #", "#######"}, 2);
-    const std::vector<std::string> block = proposal_lines(
+    std::vector<std::string> block = proposal_lines(
         p, first, {"    mit 1 * Bohrung D= 30 mm fuer 1 * Querkraft-Dorn mit D= 25 mm"}, "250.00",
         "0.010", {}, plan);
+    // The utilisation line prints the vertical load.
+    for (std::string& line : block) {
+      if (line.find("vorh.Auflagerkraft") != std::string::npos) line += load_mark;
+    }
     expected.insert(expected.end(), block.begin(), block.end());
     first = false;
   }
   expected.insert(expected.end(), listing_footer.begin(), listing_footer.end());
-  EXPECT_EQ(folder_.read_file("ergebnis.003"), crlf_lines(expected));
+  return crlf_lines(expected);
+}
+
+TEST_F(bearing_run, the_sample_listing_and_cad_file_as_worked_by_hand) {
+  folder_.add_sample_file("kv_lager.inp");
+  folder_.write_file("kv-lager.jpg", "old picture");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());
+
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), sample_listing());
 
   // The CAD file of the first proposal, type 31 at 10 mm.
   EXPECT_EQ(folder_.read_file("kv_lager.aus"),
@@ -781,6 +791,124 @@ TEST_F(bearing_run, a_small_plain_support_gets_all_eighteen_proposals) {
   EXPECT_EQ(cad[17], "LMW Baulager TYP F, 80* 125* 10mm");
   EXPECT_EQ(cad[19], " 80 ");
   EXPECT_EQ(cad[20], " 125 ");
+}
+
+// ---------------------------------------------------------------------------
+// Typed values that the program does not design as typed: refused, or
+// corrected and marked in the listing.
+
+const char* const corrected_mark = " (korrigierte Eingabe)";
+
+TEST_F(bearing_run, negative_loads_are_designed_positive_and_marked) {
+  // The sample support with both loads typed negative: the listing of the
+  // sample, each line that prints a load marked; the CAD file takes the
+  // loads as designed.
+  write_support("80", "30", "20", "30", "-250", "-25", "10");
+  folder_.write_file("kv-lager.jpg", "old picture");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), sample_listing(corrected_mark));
+  const std::vector<std::string> cad = read_lines("kv_lager.aus");
+  ASSERT_EQ(cad.size(), 48U);
+  EXPECT_EQ(std::vector<std::string>(cad.begin() + 8, cad.begin() + 11),
+            (std::vector<std::string>{" 250 ", " 25 ", " .01 "}));
+}
+
+// The rotation of line 21 by its magnitude: above 4 per mille (then
+// radians), up to 0.099 radians, else degrees; above 0.05 rad or 2.865
+// degrees refused. On the support where every trial fails (W 100, L 140 mm,
+// 5000 kN, no H) no trial cuts the class: the CAD file holds it (the last
+// trial, type 42 at 60 mm, has the limit 0.2 x 60 / 140 = 0.086).
+struct typed_rotation {
+  const char* name;
+  const char* rotation;
+  const char* cad_class;  // CAD line 11, or empty when refused
+  const char* message;    // after "Zeile 21 (Verdrehung): "
+};
+
+void PrintTo(const typed_rotation& c, std::ostream* os) { *os << c.name; }
+
+class bearing_rotation_run : public bearing_run,
+                             public ::testing::WithParamInterface<typed_rotation> {};
+
+const std::string rotation_refusal_end =
+    ", ein groesserer Drehwinkel wird nicht bemessen (Promille bis 4 als Bogenmass eingeben: 3 "
+    "Promille = 0.003)";
+
+TEST_P(bearing_rotation_run, designs_the_largest_class_or_refuses) {
+  const typed_rotation& c = GetParam();
+  write_support("60", "0", "20", "15", "5000", "0", c.rotation);
+  folder_.write_file("kv-lager.jpg", "old picture");
+  const program_run_result result = run();
+  const std::string& screen = result.standard_output;
+  if (*c.cad_class != '\0') {
+    EXPECT_EQ(result.exit_status, 0) << screen;
+    const std::vector<std::string> cad = read_lines("kv_lager.aus");
+    ASSERT_EQ(cad.size(), 48U);
+    EXPECT_EQ(cad[10], c.cad_class);
+    return;
+  }
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(screen_position(
+                screen, std::string("Zeile 21 (Verdrehung): ") + c.message + rotation_refusal_end),
+            std::string::npos)
+      << screen;
+  EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0);
+  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, bearing_rotation_run,
+    ::testing::Values(
+        typed_rotation{"bound 0.05 rad", "0.05", " .05 ", ""},
+        typed_rotation{"bound 2.865 degrees", "2.865", " .05 ", ""},
+        typed_rotation{"bound 50 per mille", "50", " .05 ", ""},
+        // 0.03 rad: class 0.035; without the magnitude -30 would be 0.005.
+        typed_rotation{"-30 per mille", "-30", " .035 ", ""},
+        typed_rotation{"0.06 rad", "0.06", "", "0.06 - als Bogenmass gelesen: hoechstens 0.05 rad"},
+        typed_rotation{"3.5 degrees", "3.5", "",
+                       "3.5 - als Grad gelesen: hoechstens 2.865 Grad (0.05 rad)"},
+        typed_rotation{"60 per mille", "60", "",
+                       "60 - als Promille gelesen (0.06 rad): hoechstens 50 Promille (0.05 rad)"},
+        typed_rotation{"100 per mille", "100", "",
+                       "100 - als Promille gelesen (0.1 rad): hoechstens 50 Promille (0.05 rad)"},
+        typed_rotation{
+            "-60 per mille", "-60", "",
+            "-60 - Betrag als Promille gelesen (0.06 rad): hoechstens 50 Promille (0.05 rad)"}));
+
+TEST_F(bearing_run, a_notch_that_leaves_12_cm_of_the_beam_is_designed) {
+  // 80 - 68 = 12 cm: the notch of 68 cm stands in the listing as typed.
+  write_support("80", "68", "20", "30", "250", "25", "10");
+  folder_.write_file("kv-lager.jpg", "old picture");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_TRUE(has_line(read_lines("ergebnis.003"),
+                       "    Hoehe der Ausklinkung   =   68 cm                # "));
+}
+
+// Every refused value of a run on one screen, in line order: the notch
+// (line 11; 80 - 70 = 10 cm left), the width (line 15) and the rotation
+// (line 21).
+TEST_F(bearing_run, refused_notch_width_and_rotation_are_named_together) {
+  write_support("80", "70", "20", "5", "250", "25", "60");
+  leave_stale_results();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  const std::string& screen = result.standard_output;
+  const std::size_t notch = screen_position(
+      screen,
+      "Zeile 11 (Ausklinkungshoehe [cm]): 70 - hoechstens 68 cm: vom 80 cm hohen Traeger bleiben "
+      "ueber der Ausklinkung mindestens 12 cm, eine kleinere Resthoehe wird nicht bemessen");
+  const std::size_t width = screen_position(
+      screen, "Auflager - Breite 5 cm ist unzulaessig: sie muss groesser als 5 cm sein.");
+  const std::size_t rotation =
+      screen_position(screen, "Zeile 21 (Verdrehung): 60 - als Promille gelesen (0.06 rad)");
+  ASSERT_NE(notch, std::string::npos) << screen;
+  ASSERT_NE(width, std::string::npos) << screen;
+  ASSERT_NE(rotation, std::string::npos) << screen;
+  EXPECT_LT(notch, width);
+  EXPECT_LT(width, rotation);
+  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
 }
 
 }  // namespace

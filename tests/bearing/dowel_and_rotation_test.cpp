@@ -86,42 +86,63 @@ float class_of_input(float rotation) {
   return bearing.rotation_class;
 }
 
+// How a typed rotation is read, whether it lies within the classes (32-bit
+// bounds 0.05 rad and 2.865 degrees belong to the largest class) and the
+// class of one that does.
 TEST(classify_rotation, radians_degrees_and_per_mille) {
+  constexpr rotation_unit rad = rotation_unit::radians;
+  constexpr rotation_unit deg = rotation_unit::degrees;
+  constexpr rotation_unit per_mille = rotation_unit::per_mille;
+  constexpr double refused = -1;
   const struct {
     float input;
+    rotation_unit unit;
+    double read;  // rad (radians, per mille) or degrees
     double rotation_class;
   } cases[] = {
-      {0, 0},
-      {0.005F, 0.005},  // a bound belongs to its class
-      {0.0051F, 0.01},
-      {0.06F, 0.05},  // 0.05 to 0.099 rad taken as 0.05
-      {0.1F, 0.005},  // above 0.099: degrees
-      {0.2865F, 0.005},
-      {1.0F, 0.025},
-      {3, 0.05},  // 2.865 to 4 degrees taken as 2.865
-      {4, 0.05},
-      {4.5F, 0.005},  // above 4: per mille, 0.0045 rad
-      {5, 0.005},
-      {10, 0.01},
-      {50, 0.05},
-      {60, 0.05},
-      {100, 0.005},   // 0.1, then read as degrees
-      {500, 0.01},    // 0.5 degrees
-      {10000, 0.05},  // 10 degrees, cut to 2.865
-      // A negative rotation is classified by its magnitude (it would pass
-      // every bound and get 0.005).
-      {-0.03F, 0.035},
-      {-30, 0.035},
-      // Exactly 0.099 after the per-mille step counts as radians.
-      {0.099F, 0.05},
-      {99, 0.05},
+      {0, rad, 0, 0},
+      {0.005F, rad, 0.005, 0.005},  // a bound belongs to its class
+      {0.0051F, rad, 0.0051, 0.01},
+      {0.05F, rad, 0.05, 0.05},
+      {0.0501F, rad, 0.0501, refused},
+      {0.06F, rad, 0.06, refused},
+      {0.099F, rad, 0.099, refused},  // exactly 0.099 counts as radians
+      {0.1F, deg, 0.1, 0.005},        // above 0.099: degrees
+      {0.2865F, deg, 0.2865, 0.005},
+      {1.0F, deg, 1.0, 0.025},
+      {2.865F, deg, 2.865, 0.05},
+      {2.866F, deg, 2.866, refused},
+      {3.5F, deg, 3.5, refused},
+      {4, deg, 4, refused},
+      {4.5F, per_mille, 0.0045, 0.005},  // above 4: per mille, then radians
+      {5, per_mille, 0.005, 0.005},
+      {10, per_mille, 0.01, 0.01},
+      {50, per_mille, 0.05, 0.05},
+      {51, per_mille, 0.051, refused},
+      {99, per_mille, 0.099, refused},
+      {100, per_mille, 0.1, refused},  // 0.1 rad, not 0.1 degree
+      {500, per_mille, 0.5, refused},
+      {10000, per_mille, 10, refused},
+      // A negative rotation is read by its magnitude (it would pass every
+      // bound and get 0.005), before the per-mille step.
+      {-0.03F, rad, 0.03, 0.035},
+      {-2, deg, 2, 0.035},
+      {-30, per_mille, 0.03, 0.035},
+      {-60, per_mille, 0.06, refused},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(class_of_input(c.input), static_cast<float>(c.rotation_class)) << c.input;
+    const rotation_reading reading = read_rotation(c.input);
+    EXPECT_EQ(reading.unit, c.unit) << c.input;
+    EXPECT_EQ(reading.rotation, static_cast<float>(c.read)) << c.input;
+    EXPECT_EQ(rotation_within_classes(reading), c.rotation_class != refused) << c.input;
+    if (c.rotation_class != refused) {
+      EXPECT_EQ(class_of_input(c.input), static_cast<float>(c.rotation_class)) << c.input;
+    }
   }
 }
 
-// Guards against the clamp restarting for ever: 32-bit bounds end every input.
+// Every input, one refused before the design too, ends in one of the
+// classes: none is left without a class or classified below what was read.
 TEST(classify_rotation, every_input_ends_in_a_class) {
   const float classes[] = {0, 0.005F, 0.01F, 0.015F, 0.025F, 0.035F, 0.05F};
   const float specials[] = {std::numeric_limits<float>::max(),
@@ -136,6 +157,9 @@ TEST(classify_rotation, every_input_ends_in_a_class) {
   for (const float input : inputs) {
     const float found = class_of_input(input);
     EXPECT_NE(std::find(std::begin(classes), std::end(classes), found), std::end(classes)) << input;
+    if (!rotation_within_classes(read_rotation(input))) {
+      EXPECT_EQ(found, 0.05F) << input;
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 // Reading "KV_Decke.inp": the corrections right after each value, the grid
-// and storey rules, counts rounded to whole numbers before their correction,
-// and each value taken from its own file line.
+// and storey rules, the corrected typed values the listing marks, each value
+// taken from its own file line, and the values refused after reading.
 #include "building_input.h"
 
 #include <gtest/gtest.h>
@@ -48,11 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         correction_case{"dg_0_4_becomes_1", ic::top_storey_height, 0.4F, 1},
         correction_case{"dg_0_stays_0", ic::top_storey_height, 0, 0},
         correction_case{"dg_minus_2_becomes_0", ic::top_storey_height, -2, 0},
-        // Soil pressure: 0 means no footings; a little is at least 50.
-        correction_case{"soil_30_becomes_50", ic::soil_pressure, 30, 50},
-        correction_case{"soil_minus_20_becomes_0", ic::soil_pressure, -20, 0},
-        correction_case{"soil_0_stays_0", ic::soil_pressure, 0, 0},
-        correction_case{"soil_250_stays", ic::soil_pressure, 250, 250},
+        // Soil pressure: below 0 no footings, like 0 (below 50 is refused).
+        correction_case{"soil_minus_20_becomes_0", ic::not_negative, -20, 0},
         // Loads: their magnitude; the partition load keeps its sign.
         correction_case{"finish_minus_1_5_becomes_1_5", ic::absolute_value, -1.5F, 1.5F},
         correction_case{"partition_minus_1_stays", ic::none, -1, -1},
@@ -111,15 +108,6 @@ TEST(storey_rules, no_upper_floors_have_no_height_and_no_height_no_floors) {
   EXPECT_EQ(b.storey_h_og, 3);
 }
 
-TEST(whole_count, rounds_ties_to_even_and_leaves_large_values) {
-  EXPECT_EQ(whole_count(2.5F), 2);
-  EXPECT_EQ(whole_count(3.5F), 4);
-  EXPECT_EQ(whole_count(2.4F), 2);
-  EXPECT_EQ(whole_count(-0.5F), 0);
-  // Beyond 2^23 every 32-bit value is whole: no overflow error and no change.
-  EXPECT_EQ(whole_count(3.0e9F), 3.0e9F);
-}
-
 class building_input_file : public building_in_temporary_folder {
  protected:
   building_program read(const building_input_texts& values) {
@@ -138,7 +126,7 @@ TEST_F(building_input_file, each_value_comes_from_its_own_line) {
   for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = std::to_string(i + 1) + ".25";
   set_input(texts, at_axis_count, "2");
   set_input(texts, at_mid_axis_count, "5");
-  set_input(texts, at_soil_pressure, "318.25");  // 18.25 would become 50
+  set_input(texts, at_soil_pressure, "318.25");  // 18.25 is refused after reading
   set_input(texts, at_og_count, "14");
   set_input(texts, at_wind_zone, "2");
   set_input(texts, at_quake_zone, "1");
@@ -166,24 +154,74 @@ TEST_F(building_input_file, each_value_comes_from_its_own_line) {
   }
 }
 
-TEST_F(building_input_file, counts_are_whole_before_their_corrections_and_rules) {
-  building_input_texts texts = sample_input_texts();
-  set_input(texts, at_axis_count, "2.5");      // 2 (ties to even)
-  set_input(texts, at_mid_axis_count, "3.5");  // 4
-  set_input(texts, at_og_count, "0.4");        // 0: then the OG height is 0 too (S1)
-  const building_program p = read(texts);
-  EXPECT_EQ(p.building.axis_count, 2);
-  EXPECT_EQ(p.building.mid_axis_count, 4);
-  EXPECT_EQ(p.building.og_count, 0);
-  EXPECT_EQ(p.building.storey_h_og, 0);
+struct typed_setting {
+  input_position at;
+  const char* value;
+};
 
-  set_input(texts, at_axis_count, "0.4");  // 0, then at least 1
-  set_input(texts, at_og_count, "2");
-  set_input(texts, at_storey_h_og, "0");  // S2: no height, no upper floors
-  const building_program q = read(texts);
-  EXPECT_EQ(q.building.axis_count, 1);
-  EXPECT_EQ(q.building.og_count, 0);
+struct mark_case {
+  const char* name;
+  std::vector<typed_setting> typed;  // changed from the sample
+  std::vector<input_position> marked;
+};
+
+void PrintTo(const mark_case& c, std::ostream* os) { *os << c.name; }
+
+class corrected_input_marks : public building_input_file,
+                              public ::testing::WithParamInterface<mark_case> {};
+
+TEST_P(corrected_input_marks, note_typed_values_that_were_changed) {
+  const mark_case& c = GetParam();
+  building_input_texts texts = sample_input_texts();
+  for (const typed_setting& t : c.typed) set_input(texts, t.at, t.value);
+  const building_program p = read(texts);
+  std::vector<input_position> marked;
+  for (int at = 1; at <= building_input_count; ++at) {
+    if (p.building.corrected.any({static_cast<input_at>(at)})) {
+      marked.push_back(static_cast<input_position>(at));
+    }
+  }
+  EXPECT_EQ(marked, c.marked);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    table, corrected_input_marks,
+    ::testing::Values(
+        mark_case{"sample_has_none", {}, {}},
+        mark_case{"a1_half_raised_to_1", {{at_axis_a1, "0.5"}}, {at_axis_a1}},
+        // A value left out takes the program's value unmarked.
+        mark_case{"a1_left_out", {{at_axis_a1, "0"}}, {}},
+        mark_case{"axis_count_minus_3", {{at_axis_count, "-3"}}, {at_axis_count}},
+        mark_case{"axis_count_left_out", {{at_axis_count, ""}}, {}},
+        mark_case{"a2_minus_2", {{at_axis_a2, "-2"}}, {at_axis_a2}},
+        // G3: the typed three middle spacings become one; A2 was left out.
+        mark_case{"two_middle_spacings_become_outer",
+                  {{at_axis_a2, "0"}, {at_axis_a3, "6"}, {at_mid_axis_count, "3"}},
+                  {at_mid_axis_count}},
+        // G2: a middle spacing left without its count gets one, unmarked.
+        mark_case{"middle_count_left_out", {{at_mid_axis_count, "0"}}, {}},
+        mark_case{"middle_count_minus_1", {{at_mid_axis_count, "-1"}}, {at_mid_axis_count}},
+        mark_case{"outer_column_minus_0_3", {{at_col_outer_sx, "-0.3"}}, {at_col_outer_sx}},
+        mark_case{"outer_column_0_10_stays", {{at_col_outer_sx, "0.10"}}, {}},
+        mark_case{"inner_column_0_10_raised", {{at_col_inner_sy, "0.10"}}, {at_col_inner_sy}},
+        mark_case{"inner_column_left_out", {{at_col_inner_sy, "0"}}, {}},
+        mark_case{"wall_minus_3", {{at_wall_sx, "-3"}}, {at_wall_sx}},
+        mark_case{"ground_storey_0_5", {{at_storey_h_eg, "0.5"}}, {at_storey_h_eg}},
+        // Without upper floors their height is cleared unmarked; a negative
+        // count is made 0 and marked.
+        mark_case{"og_count_left_out", {{at_og_count, "0"}}, {}},
+        mark_case{"og_count_minus_2", {{at_og_count, "-2"}}, {at_og_count}},
+        mark_case{"og_height_minus_3_without_og", {{at_og_count, "0"}, {at_storey_h_og, "-3"}}, {}},
+        mark_case{"top_storey_0_4", {{at_storey_h_dg, "0.4"}}, {at_storey_h_dg}},
+        mark_case{"top_storey_minus_2", {{at_storey_h_dg, "-2"}}, {at_storey_h_dg}},
+        mark_case{"footing_0_10", {{at_found_h_inner, "0.10"}}, {at_found_h_inner}},
+        mark_case{"soil_minus_20", {{at_soil_pressure, "-20"}}, {at_soil_pressure}},
+        mark_case{"slab_depth_minus_0_2", {{at_slab_h_og, "-0.2"}}, {at_slab_h_og}},
+        mark_case{"finish_and_moment_negative",
+                  {{at_finish_eg, "-1.5"}, {at_mload_dg, "-20"}},
+                  {at_finish_eg, at_mload_dg}},
+        // The partition load keeps its sign.
+        mark_case{"partition_minus_1", {{at_partition_load, "-1"}}, {}}));
 
 TEST_F(building_input_file, grid_rules_run_right_after_the_middle_count) {
   // A2 0, A3 6 with three middle spacings: A2 becomes 6 and one middle
@@ -239,7 +277,7 @@ TEST_P(input_refusals, name_the_value_that_cannot_be_designed) {
   building_input_texts texts = sample_input_texts();
   set_input(texts, c.at, c.value);
   const building_program p = read(texts);
-  const std::vector<std::string> lines = meaningless_input_lines(p.building, p.section.quake_zone);
+  const std::vector<std::string> lines = meaningless_input_lines(p);
   if (std::string(c.line).empty()) {
     EXPECT_TRUE(lines.empty());
   } else {
@@ -252,7 +290,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         refusal_case{"axis_count_1001", at_axis_count, "1001",
                      "Anzahl Achsen 1001 ist unzulaessig: hoechstens 1000."},
-        refusal_case{"axis_count_1000_5_is_1000", at_axis_count, "1000.5", ""},
+        // Counts are whole: "2.0" is 2; neither rounded nor cut.
+        refusal_case{"axis_count_1000_5", at_axis_count, "1000.5",
+                     "Zeile 9 (Wert 2): 1000.5 - eine Anzahl ist eine ganze Zahl"},
+        refusal_case{"axis_count_2_5", at_axis_count, "2.5",
+                     "Zeile 9 (Wert 2): 2.5 - eine Anzahl ist eine ganze Zahl"},
+        refusal_case{"axis_count_2_0_runs", at_axis_count, "2.0", ""},
+        refusal_case{"mid_axis_count_0_5", at_mid_axis_count, "0.5",
+                     "Zeile 15 (Wert 5): 0.5 - eine Anzahl ist eine ganze Zahl"},
+        refusal_case{"og_count_2_5", at_og_count, "2.5",
+                     "Zeile 33 (Wert 14): 2.5 - eine Anzahl ist eine ganze Zahl"},
+        refusal_case{"og_count_minus_1_5", at_og_count, "-1.5",
+                     "Zeile 33 (Wert 14): -1.5 - eine Anzahl ist eine ganze Zahl"},
+        // Two upper floors need their height; without upper floors it goes.
+        refusal_case{"og_height_0", at_storey_h_og, "0",
+                     "Zeile 31 (Wert 13): 0 - mit Obergeschossen (Zeile 33: 2) muss H2 "
+                     "groesser als 0 m sein: ohne Hoehe entfielen die Obergeschosse"},
+        refusal_case{"og_height_minus_3", at_storey_h_og, "-3",
+                     "Zeile 31 (Wert 13): -3 - mit Obergeschossen (Zeile 33: 2) muss H2 "
+                     "groesser als 0 m sein: ohne Hoehe entfielen die Obergeschosse"},
+        refusal_case{"og_height_0_01_runs", at_storey_h_og, "0.01", ""},
+        // Single footings from 50 kN/m2 on; 0 (or below) is none at all.
+        refusal_case{"soil_30", at_soil_pressure, "30",
+                     "Zeile 41 (Wert 18): 30 - unter 50 kN/m2 bemisst das Programm keine "
+                     "Einzelfundamente"},
+        refusal_case{"soil_49_99", at_soil_pressure, "49.99",
+                     "Zeile 41 (Wert 18): 49.99 - unter 50 kN/m2 bemisst das Programm keine "
+                     "Einzelfundamente"},
+        refusal_case{"soil_50_runs", at_soil_pressure, "50", ""},
+        refusal_case{"soil_left_out_runs", at_soil_pressure, "", ""},
+        refusal_case{"soil_minus_20_runs", at_soil_pressure, "-20", ""},
         refusal_case{"mid_axis_count_2000", at_mid_axis_count, "2000",
                      "Anzahl Mittel Achsen 2000 ist unzulaessig: hoechstens 1000."},
         refusal_case{"og_count_1e9", at_og_count, "1E9",
@@ -278,17 +345,37 @@ INSTANTIATE_TEST_SUITE_P(
                      "Nutzlast OG 2 + Trennwandzuschlag -2.5 kN/m2 ist negativ."},
         refusal_case{"live_eg_0_with_partitions_runs", at_live_eg, "0", ""}));
 
+TEST_F(building_input_file, every_refused_value_is_named_in_file_order) {
+  building_input_texts texts = sample_input_texts();
+  set_input(texts, at_quake_zone, "4");
+  set_input(texts, at_soil_pressure, "20");
+  set_input(texts, at_og_count, "3");
+  set_input(texts, at_storey_h_og, "0");
+  set_input(texts, at_axis_count, "1500");
+  set_input(texts, at_mid_axis_count, "1.5");
+  const building_program p = read(texts);
+  EXPECT_EQ(meaningless_input_lines(p),
+            (std::vector<std::string>{
+                "Anzahl Achsen 1500 ist unzulaessig: hoechstens 1000.",
+                "Zeile 15 (Wert 5): 1.5 - eine Anzahl ist eine ganze Zahl",
+                "Zeile 31 (Wert 13): 0 - mit Obergeschossen (Zeile 33: 3) muss H2 groesser als "
+                "0 m sein: ohne Hoehe entfielen die Obergeschosse",
+                "Zeile 41 (Wert 18): 20 - unter 50 kN/m2 bemisst das Programm keine "
+                "Einzelfundamente",
+                "ERDBEBENZONE 4 ist unzulaessig: erlaubt sind 0 bis 3, negativ ohne Erdbeben."}));
+}
+
 TEST_F(building_input_file, negative_live_loads_of_both_slabs_are_named) {
   building_input_texts texts = sample_input_texts();
   set_input(texts, at_partition_load, "-6");
   const building_program p = read(texts);
-  EXPECT_EQ(meaningless_input_lines(p.building, p.section.quake_zone),
+  EXPECT_EQ(meaningless_input_lines(p),
             (std::vector<std::string>{"Nutzlast EG 5 + Trennwandzuschlag -6 kN/m2 ist negativ.",
                                       "Nutzlast OG 2 + Trennwandzuschlag -6 kN/m2 ist negativ."}));
   // Without upper floors only the EG slab carries the partitions.
   set_input(texts, at_og_count, "0");
   const building_program q = read(texts);
-  EXPECT_EQ(meaningless_input_lines(q.building, q.section.quake_zone),
+  EXPECT_EQ(meaningless_input_lines(q),
             (std::vector<std::string>{"Nutzlast EG 5 + Trennwandzuschlag -6 kN/m2 ist negativ."}));
 }
 

@@ -2,7 +2,8 @@
 // headless, with no keys (end of input answers every key wait): the sample
 // from "KV_Decke.inp" to the cover file, the listing (the input block, the
 // horizontal loads, the member blocks and their price) and the section
-// plot; and the refusals of input that cannot be designed.
+// plot; the marks of corrected typed values; and the refusals of input that
+// cannot be designed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -245,6 +246,90 @@ TEST_F(building_run, footings_price_and_summary_close_the_listing) {
   EXPECT_NE(bare_image, sample_image) << "the footings are drawn";
 }
 
+TEST_F(building_run, whole_counts_typed_with_a_point_are_whole) {
+  // Two spacings of 6 m and two upper floors, typed "2.0": length 12 m,
+  // area 12 x 19.5 = 234 m2, height 3.5 + 3 x 2 + 3 = 12.5 m, volume
+  // 234 x 12.5 = 2925 m3; nothing is marked.
+  building_input_texts texts = sample_input_texts();
+  set_input(texts, at_axis_count, "2.0");
+  set_input(texts, at_og_count, "2.0");
+  write_input(texts);
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  const std::vector<std::string> lines = listing();
+  ASSERT_GT(lines.size(), 59u);
+  EXPECT_EQ(lines[6], "Allgemeiner Achsabstand   A1   6.00 m  Anzahl Achsen        2 ");
+  EXPECT_EQ(lines[17], "Geschosshoehe der OG H2    3.00 m  Anzahl der Obergeschosse 2 ");
+  EXPECT_EQ(lines[21], "Laenge   12.00 m   Breite   19.50 m   Flaeche    234.00 m2");
+  EXPECT_EQ(lines[22], "Hoehe    12.50 m   Volumen   2925.00 m3");
+}
+
+TEST_F(building_run, soil_pressure_50_designs_the_footings_for_50) {
+  // The least allowable pressure: listed unmarked, the column footings
+  // sized to at most 50 kN/m2 and the walls' to 50 x 1.2 = 60 (earthquake
+  // zone 1).
+  building_input_texts texts = sample_input_texts();
+  set_input(texts, at_soil_pressure, "50");
+  write_input(texts);
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  const std::vector<std::string> lines = listing();
+  ASSERT_GT(lines.size(), 59u);
+  EXPECT_EQ(lines[27], "Zul. Bodenpressung DIN 1054 / DIN EN 1997   50.00 kN/m2");
+  const struct {
+    const char* title;
+    const char* allowable;
+  } footings[] = {{"EINZELFUNDAMENT UNTER INNEN STUETZEN", "    50.00"},
+                  {"EINZELFUNDAMENT UNTER RAND STUETZEN", "    50.00"},
+                  {"EINZELFUNDAMENT UNTER WAENDE", "    60.00"}};
+  for (const auto& footing : footings) {
+    const std::size_t at = line_index(lines, footing.title);
+    ASSERT_LT(at, lines.size()) << footing.title;
+    std::size_t check = at;
+    while (check < lines.size() && lines[check].rfind("Sohlpressung k =", 0) != 0) ++check;
+    ASSERT_LT(check, lines.size()) << footing.title;
+    const std::string& line = lines[check];
+    EXPECT_EQ(line.substr(line.find("zul. =")),
+              std::string("zul. =") + footing.allowable + " kN/m2")
+        << footing.title;
+    EXPECT_LE(number_at(line, 16), number_at(line, line.find("zul. =") + 6)) << line;
+  }
+}
+
+TEST_F(building_run, corrected_typed_values_are_marked_in_the_input_block) {
+  // The sample with an inner column Sx of 0.10 (0.15), an inner footing
+  // height of 0.10 (0.15), a top storey of 0.5 m (1 m), a finish load of
+  // -1.5 (1.5) over EG and a moment of -20 kNm (20) at DG: each line that
+  // prints one is marked. The middle count is left out: the A3 spacing
+  // gets its one, unmarked. Worked by hand: inner column 0.15 x 0.4 =
+  // 0.060 m2; height 3.5 + 3 x 2 + 1 = 10.5 m, volume 468 x 10.5 = 4914
+  // m3; the heads, loads and wind pressure of the sample (10 < 10.5 <= 18
+  // m: 0.80; the OG head 4 x 0.22 + 0.40 = 1.28 as before).
+  building_input_texts texts = sample_input_texts();
+  set_input(texts, at_mid_axis_count, "");
+  set_input(texts, at_col_inner_sx, "0.10");
+  set_input(texts, at_storey_h_dg, "0.5");
+  set_input(texts, at_found_h_inner, "0.10");
+  set_input(texts, at_finish_eg, "-1.5");
+  set_input(texts, at_mload_dg, "-20");
+  write_input(texts);
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+  const std::string mark = "    (korrigierte Eingabe)";
+  std::vector<std::string> expected = {" "};
+  const std::vector<std::string> block = sample_input_block();
+  expected.insert(expected.end(), block.begin(), block.end());
+  expected[12] = "Innen Stuetzen  Sx 2  0.15 m  Sy 2  0.40 m  Flaeche 2  0.060 m2" + mark;
+  expected[18] = "Geschosshoehe im  DG H3    1.00 m" + mark;
+  expected[22] = "Hoehe    10.50 m   Volumen   4914.00 m3";
+  expected[26] = "Hoehe der Fundamente innen    0.15 m" + mark;
+  expected[38] = "Decke ueber EG   5.50 kN/m2      1.50 kN/m2      5.00 kN/m2" + mark;
+  expected[45] = "Decke ueber DG horizontale Last     0.00 kN   Moment    20.00 kNm" + mark;
+  const std::vector<std::string> lines = listing();
+  ASSERT_GT(lines.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 59), expected);
+}
+
 struct refusal_case {
   const char* name;
   input_position at;  // 0: no input file at all
@@ -269,11 +354,9 @@ TEST_P(building_refusal, ends_early_and_leaves_no_result_file) {
   }
   const program_run_result run = folder_.run("building");
   EXPECT_EQ(run.exit_status, 2);
-  EXPECT_NE(run.standard_output.find("A C H T U N G !  Eingabe-Fehler in KV_Decke.inp"),
-            std::string::npos)
-      << run.standard_output;
-  EXPECT_NE(run.standard_output.find(c.message), std::string::npos) << run.standard_output;
-  EXPECT_NE(run.standard_output.find("Das Gebaeude wird nicht berechnet."), std::string::npos);
+  EXPECT_TRUE(
+      words_in_order(run.standard_output, {"A C H T U N G ! Eingabe-Fehler in KV_Decke.inp",
+                                           c.message, "Das Gebaeude wird nicht berechnet."}));
   EXPECT_FALSE(folder_.has_file("ergebnis.001"));
   EXPECT_FALSE(folder_.has_file("ergebnis.003"));
   EXPECT_FALSE(folder_.has_file("ergebnis.bmp"));
@@ -294,7 +377,20 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"partition_minus_6", at_partition_load, "-6",
                      "Nutzlast EG 5 + Trennwandzuschlag -6 kN/m2 ist negativ."},
         refusal_case{"mistyped_value_line", at_axis_a1, "6,0",
-                     "Zeile 7 (Wert 1): \"6,0\" ist keine Zahl"}));
+                     "Zeile 7 (Wert 1): \"6,0\" ist keine Zahl"},
+        refusal_case{"axis_count_2_5", at_axis_count, "2.5",
+                     "Zeile 9 (Wert 2): 2.5 - eine Anzahl ist eine ganze Zahl"},
+        refusal_case{"mid_axis_count_1_5", at_mid_axis_count, "1.5",
+                     "Zeile 15 (Wert 5): 1.5 - eine Anzahl ist eine ganze Zahl"},
+        refusal_case{"og_count_2_5", at_og_count, "2.5",
+                     "Zeile 33 (Wert 14): 2.5 - eine Anzahl ist eine ganze Zahl"},
+        // The sample's two upper floors without their height.
+        refusal_case{"og_height_0", at_storey_h_og, "0",
+                     "Zeile 31 (Wert 13): 0 - mit Obergeschossen (Zeile 33: 2) muss H2 groesser "
+                     "als 0 m sein: ohne Hoehe entfielen die Obergeschosse"},
+        refusal_case{"soil_30", at_soil_pressure, "30",
+                     "Zeile 41 (Wert 18): 30 - unter 50 kN/m2 bemisst das Programm keine "
+                     "Einzelfundamente"}));
 
 TEST_F(building_run, faulty_lines_of_the_input_and_the_material_file_are_named_in_one_run) {
   for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"}) {

@@ -1,10 +1,12 @@
-// Reading "kv_vorda.inp" (head, twelve label and value lines) and the
-// canopy that the start-up values and the input file give together.
+// Reading "kv_vorda.inp" (head, twelve label and value lines), the typed
+// values that are refused, and the canopy that the start-up values and the
+// input file give together.
 #include "canopy_input.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "canopy_system.h"
@@ -150,6 +152,47 @@ TEST_F(read_canopy_input_file, the_sample_input_is_the_suspended_canopy_with_bot
   EXPECT_EQ(canopy_.precast_section_depth, 400);
   EXPECT_EQ(canopy_.size_length, 5);
   EXPECT_EQ(canopy_.size_factor_he, 1);
+}
+
+// The values refused before any correction, one case per table row: the
+// lines they name, in line order. Magnitudes count; the bounds pass.
+TEST(refused_canopy_input, names_each_value_the_canopy_does_not_design) {
+  struct refusal_case {
+    const char* what;
+    std::vector<std::pair<std::size_t, float>> typed;  // index 0 = line 7, ... 11 = line 29
+    std::vector<int> refused_lines;
+  };
+  const refusal_case cases[] = {
+      {"every value at its bound",
+       {{0, 20}, {2, 12}, {3, 20}, {4, 1}, {5, 1}, {6, 19}, {7, 9}, {8, 9}},
+       {}},
+      {"negative bounds and the height", {{0, -20}, {1, 25}, {2, -12}, {3, -20}, {6, -19}}, {}},
+      {"length 20.5", {{0, 20.5f}}, {7}},
+      {"spacing -12.5: magnitude", {{2, -12.5f}}, {11}},
+      {"21 bays", {{3, 21}}, {13}},
+      {"-21 bays", {{3, -21}}, {13}},
+      {"2.5 bays", {{3, 2.5f}}, {13}},
+      {"20.5 bays: named once", {{3, 20.5f}}, {13}},
+      {"edge flag 2, middle 1: only the edge flag", {{4, 2}, {5, 1}}, {15}},
+      {"edge flag -1", {{4, -1}}, {15}},
+      {"middle flag 0.5", {{4, 1}, {5, 0.5f}}, {17}},
+      {"middle purlin without edge purlins", {{4, 0}, {5, 1}}, {17}},
+      {"live load 9.01 before the drift", {{7, 9.01f}, {11, 4}}, {21}},
+      {"loads", {{6, 19.5f}, {7, -10}, {8, 9.5f}}, {19, 21, 23}},
+  };
+  for (const refusal_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    canopy_typed_input typed;
+    for (std::size_t i = 0; i < typed.lines.size(); ++i) {
+      typed.lines[i] = {"Wert", static_cast<int>(7 + 2 * i), 0};
+    }
+    for (const auto& [index, value] : c.typed) typed.lines[index].value = value;
+    std::vector<int> named;
+    for (const std::string& message : refused_canopy_input(typed)) {
+      named.push_back(std::stoi(message.substr(message.find(' ') + 1)));
+    }
+    EXPECT_EQ(named, c.refused_lines);
+  }
 }
 
 }  // namespace

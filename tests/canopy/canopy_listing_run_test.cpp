@@ -81,6 +81,70 @@ const std::vector<std::string> sample_purlin_profiles = {
     std::string(20, '='),
 };
 
+// The listing body of the sample (type 6), worked by hand in
+// the_sample_type_6_listing_is_worked_by_hand.
+std::vector<std::string> sample_type_6_body() {
+  return joined({sample_input_head,
+                 {
+                     "Hoehe der Abhaengung                          2.00 m",
+                     "Winkel der Zugstange                         33.3   ",
+                     "Mit Randpfetten und Mittelpfette.",
+                     "Folgendes System liegt vor: ",  // 12
+                     "   Typ 6  Kragtraeger, abgehangen mit Mittelpfette.",
+                     "   Die T.Bleche spannen von Pfette zu Pfette,in Vordachrichtg.",
+                 },
+                 sample_load_block,
+                 sample_sheet_and_purlin_forces,
+                 {
+                     "Zugkraft Abstrebung EG  32.64 KN    MAX  94.52 KN",
+                 },
+                 sample_purlin_profiles,
+                 {
+                     "Kragtraeger  (Pos.HE2)   gewaehltes Profil:  HEB 140",
+                     std::string(58, '-'),
+                     "Profil Vorschlaege   HEA 160   HEB 140   HEM 100   IPE 200",
+                     "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300",
+                     " ",
+                     "Zugstange    (Pos. DT1)   z.B. DEHA DETAN DT 36  mit ca.  2.91 m.",
+                     "Flacheisen   (Pos. FL1/2) 350*25 mm, mit a=10 mm",
+                     "oben an Kontaktplatte KP1 unten auf Kragtraeger HE2 angeschweisst",
+                     " ",
+                     " ",
+                     " ",
+                     "Es wird ein Horizontaler Verband angeordnet:",
+                     "Diagonale    (Pos. DT2)   z.B. DEHA DETAN DT 16  mit ca.  6.17 m.",
+                     " ",
+                     " ",
+                     "Ergebnisse Auflager Lasten zur Weiterleitung alles 1-fache Lasten",
+                     std::string(44, '='),
+                     "Auflagerlasten auf Kontaktplatte (Pos. KP1) oben",
+                     std::string(48, '-'),
+                     "Vertikal        AV1 EG  13.63 KN    MAX  39.49 KN",
+                     "Horizontal      AH1 EG  29.65 KN    MAX  85.88 KN",
+                     "",
+                     "Auflagerlasten auf Kontaktplatte (Pos. KP2) unten",
+                     std::string(49, '-'),
+                     "Vertikal        AV2 EG   6.72 KN    MAX  19.45 KN    MIN -10.06",
+                     "Einspann Moment AM2 EG   3.36 KNm   MAX  12.16 KNm   MIN -23.11",
+                     "Horizontal      AH2 EG -29.65 KN    MAX -85.88 KN",
+                     "",
+                     "",
+                     "KALKULATIONSRICHTWERTE STAHL VORDACH",
+                     std::string(36, '='),
+                     "Das Vordach hat ueberschlaeglich   41 m2 Dachflaeche.",
+                     "Es werden ca. 14 Einzelstahlbauteile erforderlich.",
+                     "",
+                     "Material Bedarf Profilstahl S 235 Gesamtmenge ca.   1.24 to.",
+                     "entspricht =   31 kg/m2 Dachflaeche.",
+                     " ",
+                     "RICHTPREIS STAHLVORDACH KONSTRUKTION      Gesamtpreis   pro m2",
+                     std::string(62, '-'),
+                     "Stahlprofile Material + Montage zusammen   3436.65      84.86",
+                     "",
+                     "Zuzueglich Trapezbleche TB1 und Anschweisskontaktplatten KP1/2.",
+                 }});
+}
+
 TEST_F(canopy_listing_run, the_sample_type_6_listing_is_worked_by_hand) {
   // "kv_vorda.inp": L 4.25, h 2.0, a 5, 2 bays, edge and middle purlins,
   // 0.5 + 1.0 kN/m2, wind 1.0, drift ratio 1.
@@ -133,67 +197,7 @@ TEST_F(canopy_listing_run, the_sample_type_6_listing_is_worked_by_hand) {
   const program_run_result result = folder_.run("canopy");
   EXPECT_EQ(result.exit_status, 0) << result.standard_output << result.standard_error;
   EXPECT_EQ(result.standard_output, "");
-  const std::vector<std::string> expected =
-      joined({sample_input_head,
-              {
-                  "Hoehe der Abhaengung                          2.00 m",
-                  "Winkel der Zugstange                         33.3   ",
-                  "Mit Randpfetten und Mittelpfette.",
-                  "Folgendes System liegt vor: ",  // 12
-                  "   Typ 6  Kragtraeger, abgehangen mit Mittelpfette.",
-                  "   Die T.Bleche spannen von Pfette zu Pfette,in Vordachrichtg.",
-              },
-              sample_load_block,
-              sample_sheet_and_purlin_forces,
-              {
-                  "Zugkraft Abstrebung EG  32.64 KN    MAX  94.52 KN",
-              },
-              sample_purlin_profiles,
-              {
-                  "Kragtraeger  (Pos.HE2)   gewaehltes Profil:  HEB 140",
-                  std::string(58, '-'),
-                  "Profil Vorschlaege   HEA 160   HEB 140   HEM 100   IPE 200",
-                  "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300",
-                  " ",
-                  "Zugstange    (Pos. DT1)   z.B. DEHA DETAN DT 36  mit ca.  2.91 m.",
-                  "Flacheisen   (Pos. FL1/2) 350*25 mm, mit a=10 mm",
-                  "oben an Kontaktplatte KP1 unten auf Kragtraeger HE2 angeschweisst",
-                  " ",
-                  " ",
-                  " ",
-                  "Es wird ein Horizontaler Verband angeordnet:",
-                  "Diagonale    (Pos. DT2)   z.B. DEHA DETAN DT 16  mit ca.  6.17 m.",
-                  " ",
-                  " ",
-                  "Ergebnisse Auflager Lasten zur Weiterleitung alles 1-fache Lasten",
-                  std::string(44, '='),
-                  "Auflagerlasten auf Kontaktplatte (Pos. KP1) oben",
-                  std::string(48, '-'),
-                  "Vertikal        AV1 EG  13.63 KN    MAX  39.49 KN",
-                  "Horizontal      AH1 EG  29.65 KN    MAX  85.88 KN",
-                  "",
-                  "Auflagerlasten auf Kontaktplatte (Pos. KP2) unten",
-                  std::string(49, '-'),
-                  "Vertikal        AV2 EG   6.72 KN    MAX  19.45 KN    MIN -10.06",
-                  "Einspann Moment AM2 EG   3.36 KNm   MAX  12.16 KNm   MIN -23.11",
-                  "Horizontal      AH2 EG -29.65 KN    MAX -85.88 KN",
-                  "",
-                  "",
-                  "KALKULATIONSRICHTWERTE STAHL VORDACH",
-                  std::string(36, '='),
-                  "Das Vordach hat ueberschlaeglich   41 m2 Dachflaeche.",
-                  "Es werden ca. 14 Einzelstahlbauteile erforderlich.",
-                  "",
-                  "Material Bedarf Profilstahl S 235 Gesamtmenge ca.   1.24 to.",
-                  "entspricht =   31 kg/m2 Dachflaeche.",
-                  " ",
-                  "RICHTPREIS STAHLVORDACH KONSTRUKTION      Gesamtpreis   pro m2",
-                  std::string(62, '-'),
-                  "Stahlprofile Material + Montage zusammen   3436.65      84.86",
-                  "",
-                  "Zuzueglich Trapezbleche TB1 und Anschweisskontaktplatten KP1/2.",
-              }});
-  EXPECT_EQ(listing_body(), expected);
+  EXPECT_EQ(listing_body(), sample_type_6_body());
   // Cover: position and title of the input file.
   const std::vector<std::string> cover = split_crlf_lines(folder_.read_file("ergebnis.001"));
   ASSERT_EQ(cover.size(), 13u);
@@ -629,6 +633,82 @@ TEST_F(canopy_listing_run, without_a_price_file_the_prices_are_zero) {
   EXPECT_NE(
       std::find(body.begin(), body.end(), "Es werden ca. 14 Einzelstahlbauteile erforderlich."),
       body.end());
+}
+
+TEST_F(canopy_listing_run, corrected_values_are_marked_in_the_input_lines) {
+  // The sample typed as L -4.25 m, h 25 m (above 20: 2 m), a 0.5 m (below
+  // 1: 5 m), -2 bays, live load -1.0 and wind -1.0 kN/m2 designs the
+  // sample; each corrected input line is marked, the height in its own
+  // line form, the dead load typed as 0.5 not, nor the spacing's second
+  // line (none for type 6).
+  write_input(
+      {"-4.25", "25", "0.5", "-2", "1.0", "1.0", "0.5", "-1.0", "-1.0", "300.0", "400.0", "1.0"});
+  const program_run_result result = folder_.run("canopy");
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output << result.standard_error;
+  std::vector<std::string> expected = sample_type_6_body();
+  const std::pair<std::string, std::string> marked_lines[] = {
+      {"Achsabstand der Vordachtraeger bzw. Stuetzen  5.00 m",
+       "Achsabstand der Vordachtraeger bzw. Stuetzen  5.00 m (korrigierte Eingabe)"},
+      {"Anzahl der betrachteten Felder                2     ",
+       "Anzahl der betrachteten Felder                2      (korrigierte Eingabe)"},
+      {"Laenge der Vordachtraeger                     4.25 m",
+       "Laenge der Vordachtraeger                     4.25 m (korrigierte Eingabe)"},
+      {"Hoehe der Abhaengung                          2.00 m",
+       "Hoehe der Abhaengung (korrigierte Eingabe)    2.00 m"},
+      {"Nutzlasten incl. Schneelasten                        1.00 KN/m2",
+       "Nutzlasten incl. Schneelasten                        1.00 KN/m2 (korrigierte Eingabe)"},
+      {"Sonderlastfall Windsog abhebend                      1.00 KN/m2",
+       "Sonderlastfall Windsog abhebend                      1.00 KN/m2 (korrigierte Eingabe)"},
+  };
+  for (const auto& [unmarked, marked] : marked_lines) {
+    const auto at = std::find(expected.begin(), expected.end(), unmarked);
+    ASSERT_NE(at, expected.end()) << unmarked;
+    *at = marked;
+  }
+  EXPECT_EQ(listing_body(), expected);
+}
+
+TEST_F(canopy_listing_run, values_at_their_bounds_are_designed_as_typed) {
+  struct bound_run {
+    const char* what;
+    std::vector<std::string> input;
+    std::vector<std::string> lines;  // in listing order
+  };
+  const bound_run runs[] = {
+      // Type 1, L 20 m, a 12 m, 2 bays, no loads: the sheet spans 12 m
+      // across the beams; roof area (20 - 0.2) x 12 x 2 = 475.2 m2.
+      {"length 20 m, spacing 12 m",
+       {"20", "0", "12", "2", "0", "0", "0", "0", "0", "300", "400", "1"},
+       {"Achsabstand der Vordachtraeger bzw. Stuetzen 12.00 m",
+        "Laenge der Vordachtraeger                    20.00 m",
+        "Als Zweifeldtraeger Spannweite 12.00 m quer zur Vordachrichtung.",
+        "Das Vordach hat ueberschlaeglich  475 m2 Dachflaeche."}},
+      // Type 1, L 3, a 5, 2 bays, loads 19, 9 and 9 kN/m2, the live load
+      // with the drift factor 1.75 (ratio 2.5): 15.75 kN/m2. Down 19 +
+      // 0.15 + 15.75, no band holds: "lt.Hersteller" 0.25. Roof EG 19.25,
+      // MAX 19.25 + 15.75 = 35.00, MIN 19.25 x 0.9 - 9 = 8.325, held
+      // 8.3249998 (8.32).
+      {"loads 19, 9 and 9 kN/m2",
+       {"3", "0", "5", "2", "0", "0", "19", "9", "9", "300", "400", "2.5"},
+       {"zusaetzliche staendige Ausbaulasten ohne EG T.Blech 19.00 KN/m2",
+        "Nutzlasten incl. Schneelasten                        9.00 KN/m2",
+        "beruecksichtigt wird eine Schneesackbildung max.c2 = 2.50 * c1",
+        "Sonderlastfall Windsog abhebend                      9.00 KN/m2",
+        "Trapezblechdachlast EG  19.25 KN/m2 MAX  35.00 KN/m2 MIN   8.32",
+        "Vorschlag Trapezblech lt.Hersteller"}},
+  };
+  for (const bound_run& r : runs) {
+    SCOPED_TRACE(r.what);
+    write_input(r.input);
+    const program_run_result result = folder_.run("canopy");
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    const std::vector<std::string> body = listing_body();
+    auto from = body.begin();
+    for (const std::string& line : r.lines) {
+      from = std::find(from, body.end(), line);
+      ASSERT_NE(from, body.end()) << line;
+    }
+  }
 }
 
 }  // namespace

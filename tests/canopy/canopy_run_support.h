@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "listing_test_support.h"
@@ -30,6 +31,14 @@ class canopy_program_folder : public ::testing::Test {
         crlf_lines({"KV-Statik Eingabe Vordach", "Position:", "Pos. 3", "Titel:", "Vordach"});
     for (const std::string& value : values) bytes += crlf_lines({"Wert:", value});
     folder_.write_file("kv_vorda.inp", bytes);
+  }
+  // The sample "kv_vorda.inp" with some value lines replaced, by their line
+  // number (7 the beam length ... 29 the snow drift ratio).
+  void write_sample_input_with(const std::vector<std::pair<std::size_t, std::string>>& lines) {
+    folder_.add_sample_file("kv_vorda.inp");
+    std::vector<std::string> input = split_crlf_lines(folder_.read_file("kv_vorda.inp"));
+    for (const auto& [number, text] : lines) input.at(number - 1) = text;
+    folder_.write_file("kv_vorda.inp", crlf_lines(input));
   }
   void remove_file(const std::string& name) { std::filesystem::remove(folder_.path() / name); }
   temporary_program_folder folder_;

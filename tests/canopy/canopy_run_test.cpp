@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "canopy_run_support.h"
@@ -233,6 +234,108 @@ TEST_F(canopy_run, a_missing_section_table_is_refused_before_the_first_search) {
       EXPECT_FALSE(folder_.has_file(name)) << name;
     }
     folder_.add_sample_file(table);
+  }
+}
+
+TEST_F(canopy_run, values_beyond_the_design_are_refused_and_leave_no_result_file) {
+  // Guards against a smaller canopy designed in place of the typed one (a
+  // spacing of 13 m as 5 m, a length of 21 m as 3 m, 21 or 2.5 bays as 2,
+  // loads above their bounds as 1 kN/m2). A negative value counts by its
+  // magnitude; the live load counts as typed, before the snow drift.
+  struct refusal_run {
+    const char* what;
+    std::vector<std::pair<std::size_t, std::string>> input;
+    std::vector<std::string> messages;
+  };
+  const std::string length = "Zeile 7 (Laenge der Vordachtraeger L [m]): ";
+  const std::string spacing = "Zeile 11 (Achsabstand der Vordachtraeger bzw. Stuetzen a [m]): ";
+  const std::string bays = "Zeile 13 (Anzahl der betrachteten Felder): ";
+  const std::string dead = "Zeile 19 (zusaetzliche staendige Ausbaulasten ohne EG T.Blec...): ";
+  const std::string live = "Zeile 21 (Nutzlasten incl. Schneelasten [kN/m2]): ";
+  const std::string wind = "Zeile 23 (Sonderlastfall Windsog abhebend [kN/m2]): ";
+  const std::string load_bound = " kN/m2: eine groessere Last wird nicht bemessen";
+  const refusal_run runs[] = {
+      {"spacing 13",
+       {{11, "13"}},
+       {spacing + "13 - hoechstens 12 m: ein groesserer Abstand wird nicht bemessen"}},
+      {"spacing -13", {{11, "-13"}}, {spacing + "-13 - hoechstens 12 m"}},
+      {"length 21",
+       {{7, "21"}},
+       {length + "21 - hoechstens 20 m: ein laengerer Vordachtraeger wird nicht bemessen"}},
+      {"21 bays",
+       {{13, "21"}},
+       {bays + "21 - hoechstens 20 Felder: mehr Felder werden nicht bemessen"}},
+      {"2.5 bays", {{13, "2.5"}}, {bays + "2.5 - eine Anzahl ist eine ganze Zahl"}},
+      {"dead load 20", {{19, "20"}}, {dead + "20 - hoechstens 19" + load_bound}},
+      {"live load 10 with no drift", {{21, "10"}}, {live + "10 - hoechstens 9" + load_bound}},
+      {"wind 10",
+       {{23, "10"}},
+       {wind + "10 - hoechstens 9 kN/m2: ein groesserer Windsog wird nicht bemessen"}},
+      {"all on one screen, in line order",
+       {{7, "-25"}, {11, "12.5"}, {13, "2.5"}, {15, "2"}, {17, "2"}, {21, "9.5"}},
+       {length + "-25", spacing + "12.5", bays + "2.5",
+        "Zeile 15 (Randpfetten (1 = ja, 0 = nein)): 2",
+        "Zeile 17 (Mittelpfette (1 = ja, 0 = nein)): 2", live + "9.5"}},
+  };
+  for (const refusal_run& r : runs) {
+    SCOPED_TRACE(r.what);
+    write_sample_input_with(r.input);
+    for (const std::string& name : canopy_result_files) {
+      folder_.write_file(name, "aus einem frueheren Lauf\r\n");
+    }
+    const program_run_result result = folder_.run("canopy");
+    EXPECT_EQ(result.exit_status, 2);
+    std::vector<std::string> screen = {"Eingabe-Fehler in kv_vorda.inp"};
+    screen.insert(screen.end(), r.messages.begin(), r.messages.end());
+    screen.push_back("Das Vordach wird nicht berechnet.");
+    EXPECT_TRUE(words_in_order(result.standard_output, screen));
+    for (const std::string& name : canopy_result_files) {
+      EXPECT_FALSE(folder_.has_file(name)) << name;
+    }
+  }
+}
+
+TEST_F(canopy_run, purlin_flags_are_1_or_0) {
+  // The flags choose the system (the type in line 2 of "KP2max.wll"):
+  // every other number is refused naming the choices, and so is a middle
+  // purlin without edge purlins (guards against an edge flag of 2 designed
+  // as type 2 without the middle purlin, and a lone middle purlin dropped).
+  // An empty line is 0.
+  struct flag_run {
+    const char* what;
+    std::string height, edge, middle;
+    int type;             // 0: refused
+    std::string message;  // of a refusal
+  };
+  const std::string edge = "Zeile 15 (Randpfetten (1 = ja, 0 = nein)): ";
+  const std::string middle = "Zeile 17 (Mittelpfette (1 = ja, 0 = nein)): ";
+  const std::string choices = " - zulaessig sind 1 (ja) und 0 (nein)";
+  const flag_run runs[] = {
+      {"1 and 1.0", "0", "1", "1.0", 3, ""},
+      {"1.0 and empty", "0", "1.0", "", 2, ""},
+      {"empty and 0.0", "0", "", "0.0", 1, ""},
+      {"suspended, 0 and 0", "2.0", "0", "0", 4, ""},
+      {"edge flag 2", "2.0", "2", "1", 0, edge + "2" + choices},
+      {"edge flag -1", "0", "-1", "0", 0, edge + "-1" + choices},
+      {"middle flag 0.5", "0", "1", "0.5", 0, middle + "0.5" + choices},
+      {"middle purlin without edge purlins", "2.0", "0", "1", 0,
+       middle + "1 - eine Mittelpfette nur mit Randpfetten, in Zeile 15 steht 0 (nein)"},
+  };
+  for (const flag_run& r : runs) {
+    SCOPED_TRACE(r.what);
+    write_sample_input_with({{9, r.height}, {15, r.edge}, {17, r.middle}});
+    // An earlier run's picture, which the run deletes without a screen.
+    folder_.write_file("kv-vorda.jpg", "Bild eines frueheren Laufs");
+    const program_run_result result = folder_.run("canopy");
+    if (r.type == 0) {
+      EXPECT_EQ(result.exit_status, 2);
+      EXPECT_TRUE(words_in_order(result.standard_output, {r.message}));
+      EXPECT_FALSE(folder_.has_file("KP2max.wll"));
+    } else {
+      EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+      EXPECT_EQ(split_crlf_lines(folder_.read_file("KP2max.wll")).at(1),
+                " " + std::to_string(r.type) + " ");
+    }
   }
 }
 

@@ -1,9 +1,11 @@
-// The corrected canopy: clamps, whole numbers, flags and system type, the
-// rod-angle rule, loads and snow drift; then the size factors.
+// The corrected canopy: defaults, signs and the marks of corrected values,
+// system type, the rod-angle rule, loads and snow drift; then the size
+// factors.
 #include "canopy_system.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -25,10 +27,13 @@ canopy_values base_canopy() {
   return c;
 }
 
+using mark = bool canopy_input_marks::*;
+
 struct check_case {
   const char* what;
   std::vector<setting> given;
   std::vector<setting> expected;
+  std::vector<mark> marked = {};  // every other mark stays unset
 };
 
 constexpr value L = &canopy_values::canopy_beam_length;
@@ -46,35 +51,38 @@ constexpr value drift_factor = &canopy_values::snow_drift_factor;
 constexpr value type = &canopy_values::canopy_system_type;
 constexpr value corrected = &canopy_values::suspension_height_corrected;
 
+constexpr mark L_marked = &canopy_input_marks::canopy_beam_length;
+constexpr mark a_marked = &canopy_input_marks::bay_spacing;
+constexpr mark n_marked = &canopy_input_marks::bay_count;
+constexpr mark g_marked = &canopy_input_marks::added_dead_load;
+constexpr mark q_marked = &canopy_input_marks::live_snow_load;
+constexpr mark w_marked = &canopy_input_marks::wind_suction;
+constexpr mark all_marks[] = {L_marked, a_marked, n_marked, g_marked, q_marked, w_marked};
+
 // The 32-bit results of L / 3 and L x 0.5 taken in long double.
 const float five_thirds = static_cast<float>(5.0L / 3);
 
+// Inputs that refused_canopy_input lets pass: the bounds above are
+// refused before, bay counts are whole and the flags 0 or 1.
 const std::vector<check_case> check_cases = {
-    // Spacing: sign dropped, 1..12 kept, else 5.
-    {"spacing -3", {{a, -3}}, {{a, 3}}},
+    // Spacing: sign dropped, 1..12 kept, below 1 m 5 m; 0 takes it unmarked.
+    {"spacing -3", {{a, -3}}, {{a, 3}}, {a_marked}},
     {"spacing 12", {{a, 12}}, {{a, 12}}},
-    {"spacing 12.5", {{a, 12.5f}}, {{a, 5}}},
+    {"spacing 0.5", {{a, 0.5f}}, {{a, 5}}, {a_marked}},
+    {"spacing -0.5", {{a, -0.5f}}, {{a, 5}}, {a_marked}},
     {"spacing 0", {{a, 0}}, {{a, 5}}},
-    // Bays: floor, then sign; 1..20 kept, else 2.
-    {"bays 2.7", {{n, 2.7f}}, {{n, 2}}},
-    {"bays -2.7", {{n, -2.7f}}, {{n, 3}}},
-    {"bays -2.5", {{n, -2.5f}}, {{n, 3}}},
-    {"bays 0.5", {{n, 0.5f}}, {{n, 2}}},
+    // Bays: sign dropped, 1..20 kept, none 2.
+    {"bays -3", {{n, -3}}, {{n, 3}}, {n_marked}},
     {"bays 20", {{n, 20}}, {{n, 20}}},
-    {"bays 21", {{n, 21}}, {{n, 2}}},
-    // Beam length: sign dropped, 1..20 kept, else 3.
-    {"length 0.5", {{L, 0.5f}}, {{L, 3}}},
+    {"bays 0", {{n, 0}}, {{n, 2}}},
+    // Beam length: sign dropped, 1..20 kept, below 1 m 3 m.
+    {"length 0.5", {{L, 0.5f}}, {{L, 3}}, {L_marked}},
     {"length 20", {{L, 20}}, {{L, 20}}},
-    {"length -4", {{L, -4}}, {{L, 4}}},
-    // Flags: the middle purlin only with an edge flag of exactly 1.
+    {"length -4", {{L, -4}}, {{L, 4}}, {L_marked}},
+    // Flags as typed: the system types of the free canopy.
     {"flags 1 1", {{edge, 1}, {middle, 1}}, {{edge, 1}, {middle, 1}, {type, 3}}},
-    {"flags 2 1", {{edge, 2}, {middle, 1}}, {{edge, 1}, {middle, 0}, {type, 2}}},
-    {"flags 1 2", {{edge, 1}, {middle, 2}}, {{edge, 1}, {middle, 0}, {type, 2}}},
-    {"flags 0 1", {{edge, 0}, {middle, 1}}, {{edge, 0}, {middle, 0}, {type, 1}}},
-    {"edge 0.9", {{edge, 0.9f}, {middle, 1}}, {{edge, 0}, {middle, 0}, {type, 1}}},
-    // floor(-0.5) = -1, absolute value 1: the middle purlin stays.
-    {"edge -0.5", {{edge, -0.5f}, {middle, 1}}, {{edge, 1}, {middle, 1}, {type, 3}}},
-    {"suspended flags 2 1", {{h, 2}, {edge, 2}, {middle, 1}}, {{edge, 1}, {middle, 0}, {type, 5}}},
+    {"flags 1 0", {{edge, 1}, {middle, 0}}, {{edge, 1}, {middle, 0}, {type, 2}}},
+    {"suspended flags 1 0", {{h, 2}, {edge, 1}}, {{type, 5}}},
     {"suspended flags 1 1", {{h, 2}, {edge, 1}, {middle, 1}}, {{type, 6}}},
     // Rod angle atan((h - 0.4) / (L x 2/3 - 0.4)):
     // L 5, h 2: atan(1.6 / 2.93333) = 28.6 degrees, kept; type 4.
@@ -87,12 +95,16 @@ const std::vector<check_case> check_cases = {
     {"angle 0", {{h, 0.4f}}, {{h, five_thirds}, {corrected, 111}}},
     // h -1 becomes 1: atan(0.6 / 2.93333) = 11.6 degrees: h = L / 3.
     {"height -1", {{h, -1}}, {{h, five_thirds}, {corrected, 111}}},
-    // h 25 becomes 2 and then passes the rule at 28.6 degrees.
-    {"height 25", {{h, 25}}, {{h, 2}, {corrected, 0}, {type, 4}}},
-    // Loads: sign dropped; above 19, 9, 9 kN/m2 they become 1.
+    // h -2 becomes 2 and passes the rule: corrected by its sign alone.
+    {"height -2", {{h, -2}}, {{h, 2}, {corrected, 111}, {type, 4}}},
+    // h 25 becomes 2 and then passes the rule at 28.6 degrees: marked.
+    {"height 25", {{h, 25}}, {{h, 2}, {corrected, 111}, {type, 4}}},
+    // Loads: sign dropped; their bounds are kept.
     {"loads at their bounds", {{g, 19}, {q, 9}, {w, 9}}, {{g, 19}, {q, 9}, {w, 9}}},
-    {"loads above", {{g, 19.5f}, {q, 9.5f}, {w, 10}}, {{g, 1}, {q, 1}, {q_entered, 1}, {w, 1}}},
-    {"loads -2", {{g, -2}, {q, -2}, {w, -2}}, {{g, 2}, {q, 2}, {w, 2}}},
+    {"loads -2",
+     {{g, -2}, {q, -2}, {w, -2}},
+     {{g, 2}, {q, 2}, {w, 2}},
+     {g_marked, q_marked, w_marked}},
     // Snow drift: below 2 factor 1, 2 to 3 1.75, above 3 2.5.
     {"drift 1.99", {{q, 2}, {drift, 1.99f}}, {{drift_factor, 1}, {q, 2}}},
     {"drift 2", {{q, 2}, {drift, 2}}, {{drift_factor, 1.75f}, {q, 3.5f}, {q_entered, 2}}},
@@ -101,7 +113,9 @@ const std::vector<check_case> check_cases = {
     {"drift -4", {{q, 2}, {drift, -4}}, {{drift_factor, 1}, {q, 2}}},
     // 0.75 x 2.5 = 1.3125; the entered load is kept for the listing.
     {"drift on 0.75", {{q, 0.75f}, {drift, 2.5f}}, {{q, 1.3125f}, {q_entered, 0.75f}}},
-    // All zero: the default canopy.
+    // The live load at its bound times 2.5: 22.5 kN/m2, not refused.
+    {"drift on 9", {{q, 9}, {drift, 3.5f}}, {{q, 22.5f}, {q_entered, 9}}},
+    // All zero: the default canopy, nothing marked.
     {"all zero",
      {{L, 0}, {a, 0}, {n, 0}, {drift, 0}},
      {{L, 3}, {h, 0}, {a, 5}, {n, 2}, {type, 1}, {drift_factor, 1}, {corrected, 0}}},
@@ -114,6 +128,10 @@ TEST(check_canopy_input, corrects_the_inputs_and_decides_the_system) {
     for (const auto& [field, number] : c.given) canopy.*field = number;
     check_canopy_input(canopy);
     for (const auto& [field, number] : c.expected) EXPECT_EQ(canopy.*field, number);
+    for (const mark m : all_marks) {
+      const bool expected = std::find(c.marked.begin(), c.marked.end(), m) != c.marked.end();
+      EXPECT_EQ(canopy.corrected.*m, expected);
+    }
     // Invariant: each run ends with one of the six types.
     EXPECT_GE(canopy.canopy_system_type, 1);
     EXPECT_LE(canopy.canopy_system_type, 6);

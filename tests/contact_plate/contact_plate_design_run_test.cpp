@@ -301,12 +301,13 @@ TEST_F(contact_plate_b55_run, a_widened_plate_is_proved_with_its_own_side_distan
   //   alpha 100 / 150, Zul T = 25.896 x 0.4444 = 11.5 < Max T 60 / 4 = 15.
   //   Max Z = 38.333 / 2 + 60 / 2 x 50 / (200 - 100) = 34.17; Zul Z = 1.5
   //   x 3.1416 x 25 x 400 / 1000 = 47.1.
+  // The typed width 150 widened by the layout is a corrected input.
   write_input({"300", "660", "5", "60", "5", "0", "50", "200", "150", "15", "25", "2", "2", "400",
                "0", "g", "0"});
   EXPECT_EQ(run().exit_status, 0);
   EXPECT_EQ(design_lines(), std::vector<std::string>({
                                 "Platten - Hoehe (mm)                =  200 ",
-                                "Platten - Breite (mm)               =  200 ",
+                                "Platten - Breite (mm)               =  200 (korrigierte Eingabe)",
                                 "Erf. Randabstand der Bolzen zur Kontaktplatte =  50  mm",
                                 "Erf. Achsabstand der Bolzen, untereinander    =  100  mm",
                                 "Max T , Abscheren    =   15.0 kN",
@@ -324,12 +325,13 @@ TEST_F(contact_plate_b55_run, a_widened_plate_is_proved_with_its_own_side_distan
   //   Margin -15, -15 + 75 = 60 from the face: alpha 0.4, Zul T = 25.896 x
   //   0.16 = 4.1. Max Z = 19.167 + 30 x 50 / (330 - 150) = 27.5; Zul Z =
   //   1.5 / 0.7 x 3.1416 x 25 x 400 / 1000 = 67.3.
+  // Both sides as the first cycle's layouts left them: corrected inputs.
   write_input({"300", "500", "5", "60", "5", "0", "50", "200", "150", "15", "25", "2", "2", "400",
                "0", "g", "0"});
   EXPECT_EQ(run().exit_status, 0);
   EXPECT_EQ(design_lines(), std::vector<std::string>({
-                                "Platten - Hoehe (mm)                =  330 ",
-                                "Platten - Breite (mm)               =  330 ",
+                                "Platten - Hoehe (mm)                =  330 (korrigierte Eingabe)",
+                                "Platten - Breite (mm)               =  330 (korrigierte Eingabe)",
                                 "Erf. Randabstand der Bolzen zur Kontaktplatte =  75  mm",
                                 "Erf. Achsabstand der Bolzen, untereinander    =  175  mm",
                                 "Max T , Abscheren    =   15.0 kN",
@@ -393,14 +395,16 @@ TEST_F(contact_plate_b55_run, entered_angled_studs_stand_a_roller_apart) {
   // Section 300: margin 10 < 25: edge 75, 330 mm > 300, stopped; -15 + 75
   // = 60 from the face: Zul T 4.1; Max Z = 19.167 + 5 x 50 / 180 = 20.56.
   // Zul Z = 1.5 / 0.7 x 3.1416 x 25 x 400 / 1000 = 67.3.
+  // Automatic off: the plate the layout made of the typed 200 x 150 is a
+  // corrected input.
   struct section_case {
     const char* section_width;
     std::vector<std::string> lines;
   };
   const section_case cases[] = {
       {"400",
-       {"Platten - Hoehe (mm)                =  280 ",
-        "Platten - Breite (mm)               =  280 ",
+       {"Platten - Hoehe (mm)                =  280 (korrigierte Eingabe)",
+        "Platten - Breite (mm)               =  280 (korrigierte Eingabe)",
         "Erf. Randabstand der Bolzen zur Kontaktplatte =  50  mm",
         "Erf. Achsabstand der Bolzen, untereinander    =  175  mm",
         "Max T , Abscheren    =    2.5 kN", "Max Z , Zug          =   20.6 kN",
@@ -409,8 +413,8 @@ TEST_F(contact_plate_b55_run, entered_angled_studs_stand_a_roller_apart) {
         "Zul T =   13.9 kN > vorh. Max T=    2.5 kN",
         "Zul Z =   67.3 kN > vorh. Max Z=   20.6 kN"}},
       {"300",
-       {"Platten - Hoehe (mm)                =  330 ",
-        "Platten - Breite (mm)               =  330 ",
+       {"Platten - Hoehe (mm)                =  330 (korrigierte Eingabe)",
+        "Platten - Breite (mm)               =  330 (korrigierte Eingabe)",
         "Erf. Randabstand der Bolzen zur Kontaktplatte =  75  mm",
         "Erf. Achsabstand der Bolzen, untereinander    =  175  mm",
         "Max T , Abscheren    =    2.5 kN", "Max Z , Zug          =   20.6 kN",

@@ -164,8 +164,9 @@ TEST_F(contact_plate_run, the_sample_folder_runs_to_its_end) {
   EXPECT_EQ(frame[3], ruler_66);
 }
 
-TEST_F(contact_plate_run, any_mode_but_1_designs_once_and_opens_no_handover_file) {
-  for (const std::string mode : {"0", "2", "1.5"}) {
+TEST_F(contact_plate_run, mode_0_designs_once_and_opens_no_handover_file) {
+  // An empty line is the mode 0 left out (other modes are refused).
+  for (const std::string mode : {"0", ""}) {
     for (const bool handover_files_present : {false, true}) {
       SCOPED_TRACE(mode + (handover_files_present ? " with files" : " without files"));
       if (handover_files_present) write_handover_files(2, 5, 5);

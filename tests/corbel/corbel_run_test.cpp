@@ -326,96 +326,106 @@ TEST_F(corbel_run, dynamic_corbel_with_haunch) {
   // corbel stirrups o 10; torsion advice. No element (KB 30).
   // CAD: length 2 x 30 - 2 = 58; Pos.2 count INT(55 / 10 + 1.4) =
   // INT(6.9) = 6.
-  use_material(b35_bst420);
-  write_input({"111", "80", "30", "30", "30", "10", "40"});
-  leave_stale_results();
-  expect_results(run(),
-                 {
-                     " ",
-                     "    K O N S O L E",
-                     "    =============",
-                     "    Konsole an Position     : Stuetze B3",
-                     "    Belastung aus Position  : Unterzug Pos. 4",
-                     " ",
-                     "    S Y S T E M    (R120 wird erreicht)",
-                     "    =========== ",
-                     "    Belastung       Fk =  160 KN",
-                     "    incl. Zuschlag fuer dynamische Lasten",
-                     "    Konsol-Breite   KB =   30 cm",
-                     "    Abstand         A  =   30 cm",
-                     "    Konsol-Hoehe    H1 =   30 cm",
-                     "    Voute -Hoehe    H2 =   10 cm",
-                     "    Stuetzen-Breite SB =   40 cm",
-                     " ",
-                     "    Konsol - Bedingung",
-                     "    ==================",
-                     "    h,   = h - 4 / 6     =  30 cm",
-                     "    z    = 0.85 * max h, =  26 cm",
-                     "    a/h, = 1.000  < 1.0  d.h. Konsolbedingung erfuellt",
-                     " ",
-                     " ",
-                     " ",
-                     "    Konsol - Bemessung   mit 1-fachen Lasten",
-                     "    ==================",
-                     "    Zo = F * a / z       =   188 KN",
-                     "",
-                     "    tan alpha = z / a    =  0.850",
-                     "          ->  alpha      = 40.365",
-                     "          ->  cos alpha  =  0.762",
-                     " ",
-                     "    D = Zo / cos alpha   =   247  KN",
-                     "    c = ca. 0.25 * h,    =     8  cm",
-                     "    vorh. Sb = D / b / c = 10980  KN/m2  < zul. Sb = 10952 KN/m2",
-                     " ",
-                     "    Zuschlag fuer Horizontal Last aus Dorn ist beruecksichtigt !",
-                     "    Vergleich Biegebew.   As =  12.85 cm2",
-                     "    erf. As = Zo / Bs / 1.75 =   9.02 cm2",
-                     "    =====================================",
-                     " ",
-                     "    S C H U B B E M E S S U N G  DIN 1045-88",
-                     "    ===========================",
-                     "    Material    :   Beton  B35   Stahl  BSt 420/500",
-                     "    Querschnitt : Bo/Do/Bu/D/h' = 0 / 0 / 30 / 35 / 30  cm",
-                     "    Belastung   :    vorh. Q    =   128.00  KN",
-                     "                     incl. Zuschlag fuer dynamische Lasten",
-                     "",
-                     "    Schubbereich   2 ",
-                     "    -----------------",
-                     "    Erf. Stahlquerschnitte",
-                     "    ----------------------",
-                     "                    Tau o            =      1.67  MN/m2",
-                     "                    erf. as          =     14.58  cm2/m",
-                     " ",
-                     "    BEWEHRUNGS-VORSCHLAG",
-                     "    ====================",
-                     "    Vertikale Buegel  o 10 mm, n=2,  alle  10 cm. (Pos.2)",
-                     "    Torsions - Buegelschloss unten in Druckzone verlegen",
-                 },
-                 {
-                     "    Bewehrungs - Vorschlag zu  SCHLAUFEN :       (Pos.1)",
-                     "    --------------------------------------",
-                     "    gewaehlt, oben  :  2 Schlaufe(n) o 25, n=2, = 19.6 cm2",
-                     "              oder  :  2 Schlaufe(n) o 28, n=2, = 24.6 cm2",
-                     "              oder  :  4 Schlaufe(n) o 16, n=2, = 16.0 cm2",
-                     "              oder  :  5 Schlaufe(n) o 14, n=2, = 15.3 cm2",
-                     " ",
-                     "    gewaehlt, unten :  1 Schlaufe(n) o 16, n=2, = 4.02 cm2",
-                     "              oder  :  1 Schlaufe(n) o 20, n=2, = 6.28 cm2",
-                     "              oder  :  2 Schlaufe(n) o 12, n=2, = 4.52 cm2",
-                     "              oder  :  2 Schlaufe(n) o 14, n=2, = 6.15 cm2",
-                     " ",
-                     "    sowie 4 horizontale Umfassungsbuegel o 8         (Pos.3)",
-                     "    Empfehlung: Alle Buegel als Torsions - Buegel ausfuehren!",
-                     "    und   2 vertikale konstruktive Konsolbuegel o 10 (Pos.4)",
-                 },
-                 1,
-                 cad_values{{"111", "DIN 1045-88", "35", "420"},
-                            {"160", "30"},
-                            {"58", "30", "30", "10", "40", "1"},
-                            {"25", "2", "16", "1"},
-                            {"10", "6", "8", "4", "10", "2"},
-                            no_wall_mat,
-                            no_element});
+  // A load typed as -80 is designed the same; only its line is marked.
+  struct typed_load {
+    const char* load_f;
+    std::string load_line;
+  };
+  for (const typed_load& c :
+       {typed_load{"80", "    Belastung       Fk =  160 KN"},
+        typed_load{"-80", "    Belastung       Fk =  160 KN  (korrigierte Eingabe)"}}) {
+    SCOPED_TRACE(c.load_f);
+    use_material(b35_bst420);
+    write_input({"111", c.load_f, "30", "30", "30", "10", "40"});
+    leave_stale_results();
+    expect_results(run(),
+                   {
+                       " ",
+                       "    K O N S O L E",
+                       "    =============",
+                       "    Konsole an Position     : Stuetze B3",
+                       "    Belastung aus Position  : Unterzug Pos. 4",
+                       " ",
+                       "    S Y S T E M    (R120 wird erreicht)",
+                       "    =========== ",
+                       c.load_line,
+                       "    incl. Zuschlag fuer dynamische Lasten",
+                       "    Konsol-Breite   KB =   30 cm",
+                       "    Abstand         A  =   30 cm",
+                       "    Konsol-Hoehe    H1 =   30 cm",
+                       "    Voute -Hoehe    H2 =   10 cm",
+                       "    Stuetzen-Breite SB =   40 cm",
+                       " ",
+                       "    Konsol - Bedingung",
+                       "    ==================",
+                       "    h,   = h - 4 / 6     =  30 cm",
+                       "    z    = 0.85 * max h, =  26 cm",
+                       "    a/h, = 1.000  < 1.0  d.h. Konsolbedingung erfuellt",
+                       " ",
+                       " ",
+                       " ",
+                       "    Konsol - Bemessung   mit 1-fachen Lasten",
+                       "    ==================",
+                       "    Zo = F * a / z       =   188 KN",
+                       "",
+                       "    tan alpha = z / a    =  0.850",
+                       "          ->  alpha      = 40.365",
+                       "          ->  cos alpha  =  0.762",
+                       " ",
+                       "    D = Zo / cos alpha   =   247  KN",
+                       "    c = ca. 0.25 * h,    =     8  cm",
+                       "    vorh. Sb = D / b / c = 10980  KN/m2  < zul. Sb = 10952 KN/m2",
+                       " ",
+                       "    Zuschlag fuer Horizontal Last aus Dorn ist beruecksichtigt !",
+                       "    Vergleich Biegebew.   As =  12.85 cm2",
+                       "    erf. As = Zo / Bs / 1.75 =   9.02 cm2",
+                       "    =====================================",
+                       " ",
+                       "    S C H U B B E M E S S U N G  DIN 1045-88",
+                       "    ===========================",
+                       "    Material    :   Beton  B35   Stahl  BSt 420/500",
+                       "    Querschnitt : Bo/Do/Bu/D/h' = 0 / 0 / 30 / 35 / 30  cm",
+                       "    Belastung   :    vorh. Q    =   128.00  KN",
+                       "                     incl. Zuschlag fuer dynamische Lasten",
+                       "",
+                       "    Schubbereich   2 ",
+                       "    -----------------",
+                       "    Erf. Stahlquerschnitte",
+                       "    ----------------------",
+                       "                    Tau o            =      1.67  MN/m2",
+                       "                    erf. as          =     14.58  cm2/m",
+                       " ",
+                       "    BEWEHRUNGS-VORSCHLAG",
+                       "    ====================",
+                       "    Vertikale Buegel  o 10 mm, n=2,  alle  10 cm. (Pos.2)",
+                       "    Torsions - Buegelschloss unten in Druckzone verlegen",
+                   },
+                   {
+                       "    Bewehrungs - Vorschlag zu  SCHLAUFEN :       (Pos.1)",
+                       "    --------------------------------------",
+                       "    gewaehlt, oben  :  2 Schlaufe(n) o 25, n=2, = 19.6 cm2",
+                       "              oder  :  2 Schlaufe(n) o 28, n=2, = 24.6 cm2",
+                       "              oder  :  4 Schlaufe(n) o 16, n=2, = 16.0 cm2",
+                       "              oder  :  5 Schlaufe(n) o 14, n=2, = 15.3 cm2",
+                       " ",
+                       "    gewaehlt, unten :  1 Schlaufe(n) o 16, n=2, = 4.02 cm2",
+                       "              oder  :  1 Schlaufe(n) o 20, n=2, = 6.28 cm2",
+                       "              oder  :  2 Schlaufe(n) o 12, n=2, = 4.52 cm2",
+                       "              oder  :  2 Schlaufe(n) o 14, n=2, = 6.15 cm2",
+                       " ",
+                       "    sowie 4 horizontale Umfassungsbuegel o 8         (Pos.3)",
+                       "    Empfehlung: Alle Buegel als Torsions - Buegel ausfuehren!",
+                       "    und   2 vertikale konstruktive Konsolbuegel o 10 (Pos.4)",
+                   },
+                   1,
+                   cad_values{{"111", "DIN 1045-88", "35", "420"},
+                              {"160", "30"},
+                              {"58", "30", "30", "10", "40", "1"},
+                              {"25", "2", "16", "1"},
+                              {"10", "6", "8", "4", "10", "2"},
+                              no_wall_mat,
+                              no_element});
+  }
 }
 
 TEST_F(corbel_run, long_corbel_designed_in_bending) {
@@ -790,9 +800,9 @@ TEST_P(corbel_refusal, removes_old_results_and_ends_early) {
   leave_stale_results();
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
-  EXPECT_NE(result.standard_output.find(GetParam().message), std::string::npos)
-      << result.standard_output;
-  EXPECT_NE(result.standard_output.find("Die Konsole wird nicht berechnet."), std::string::npos);
+  // As screen words: a long message is broken over two rows.
+  EXPECT_TRUE(words_in_order(result.standard_output,
+                             {GetParam().message, "Die Konsole wird nicht berechnet."}));
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0) << result.standard_output;
   for (const char* name : result_files) {
     EXPECT_FALSE(folder_.has_file(name)) << name;
@@ -802,6 +812,15 @@ TEST_P(corbel_refusal, removes_old_results_and_ends_early) {
 INSTANTIATE_TEST_SUITE_P(
     cases, corbel_refusal,
     ::testing::Values(
+        // Only 111 doubles the load: a 1 meant as yes would design half of it.
+        refused_run{"dynamic answer 1",
+                    {"1", "100", "30", "15", "40", "0", "30"},
+                    "Zeile 11 (Dynamische Last (111 = ja)): 1 - zulaessig sind 111 (ja) und 0 "
+                    "(nein)"},
+        refused_run{"dynamic answer 2",
+                    {"2", "100", "30", "15", "40", "0", "30"},
+                    "Zeile 11 (Dynamische Last (111 = ja)): 2 - zulaessig sind 111 (ja) und 0 "
+                    "(nein)"},
         refused_run{"no load",
                     {"0", "0", "30", "15", "40", "0", "30"},
                     "Belastung F 0 KN ist unzulaessig: die Last darf nicht 0 sein."},
@@ -823,6 +842,34 @@ INSTANTIATE_TEST_SUITE_P(
         refused_run{"depth 8 cm",
                     {"0", "100", "30", "15", "8", "0", "30"},
                     "Konsolhoehe H1 + H2/2 = 8 cm ist zu klein (erlaubt: ueber 8 cm)."}));
+
+// The dynamic-load answers that design: 111 (also typed "111.0") doubles F
+// 100 to 200 with the surcharge line, 0 or an empty line leaves it.
+TEST_F(corbel_run, dynamic_answers_111_and_0_design) {
+  const std::string dynamic =
+      "    Belastung       Fk =  200 KN\r\n"
+      "    incl. Zuschlag fuer dynamische Lasten\r\n"
+      "    Konsol-Breite   KB =   30 cm\r\n";
+  const std::string static_load =
+      "    Belastung       Fk =  100 KN\r\n"
+      "    Konsol-Breite   KB =   30 cm\r\n";
+  struct answer_case {
+    const char* answer;
+    const std::string& lines;
+  };
+  for (const answer_case& c : {answer_case{"111", dynamic}, answer_case{"111.0", dynamic},
+                               answer_case{"0", static_load}, answer_case{"", static_load}}) {
+    SCOPED_TRACE(c.answer);
+    use_material(b25_bst500);
+    write_input({c.answer, "100", "30", "15", "40", "0", "30"});
+    leave_stale_results();
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    const std::string listing = folder_.read_file("ergebnis.003");
+    EXPECT_NE(listing.find(c.lines), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("korrigierte"), std::string::npos);
+  }
+}
 
 TEST_F(corbel_run, missing_input_file_is_refused_before_reading) {
   use_material(b25_bst500);

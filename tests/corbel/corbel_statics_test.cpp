@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         statics_case{"c raised to 4", {100, 0, 30, 15, 12, 0, 30}, 25, 500,
                      12, 8, 6.8f, 1.875, 111, 0.8, 30, 220.5882, 24.38637, 0.9107819,
                      242.1966, 4, 20183.05, 8333.333, 8.878676, 80},
-        // A negative F is designed as |F|; code 1 is a static load.
+        // A negative F is designed as |F|; code 1 (refused on input) is no
+        // dynamic load here.
         statics_case{"negative F", {-100, 0, 30, 15, 40, 0, 30}, 25, 500,
                      40, 35, 25.5, 0.4285714, 0, 0.5, 30, 58.82353, 59.53446, 0.5070201,
                      116.0181, 8.75, 4419.738, 8333.333, 2.367647, 50},
@@ -122,6 +123,7 @@ TEST(corbel_statics, leaves_the_load_as_designed_and_restores_the_strengths_bit_
   const corbel_material_values before = p.material;
   corbel_statics(p);
   EXPECT_EQ(p.input.load_f, 160);  // doubled, then |F|
+  EXPECT_TRUE(p.input.load_made_positive);
   EXPECT_EQ(std::memcmp(&p.material.beta_r, &before.beta_r, sizeof(float)), 0);
   EXPECT_EQ(
       std::memcmp(&p.material.corbel_steel_strength, &before.corbel_steel_strength, sizeof(float)),

@@ -389,12 +389,15 @@ class material_file_test : public in_temporary_folder {
             steel,                "Holz:",               timber};
   }
 
-  // The faults that reading "material.dat" as it stands gathers.
-  static input_faults material_file_faults() {
+  // The faults that reading "material.dat" as it stands gathers, for a run
+  // that uses every key of the standard in force, structural steel and
+  // timber (unless `used` says otherwise).
+  static input_faults material_file_faults(
+      const material_keys_used& used = {.structural_steel = true, .timber = true}) {
     material_selection m;
     frame_line_texts lines;
     input_faults faults;
-    read_material_file(m, lines, faults);
+    read_material_file(m, lines, faults, used);
     return faults;
   }
 
@@ -572,7 +575,7 @@ TEST_F(material_file_test, keys_without_a_row_are_refused_with_the_keys_of_their
       {"steel 300", file_lines("DIN 1045-88", "25", "500", "20", "503", "300", "113"),
        "Zeile 13 (Baustahl): Schluessel 300 gibt es nicht - zulaessig sind 235, 355."},
       {"C 30.5 and timber 108, both on one screen",
-       file_lines("DIN 1045-88", "25", "500", "30.5", "503", "235", "108"),
+       file_lines("DIN 1045-1", "25", "500", "30.5", "503", "235", "108"),
        "Schluessel 30.5 gibt es nicht - zulaessig sind 12, 16, 20, 25, 30, 35, 40, 45, 50, 55, "
        "60, 70, 80, 90, 100. Zeile 15 (Holz): Schluessel 108 gibt es nicht"},
       {"timber above the range", file_lines("DIN 1045-88", "25", "500", "20", "503", "235", "600"),
@@ -598,6 +601,75 @@ TEST(material_key_message, names_line_label_key_and_the_keys_of_the_table) {
                 "Zeile 9 (Betonfestigkeitsklasse DIN 1045-1, fck): Schluessel 29 gibt es",
                 "nicht - zulaessig sind 12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80,",
                 "90, 100."}));
+}
+
+// A key is looked up where the run uses it: the concrete and reinforcing
+// steel of the standard in force (DIN 1045-1 for the building, whatever line
+// 3 says), structural steel and timber only for the programs that design
+// with them. Every other key line is still checked as a number.
+TEST_F(material_file_test, only_the_keys_a_run_uses_must_have_a_row) {
+  struct use_case {
+    const char* what;
+    std::vector<std::string> lines;
+    material_keys_used used;
+    std::vector<std::string> messages;  // the starts of the faults, in line order
+  };
+  const std::vector<use_case> cases = {
+      {"DIN 1045-88 with the DIN 1045-1 steel 500 on line 11",
+       file_lines("DIN 1045-88", "25", "500", "30", "500", "235", "113"), {}, {}},
+      {"DIN 1045-1 with B 16 and BSt 300 of the standard not in force",
+       file_lines("DIN 1045-1", "16", "300", "30", "503", "235", "113"), {}, {}},
+      {"steel and timber without a row where the run uses neither",
+       file_lines("DIN 1045-88", "25", "500", "30", "503", "300", "999"), {}, {}},
+      {"steel without a row in a steel program",
+       file_lines("DIN 1045-88", "25", "500", "30", "503", "300", "999"),
+       {.structural_steel = true},
+       {"Zeile 13 (Baustahl): Schluessel 300 gibt es nicht"}},
+      {"the building: DIN 1045-1 keys whatever line 3 says",
+       file_lines("DIN 1045-88", "16", "300", "29", "500", "235", "113"),
+       {.din_1045_1_always = true},
+       {"Zeile 9 (Beton DIN 1045-1): Schluessel 29 gibt es nicht",
+        "Zeile 11 (Betonstahl DIN 1045-1): Schluessel 500 gibt es nicht"}},
+      {"an unused key line that is no number",
+       file_lines("DIN 1045-88", "25", "500", "30", "503", "235", "1,5"), {},
+       {"Zeile 15 (Holz): \"1,5\" ist keine Zahl"}},
+  };
+  for (const use_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_lines("material.dat", c.lines);
+    const input_faults faults = material_file_faults(c.used);
+    ASSERT_EQ(faults.found.size(), c.messages.size());
+    for (std::size_t i = 0; i < c.messages.size(); ++i) {
+      EXPECT_EQ(faults.found[i].message.rfind(c.messages[i], 0), 0u) << faults.found[i].message;
+    }
+  }
+}
+
+// Line 3 must name a standard: "-1" DIN 1045-1 / DIN EN 1992 (it wins where
+// both stand), "88" DIN 1045-88. Any other text, an empty line too, is
+// refused naming both, and then no concrete key is looked up.
+TEST_F(material_file_test, a_standard_line_that_names_no_standard_is_refused) {
+  const std::pair<const char*, float> named[] = {{"DIN 1045-1 / DIN EN 1992", 112},
+                                                 {"DIN 1045-88", 111},
+                                                 {"DIN 1045-88 und DIN 1045-1", 112},
+                                                 {"88", 111}};
+  for (const auto& [line, code] : named) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(norm_of_standard_line(line), code);
+    write_lines("material.dat", file_lines(line, "25", "500", "30", "503", "235", "113"));
+    EXPECT_TRUE(material_file_faults().found.empty());
+  }
+  for (const char* line : {"DIN EN 1992", "Eurocode 2", "DIN 1045 - 1", ""}) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(norm_of_standard_line(line), 0);
+    write_lines("material.dat", file_lines(line, "16", "300", "29", "500", "235", "113"));
+    const input_faults faults = material_file_faults();
+    ASSERT_EQ(faults.found.size(), 1u);
+    EXPECT_EQ(faults.found[0].message, standard_line_refusal(line));
+  }
+  EXPECT_EQ(standard_line_refusal("Eurocode 2"),
+            "Zeile 3: \"Eurocode 2\" nennt keine Norm - zulaessig sind \"DIN 1045-1 / DIN EN "
+            "1992\" (ein Text mit \"-1\") und \"DIN 1045-88\" (ein Text mit \"88\")");
 }
 
 // A missing file, a file that ends early and a key line that is not one

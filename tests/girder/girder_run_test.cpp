@@ -77,6 +77,13 @@ struct girder_input {
 const girder_input sample_i_section = {"60", "15",  "5",  "14",   "40", "20",
                                        "8",  "120", "20", "1000", "200"};
 
+// The end of a listing line whose typed value the plausibility step changed.
+const std::string corrected_mark = "  (korrigierte Eingabe)";
+
+// A dimension field ("####") of a corrected value: expected_listing puts
+// the mark after the unit.
+std::string marked(const std::string& field) { return field + corrected_mark; }
+
 class girder_run : public program_run_test {
  protected:
   girder_run() : program_run_test("girder", hall_project) {}
@@ -153,7 +160,12 @@ class girder_run : public program_run_test {
     std::vector<std::string> lines = {" ", "K I P P S I C H E R H E I T   V O N   B I N D E R",
                                       std::string(49, '='), "Binder Querschnitt",
                                       std::string(18, '-')};
-    for (int i = 0; i < 8; ++i) lines.push_back(dimension_texts[i] + dimensions[i] + " cm");
+    for (int i = 0; i < 8; ++i) {
+      const std::string& field = dimensions[i];
+      const std::size_t mark = field.find(corrected_mark);
+      lines.push_back(dimension_texts[i] + field.substr(0, mark) + " cm" +
+                      (mark == std::string::npos ? "" : corrected_mark));
+    }
     lines.insert(lines.end(), {" ", "Querschnittswerte", std::string(17, '-')});
     for (int i = 0; i < 6; ++i)
       lines.push_back(value_texts[i] + section_values[i] + value_units[i]);
@@ -497,7 +509,8 @@ TEST_F(girder_run, sample_i_section_under_both_standards) {
 TEST_F(girder_run, t_section_with_support_load_raised_by_the_span_moment) {
   // C 20/25. Bo 60, Ho 15, HVo 5, B 14, H 120, no bottom flange, L 20, Mk
   // 800, Vk 100: q = 10, m = 500 (Mk stays), q from Mk = 16 > 12.5: Vk =
-  // 16 x 20 / 2 = 160; second pass q = 16, m = 800, nothing more.
+  // 16 x 20 / 2 = 160; second pass q = 16, m = 800, nothing more. The
+  // raised Vk is marked as a corrected input.
   // Section: web 14 x 100 (z 50), haunch 14 -> 60 over 5 (185 cm2 at z
   // 103.018), flange 60 x 15 (z 112.5): A = 2485 cm2, Eg 6.2125, z,s =
   // 190 307 / 2485 = 76.583 cm, Iz = 0.0032213 m4; x,s 0 (origin on the
@@ -542,7 +555,7 @@ TEST_F(girder_run, t_section_with_support_load_raised_by_the_span_moment) {
           {"Material und Belastung  DIN 1045-1 / DIN EN 1992", std::string(22, '-'),
            "Beton  C 20/25     Stahl  BSt 500S(B)", "Traegerlaenge     L       20.00 m",
            "Max. Feldmoment   Mk     800.00 kNm   Md    1120.00 kNm",
-           "Max. Auflagerlast Vk     160.00 kN    Vd     224.00 kN"},
+           "Max. Auflagerlast Vk     160.00 kN    Vd     224.00 kN" + corrected_mark},
           block,
           stability_block(
               {"   30000000", "    7100000", "    0.00322", "    0.00169", "     128.85",
@@ -565,7 +578,8 @@ TEST_F(girder_run, t_section_with_support_load_raised_by_the_span_moment) {
 TEST_F(girder_run, rectangle_with_cleared_flange_and_raised_span_moment) {
   // B25. Bo 40 entered without Ho: Bo becomes 0; B 20, H 100, L 12.5, Mk
   // 100, Vk 110: q = 220 / 12.5 = 17.6, m = 17.6 x 156.25 / 8 = 343.75 and
-  // 100 < 257.8: Mk = 343.75; q from Mk = 17.6, no raise. A = 0.2, Eg 5 <
+  // 100 < 257.8: Mk = 343.75; q from Mk = 17.6, no raise. The cleared Bo and
+  // the raised Mk are marked as corrected inputs. A = 0.2, Eg 5 <
   // 17.6. The x,s residue of the 32-bit sums prints "-0.00000".
   // Bending: b = 20, d1 = 8, h = 92; Msd = 60 156 250 (0.0985 ... 0.275 x
   // 20 x 8464 x 1750); x = 92 - sqrt(6540.13 - 1.5453 x 60 156 250 / 1750
@@ -614,11 +628,12 @@ TEST_F(girder_run, rectangle_with_cleared_flange_and_raised_span_moment) {
   EXPECT_EQ(
       folder_.read_file("ergebnis.003"),
       expected_listing(
-          {"   0", "   0", "   0", "  20", "   0", "   0", "   0", " 100"},
+          {marked("   0"), "   0", "   0", "  20", "   0", "   0", "   0", " 100"},
           {"   0.20000", "   5.00000", "  -0.00000", "   0.50000", "   0.01667", "   0.00067"},
           {"Material und Belastung  DIN 1045-88", std::string(22, '-'),
            "Beton  B25     Stahl  BSt 500/550", "Traegerlaenge     L       12.50 m",
-           "Max. Feldmoment   Mk     343.75 kNm", "Max. Auflagerlast Vk     110.00 kN"},
+           "Max. Feldmoment   Mk     343.75 kNm" + corrected_mark,
+           "Max. Auflagerlast Vk     110.00 kN"},
           block,
           stability_block(
               {"   30000000", "    7800000", "    0.00067", "    0.00225", "     290.52",
@@ -677,53 +692,80 @@ TEST_F(girder_run, inverted_t_section) {
   // 6.01476e8, root 24 525.0; l3 = 4410.94; qk Kipp = sqrt(148.4) x 16 x
   // 0.798456 x 24 525.0 / 4410.94 = 865.30 and 121.59; qk max. vorh. = 5.76
   // x 1.6875 = 9.72; safeties 89.02 and 12.51.
-  use_standard(standard::din_1045_1);
-  write_input({"0", "0", "0", "14", "40", "20", "8", "120", "16", "500", "110"});
-  leave_stale_picture();
-  const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
-  std::vector<std::string> block = {"Zustand : I / max.II / End.II = 14  / 40  / 77 mm",
-                                    "Auflager Verdrehung           =  0.018rad  =  1.003 \xF8"};
-  const std::vector<std::string> camber =
-      camber_block("39", "  0.7  1.5  2.2  2.9  3.6  4.4  5.1  5.8  6.5  7.3",
-                   "  0.6  1.1  1.6  2.1  2.6  3.0  3.3  3.5  3.7  3.8", " 0.009 rad  =  0.501");
-  block.insert(block.end(), camber.begin(), camber.end());
-  EXPECT_EQ(
-      folder_.read_file("ergebnis.003"),
-      expected_listing(
-          {"   0", "   0", "   0", "  14", "  40", "  20", "   8", " 120"},
-          {"   0.23040", "   5.76000", "   0.20000", "   0.47030", "   0.03091", "   0.00144"},
-          {"Material und Belastung  DIN 1045-1 / DIN EN 1992", std::string(22, '-'),
-           "Beton  C 20/25     Stahl  BSt 500S(B)", "Traegerlaenge     L       16.00 m",
-           "Max. Feldmoment   Mk     500.00 kNm   Md     700.00 kNm",
-           "Max. Auflagerlast Vk     110.00 kN    Vd     154.00 kN"},
-          block,
-          stability_block(
-              {"   30000000", "    7100000", "    0.00144", "    0.00187", "     177.15",
-               "      13.75", "      12.88"},
-              joined(
-                  {din_1045_1_lines(
-                       "  44.5 cm  > vorh.   14.0 cm", "  34.6 cm  > vorh.   14.0 cm",
-                       "Torsionsmoment Td fuer Bemessung der Gabellagerung =  15.94 kNm",
-                       "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
-                   top_flange_block("Das Ersatzmoment Md Obergurt   67.91 kNm ergibt:", "  22.95",
-                                    "Vorschlag Obergurtbewehrung gew. re. & li. je 4o28."),
-                   verdict_head, nicht_block,
-                   lifting_lines({"   16", "  283", "  335", "  290"}, false, "       9.72",
-                                 {"  3.3", "     865.30", "      89.02", lifting_grade::safe},
-                                 {"  1.6", "     121.59", "      12.51", lifting_grade::safe})}))));
-  expect_picture(4);
-  // Scale 2.667: bottom flange 62 to 168.67 at 360, web 96.67 to 134 up to
-  // 40; the H line 31 left of the centre line (115.33) crosses the flange at
-  // x 84; no Bo line at 24.
-  expect_sketch({{62, 360}, {169, 360}, {97, 40}, {134, 40}, {84, 330}}, {{115, 24}, {115, 200}});
+  //
+  // Typed with a top flange depth and haunch but no top flange width, and
+  // with negative loads, the same girder is designed: Ho and HVo are
+  // cleared (the depth 120 holds the bottom flange's 28 cm and stands), Mk
+  // and Vk are made positive, and those four lines are marked.
+  struct typed_case {
+    const char* name;
+    girder_input input;
+    std::vector<std::string> dimensions;
+    std::string moment_line, support_line;
+  };
+  const typed_case cases[] = {
+      {"as designed",
+       {"0", "0", "0", "14", "40", "20", "8", "120", "16", "500", "110"},
+       {"   0", "   0", "   0", "  14", "  40", "  20", "   8", " 120"},
+       "Max. Feldmoment   Mk     500.00 kNm   Md     700.00 kNm",
+       "Max. Auflagerlast Vk     110.00 kN    Vd     154.00 kN"},
+      {"top flange depths without width and negative loads",
+       {"0", "20", "5", "14", "40", "20", "8", "120", "16", "-500", "-110"},
+       {"   0", marked("   0"), marked("   0"), "  14", "  40", "  20", "   8", " 120"},
+       "Max. Feldmoment   Mk     500.00 kNm   Md     700.00 kNm" + corrected_mark,
+       "Max. Auflagerlast Vk     110.00 kN    Vd     154.00 kN" + corrected_mark},
+  };
+  for (const typed_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    use_standard(standard::din_1045_1);
+    write_input(c.input);
+    leave_stale_picture();
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    std::vector<std::string> block = {"Zustand : I / max.II / End.II = 14  / 40  / 77 mm",
+                                      "Auflager Verdrehung           =  0.018rad  =  1.003 \xF8"};
+    const std::vector<std::string> camber =
+        camber_block("39", "  0.7  1.5  2.2  2.9  3.6  4.4  5.1  5.8  6.5  7.3",
+                     "  0.6  1.1  1.6  2.1  2.6  3.0  3.3  3.5  3.7  3.8", " 0.009 rad  =  0.501");
+    block.insert(block.end(), camber.begin(), camber.end());
+    EXPECT_EQ(
+        folder_.read_file("ergebnis.003"),
+        expected_listing(
+            c.dimensions,
+            {"   0.23040", "   5.76000", "   0.20000", "   0.47030", "   0.03091", "   0.00144"},
+            {"Material und Belastung  DIN 1045-1 / DIN EN 1992", std::string(22, '-'),
+             "Beton  C 20/25     Stahl  BSt 500S(B)", "Traegerlaenge     L       16.00 m",
+             c.moment_line, c.support_line},
+            block,
+            stability_block(
+                {"   30000000", "    7100000", "    0.00144", "    0.00187", "     177.15",
+                 "      13.75", "      12.88"},
+                joined(
+                    {din_1045_1_lines(
+                         "  44.5 cm  > vorh.   14.0 cm", "  34.6 cm  > vorh.   14.0 cm",
+                         "Torsionsmoment Td fuer Bemessung der Gabellagerung =  15.94 kNm",
+                         "-> 40cm Stuetze / 10cm Gabelwand Bue.o6/10 und o28 i.d. Ecken"),
+                     top_flange_block("Das Ersatzmoment Md Obergurt   67.91 kNm ergibt:", "  22.95",
+                                      "Vorschlag Obergurtbewehrung gew. re. & li. je 4o28."),
+                     verdict_head, nicht_block,
+                     lifting_lines(
+                         {"   16", "  283", "  335", "  290"}, false, "       9.72",
+                         {"  3.3", "     865.30", "      89.02", lifting_grade::safe},
+                         {"  1.6", "     121.59", "      12.51", lifting_grade::safe})}))));
+    expect_picture(4);
+    // Scale 2.667: bottom flange 62 to 168.67 at 360, web 96.67 to 134 up
+    // to 40; the H line 31 left of the centre line (115.33) crosses the
+    // flange at x 84; no Bo line at 24.
+    expect_sketch({{62, 360}, {169, 360}, {97, 40}, {134, 40}, {84, 330}}, {{115, 24}, {115, 200}});
+  }
 }
 
 // Two rectangles without flanges under B25 (E 3.0e7, G 7.8e6 kN/m2), each
 // listing byte for byte through the verdict.
 TEST_F(girder_run, rectangle_narrowly_safe_after_the_late_top_flange_block) {
   // 30 x 100, L 20, Mk 100, Vk 150: q = 15, m = 750 and 100 < 562.5, so Mk
-  // = 750; q from Mk 15, no raise; A = 0.3, Eg 7.5 < 15.
+  // = 750 (marked as corrected); q from Mk 15, no raise; A = 0.3, Eg 7.5 <
+  // 15.
   // Section: Ix = 0.3 x 1 / 12 = 0.025, Iz = 1.0 x 0.027 / 12 = 0.00225.
   // Bending: b 30, d1 8, h 92, Msd = 1.3125e8 between 0.275 and 0.338 x 30
   // x 8464 x 1750 (regime 3): x = 1.2158 x 92 - sqrt(1.4782 x 8464 - 3.0126
@@ -777,7 +819,8 @@ TEST_F(girder_run, rectangle_narrowly_safe_after_the_late_top_flange_block) {
           {"   0.30000", "   7.50000", "   0.00000", "   0.50000", "   0.02500", "   0.00225"},
           {"Material und Belastung  DIN 1045-88", std::string(22, '-'),
            "Beton  B25     Stahl  BSt 500/550", "Traegerlaenge     L       20.00 m",
-           "Max. Feldmoment   Mk     750.00 kNm", "Max. Auflagerlast Vk     150.00 kN"},
+           "Max. Feldmoment   Mk     750.00 kNm" + corrected_mark,
+           "Max. Auflagerlast Vk     150.00 kN"},
           block,
           stability_block(
               {"   30000000", "    7800000", "    0.00225", "    0.00710", "     231.59",
@@ -959,18 +1002,106 @@ TEST_F(girder_run, self_weight_alone_ends_after_the_second_pass) {
   // bits 4.7249999); second pass q = 0.87499994, m = 12.7575 and Mk = 12.76;
   // Eg 0.875 is still above q, but the raise would give Vk its own value
   // again, so the run goes on without a "not met" line.
-  use_standard(standard::din_1045_88);
-  write_input({"0", "0", "0", "10", "0", "0", "0", "35", "10.80", "0", "0"});
-  leave_stale_picture();
-  const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
-  const std::string listing = folder_.read_file("ergebnis.003");
-  EXPECT_NE(listing.find("Max. Feldmoment   Mk      12.76 kNm\r\n"
-                         "Max. Auflagerlast Vk       4.72 kN\r\n"),
-            std::string::npos)
-      << listing;
-  EXPECT_EQ(listing.find("nicht erfuellt"), std::string::npos);
-  EXPECT_NE(listing.find("BINDER DURCHBIEGUNG"), std::string::npos);
+  // Loads left 0 take the program's 1 kNm and 1 kN unmarked; typed as 1
+  // they run the same way, and the raised values are marked.
+  struct load_case {
+    const char* Mk;
+    const char* Vk;
+    std::string mark;
+  };
+  for (const load_case& c : {load_case{"0", "0", ""}, load_case{"1", "1", corrected_mark}}) {
+    SCOPED_TRACE(c.Mk);
+    use_standard(standard::din_1045_88);
+    write_input({"0", "0", "0", "10", "0", "0", "0", "35", "10.80", c.Mk, c.Vk});
+    leave_stale_picture();
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    const std::string listing = folder_.read_file("ergebnis.003");
+    EXPECT_NE(listing.find("Max. Feldmoment   Mk      12.76 kNm" + c.mark +
+                           "\r\n"
+                           "Max. Auflagerlast Vk       4.72 kN" +
+                           c.mark + "\r\n"),
+              std::string::npos)
+        << listing;
+    EXPECT_EQ(listing.find("nicht erfuellt"), std::string::npos);
+    EXPECT_NE(listing.find("BINDER DURCHBIEGUNG"), std::string::npos);
+  }
+}
+
+// The least web and depth, and a depth on the flanges exactly, design as
+// typed; a web or depth left 0 (or an empty line) takes the 10 cm web and
+// the depth derived from the flanges, at least 20 cm. Nothing is marked.
+//  - Rectangle 10 x 20, L 5, Mk 10, Vk 10: q = 4, m = 12.5, 10 >= 9.375 and
+//    q from Mk 3.2 <= 5: the loads stand; A = 0.02 m2, Eg 0.5 < 4.
+//  - The sample I-section 48 cm deep (web 0): 800 + 216 + 185 + 900 =
+//    2101 cm2, Eg 5.2525 < q 20; m 1000 = Mk: the loads stand.
+TEST_F(girder_run, bounds_and_left_out_values_design_unmarked) {
+  struct bound_case {
+    const char* name;
+    girder_input input;
+    std::vector<std::string> dimensions;  // "####" fields
+    std::string area, self_weight;        // "####.#####" fields
+    std::string moment, support;          // "#####.##" fields
+  };
+  const std::vector<std::string> rectangle = {"   0", "   0", "   0", "  10",
+                                              "   0", "   0", "   0", "  20"};
+  const std::vector<std::string> i_section = {"  60", "  15", "   5", "  14",
+                                              "  40", "  20", "   8", "  48"};
+  const bound_case cases[] = {
+      {"web and depth on their bounds",
+       {"0", "0", "0", "10", "0", "0", "0", "20", "5", "10", "10"},
+       rectangle,
+       "   0.02000",
+       "   0.50000",
+       "   10.00",
+       "   10.00"},
+      {"web and depth left out",
+       {"0", "0", "0", "0", "0", "0", "0", "", "5", "10", "10"},
+       rectangle,
+       "   0.02000",
+       "   0.50000",
+       "   10.00",
+       "   10.00"},
+      {"depth on the flanges",
+       {"60", "15", "5", "14", "40", "20", "8", "48", "20", "1000", "200"},
+       i_section,
+       "   0.21010",
+       "   5.25250",
+       " 1000.00",
+       "  200.00"},
+      {"depth left out: derived from the flanges",
+       {"60", "15", "5", "14", "40", "20", "8", "0", "20", "1000", "200"},
+       i_section,
+       "   0.21010",
+       "   5.25250",
+       " 1000.00",
+       "  200.00"},
+  };
+  const char* dimension_texts[] = {"Breite Obergurt   Bo  ", "Hoehe Obergurt    Ho  ",
+                                   "Hoehe der Voute   HVo ", "Breite Steg       B   ",
+                                   "Breite Untergurt  Bu  ", "Hoehe Untergurt   Hu  ",
+                                   "Hoehe der Voute   HVu ", "Gesamt Hoehe      H   "};
+  for (const bound_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    use_standard(standard::din_1045_88);
+    write_input(c.input);
+    leave_stale_picture();
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    const std::string listing = folder_.read_file("ergebnis.003");
+    std::vector<std::string> head = {"Binder Querschnitt", std::string(18, '-')};
+    for (int i = 0; i < 8; ++i) head.push_back(dimension_texts[i] + c.dimensions[i] + " cm");
+    head.insert(head.end(),
+                {" ", "Querschnittswerte", std::string(17, '-'),
+                 "Gesamtflaeche                      A     =  " + c.area + " m2",
+                 "Eigengewicht                       Eg    =  " + c.self_weight + " kN/m"});
+    EXPECT_NE(listing.find(crlf_lines(head)), std::string::npos) << listing;
+    EXPECT_NE(listing.find(crlf_lines({"Max. Feldmoment   Mk   " + c.moment + " kNm",
+                                       "Max. Auflagerlast Vk   " + c.support + " kN"})),
+              std::string::npos)
+        << listing;
+    EXPECT_EQ(listing.find("korrigierte"), std::string::npos);
+  }
 }
 
 TEST_F(girder_run, first_run_in_a_fresh_folder_shows_one_error_screen) {
@@ -1117,8 +1248,9 @@ class girder_refusal : public girder_run, public ::testing::WithParamInterface<r
   }
   void expect_refused(const program_run_result& result, const std::string& message) const {
     EXPECT_EQ(result.exit_status, 2);
-    EXPECT_NE(result.standard_output.find(message), std::string::npos) << result.standard_output;
-    EXPECT_NE(result.standard_output.find("Der Binder wird nicht berechnet."), std::string::npos);
+    // As screen words: a long message is broken over two rows.
+    EXPECT_TRUE(
+        words_in_order(result.standard_output, {message, "Der Binder wird nicht berechnet."}));
     for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-kipps.jpg"}) {
       EXPECT_FALSE(folder_.has_file(name)) << name;
     }
@@ -1147,10 +1279,43 @@ INSTANTIATE_TEST_SUITE_P(
         refused_input{"bottom flange depth -5",
                       {"60", "15", "5", "14", "40", "-5", "8", "120", "20", "1000", "200"},
                       "Hoehe Untergurt Hu -5 cm ist unzulaessig: sie darf nicht negativ sein."},
+        // A depth typed in metres, or too low for the flanges and haunches
+        // of 15 + 5 + 20 + 8 = 48 cm: today designed as 48 cm deep and
+        // judged for a girder never checked.
+        refused_input{"depth in metres",
+                      {"60", "15", "5", "14", "40", "20", "8", "1.20", "20", "1000", "200"},
+                      "Zeile 21 (Gesamthoehe H [cm]): 1.2 - mindestens 48 cm = Ho + HVo + Hu + "
+                      "HVu: ein niedrigerer Binder wird nicht bemessen"},
+        refused_input{"depth below the flanges",
+                      {"60", "15", "5", "14", "40", "20", "8", "40", "20", "1000", "200"},
+                      "Zeile 21 (Gesamthoehe H [cm]): 40 - mindestens 48 cm = Ho + HVo + Hu + "
+                      "HVu: ein niedrigerer Binder wird nicht bemessen"},
+        // A rectangle below 20 cm deep, a web below 10 cm: today raised.
+        refused_input{"depth below 20 cm",
+                      {"0", "0", "0", "12", "0", "0", "0", "15", "5", "10", "10"},
+                      "Zeile 21 (Gesamthoehe H [cm]): 15 - mindestens 20 cm: ein niedrigerer "
+                      "Binder wird nicht bemessen"},
+        refused_input{"web below 10 cm",
+                      {"60", "15", "5", "8", "40", "20", "8", "120", "20", "1000", "200"},
+                      "Zeile 13 (Breite Steg B [cm]): 8 - mindestens 10 cm: ein schmalerer Steg "
+                      "wird nicht bemessen"},
         // A decimal comma: the line is refused before any value is checked.
         refused_input{"mistyped moment",
                       {"60", "15", "5", "14", "40", "20", "8", "120", "20", "1000,0", "200"},
                       "Zeile 25 (Feldmoment Mk [kNm]): \"1000,0\" ist keine Zahl"}));
+
+TEST_F(girder_refusal, every_refused_value_is_named_in_one_run) {
+  use_standard(standard::din_1045_88);
+  write_input({"0", "0", "0", "-14", "0", "0", "0", "0.9", "-10", "100", "50"});
+  leave_stale_results();
+  const program_run_result result = run();
+  expect_refused(result, "Traegerlaenge L -10 m ist unzulaessig");
+  EXPECT_TRUE(words_in_order(result.standard_output,
+                             {"Zeile 13 (Breite Steg B [cm]): -14 - mindestens 10 cm",
+                              "Zeile 21 (Gesamthoehe H [cm]): 0.9 - mindestens 20 cm",
+                              "Traegerlaenge L -10 m ist unzulaessig"}))
+      << result.standard_output;
+}
 
 TEST_F(girder_refusal, missing_input_file_is_refused_before_reading) {
   // Without "kv_kipps.inp" every read would fail and L would stay 0.

@@ -103,11 +103,16 @@ TEST_P(dimension_rules, correct_the_section) {
 INSTANTIATE_TEST_SUITE_P(
     cases, dimension_rules,
     ::testing::Values(
-        // Rule 10 counts the 20 cm of the flange that rule 13 then clears:
-        // H = 20 + 5 + 10 + 3 = 38.
-        dimension_case{"depth of a flange without width",
-                       {0, 20, 5, 14, 30, 10, 3, 30},
+        // A depth left 0 is derived from every depth as entered, the 20 cm
+        // of the flange that rule 13 then clears too: H = 20 + 5 + 10 + 3 =
+        // 38. A typed depth holding the flanges with width (10 + 3) stands.
+        dimension_case{"depth of a flange without width, H left out",
+                       {0, 20, 5, 14, 30, 10, 3, 0},
                        {0, 0, 0, 14, 30, 10, 3, 38},
+                       14},
+        dimension_case{"depth of a flange without width, H typed",
+                       {0, 20, 5, 14, 30, 10, 3, 30},
+                       {0, 0, 0, 14, 30, 10, 3, 30},
                        14},
         dimension_case{"top flange without depth",
                        {40, 0, 5, 14, 30, 10, 3, 100},

@@ -41,6 +41,7 @@ struct clamp_case {
   float overhang_m;
   float elastic_length_m;
   float expected_m;
+  bool marked;  // the listing marks an overhang other than entered
   const char* why;
 };
 
@@ -51,23 +52,26 @@ class overhang_clamp : public ::testing::TestWithParam<clamp_case> {};
 TEST_P(overhang_clamp, cuts_to_half_the_elastic_length_plus_one_cm) {
   ground_slab_values slab;
   slab.entered_overhang = GetParam().overhang_m;
-  slab.overhang = 0.05F;  // what an earlier pass left
+  slab.overhang = 0.05F;          // what an earlier pass left
+  slab.overhang_corrected = 111;  // and its mark
   slab.elastic_length = GetParam().elastic_length_m;
   clamp_overhang(slab);
   EXPECT_FLOAT_EQ(slab.overhang, GetParam().expected_m) << GetParam().why;
+  EXPECT_EQ(slab.overhang_corrected, GetParam().marked ? 111 : 0) << GetParam().why;
 }
 
-INSTANTIATE_TEST_SUITE_P(cases, overhang_clamp,
-                         ::testing::Values(
-                             // 0.80 > 1.234 / 2 = 0.617: INT(61.7 + 1) / 100 = 0.62 m.
-                             clamp_case{0.80F, 1.234F, 0.62F, "beyond half the elastic length"},
-                             clamp_case{0.50F, 1.234F, 0.50F, "within half the elastic length"},
-                             // 0.5 is not greater than 1.0 / 2: unchanged.
-                             clamp_case{0.50F, 1.0F, 0.50F, "exactly half the elastic length"},
-                             // 0.51 > 0.5: INT(50 + 1) / 100 = 0.51 m, the clamp keeps it.
-                             clamp_case{0.51F, 1.0F, 0.51F, "one cm beyond half"},
-                             clamp_case{3.0F, 2.0F, 1.01F, "far beyond: INT(100 + 1) / 100"},
-                             clamp_case{0, 1.0F, 0, "no overhang"}));
+INSTANTIATE_TEST_SUITE_P(
+    cases, overhang_clamp,
+    ::testing::Values(
+        // 0.80 > 1.234 / 2 = 0.617: INT(61.7 + 1) / 100 = 0.62 m.
+        clamp_case{0.80F, 1.234F, 0.62F, true, "beyond half the elastic length"},
+        clamp_case{0.50F, 1.234F, 0.50F, false, "within half the elastic length"},
+        // 0.5 is not greater than 1.0 / 2: unchanged.
+        clamp_case{0.50F, 1.0F, 0.50F, false, "exactly half the elastic length"},
+        // 0.51 > 0.5: INT(50 + 1) / 100 = 0.51 m, the clamp keeps it: no mark.
+        clamp_case{0.51F, 1.0F, 0.51F, false, "one cm beyond half"},
+        clamp_case{3.0F, 2.0F, 1.01F, true, "far beyond: INT(100 + 1) / 100"},
+        clamp_case{0, 1.0F, 0, false, "no overhang"}));
 
 TEST(overhang_clamp, every_pass_clamps_the_entered_overhang) {
   // A slab that grows from L = 1.234 m (u / L = 0.65) to L = 1.6 m keeps no
@@ -79,13 +83,16 @@ TEST(overhang_clamp, every_pass_clamps_the_entered_overhang) {
   slab.elastic_length = 1.234F;
   clamp_overhang(slab);
   EXPECT_FLOAT_EQ(slab.overhang, 0.62F);
+  EXPECT_EQ(slab.overhang_corrected, 111);
   slab.elastic_length = 1.6F;
   clamp_overhang(slab);
   EXPECT_FLOAT_EQ(slab.overhang, 0.80F);
+  EXPECT_EQ(slab.overhang_corrected, 0);  // the listing shows the entered value
   // And back: a shorter elastic length clamps it again, INT(50 + 1) / 100.
   slab.elastic_length = 1.0F;
   clamp_overhang(slab);
   EXPECT_FLOAT_EQ(slab.overhang, 0.51F);
+  EXPECT_EQ(slab.overhang_corrected, 111);
 }
 
 }  // namespace

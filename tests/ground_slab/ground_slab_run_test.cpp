@@ -41,6 +41,7 @@ struct slab_input {
   const char* thickness_text = nullptr;  // in place of thickness_cm
   int subgrade_modulus = 50000;          // kN/m3
   int allowable_pressure = 200;          // kN/m2
+  const char* answer = nullptr;          // in place of "ja" / "nein"
 };
 
 class ground_slab_run : public program_run_test {
@@ -71,6 +72,8 @@ class ground_slab_run : public program_run_test {
   }
 
   void write_input(const slab_input& in) {
+    const char* answer = in.automatic ? "ja" : "nein";
+    if (in.answer != nullptr) answer = in.answer;
     folder_.write_lines(
         "kv_bopla.inp",
         {"KV-Statik Eingabe Bodenplatte", "Position", "Pos. 12", "Titel", "Bodenplatte unter Wand",
@@ -80,7 +83,7 @@ class ground_slab_run : public program_run_test {
          std::to_string(in.allowable_pressure), "Streckenlast Vk [kN/m]",
          std::to_string(in.wall_load), "Wandtyp (1 bis 5)", std::to_string(in.wall_type),
          "Ueberstand [cm]", std::to_string(in.overhang_cm), "Automatische Plattendicke (ja/nein)",
-         in.automatic ? "ja" : "nein"});
+         answer});
   }
 
   // A picture left by an earlier run: the run replaces it without an error
@@ -551,7 +554,8 @@ INSTANTIATE_TEST_SUITE_P(
             "type 5, DIN 1045-1, manual, overhang clamped",
             standard::din_1045_1,
             {5, 25, 100, 80, false},
-            {"Typ 5  Aussenwand mit  67.00 cm Ueberstand ohne Wandeinspannung",
+            {"Typ 5  Aussenwand mit  67.00 cm Ueberstand ohne Wandeinspannung    (korrigierte "
+             "Eingabe)",
              "   Plattendicke            25.00 cm", "Belastung   :    vorh. Md   =    28.54  KNm",
              "Zugzone   : erf. AS 2 =   3.7 cm2/m ",
              "Vorschlag: unten Matte Q 424 A  oben Matte Q 188 A + o6/15",
@@ -859,7 +863,7 @@ TEST_F(ground_slab_run, bottom_face_beyond_the_largest_mesh_takes_bars_for_the_r
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   const std::vector<std::string> lines = listing();
   for (const char* line :
-       {"Typ 5  Aussenwand mit  73.00 cm Ueberstand ohne Wandeinspannung",
+       {"Typ 5  Aussenwand mit  73.00 cm Ueberstand ohne Wandeinspannung    (korrigierte Eingabe)",
         "   Plattendicke            20.00 cm", "Belastung   :    vorh. Md   =    41.36  KNm",
         "Druckzone / Zugzone   =   3.3  /  12.7 cm", "Zugzone   : erf. AS 2 =   6.8 cm2/m ",
         "Vorschlag: unten Matte Q 636 A + o6/20  oben Matte Q 188 A + o10/15",
@@ -910,7 +914,7 @@ TEST_F(ground_slab_run, a_thicker_slab_clamps_the_entered_overhang_anew) {
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   const std::vector<std::string> lines = listing();
   for (const char* line :
-       {"Typ 5  Aussenwand mit  71.00 cm Ueberstand ohne Wandeinspannung",
+       {"Typ 5  Aussenwand mit  71.00 cm Ueberstand ohne Wandeinspannung    (korrigierte Eingabe)",
         "   Plattendicke            26.00 cm    (korrigierte Eingabe)",
         "Belastung   :    vorh. Md   =    45.37  KNm", "Zugzone   : erf. AS 2 =   5.6 cm2/m ",
         "Erf. min. Verlegelaenge der Bewehrung   1.69 m"}) {
@@ -1087,6 +1091,74 @@ INSTANTIATE_TEST_SUITE_P(
                       {2, 20, -100, 0, false},
                       "Streckenlast Vk -100 kN/m ist unzulaessig: sie darf nicht negativ sein."}));
 
+// The answer to "Automatische Plattendicke" as typed: "ja" or "nein" in
+// any letter case with blanks around, empty for "nein"; any other text is
+// refused naming the choices (it used to mean yes where it held "ja" and
+// no otherwise). Type 2, DIN 1045-88, d 20, Vk 100 (the strip of
+// outer_wall_with_fixity_needing_shear_steel): Q = 0.85 x 100 = 85 kN/m, k
+// 0.96. "nein" keeps 20 cm with shear steel (tau0 0.60 > 0.5). "ja" raises
+// the slab while tau0 > 0.5: d 24, h 19: 85 / (0.85 x 19) / 10 x 0.96 =
+// 0.505; d 25, h 20: 0.48 <= 0.5. The punching stress, below limit 2 at 20
+// cm already, falls as the slab grows: 25 cm.
+struct answer_run_case {
+  const char* answer;
+  int wall_type;
+  std::string thickness_line;             // of a designed run
+  std::vector<std::string> refusal = {};  // of a refused run, in order
+};
+
+void PrintTo(const answer_run_case& c, std::ostream* os) { *os << '"' << c.answer << '"'; }
+
+class ground_slab_answer : public ground_slab_run,
+                           public ::testing::WithParamInterface<answer_run_case> {};
+
+TEST_P(ground_slab_answer, takes_ja_or_nein_and_refuses_any_other_text) {
+  const answer_run_case& c = GetParam();
+  use_standard(standard::din_1045_88);
+  write_input({c.wall_type, 20, 100, 0, false, nullptr, 50000, 200, c.answer});
+  leave_stale_picture();
+  const program_run_result result = run();
+  if (c.refusal.empty()) {
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    EXPECT_TRUE(has_line(listing(), c.thickness_line)) << c.thickness_line;
+    return;
+  }
+  EXPECT_EQ(result.exit_status, 2);
+  std::vector<std::string> words = {"Eingabe-Fehler in kv_bopla.inp"};
+  words.insert(words.end(), c.refusal.begin(), c.refusal.end());
+  words.push_back("Die Bodenplatte wird nicht berechnet.");
+  EXPECT_TRUE(words_in_order(result.standard_output, words));
+  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
+  EXPECT_FALSE(folder_.has_file("kv-bopla.jpg"));
+}
+
+const std::string raised_to_25 = "   Plattendicke            25.00 cm    (korrigierte Eingabe)";
+const std::string kept_at_20 = "   Plattendicke            20.00 cm";
+
+std::string answer_refusal(const std::string& typed) {
+  return "Zeile 19 (Automatische Plattendicke (ja/nein)): \"" + typed +
+         "\" - zulaessig sind ja und nein";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    answers, ground_slab_answer,
+    ::testing::Values(answer_run_case{"ja", 2, raised_to_25},
+                      answer_run_case{"JA", 2, raised_to_25},
+                      answer_run_case{" jA ", 2, raised_to_25},
+                      answer_run_case{"nein", 2, kept_at_20},
+                      answer_run_case{" Nein ", 2, kept_at_20}, answer_run_case{"", 2, kept_at_20},
+                      answer_run_case{"naja", 2, "", {answer_refusal("naja")}},
+                      answer_run_case{"nicht ja", 2, "", {answer_refusal("nicht ja")}},
+                      answer_run_case{"j", 2, "", {answer_refusal("j")}},
+                      answer_run_case{"yes", 2, "", {answer_refusal("yes")}},
+                      answer_run_case{"1", 2, "", {answer_refusal("1")}},
+                      // With another refused value: both on one screen.
+                      answer_run_case{"Ja bitte",
+                                      7,
+                                      "",
+                                      {"Wandtyp 7 ist unzulaessig: erlaubt sind 1 bis 5.",
+                                       answer_refusal("Ja bitte")}}));
+
 TEST_F(ground_slab_run, smallest_thickness_with_an_effective_depth_is_designed) {
   // 3.0000003 cm reads as the 32-bit value next above 3 cm: d - d1 = 2.4e-7
   // cm > 0, so the run is not refused. Zone 3 and punching raise the slab;
@@ -1213,4 +1285,32 @@ TEST_F(ground_slab_faulty_files, a_file_that_cannot_be_read_is_named) {
         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
             std::filesystem::perms::group_read | std::filesystem::perms::others_read);
   }
+}
+
+// Line 3 of "material.dat" must name a standard; a key of the standard not
+// in force is not looked up.
+TEST_F(ground_slab_faulty_files, the_standard_line_must_name_a_standard_and_unused_keys_pass) {
+  write_input_lines("20", "100", "nein");
+  std::string eurocode = material_file({.norm = standard::din_1045_1});
+  eurocode.replace(eurocode.find("DIN 1045-1"), 10, "DIN EN 1992");
+  folder_.write_file("material.dat", eurocode);
+  plant_stale_results();
+  const program_run_result refused = run();
+  EXPECT_EQ(refused.exit_status, 2);
+  EXPECT_TRUE(words_in_order(refused.standard_output,
+                             {"Eingabe-Fehler in material.dat",
+                              "Zeile 3: \"DIN EN 1992\" nennt keine Norm - zulaessig sind \"DIN "
+                              "1045-1 / DIN EN 1992\" (ein Text mit \"-1\") und \"DIN 1045-88\" "
+                              "(ein Text mit \"88\")",
+                              "Die Bodenplatte wird nicht berechnet."}));
+  expect_stale_results_gone();
+
+  // DIN 1045-88 in force: the DIN 1045-1 steel 500 on line 11 has no row and
+  // is not used.
+  folder_.write_file("material.dat",
+                     material_file({.norm = standard::din_1045_88, .rebar_c = "500"}));
+  leave_stale_picture();
+  const program_run_result designed = run();
+  EXPECT_EQ(designed.exit_status, 0) << designed.standard_output;
+  EXPECT_TRUE(folder_.has_file("ergebnis.003"));
 }

@@ -32,6 +32,23 @@ TEST_F(slab_input_file, reads_head_and_seven_values_with_their_units) {
   EXPECT_EQ(slab.wall_type, 4);
   EXPECT_FLOAT_EQ(slab.overhang, 0.35F);        // cm / 100 = m
   EXPECT_EQ(slab.auto_thickness_answer, "ja");  // without the blanks around it
+  // The answer keeps its line and label for its refusal.
+  EXPECT_EQ(program.auto_thickness_line.line_number, 19);
+  EXPECT_EQ(program.auto_thickness_line.label, "Automatisch:");
+}
+
+// An answer that is neither "ja" nor "nein" is refused naming its line,
+// label, text and the choices; the answers taken give no line.
+TEST(auto_thickness_answer_refusal, names_the_text_and_the_choices) {
+  const std::string label = "Automatische Plattendicke (ja/nein)";
+  EXPECT_EQ(auto_thickness_answer_refusal({label, 19, "naja"}),
+            "Zeile 19 (Automatische Plattendicke (ja/nein)): \"naja\" - zulaessig sind ja und "
+            "nein");
+  EXPECT_EQ(auto_thickness_answer_refusal({label, 19, "yes"}),
+            "Zeile 19 (Automatische Plattendicke (ja/nein)): \"yes\" - zulaessig sind ja und nein");
+  for (const char* taken : {"ja", "JA", " Nein ", ""}) {
+    EXPECT_EQ(auto_thickness_answer_refusal({label, 19, taken}), "") << taken;
+  }
 }
 
 TEST_F(slab_input_file, a_short_file_or_a_comma_in_the_answer_is_gathered) {

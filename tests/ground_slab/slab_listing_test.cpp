@@ -65,6 +65,13 @@ TEST_F(slab_listing_lines, system_line_of_each_wall_type) {
     EXPECT_EQ(lines[2], expected[type - 1]);
     // The thickness carries no mark while the iteration has not raised it.
     EXPECT_EQ(lines[12], "   Plattendicke             0.00 cm");
+    // A clamped overhang is marked where the line prints it.
+    slab.overhang_corrected = 111;
+    const std::vector<std::string> clamped =
+        listing_of([&] { write_report_head(slab, section_design_data{}); });
+    ASSERT_GE(clamped.size(), 3U);
+    EXPECT_EQ(clamped[2],
+              std::string(expected[type - 1]) + (type >= 4 ? "    (korrigierte Eingabe)" : ""));
   }
 }
 

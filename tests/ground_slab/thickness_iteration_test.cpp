@@ -7,26 +7,39 @@
 
 namespace {
 
+// The answer to "Automatische Plattendicke": "ja" or "nein" alone, in any
+// letter case and with blanks around; empty is "nein". A text that only
+// contains "ja" is no answer (it used to mean yes), nor are the usual
+// short or foreign forms (they used to mean no).
 struct answer_case {
   const char* answer;
-  bool yes;
+  automatic_answer taken;
 };
 
 void PrintTo(const answer_case& c, std::ostream* os) { *os << '"' << c.answer << '"'; }
 
 class automatic_thickness_answer : public ::testing::TestWithParam<answer_case> {};
 
-TEST_P(automatic_thickness_answer, is_yes_when_it_contains_ja_JA_or_Ja) {
-  EXPECT_EQ(answer_is_yes(GetParam().answer), GetParam().yes) << GetParam().answer;
+TEST_P(automatic_thickness_answer, is_ja_or_nein_alone_in_any_case) {
+  EXPECT_EQ(automatic_answer_of(GetParam().answer), GetParam().taken);
+  EXPECT_EQ(answer_is_yes(GetParam().answer), GetParam().taken == automatic_answer::yes);
 }
 
-INSTANTIATE_TEST_SUITE_P(cases, automatic_thickness_answer,
-                         ::testing::Values(answer_case{"ja", true}, answer_case{"JA", true},
-                                           answer_case{"Ja bitte", true},
-                                           answer_case{"automatisch: ja", true},
-                                           answer_case{"jA", false}, answer_case{"yes", false},
-                                           answer_case{"nein", false}, answer_case{"NEIN", false},
-                                           answer_case{"", false}));
+constexpr automatic_answer yes = automatic_answer::yes;
+constexpr automatic_answer no = automatic_answer::no;
+constexpr automatic_answer neither = automatic_answer::neither;
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, automatic_thickness_answer,
+    ::testing::Values(answer_case{"ja", yes}, answer_case{"JA", yes}, answer_case{"Ja", yes},
+                      answer_case{"jA", yes}, answer_case{"  ja\t", yes}, answer_case{"nein", no},
+                      answer_case{" Nein ", no}, answer_case{"NEIN", no}, answer_case{"", no},
+                      answer_case{"   ", no}, answer_case{"naja", neither},
+                      answer_case{"nicht ja", neither}, answer_case{"Ja bitte", neither},
+                      answer_case{"j", neither}, answer_case{"n", neither},
+                      answer_case{"yes", neither}, answer_case{"no", neither},
+                      answer_case{"1", neither}, answer_case{"0", neither},
+                      answer_case{"j a", neither}));
 
 TEST(thickness_settings, keep_the_entered_thickness_and_switch_on_automatic_mode) {
   ground_slab_values slab;

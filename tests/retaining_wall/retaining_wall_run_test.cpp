@@ -1898,6 +1898,25 @@ TEST_F(retaining_wall_run, a_zero_heel_is_replaced_by_the_stem_thickness) {
   EXPECT_NE(listing.find(l2_label), std::string::npos);
 }
 
+TEST_F(retaining_wall_run, a_front_cover_above_the_stem_is_cut_to_it_and_marked) {
+  // The worked wall with H2 typed 2.80, above H - H1 = 3.00 - 0.40 = 2.60:
+  // designed with the soil in front up to the crest, H2 = 2.60 (marked).
+  // Its weight on the toe, 0.5 x 2.6 x 18 = 23.4 kN/m in place of 4.5,
+  // shifts no eccentricity by more than 18.9 x 0.9 / 127 = 0.13 m (every
+  // one stays below zul. E 0.383) and adds friction: nothing is enlarged,
+  // so only the H2 line carries the mark.
+  wall_input in;
+  in.h2 = "2.80";
+  const std::vector<std::string> lines = listing_lines(in);
+  EXPECT_EQ(lines_from(lines, geometry_line(h_label, "   3.00"), 7),
+            (std::vector<std::string>{
+                geometry_line(h_label, "   3.00"), geometry_line(h1_label, "   0.40"),
+                geometry_line(h2_label, "   2.60", true), geometry_line(l1_label, "   0.50"),
+                geometry_line(d_label, "   0.30"), geometry_line(l2_label, "   1.50"),
+                geometry_line(l_label, "   2.30")}));
+  EXPECT_EQ(occurrences(folder_.read_file("ergebnis.003"), "(korrigierte Eingabe)"), 1);
+}
+
 TEST_F(retaining_wall_run, first_run_in_the_sample_folder_shows_one_error_screen) {
   // The sample folder as shipped has no "kv-wst.jpg": deleting it is error
   // 53 at the picture copy (position 3010); the run goes on to its end.

@@ -25,7 +25,7 @@ class stability_report : public wall_in_temporary_folder {
   }
 };
 
-TEST_F(stability_report, marks_follow_the_flags_and_never_h2) {
+TEST_F(stability_report, marks_follow_the_flags) {
   wall_values w = worked_wall();
   w.total_length_l = 2.3f;
   w.thickness_corrected = 111;
@@ -38,17 +38,22 @@ TEST_F(stability_report, marks_follow_the_flags_and_never_h2) {
   EXPECT_EQ(lines[11], "Gesamtlaenge der Wand        L    :   2.30 m");
   EXPECT_EQ(w.listed_total_length, 2.3f);
   EXPECT_TRUE(recorded_errors().empty());
+  w.front_cover_corrected = 111;
+  EXPECT_EQ(body(w)[7], "Staendige Ueberdeckung vorn  H2   :   0.50 m (korrigierte Eingabe)");
 }
 
 TEST_F(stability_report, a_wall_without_toe_keeps_seventeen_lines) {
   for (const float toe : {0.5f, 0.0f, -0.2f}) {
     wall_values w = worked_wall();
     w.toe_length_l1 = toe;
+    w.front_cover_corrected = 111;  // a cut H2 is marked only where it is printed
     const std::vector<std::string> lines = body(w);
     const std::size_t from = index_of(lines, "Geometrie der Wand");
     const std::size_t to = index_of(lines, "Linienlasten auf der Wand    (kN/m, kNm/m)");
     EXPECT_EQ(to - from, 17u) << toe;
     EXPECT_EQ(has(lines, "Spornlaenge vorn             L1   :   0.50 m"), toe > 0);
+    EXPECT_EQ(has(lines, "Staendige Ueberdeckung vorn  H2   :   0.50 m (korrigierte Eingabe)"),
+              toe > 0);
     EXPECT_EQ(has(lines, "Nutzlast p unten                  :    5.00 kN/m2"), toe > 0);
   }
 }

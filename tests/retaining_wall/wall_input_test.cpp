@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(table, edge_distance,
                                            edge_case{0.40, 0.40, 0.06},
                                            edge_case{0.41, 0.5, 0.07}));
 
-TEST(wall_corrections, front_cover_clamped_without_mark_and_zero_heel_replaced) {
+TEST(wall_corrections, front_cover_clamped_and_zero_heel_replaced_both_marked) {
   wall_values w;
   w.height_h = entered(3.00);
   w.foot_height_h1 = entered(0.50);
@@ -129,6 +129,7 @@ TEST(wall_corrections, front_cover_clamped_without_mark_and_zero_heel_replaced) 
   w.wall_thickness_d = entered(0.30);
   correct_wall_input(w);
   EXPECT_EQ(w.front_cover_h2, entered(2.50));  // 3.00 - 0.50
+  EXPECT_EQ(w.front_cover_corrected, 111);
   EXPECT_EQ(w.heel_length_l2, entered(0.30));  // L2 = 0 becomes D
   EXPECT_EQ(w.heel_corrected, 111);
   EXPECT_EQ(w.thickness_corrected, 0);
@@ -142,6 +143,7 @@ TEST(wall_corrections, negative_heel_and_fitting_cover_stay) {
   w.heel_length_l2 = entered(-0.10);
   correct_wall_input(w);
   EXPECT_EQ(w.front_cover_h2, entered(2.50));
+  EXPECT_EQ(w.front_cover_corrected, 0);  // H2 = H - H1 exactly fits
   EXPECT_EQ(w.heel_length_l2, entered(-0.10));
   EXPECT_EQ(w.heel_corrected, 0);
 }

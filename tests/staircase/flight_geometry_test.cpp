@@ -201,6 +201,62 @@ TEST(flight_completion, even_division_that_rounds_to_zero_leaves_the_set_incompl
   EXPECT_FALSE(done.risers_complete);
 }
 
+// Which completions replace typed values: a set with a typed value other
+// than 0 that ends in the even division is marked (111), a set left out or
+// completed from its typed values is not. The sample flight: L 3.40, H 2.80,
+// n 16.
+struct replaced_set_case {
+  const char* name;
+  const profile_members* set;
+  profile entered;
+  bool marked;
+};
+
+void PrintTo(const replaced_set_case& c, std::ostream* os) { *os << c.name; }
+
+class replaced_set : public ::testing::TestWithParam<replaced_set_case> {};
+
+TEST_P(replaced_set, is_marked_for_the_listing_and_stays_marked) {
+  const replaced_set_case& c = GetParam();
+  const profile_members& m = *c.set;
+  staircase_values s = sample_flight();
+  s.*m.first = c.entered.first;
+  s.*m.general = c.entered.general;
+  s.*m.last = c.entered.last;
+  EXPECT_TRUE(complete_flight_geometry(s).*m.complete);
+  float staircase_values::*const mark =
+      c.set == &treads ? &staircase_values::treads_replaced : &staircase_values::risers_replaced;
+  float staircase_values::*const other_mark =
+      c.set == &treads ? &staircase_values::risers_replaced : &staircase_values::treads_replaced;
+  const float expected = c.marked ? 111.0F : 0.0F;
+  EXPECT_EQ(s.*mark, expected);
+  // The other set was left out: divided evenly, unmarked.
+  EXPECT_EQ(s.*other_mark, 0);
+  // A restarted pass finds the completed set closing and keeps the mark.
+  complete_flight_geometry(s);
+  EXPECT_EQ(s.*mark, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, replaced_set,
+    ::testing::Values(
+        replaced_set_case{"treads_left_out", &treads, {0, 0, 0}, false},
+        // 0.30 + 0.30 + 15 x 0.20 = 3.60 > 3.434: thrown away.
+        replaced_set_case{"treads_6_percent_over", &treads, {f(0.3), f(0.2), f(0.3)}, true},
+        // 0.25 + 0.25 + 15 x 0.193 = 3.395 within 1 %: designed as typed.
+        replaced_set_case{"treads_within_1_percent", &treads, {f(0.25), f(0.193), f(0.25)}, false},
+        // T2 completes the ends from E = 0.20: A = G = 0.20.
+        replaced_set_case{"treads_completed_from_E", &treads, {0, f(0.2), 0}, false},
+        // T6 with A = 4.0 > L gives E < 0: even division.
+        replaced_set_case{"first_tread_above_L", &treads, {4, 0, 0}, true},
+        // A negative A counts as open (T1 at once), yet it was typed.
+        replaced_set_case{"negative_first_tread", &treads, {f(-0.2), 0, 0}, true},
+        replaced_set_case{"risers_left_out", &risers, {0, 0, 0}, false},
+        // 0.20 + 0.20 + 14 x 0.20 = 3.20 > 2.828: thrown away.
+        replaced_set_case{"risers_14_percent_over", &risers, {f(0.2), f(0.2), f(0.2)}, true},
+        // R5: D = (2.80 - 0.32) / 14.
+        replaced_set_case{"risers_completed_from_B_and_F", &risers, {f(0.16), 0, f(0.16)}, false}));
+
 struct corbel_case {
   const char* name;
   float landing, height, length;

@@ -40,6 +40,10 @@ TEST_F(stair_input_file, reads_head_and_nineteen_values_in_file_order) {
   EXPECT_EQ(s.stair_length, 0.1F);
   EXPECT_EQ(s.stair_height, 0.2F);
   EXPECT_EQ(s.riser_count, 0.3F);
+  // The count keeps its line and label for its refusal.
+  EXPECT_EQ(program_.riser_count_line.line_number, 11);
+  EXPECT_EQ(program_.riser_count_line.label, "Wert 3");
+  EXPECT_EQ(program_.riser_count_line.value, 0.3F);
   EXPECT_EQ(s.stair_thickness, 0.4F);
   EXPECT_EQ(s.riser_last, 1.0F);
   EXPECT_EQ(s.landing_height_bottom, 1.1F);
@@ -67,12 +71,17 @@ TEST_F(stair_input_file, head_and_ten_pairs_are_a_fault_naming_line_26) {
 }
 
 TEST(live_load_correction, takes_the_magnitude_and_one_for_none) {
-  const struct { float entered, corrected; } cases[] = {{-2.5F, 2.5F}, {0, 1.0F}, {3.5F, 3.5F}};
+  // A negative load is replaced (marked 111); none at all is left out and
+  // takes 1.0 unmarked.
+  const struct {
+    float entered, corrected, replaced;
+  } cases[] = {{-2.5F, 2.5F, 111}, {0, 1.0F, 0}, {3.5F, 3.5F, 0}};
   for (const auto& c : cases) {
     staircase_values s;
     s.stair_live_load = c.entered;
     correct_live_load(s);
     EXPECT_EQ(s.stair_live_load, c.corrected) << c.entered;
+    EXPECT_EQ(s.live_load_replaced, c.replaced) << c.entered;
   }
 }
 

@@ -214,7 +214,8 @@ int picture_pixel(const std::string& picture, int x, int y) {
   return static_cast<unsigned char>(picture[static_cast<std::size_t>(1078 + (399 - y) * 620 + x)]);
 }
 
-TEST_F(staircase_run, sample_flight_by_din_1045_88) {
+// The listing of the sample flight after its flight block, DIN 1045-88.
+std::vector<std::string> sample_flight_body() {
   // Loads as in flight_loads_test: weight 22.64 (0.91 m3/m), load 11.66,
   // A 19.82 = 13.87 + 5.95, M 16.848.
   // Bending, D = 16, h = 12, betaR 1750 N/cm2: Msd = 16.84811 x 175 000
@@ -226,14 +227,6 @@ TEST_F(staircase_run, sample_flight_by_din_1045_88) {
   // both faces; bars 5.325 - 1.88 = 3.445 < 3.93: o10/20.
   // Shear: Q 19.82 < 2 D = 32: k 0.95, tau = 198.21 / 100 / 10.2 x 0.95 =
   // 0.1846 <= kappa 1 x 0.35: state 111, no shear block.
-  use_standard(false);
-  write_input(sample_input);
-  leave_stale_results();
-  const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG"), 0);
-  EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());
-  const std::vector<std::string> flight = sample_flight_block();
   std::vector<std::string> body = {
       " ",
       "BIEGEBEMESSUNG  DIN 1045-88",
@@ -283,6 +276,19 @@ TEST_F(staircase_run, sample_flight_by_din_1045_88) {
   body = body + price_block("    9.93 m2  0.95 m3   48.12 kg",
                             "   434.93    97.00    56.78   588.71   100   173.15",
                             "  1129.49   192   332.20", "  1352.19   230   397.70");
+  return body;
+}
+
+TEST_F(staircase_run, sample_flight_by_din_1045_88) {
+  use_standard(false);
+  write_input(sample_input);
+  leave_stale_results();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG"), 0);
+  EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());
+  const std::vector<std::string> flight = sample_flight_block();
+  const std::vector<std::string> body = sample_flight_body();
   EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(flight, body));
   EXPECT_EQ(key_waits(result), 1);
   // No shear steel: the meshes as proposed, Q188 both; end treads 0.20: no
@@ -584,6 +590,81 @@ TEST_F(staircase_run, riser_counts_3_and_100_are_designed) {
     EXPECT_NE(folder_.read_file("ergebnis.003").find("BIEGEBEMESSUNG"), std::string::npos);
   }
 }
+
+// A whole riser count in any number form designs the sample flight as
+// "16" does (refused fractional counts: the refusal table below).
+TEST_F(staircase_run, a_whole_riser_count_in_any_form_designs_the_sample) {
+  use_standard(false);
+  for (const char* count : {"16", "16.0", "1.6E1"}) {
+    SCOPED_TRACE(count);
+    write_input(with(sample_input, 3, count));
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    EXPECT_EQ(folder_.read_file("ergebnis.003"),
+              expected_listing(sample_flight_block(), sample_flight_body()));
+  }
+}
+
+// Typed values that the program replaces keep the replacement and are
+// marked at the end of the line that prints them; a typed set that closes
+// is designed as typed, unmarked. Every case designs the sample's values
+// (treads 3.40 / 17 = 0.20, risers 2.80 / 16 = 0.175, live load 3.5), so
+// the listing is the sample's with the marked lines.
+struct replaced_input_case {
+  const char* name;
+  std::vector<std::pair<int, std::string>> values;  // value number and its text
+  bool profile_marked;                              // the three tread and riser rows
+  bool live_load_marked;
+};
+
+void PrintTo(const replaced_input_case& c, std::ostream* os) { *os << c.name; }
+
+class staircase_replaced_input : public staircase_run,
+                                 public ::testing::WithParamInterface<replaced_input_case> {};
+
+TEST_P(staircase_replaced_input, lists_the_replacement_marked) {
+  const replaced_input_case& c = GetParam();
+  use_standard(false);
+  stair_input in = sample_input;
+  for (const auto& [number, text] : c.values) in = with(in, number, text);
+  write_input(in);
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const std::string mark = "  (korrigierte Eingabe)";
+  std::vector<std::string> flight = sample_flight_block();
+  for (std::string& line : flight) {
+    const bool tread_row = line.rfind("Unten erste", 0) == 0 || line.rfind("Allgemeine", 0) == 0 ||
+                           line.rfind("Oben letzte", 0) == 0;
+    if ((tread_row && c.profile_marked) || (line.rfind("Nutzlast", 0) == 0 && c.live_load_marked)) {
+      line += mark;
+    }
+  }
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(flight, sample_flight_body()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, staircase_replaced_input,
+    ::testing::Values(
+        // A + G + 15 E = 17 x 0.20 = 3.40 = L and B + F + 14 D = 16 x 0.175 =
+        // 2.80 = H: both close, designed as typed.
+        replaced_input_case{
+            "typed_sets_that_close",
+            {{5, "0.20"}, {6, "0.20"}, {7, "0.20"}, {8, "0.175"}, {9, "0.175"}, {10, "0.175"}},
+            false,
+            false},
+        // 17 x 0.21 = 3.57 > 1.01 x 3.40 = 3.434: the treads are thrown away
+        // for the even division; -3.5 is taken as 3.5.
+        replaced_input_case{"treads_5_percent_over_and_a_negative_live_load",
+                            {{5, "0.21"}, {6, "0.21"}, {7, "0.21"}, {19, "-3.5"}},
+                            true,
+                            true},
+        // B + F + 14 D = 16 x 0.20 = 3.20 > 1.01 x 2.80 = 2.828: the risers
+        // are divided evenly; the rows print a tread and a riser each.
+        replaced_input_case{
+            "risers_14_percent_over", {{8, "0.20"}, {9, "0.20"}, {10, "0.20"}}, true, false},
+        // G = 4.0 alone: E = (3.40 - 4.0) / 16 < 0, so the set falls back to
+        // the even division and the typed G is replaced.
+        replaced_input_case{"last_tread_above_the_length", {{7, "4.0"}}, true, false}));
 
 TEST_F(staircase_run, corbels_too_short_for_the_strip_are_lengthened_and_the_pass_run_again) {
   // d 0.12 < min 3.4 / 30 + 0.03 = 0.143333 / 1.1: raised and marked. Live
@@ -904,6 +985,11 @@ TEST_P(staircase_refusal, removes_the_old_results_and_ends_at_once) {
 const char* const positive = " ist unzulaessig: sie muss groesser als 0 sein.";
 const char* const count_range = " ist unzulaessig: erlaubt sind 3 bis 100.";
 
+// The riser count is value 3, on line 11 under its label "Wert 3".
+std::string whole_count_message(const std::string& typed) {
+  return "Zeile 11 (Wert 3): " + typed + " - eine Anzahl ist eine ganze Zahl";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     cases, staircase_refusal,
     ::testing::Values(
@@ -916,6 +1002,15 @@ INSTANTIATE_TEST_SUITE_P(
             "count_minus_1", {{3, "-1"}}, {std::string("Anzahl der Steigungen -1") + count_range}},
         refusal_case{
             "count_101", {{3, "101"}}, {std::string("Anzahl der Steigungen 101") + count_range}},
+        // A fractional count within the range: 16.4 risers were divided as
+        // 16.4 and listed as 16, so the listed treads did not add up to L.
+        refusal_case{"count_16_4", {{3, "16.4"}}, {whole_count_message("16.4")}},
+        refusal_case{"count_3_5", {{3, "3.5"}}, {whole_count_message("3.5")}},
+        refusal_case{"count_99_9", {{3, "99.9"}}, {whole_count_message("99.9")}},
+        // Every refused value of the file in one run.
+        refusal_case{"length_0_and_count_16_4",
+                     {{1, "0"}, {3, "16.4"}},
+                     {std::string("Gesamt Laenge 0 m") + positive, whole_count_message("16.4")}},
         // L / 17 rounds to 0: even division cannot complete the treads.
         refusal_case{"length_1e_44",
                      {{1, "1E-44"}},

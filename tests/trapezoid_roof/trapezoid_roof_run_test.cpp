@@ -5,12 +5,57 @@
 #include <cctype>
 #include <ctime>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 #include "program_run_test.h"
 
 namespace {
+
+// Listing lines 2 to 37 of the sample input (spacing 8 m, 2 spans, g 0.75,
+// q 0.5, w 1.5 kN/m2), worked by hand in worked_example_end_to_end.
+std::vector<std::string> worked_example_body() {
+  return {
+      " ",                                                                // 2
+      " ",                                                                // 3
+      "TRAPEZBLECH DACHPROFILE",                                          // 4
+      std::string(23, '='),                                               // 5
+      " ",                                                                // 6
+      "Eingabedaten System und Belastung",                                // 7
+      std::string(33, '='),                                               // 8
+      "Achsabstand der Dachtraeger              8.00 m",                  // 9
+      "Anzahl der betrachteten Felder           2     ",                  // 10
+      "",                                                                 // 11
+      "zusaetzliche staendige Ausbaulasten ohne EG T.Blech  0.75 KN/m2",  // 12
+      "Nutzlasten incl. Schneelasten                        0.50 KN/m2",  // 13
+      "Sonderlastfall Windsog abhebend                      1.50 KN/m2",  // 14
+      " ",                                                                // 15
+      "",                                                                 // 16
+      "Ergebnisse Trapezblech Vordimensionierung",                        // 17
+      std::string(41, '='),                                               // 18
+      "Trapezblechdachlast EG   1.00 KN/m2 MAX   1.50 KN/m2 MIN  -0.60",  // 19
+      "",
+      "",
+      "",
+      "",                                                                 // 20-23
+      " ",                                                                // 24
+      "Vorschlag Trapezblech 160-1.50",                                   // 25
+      std::string(30, '='),                                               // 26
+      "mit einem Eigengewicht von ca. 25 kg/m2.",                         // 27
+      "Als Zweifeldtraeger Spannweite  8.00 m",                           // 28
+      "",                                                                 // 29
+      "Der statische Nachweis zu Blech + Verschraubung",                  // 30
+      "                       erfolgt durch den Hersteller.",             // 31
+      "",                                                                 // 32
+      "",                                                                 // 33
+      "Ergebnisse Auflager Linienlasten    alles 1-fache Lasten",         // 34
+      std::string(32, '='),                                               // 35
+      "Dachtraegerlast     EG  10.00 KN/m  MAX  15.00 KN/m  MIN  -6.00",  // 36
+      "Giebeltraegerlast   EG   4.00 KN/m  MAX   6.00 KN/m  MIN  -2.40",  // 37
+  };
+}
 
 class trapezoid_roof_run : public program_run_test {
  protected:
@@ -54,8 +99,28 @@ class trapezoid_roof_run : public program_run_test {
     return crlf_lines(lines);
   }
 
+  // "kv_trape.inp" with the sample's head and labels and the five value
+  // lines as given: spacing, spans, dead, live/snow and wind loads.
+  void write_roof_input(const std::vector<std::string>& values) {
+    const char* labels[] = {"Achsabstand der Dachtraeger [m]", "Anzahl der betrachteten Felder",
+                            "zusaetzliche staendige Ausbaulasten ohne EG T.Blech [kN/m2]",
+                            "Nutzlasten incl. Schneelasten [kN/m2]",
+                            "Sonderlastfall Windsog abhebend [kN/m2]"};
+    std::vector<std::string> lines = {"KV-Statik Eingabe Trapezblechdach", "Positionsnummer",
+                                      "Pos. 7.1", "Bezeichnung",
+                                      "Trapezblechdach Lagerhalle, Achsen A-E"};
+    for (std::size_t i = 0; i < values.size(); ++i)
+      lines.insert(lines.end(), {labels[i], values[i]});
+    folder_.write_file("kv_trape.inp", crlf_lines(lines));
+  }
+
   std::string masked_cover_;
 };
+
+// The files a run writes, and a sketch another program left: planted as an
+// earlier run's before a refusal, which must remove them all.
+const std::vector<std::string> roof_result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
+                                                    "kv-trape.jpg"};
 
 TEST_F(trapezoid_roof_run, worked_example_end_to_end) {
   // Spacing 8 m, 2 spans, g 0.75, q 0.5, w 1.5 kN/m2 (the sample input).
@@ -77,45 +142,7 @@ TEST_F(trapezoid_roof_run, worked_example_end_to_end) {
   //               MIN 1.00 x 0.9 - 1.5 = -0.60
   //   roof beams (1.25 x 8 = 10): 10.00, 15.00, -6.00
   //   gable beams (0.5 x 8 = 4):   4.00,  6.00, -2.40
-  const std::string expected = expected_listing({
-      " ",                                                                // 2
-      " ",                                                                // 3
-      "TRAPEZBLECH DACHPROFILE",                                          // 4
-      std::string(23, '='),                                               // 5
-      " ",                                                                // 6
-      "Eingabedaten System und Belastung",                                // 7
-      std::string(33, '='),                                               // 8
-      "Achsabstand der Dachtraeger              8.00 m",                  // 9
-      "Anzahl der betrachteten Felder           2     ",                  // 10
-      "",                                                                 // 11
-      "zusaetzliche staendige Ausbaulasten ohne EG T.Blech  0.75 KN/m2",  // 12
-      "Nutzlasten incl. Schneelasten                        0.50 KN/m2",  // 13
-      "Sonderlastfall Windsog abhebend                      1.50 KN/m2",  // 14
-      " ",                                                                // 15
-      "",                                                                 // 16
-      "Ergebnisse Trapezblech Vordimensionierung",                        // 17
-      std::string(41, '='),                                               // 18
-      "Trapezblechdachlast EG   1.00 KN/m2 MAX   1.50 KN/m2 MIN  -0.60",  // 19
-      "",
-      "",
-      "",
-      "",                                                                 // 20-23
-      " ",                                                                // 24
-      "Vorschlag Trapezblech 160-1.50",                                   // 25
-      std::string(30, '='),                                               // 26
-      "mit einem Eigengewicht von ca. 25 kg/m2.",                         // 27
-      "Als Zweifeldtraeger Spannweite  8.00 m",                           // 28
-      "",                                                                 // 29
-      "Der statische Nachweis zu Blech + Verschraubung",                  // 30
-      "                       erfolgt durch den Hersteller.",             // 31
-      "",                                                                 // 32
-      "",                                                                 // 33
-      "Ergebnisse Auflager Linienlasten    alles 1-fache Lasten",         // 34
-      std::string(32, '='),                                               // 35
-      "Dachtraegerlast     EG  10.00 KN/m  MAX  15.00 KN/m  MIN  -6.00",  // 36
-      "Giebeltraegerlast   EG   4.00 KN/m  MAX   6.00 KN/m  MIN  -2.40",  // 37
-  });
-  EXPECT_EQ(folder_.read_file("ergebnis.003"), expected);
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(worked_example_body()));
   EXPECT_EQ(folder_.read_file("kv-trape.jpg"), folder_.read_file("kv-tr160.jpg"));
 }
 
@@ -212,9 +239,7 @@ TEST_F(trapezoid_roof_run, faulty_value_lines_are_refused_together_and_leave_no_
                                        "Felder", "2,0", "Ausbaulasten [kN/m2]", "0.5",
                                        "Nutzlasten [kN/m2]", "fuenf", "Windsog [kN/m2]", "1.0"});
   folder_.write_file("material.dat", material_file({.timber = "999"}));
-  const std::vector<std::string> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
-                                                 "kv-trape.jpg"};
-  for (const std::string& name : result_files) folder_.write_file(name, "alt");
+  for (const std::string& name : roof_result_files) folder_.write_file(name, "alt");
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_TRUE(
@@ -224,7 +249,7 @@ TEST_F(trapezoid_roof_run, faulty_value_lines_are_refused_together_and_leave_no_
                       "Das Trapezblechdach wird nicht berechnet."}));
   EXPECT_EQ(occurrences(result.standard_output, "material.dat"), 0);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
-  for (const std::string& name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  for (const std::string& name : roof_result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
 }
 
 TEST_F(trapezoid_roof_run, without_material_dat_the_roof_is_still_designed) {
@@ -239,6 +264,118 @@ TEST_F(trapezoid_roof_run, without_material_dat_the_roof_is_still_designed) {
   const std::vector<std::string> listing = read_lines("ergebnis.003");
   ASSERT_EQ(listing.size(), 41u);
   EXPECT_EQ(listing[24], "Vorschlag Trapezblech 160-1.50");
+}
+
+TEST_F(trapezoid_roof_run, values_beyond_the_design_are_refused_and_leave_no_result_file) {
+  // Guards against a smaller value designed in place of the typed one (a
+  // spacing of 10 m as 5 m: roof beams MAX 8.56 kN/m where 9 m gives 16.88;
+  // loads above their bounds as 1 kN/m2; 2.5 spans as 2). A negative value
+  // counts by its magnitude.
+  struct refusal_run {
+    const char* what;
+    std::vector<std::string> input;
+    std::vector<std::string> messages;
+  };
+  const std::string spacing = "Zeile 7 (Achsabstand der Dachtraeger [m]): ";
+  const std::string spacing_bound = " - hoechstens 9 m: ein groesserer Abstand wird nicht bemessen";
+  const std::string dead = "Zeile 11 (zusaetzliche staendige Ausbaulasten ohne EG T.Blec...): ";
+  const std::string live = "Zeile 13 (Nutzlasten incl. Schneelasten [kN/m2]): ";
+  const std::string wind = "Zeile 15 (Sonderlastfall Windsog abhebend [kN/m2]): ";
+  const std::string load_bound = " kN/m2: eine groessere Last wird nicht bemessen";
+  const refusal_run runs[] = {
+      {"spacing 10", {"10", "2", "0.75", "0.5", "1.5"}, {spacing + "10" + spacing_bound}},
+      {"spacing -10", {"-10", "2", "0.75", "0.5", "1.5"}, {spacing + "-10" + spacing_bound}},
+      {"2.5 spans",
+       {"8", "2.5", "0.75", "0.5", "1.5"},
+       {"Zeile 9 (Anzahl der betrachteten Felder): 2.5 - eine Anzahl ist eine ganze Zahl"}},
+      {"dead load 20", {"8", "2", "20", "0.5", "1.5"}, {dead + "20 - hoechstens 19" + load_bound}},
+      {"live load 10", {"8", "2", "0.75", "10", "1.5"}, {live + "10 - hoechstens 9" + load_bound}},
+      {"wind 10",
+       {"8", "2", "0.75", "0.5", "10"},
+       {wind + "10 - hoechstens 9 kN/m2: ein groesserer Windsog wird nicht bemessen"}},
+      {"all on one screen, in line order",
+       {"12", "1.5", "-25", "9.5", "-9.5"},
+       {spacing + "12", "Zeile 9 (Anzahl der betrachteten Felder): 1.5", dead + "-25", live + "9.5",
+        wind + "-9.5"}},
+  };
+  for (const refusal_run& r : runs) {
+    SCOPED_TRACE(r.what);
+    write_roof_input(r.input);
+    for (const std::string& name : roof_result_files) folder_.write_file(name, "alt");
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 2);
+    std::vector<std::string> screen = {"Eingabe-Fehler in kv_trape.inp"};
+    screen.insert(screen.end(), r.messages.begin(), r.messages.end());
+    screen.push_back("Das Trapezblechdach wird nicht berechnet.");
+    EXPECT_TRUE(words_in_order(result.standard_output, screen));
+    for (const std::string& name : roof_result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  }
+}
+
+TEST_F(trapezoid_roof_run, values_at_their_bounds_are_designed_as_typed) {
+  // One line per run, by its listing line number (line 1 is the " " of the
+  // opened listing).
+  struct bound_run {
+    const char* what;
+    std::vector<std::string> input;
+    std::vector<std::pair<std::size_t, std::string>> lines;
+  };
+  const bound_run runs[] = {
+      // The sample at 9 m, "2.0" spans: no row holds a spacing below 9 m,
+      // so "lt.Hersteller" with 0.25 kN/m2; area loads as the sample's:
+      // 1.00, 1.50, -0.60 (held -0.60000002). Roof beams x 1.25 x 9 =
+      // 11.25: 11.25, 16.875 (16.88), -6.75; gable beams x 4.5: 4.50, 6.75,
+      // -2.70.
+      {"spacing 9 m",
+       {"9", "2.0", "0.75", "0.5", "1.5"},
+       {{9, "Achsabstand der Dachtraeger              9.00 m"},
+        {10, "Anzahl der betrachteten Felder           2     "},
+        {25, "Vorschlag Trapezblech lt.Hersteller"},
+        {28, "Als Zweifeldtraeger Spannweite  9.00 m"},
+        {36, "Dachtraegerlast     EG  11.25 KN/m  MAX  16.88 KN/m  MIN  -6.75"},
+        {37, "Giebeltraegerlast   EG   4.50 KN/m  MAX   6.75 KN/m  MIN  -2.70"}}},
+      // Loads 19, 9, 9 kN/m2 at 4 m, 2 spans: down 28.15, no band holds:
+      // "lt.Hersteller" 0.25. EG 19.25, MAX 28.25, MIN 19.25 x 0.9 - 9 =
+      // 8.325, held 8.3249998 (8.32). Roof beams x 1.25 x 4 = 5: 96.25,
+      // 141.25, 41.624999 held 41.625 (41.63); gable beams x 2: 38.50,
+      // 56.50, 16.6499996 (16.65).
+      {"loads 19, 9 and 9 kN/m2",
+       {"4", "2", "19", "9", "9"},
+       {{12, "zusaetzliche staendige Ausbaulasten ohne EG T.Blech 19.00 KN/m2"},
+        {13, "Nutzlasten incl. Schneelasten                        9.00 KN/m2"},
+        {14, "Sonderlastfall Windsog abhebend                      9.00 KN/m2"},
+        {19, "Trapezblechdachlast EG  19.25 KN/m2 MAX  28.25 KN/m2 MIN   8.32"},
+        {25, "Vorschlag Trapezblech lt.Hersteller"},
+        {36, "Dachtraegerlast     EG  96.25 KN/m  MAX 141.25 KN/m  MIN  41.63"},
+        {37, "Giebeltraegerlast   EG  38.50 KN/m  MAX  56.50 KN/m  MIN  16.65"}}},
+  };
+  for (const bound_run& r : runs) {
+    SCOPED_TRACE(r.what);
+    write_roof_input(r.input);
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    const std::vector<std::string> listing = read_lines("ergebnis.003");
+    ASSERT_EQ(listing.size(), 41u);
+    for (const auto& [number, text] : r.lines) EXPECT_EQ(listing[number - 1], text) << number;
+  }
+}
+
+TEST_F(trapezoid_roof_run, corrected_values_are_marked_in_the_input_lines) {
+  // The sample typed as -8 m, 12 spans (above 9: 2), -0.75 and -1.5 kN/m2
+  // designs the sample; the four corrected input lines end with the mark,
+  // the live load typed as 0.5 does not, nor does the spacing's second
+  // line (the span of the sheet).
+  write_roof_input({"-8", "12", "-0.75", "0.5", "-1.5"});
+  const program_run_result result = run_masking_date();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  std::vector<std::string> body = worked_example_body();  // index: listing line - 2
+  body[9 - 2] = "Achsabstand der Dachtraeger              8.00 m (korrigierte Eingabe)";
+  body[10 - 2] = "Anzahl der betrachteten Felder           2      (korrigierte Eingabe)";
+  body[12 - 2] =
+      "zusaetzliche staendige Ausbaulasten ohne EG T.Blech  0.75 KN/m2 (korrigierte Eingabe)";
+  body[14 - 2] =
+      "Sonderlastfall Windsog abhebend                      1.50 KN/m2 (korrigierte Eingabe)";
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(body));
 }
 
 }  // namespace

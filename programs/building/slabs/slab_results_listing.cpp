@@ -36,7 +36,7 @@ void write_depth_lines(building_program& p, const floor_slab_fields& f) {
   building_values& b = p.building;
   listing_text(using_text("Deckendicke                  h =##### cm", s.slab_h));
   if (b.*f.slab_h_corrected == slab_depth_raised) {
-    listing_line("    (korrigierte Eingabe)");
+    listing_line(corrected_input_mark);
     b.*f.slab_h_result = stored(wide(s.slab_h) / 100);
     listing_line(slab_depth_reason_text(s.slab_h_reason));
   } else {

@@ -1,0 +1,71 @@
+#include "typed_input_checks.h"
+
+#include <cctype>
+
+#include "input_refusal.h"
+#include "plate_input.h"
+#include "stud_count_refusal.h"
+#include "typed_value_checks.h"
+
+namespace {
+
+constexpr float file_input_mode = 0;
+constexpr float automatic_yes = 1;
+constexpr float automatic_no = 0;
+
+constexpr char straight_answer[] = "g";
+constexpr char angled_answer[] = "w";
+
+void add_if_any(std::vector<std::string>& lines, const std::string& line) {
+  if (!line.empty()) lines.push_back(line);
+}
+
+// Not whole, then above 100: a count may break both.
+void check_count(std::vector<std::string>& lines, const labelled_number& typed, const char* words) {
+  if (!is_whole_count(typed.value)) lines.push_back(not_whole_refusal(typed));
+  add_if_any(lines, excess_stud_count_line(words, typed.value));
+}
+
+bool is_stud_end_choice(const std::string& answer) {
+  return answer.empty() || answer == straight_answer || answer == angled_answer;
+}
+
+}  // namespace
+
+std::string stud_end_answer(const std::string& typed_end) {
+  const std::size_t first = typed_end.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  const std::size_t last = typed_end.find_last_not_of(" \t");
+  std::string answer = typed_end.substr(first, last - first + 1);
+  for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return answer;
+}
+
+std::vector<std::string> typed_input_refusal_lines(const typed_input_lines& typed) {
+  std::vector<std::string> lines;
+  const float mode = typed.input_mode.value;
+  if (mode != file_input_mode && mode != handover_input_mode) {
+    lines.push_back(typed_value_refusal(
+        typed.input_mode, "zulaessig sind 0 (Eingabedatei) und 1 (Weiterleitungslasten Vordach)"));
+  }
+  if (mode == handover_input_mode) return lines;
+  check_count(lines, typed.studs_per_row, studs_per_row_words);
+  check_count(lines, typed.stud_rows, stud_rows_words);
+  if (!is_stud_end_choice(stud_end_answer(typed.stud_end_type.text))) {
+    lines.push_back(
+        typed_text_refusal(typed.stud_end_type, "zulaessig sind g (gerade) und w (abgewinkelt)"));
+  }
+  const float automatic = typed.auto_input.value;
+  if (automatic != automatic_yes && automatic != automatic_no) {
+    lines.push_back(typed_value_refusal(typed.auto_input, "zulaessig sind 1 (ja) und 0 (nein)"));
+  }
+  return lines;
+}
+
+void refuse_or_take_typed_input(contact_plate_program& program) {
+  const std::vector<std::string> lines = typed_input_refusal_lines(program.typed);
+  if (!lines.empty()) refuse_input(contact_plate_refusal(), lines);
+  if (!is_handover_run(program.plate)) {
+    program.plate.stud_end_type = stud_end_answer(program.plate.stud_end_type);
+  }
+}

@@ -1,0 +1,25 @@
+// The typed values of "kv_konta.inp" that the program refuses rather than
+// design something other than what was typed. The answers take their named
+// choices only: the input mode 0 (this file) or 1 (the canopy's load
+// hand-over files), the stud end g (straight) or w (angled) in any letter
+// case, or an empty line that lets the anchorage decide, and automatic
+// dimensioning 1 (yes) or 0 (no). The stud counts are whole and at most
+// 100. In input mode 1 the design takes every other value from the
+// hand-over files, so only the mode itself is checked.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "contact_plate_program.h"
+
+// The messages, in line order; empty when the file may be designed.
+std::vector<std::string> typed_input_refusal_lines(const typed_input_lines& typed);
+
+// The stud end as the design takes it: the typed letter in lower case,
+// without the blanks around it ("W" and " w " are "w"; empty stays empty).
+std::string stud_end_answer(const std::string& typed_end);
+
+// Refuses the file when a message is due (exit 2, result files removed);
+// otherwise sets the stud end of a design from the file to its answer.
+void refuse_or_take_typed_input(contact_plate_program& program);

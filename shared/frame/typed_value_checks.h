@@ -1,0 +1,27 @@
+// Messages and checks for typed values that a program refuses, because a
+// replacement would design less than what was typed: a value above a bound,
+// a count that is not whole, an answer that is none of its choices. Each
+// message names the line, its label, the typed value and the bound or the
+// choices: "Zeile 11 (Dynamische Last (111 = ja)): 1 - zulaessig sind 111
+// (ja) und 0 (nein)".
+#pragma once
+
+#include <string>
+
+#include "input_readers.h"
+
+// "Zeile N (label): VALUE - reason".
+std::string typed_value_refusal(const labelled_number& typed, const std::string& reason);
+// The same for a text value: "Zeile N (label): "TEXT" - reason".
+std::string typed_text_refusal(const labelled_text& typed, const std::string& reason);
+
+// Whether a count is whole: "3.0" is 3, 16.4 is not.
+bool is_whole_count(float value);
+// "... : 16.4 - eine Anzahl ist eine ganze Zahl".
+std::string not_whole_refusal(const labelled_number& typed);
+
+// Corrections that the listing marks "(korrigierte Eingabe)": a negative
+// value counts by its magnitude; a value outside what a program designs
+// takes its replacement, where a value left out (0) takes it unmarked.
+void take_magnitude_marked(float& value, bool& mark);
+void replace_marked(float& value, float replacement, bool& mark);

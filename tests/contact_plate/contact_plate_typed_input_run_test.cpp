@@ -1,0 +1,259 @@
+// Whole runs of the built program on typed values of "kv_konta.inp" that
+// the design would not take as typed: the answers and counts it refuses
+// (exit 2, every message on one screen, no result file left) beside the
+// forms it accepts, and the corrected inputs its listing marks.
+//
+// Material of every run (the sample "material.dat"): DIN 1045-1, C 30/37,
+// class 30, betaR 21.714 MN/m2; tau 1 = 0.9, L1 = 40 d.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "contact_plate_test_support.h"
+#include "listing_test_support.h"
+#include "program_folder_fixture.h"
+#include "screen_words.h"
+
+namespace {
+
+const char* const result_files[] = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv_konta.aus"};
+
+const std::string corrected = "(korrigierte Eingabe)";
+
+// Pairs of "kv_konta.inp" (0-based) that the tables change.
+constexpr std::size_t mode_pair = 0;
+constexpr std::size_t per_row_pair = 12;
+constexpr std::size_t rows_pair = 13;
+constexpr std::size_t end_pair = 16;
+constexpr std::size_t automatic_pair = 17;
+
+// Section 300 x 800, M 5 kNm, V 10 kN, H 5 kN at a = 50 mm; plate 200 x 150
+// x 12, 2 x 2 studs of 14 mm, 200 mm long, end "g", automatic off.
+//   Lever 150 mm: Z from M 33.333 kN; edge 28 (margin 75), axis 56; Max Z
+//   = 38.333 / 2 + 10 / 2 x 50 / (200 - 56) = 20.9 kN. L1 = 560, not
+//   deeper than 800 - 60: the end stays straight, Zul Z = 0.9 x 3.1416 x
+//   14 x 200 / 1000 = 7.9 kN fails.
+//   Automatic on: no more studs fit (per row INT(94 / 56) + 1 = 2, rows
+//   INT(144 / 56) + 1 = 3), so 16 mm; the stud is lengthened to L1 640
+//   (below 800 - 75), still straight: Zul Z = 0.9 x 3.1416 x 16 x 640 /
+//   1000 = 29.0 > 21.0 and Zul T 7.3 > 2.5: 16 mm in two proofs.
+const std::array<std::string, 18> base_values = {"0", "300", "800", "5",   "10", "5",
+                                                 "0", "50",  "200", "150", "12", "14",
+                                                 "2", "2",   "200", "0",   "g",  "0"};
+
+const std::string straight_end = "Bolzen gerade/Winkel - Ende (g/w)             = gerade";
+const std::string angled_end = "Bolzen gerade/Winkel - Ende (g/w)             = abgewinkelt";
+const std::string automatic_off = "Vorgabe Bolzen - Durchmesser (mm)              =  14 ";
+const std::string automatic_on = "Vorgabe Bolzen - Durchmesser (mm)              =  16 ";
+const std::string from_the_file = "Tiefe (mm)             =  800 ";
+const std::string handover_pass = "Fuer die untere Kontaktplatte  KP2  Lastfall Max";
+
+std::string end_refusal(const std::string& typed) {
+  return "Zeile 39 (Bolzenende): \"" + typed + "\" - zulaessig sind g (gerade) und w (abgewinkelt)";
+}
+std::string automatic_refusal(const std::string& typed) {
+  return "Zeile 41 (Automatische Bemessung): " + typed + " - zulaessig sind 1 (ja) und 0 (nein)";
+}
+std::string mode_refusal(const std::string& typed) {
+  return "Zeile 7 (Eingabeart): " + typed +
+         " - zulaessig sind 0 (Eingabedatei) und 1 (Weiterleitungslasten Vordach)";
+}
+std::string not_whole(int line, const std::string& label, const std::string& typed) {
+  return "Zeile " + std::to_string(line) + " (" + label + "): " + typed +
+         " - eine Anzahl ist eine ganze Zahl";
+}
+
+class contact_plate_typed_input_run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.add_program("contact_plate");
+    folder_.add_sample_file("projekt.dat");
+    folder_.add_sample_file("material.dat");
+  }
+
+  void write_input(const std::array<std::string, 18>& values) {
+    folder_.write_file("kv_konta.inp", crlf_lines(input_file_lines(values, "Kontaktplatte")));
+  }
+
+  std::string listing() const { return folder_.read_file("ergebnis.003"); }
+
+  bool listing_has_line(const std::string& line) const {
+    const std::vector<std::string> lines = split_crlf_lines(listing());
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+
+  temporary_program_folder folder_;
+};
+
+TEST_F(contact_plate_typed_input_run, answers_and_counts_take_their_choices_only) {
+  struct typed_case {
+    const char* name;
+    std::vector<std::pair<std::size_t, std::string>> typed;  // changed from the base
+    std::vector<std::string> refusals;                       // none: the run designs
+    std::string listed;                                      // a line of the listing
+  };
+  const typed_case cases[] = {
+      // The stud end: g or w in any case, blanks around; empty lets the
+      // anchorage decide (straight in this deep section).
+      {"g", {{end_pair, "g"}}, {}, straight_end},
+      {"G", {{end_pair, "G"}}, {}, straight_end},
+      {"empty end", {{end_pair, ""}}, {}, straight_end},
+      {"w", {{end_pair, "w"}}, {}, angled_end},
+      {"W", {{end_pair, "W"}}, {}, angled_end},
+      {"blanks around w", {{end_pair, " w "}}, {}, angled_end},
+      {"quoted blanks around W", {{end_pair, "\" W \""}}, {}, angled_end},
+      {"abgewinkelt", {{end_pair, "abgewinkelt"}}, {end_refusal("abgewinkelt")}, ""},
+      {"gerade", {{end_pair, "gerade"}}, {end_refusal("gerade")}, ""},
+      {"x", {{end_pair, "x"}}, {end_refusal("x")}, ""},
+      // Automatic dimensioning: 1 or 0; empty is 0.
+      {"automatic 0", {{automatic_pair, "0"}}, {}, automatic_off},
+      {"automatic empty", {{automatic_pair, ""}}, {}, automatic_off},
+      {"automatic 1", {{automatic_pair, "1"}}, {}, automatic_on},
+      {"automatic 1.0", {{automatic_pair, "1.0"}}, {}, automatic_on},
+      {"automatic 0.5", {{automatic_pair, "0.5"}}, {automatic_refusal("0.5")}, ""},
+      {"automatic 2", {{automatic_pair, "2"}}, {automatic_refusal("2")}, ""},
+      {"automatic -1", {{automatic_pair, "-1"}}, {automatic_refusal("-1")}, ""},
+      // The input mode: 0 (empty) or 1.
+      {"mode 0", {{mode_pair, "0"}}, {}, from_the_file},
+      {"mode empty", {{mode_pair, ""}}, {}, from_the_file},
+      {"mode 1", {{mode_pair, "1"}}, {}, handover_pass},
+      {"mode 1.0", {{mode_pair, "1.0"}}, {}, handover_pass},
+      {"mode 2", {{mode_pair, "2"}}, {mode_refusal("2")}, ""},
+      {"mode 0.5", {{mode_pair, "0.5"}}, {mode_refusal("0.5")}, ""},
+      {"mode 1.5", {{mode_pair, "1.5"}}, {mode_refusal("1.5")}, ""},
+      // Mode 1 takes every other value from the hand-over files: the
+      // file's own are not looked at.
+      {"mode 1, unused values",
+       {{mode_pair, "1"}, {per_row_pair, "2.5"}, {end_pair, "abgewinkelt"}, {automatic_pair, "9"}},
+       {},
+       handover_pass},
+      // Counts are whole; 3 rows fit the plate.
+      {"2 per row",
+       {{per_row_pair, "2"}},
+       {},
+       "Vorgabe Bolzen - Anzahl, pro Reihe  (Stueck)   =  2 "},
+      {"2.0 per row",
+       {{per_row_pair, "2.0"}},
+       {},
+       "Vorgabe Bolzen - Anzahl, pro Reihe  (Stueck)   =  2 "},
+      {"3.0 rows",
+       {{rows_pair, "3.0"}},
+       {},
+       "Vorgabe Bolzen - Reihen, untereinander (Stueck)=  3 "},
+      {"2.5 per row", {{per_row_pair, "2.5"}}, {not_whole(31, "Bolzen je Reihe", "2.5")}, ""},
+      {"-2.5 rows", {{rows_pair, "-2.5"}}, {not_whole(33, "Bolzenreihen", "-2.5")}, ""},
+      // One screen names every refused value, in line order.
+      {"all at once",
+       {{mode_pair, "2"},
+        {per_row_pair, "100.5"},
+        {rows_pair, "2.5"},
+        {end_pair, "x"},
+        {automatic_pair, "9"}},
+       {mode_refusal("2"), not_whole(31, "Bolzen je Reihe", "100.5"),
+        "Bolzen je Reihe 100.5 ist unzulaessig: erlaubt sind hoechstens 100.",
+        not_whole(33, "Bolzenreihen", "2.5"), end_refusal("x"), automatic_refusal("9")},
+       ""},
+  };
+  // Mode 1 reads these; mode 0 opens none of them.
+  folder_.write_file("KP2max.wll", crlf_lines(handover_lines(2)));
+  folder_.write_file("KP2min.wll", crlf_lines(handover_lines(2)));
+  for (const typed_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::array<std::string, 18> values = base_values;
+    for (const auto& [pair, text] : c.typed) values[pair] = text;
+    write_input(values);
+    for (const char* name : result_files) folder_.write_file(name, "alt");
+    const program_run_result result = folder_.run("contact_plate");
+    if (c.refusals.empty()) {
+      EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+      EXPECT_TRUE(listing_has_line(c.listed)) << c.listed;
+      continue;
+    }
+    EXPECT_EQ(result.exit_status, 2);
+    std::vector<std::string> screen = {"Eingabe-Fehler in kv_konta.inp"};
+    screen.insert(screen.end(), c.refusals.begin(), c.refusals.end());
+    screen.emplace_back("Die Kontaktplatte wird nicht berechnet.");
+    EXPECT_TRUE(words_in_order(result.standard_output, screen));
+    // No other line of the file is named.
+    const auto named_lines =
+        std::count_if(c.refusals.begin(), c.refusals.end(),
+                      [](const std::string& m) { return m.rfind("Zeile ", 0) == 0; });
+    EXPECT_EQ(occurrences(screen_words(result.standard_output), "Zeile "), named_lines);
+    for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  }
+}
+
+TEST_F(contact_plate_typed_input_run, the_listing_marks_the_inputs_the_design_corrected) {
+  // Plate 60 x 400, studs of 22 mm, 9 per row in 1 row, 50 mm long, f = -5,
+  // automatic off.
+  //   Height 60 -> 100; width 400 -> the section's 300. Lever (100 - 50) / 2
+  //   (1 row) = 25 mm.
+  //   Layout: 22 is no stud made -> 12; 1 row -> 2. Margin 0 < 12: edge 36,
+  //   0 + 36 < 60: 60; axis 48; two studs need 120 + 48 = 168 -> 170 mm.
+  //   Per row INT((300 - 120) / 48) + 1 = 4; down the height 100 none fits:
+  //   the plate grows to 170, which holds INT(50 / 48) + 1 = 2 rows; 9 per
+  //   row -> 4. 8 studs: 8 x 1.2^2 x 3.1416 / 4 = 9.05 cm2.
+  //   Anchorage: L1 480, straight (not below 800 - 60); 50 < 5 x 12 -> 60.
+  //   f -5 taken as 5: a sign, no correction.
+  write_input({"0", "300", "800", "5", "10", "5", "0", "50", "60", "400", "12", "22", "9", "1",
+               "50", "-5", "g", "0"});
+  ASSERT_EQ(folder_.run("contact_plate").exit_status, 0);
+  for (const char* line : {
+           "Platten - Hoehe (mm)                =  170 (korrigierte Eingabe)",
+           "Platten - Breite (mm)               =  300 (korrigierte Eingabe)",
+           "Vorgabe Bolzen - Durchmesser (mm)              =  12 (korrigierte Eingabe)",
+           "Vorgabe Bolzen - Anzahl, pro Reihe  (Stueck)   =  4 (korrigierte Eingabe)",
+           "Vorgabe Bolzen - Reihen, untereinander (Stueck)=  2 (korrigierte Eingabe)",
+           "Gewaehlt wurden  8  Bolzen  d= 12  mm  =   9.0 cm2",
+           "Erf. Randabstand der Bolzen zur Kontaktplatte =  60  mm",
+           "Erf. Achsabstand der Bolzen, untereinander    =  48  mm",
+           "Vorgabe Verankerungstiefe = Bolzenlaenge (mm) =  60 (korrigierte Eingabe)",
+           "Auskragende Laenge des Bolzens  f  (mm)       =  5 ",
+           "Bolzen gerade/Winkel - Ende (g/w)             = gerade",
+       }) {
+    EXPECT_TRUE(listing_has_line(line)) << line;
+  }
+  // Nothing else: the plate thickness the design chose is a result.
+  EXPECT_EQ(occurrences(listing(), corrected), 6);
+}
+
+TEST_F(contact_plate_typed_input_run, what_the_automatic_enlargement_changed_is_a_result) {
+  // The base with automatic on and a stud of 50 mm: the first cycle makes
+  // it 5 x 14 = 70 (Zul Z = 0.9 x 3.1416 x 14 x (70 - 20) / 1000 = 2.0 <
+  // 20.9), then 16 mm and the lengthening to L1 640 mm hold. Both are
+  // listed as results.
+  std::array<std::string, 18> values = base_values;
+  values[14] = "50";
+  values[automatic_pair] = "1";
+  write_input(values);
+  ASSERT_EQ(folder_.run("contact_plate").exit_status, 0);
+  EXPECT_TRUE(listing_has_line(automatic_on));
+  EXPECT_TRUE(listing_has_line("Vorgabe Verankerungstiefe = Bolzenlaenge (mm) =  640 "));
+  EXPECT_EQ(occurrences(listing(), corrected), 0);
+}
+
+TEST_F(contact_plate_typed_input_run, hand_over_values_are_the_canopys_and_carry_no_mark) {
+  // Both hand-over files with a plate 400 wide in the 300 mm section, 4
+  // rows, automatic off: the width is cut to 300; edge 60 (margin 0), axis
+  // 48, INT((200 - 120) / 48) + 1 = 2 rows fit: 4 -> 2. The same
+  // corrections as from the input file, listed without a mark.
+  std::vector<std::string> handover = handover_lines(2);
+  handover[10] = " 400 ";  // line 11, plate width
+  handover[18] = " 0 ";    // line 19, automatic dimensioning
+  folder_.write_file("KP2max.wll", crlf_lines(handover));
+  folder_.write_file("KP2min.wll", crlf_lines(handover));
+  std::array<std::string, 18> values = base_values;
+  values[mode_pair] = "1";
+  write_input(values);
+  ASSERT_EQ(folder_.run("contact_plate").exit_status, 0);
+  const std::string text = listing();
+  EXPECT_EQ(occurrences(text, "Platten - Breite (mm)               =  300 \r\n"), 2);
+  EXPECT_EQ(occurrences(text, "Vorgabe Bolzen - Reihen, untereinander (Stueck)=  2 \r\n"), 2);
+  EXPECT_EQ(occurrences(text, corrected), 0);
+}
+
+}  // namespace
