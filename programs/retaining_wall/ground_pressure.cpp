@@ -117,7 +117,7 @@ void find_governing_ground_pressure(wall_values& w) {
     raise_to(w.governing_ground_pressure, std::fabs(p.pressure_min));
     raise_to(w.largest_mean_pressure, stored(wide(p.normal_force) / w.total_length_l));
   };
-  count(w.load_case_pressures[1]);
-  count(w.load_case_pressures[3]);
+  count(w.load_case_1_pressure);
+  count(w.load_case_3_pressure);
   for (const arrangement_pressure& p : w.arrangement_pressures) count(p);
 }

@@ -12,12 +12,17 @@ namespace {
 constexpr double concrete_unit_weight = 25;  // kN/m3
 constexpr double axial_steel_factor = 17.5;  // cm2 per kN and MN/m2: 1.75 x 10 / betaS
 
-// The stem's four cases, the first of the twelve arrangements that give
-// each: the surcharge's pressure acting or not, the live line load taken
-// or not (the surcharge's weight and the surcharge in front do not reach
-// the stem).
-constexpr std::array<live_arrangement, 4> stem_arrangements = {
-    live_arrangements[0], live_arrangements[1], live_arrangements[8], live_arrangements[9]};
+// The first arrangement of live_arrangements with the surcharge's pressure
+// and the live line load as given; the table holds every such pair.
+consteval live_arrangement first_arrangement_with(bool surcharge_pressure, bool line_load) {
+  for (const live_arrangement& arrangement : live_arrangements) {
+    if (arrangement.surcharge_pressure() == surcharge_pressure &&
+        arrangement.line_load == line_load) {
+      return arrangement;
+    }
+  }
+  throw "no arrangement of the live actions gives this stem case";
+}
 
 // Line load of a kind and component, widened.
 long double line_load(const wall_values& w, int kind, int component) {
@@ -57,18 +62,20 @@ struct section_forces {
   long double shift_force;
 };
 
-// Designs a section for each of `count` arrangements, whose forces
-// `set_forces(i)` computes, and keeps the one that needs the most steel
-// (ties keep the earlier one); a restart ends at once, and in the last pass
-// an arrangement the section cannot carry governs. The governing one is
-// designed last, so that the section's values are all its own.
-template <typename SetForces>
+// The forces of a section in its case i, set in the wall's values as well.
+using section_forces_of = section_forces (*)(wall_values& w, int i);
+
+// Designs a section for each of its `count` cases, whose forces
+// `forces_of` computes, and keeps the one that needs the most steel (ties
+// keep the earlier one); a restart ends at once, and in the last pass a
+// case the section cannot carry governs. The governing one is designed
+// last, so that the section's values are all its own.
 check_outcome design_for_most_steel(wall_values& w, pass_kind pass, int section, float thickness,
-                                    int count, SetForces set_forces) {
+                                    int count, section_forces_of forces_of) {
   int governing = -1;
   float most_steel = 0;
   for (int i = 0; i < count; ++i) {
-    const section_forces f = set_forces(i);
+    const section_forces f = forces_of(w, i);
     const check_outcome outcome =
         design_section(w, pass, section, thickness, f.moment, f.axial_force, f.shift_force);
     if (outcome == check_outcome::restart || outcome == check_outcome::wall_height_reached) {
@@ -83,7 +90,7 @@ check_outcome design_for_most_steel(wall_values& w, pass_kind pass, int section,
       most_steel = w.section_steel[section];
     }
   }
-  const section_forces f = set_forces(governing);
+  const section_forces f = forces_of(w, governing);
   return design_section(w, pass, section, thickness, f.moment, f.axial_force, f.shift_force);
 }
 
@@ -106,8 +113,8 @@ bool more_eccentric(const arrangement_pressure& a, const arrangement_pressure& b
 // Load case 1 or 3: recorded and checked.
 check_outcome check_load_case(wall_values& w, pass_kind pass, int n) {
   form_load_case(w, n);
-  w.load_case_pressures[n] =
-      arrangement_ground_pressure(w.load_case_n, w.load_case_m, w.total_length_l);
+  arrangement_pressure& recorded = n == 1 ? w.load_case_1_pressure : w.load_case_3_pressure;
+  recorded = arrangement_ground_pressure(w.load_case_n, w.load_case_m, w.total_length_l);
   return compute_ground_pressure(w, pass);
 }
 
@@ -126,7 +133,6 @@ check_outcome check_live_load_case(wall_values& w, pass_kind pass, int n) {
       listed = k;
     }
   }
-  w.listed_arrangement[n] = listed;
   form_live_load_case(w, live_arrangements[listed]);
   return compute_ground_pressure(w, pass);
 }
@@ -195,6 +201,10 @@ cantilever_pressure pressure_under_cantilever(const wall_values& w, cantilever_s
 }
 
 }  // namespace
+
+constexpr std::array<live_arrangement, 4> stem_arrangements = {
+    first_arrangement_with(true, true), first_arrangement_with(true, false),
+    first_arrangement_with(false, true), first_arrangement_with(false, false)};
 
 void form_load_case(wall_values& w, int n) {
   const auto& V = w.vertical_loads;
@@ -292,6 +302,47 @@ void compute_stem_forces(wall_values& w, const live_arrangement& arrangement) {
       stored(-wide(w.vertical_loads[2]) - line_load(w, permanent_load, vertical_component) - vq);
 }
 
+namespace {
+
+// Toe in arrangement k: its own ground pressure and V6. Its moment pulls
+// the bottom where the ground pressure outweighs the toe's load, the top
+// where it does not; either is designed for its size.
+section_forces toe_forces(wall_values& w, int k) {
+  use_pressures(w, w.arrangement_pressures[k]);
+  compute_toe_moment(w, live_arrangements[k]);
+  return section_forces{w.section_moment[toe_section], 0, 0};
+}
+
+// Heel in arrangement k: its own ground pressure, V5 and horizontal loads.
+// Its moment is negative (tension on top) where the heel's load outweighs
+// the ground pressure under it, positive where the resultant lies on the
+// heel side and presses it up; the axial force N is a tension.
+//
+// The design moment stays M + N zs with M signed (zs = h - H1 / 2), while
+// the moment about the tension steel is |M| - N zs: the same for a heel
+// pulled at its top (M negative), 2 N zs more for one pulled at its bottom
+// (M positive), which is on the safe side. The stem (stem_forces) differs:
+// it takes |M| - N zs itself, for either face, its axial force being a
+// compression.
+section_forces heel_forces(wall_values& w, int k) {
+  use_pressures(w, w.arrangement_pressures[k]);
+  compute_heel_forces(w, live_arrangements[k]);
+  return section_forces{w.section_moment[heel_section], w.heel_axial_force, w.heel_axial_force};
+}
+
+// Stem in its case i of stem_arrangements. Its moment pulls the earth side
+// when positive, the front face when a line moment against the earth
+// pressure makes it negative. Either face is designed for the moment's
+// size about its own steel, |M| - N zs: the axial compression (negative)
+// raises it on both sides.
+section_forces stem_forces(wall_values& w, int i) {
+  compute_stem_forces(w, stem_arrangements[i]);
+  return section_forces{std::fabs(wide(w.section_moment[stem_section])), w.wall_axial_force,
+                        -wide(w.wall_axial_force)};
+}
+
+}  // namespace
+
 check_outcome compute_load_cases_and_sections(wall_values& w, pass_kind pass,
                                               statics_failures& failures) {
   // The load cases first: every arrangement is recorded before a section
@@ -305,43 +356,16 @@ check_outcome compute_load_cases_and_sections(wall_values& w, pass_kind pass,
   const check_outcome lc_4 = check_live_load_case(w, pass, 4);
   if (ends_pass(lc_4, failures.eccentricity[4])) return lc_4;
 
-  // Toe: each arrangement with its own ground pressure and V6. Its moment
-  // pulls the bottom where the ground pressure outweighs the toe's load,
-  // the top where it does not; either is designed for its size.
+  // Toe and heel: each of the twelve arrangements. Stem: its four cases.
   const check_outcome toe =
-      design_for_most_steel(w, pass, toe_section, w.foot_height_h1, arrangement_count, [&w](int k) {
-        use_pressures(w, w.arrangement_pressures[k]);
-        compute_toe_moment(w, live_arrangements[k]);
-        return section_forces{w.section_moment[toe_section], 0, 0};
-      });
+      design_for_most_steel(w, pass, toe_section, w.foot_height_h1, arrangement_count, toe_forces);
   if (ends_pass(toe, failures.bending[toe_section])) return toe;
-
-  // Heel: each arrangement with its own ground pressure, V5 and horizontal
-  // loads. Its moment is negative (tension on top) where the heel's load
-  // outweighs the ground pressure under it, positive where the resultant
-  // lies on the heel side and presses it up; the design moment is M + N zs
-  // with M signed, the axial force a tension.
-  const check_outcome heel = design_for_most_steel(
-      w, pass, heel_section, w.foot_height_h1, arrangement_count, [&w](int k) {
-        use_pressures(w, w.arrangement_pressures[k]);
-        compute_heel_forces(w, live_arrangements[k]);
-        return section_forces{w.section_moment[heel_section], w.heel_axial_force,
-                              w.heel_axial_force};
-      });
+  const check_outcome heel = design_for_most_steel(w, pass, heel_section, w.foot_height_h1,
+                                                   arrangement_count, heel_forces);
   if (ends_pass(heel, failures.bending[heel_section])) return heel;
-
-  // Stem: its four cases. Its moment pulls the earth side when positive,
-  // the front face when a line moment against the earth pressure makes it
-  // negative. Either face is designed for the moment's size about its own
-  // steel, |M| - N zs: the axial compression (negative) raises it on both
-  // sides.
   const check_outcome stem =
       design_for_most_steel(w, pass, stem_section, w.wall_thickness_d,
-                            static_cast<int>(stem_arrangements.size()), [&w](int i) {
-                              compute_stem_forces(w, stem_arrangements[i]);
-                              return section_forces{std::fabs(wide(w.section_moment[stem_section])),
-                                                    w.wall_axial_force, -wide(w.wall_axial_force)};
-                            });
+                            static_cast<int>(stem_arrangements.size()), stem_forces);
   if (ends_pass(stem, failures.bending[stem_section])) return stem;
   return check_outcome::go_on;
 }

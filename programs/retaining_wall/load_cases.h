@@ -29,8 +29,17 @@
 // arrangement that needs the most steel.
 #pragma once
 
+#include <array>
+
 #include "wall_enlargement.h"
 #include "wall_values.h"
+
+// The stem's four cases: the surcharge's pressure acting or not, each with
+// the live line load taken or not. The surcharge's weight and the surcharge
+// in front do not reach the stem, so each case is the first arrangement of
+// live_arrangements that gives it, found by what it holds: a new order of
+// that table cannot hand the stem another case.
+extern const std::array<live_arrangement, 4> stem_arrangements;
 
 // Sets load_case, load_case_n and load_case_m of load case 1 or 3 (they
 // have no arrangements of the live actions).

@@ -49,10 +49,10 @@ struct live_arrangement {
   bool front_surcharge;       // V6 on the toe
   bool line_load;             // Vq, Hq and Mq on the crest
 
-  bool surcharge_pressure() const { return surcharge != surcharge_state::absent; }
-  bool surcharge_weight() const { return surcharge == surcharge_state::with_weight; }
+  constexpr bool surcharge_pressure() const { return surcharge != surcharge_state::absent; }
+  constexpr bool surcharge_weight() const { return surcharge == surcharge_state::with_weight; }
   // Load case 4 holds the surcharge's weight, load case 2 does not.
-  int load_case() const { return surcharge_weight() ? 4 : 2; }
+  constexpr int load_case() const { return surcharge_weight() ? 4 : 2; }
 };
 
 inline constexpr int arrangement_count = 12;
@@ -153,13 +153,12 @@ struct wall_values {
   std::array<float, 5> ground_pressure_max = {};  // kN/m2, the larger edge pressure
   std::array<float, 5> ground_pressure_min = {};  // kN/m2, the smaller; 0 under a gaping joint
   std::array<float, 5> compressed_length = {};    // m, 3c of a gaping joint; 0 for a trapezoid
-  // Load cases 1 and 3 as recorded (index 1 and 3), and each of the twelve
-  // arrangements of the live actions (in the order of live_arrangements).
-  // The listed arrangement of load cases 2 and 4 is the one of theirs with
-  // the largest eccentricity (an index into live_arrangements).
-  std::array<arrangement_pressure, 5> load_case_pressures = {};
+  // Load cases 1 and 3 as recorded, and each of the twelve arrangements of
+  // the live actions (in the order of live_arrangements), which make up load
+  // cases 2 and 4.
+  arrangement_pressure load_case_1_pressure;
+  arrangement_pressure load_case_3_pressure;
   std::array<arrangement_pressure, arrangement_count> arrangement_pressures = {};
-  std::array<int, 5> listed_arrangement = {};
   float allowed_eccentricity = 0;     // m
   float signed_eccentricity = 0;      // m, M / N of the current pressures, towards the heel
   float resultant_edge_distance = 0;  // m, c; 0 for a trapezoid

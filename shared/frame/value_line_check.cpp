@@ -84,6 +84,9 @@ std::string quoted_typed_text(const std::string& text) {
   std::string shown;
   for (const char c : typed.substr(0, shown_text_columns)) shown += shown_byte(c);
   if (cut) shown += "...";
+  // The quotation marks as characters:
+  // GCC 12 reports a false -Wrestrict (an overlapping copy in libstdc++'s
+  // in-place replace) for a string literal put before a string.
   return '"' + shown + '"';
 }
 

@@ -99,6 +99,9 @@ TEST_F(contact_plate_cad_run, a_kp1max_of_no_suspended_type_keeps_the_governing_
   folder_.write_file("KP2min.wll", crlf_lines(sample_handover_lines(5, "30")));
   std::vector<std::string> zeros(19, " 0 ");
   zeros[0] = handover_title;
+  // Assigned as a character:
+  // GCC 12 reports a false -Wrestrict (an overlapping copy in libstdc++'s
+  // in-place replace) for a one-letter string literal assigned here.
   zeros[17] = 'w';
   folder_.write_file("KP1max.wll", crlf_lines(zeros));
   const program_run_result result = run();

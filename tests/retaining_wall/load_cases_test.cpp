@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <ostream>
 
 #include "ground_pressure.h"
@@ -14,6 +15,17 @@
 #include "wall_test_support.h"
 
 namespace {
+
+// Load case n lists arrangement k: its eccentricity, edge pressures and
+// compressed length are that arrangement's.
+void expect_listed(const wall_values& w, int n, int k) {
+  const arrangement_pressure& p = w.arrangement_pressures[k];
+  EXPECT_EQ(w.eccentricity[n], p.eccentricity) << "LC " << n << ", arrangement " << k;
+  EXPECT_EQ(w.ground_pressure_max[n], p.pressure_max) << "LC " << n << ", arrangement " << k;
+  EXPECT_EQ(w.ground_pressure_min[n], p.pressure_min) << "LC " << n << ", arrangement " << k;
+  EXPECT_FLOAT_EQ(w.compressed_length[n], 3 * p.edge_distance)
+      << "LC " << n << ", arrangement " << k;
+}
 
 TEST(load_cases, worked_wall_in_one_pass) {
   // LC 1: N = 4.5 + 112.7 = 117.2; M = 0.4 x 70.2 - 0.1333 x 0.4023 - 0.2 x
@@ -46,11 +58,11 @@ TEST(load_cases, worked_wall_in_one_pass) {
   //   117.2 / -14.636, e = 0.1249; LC 4 124.7 / -11.636, e = 0.0933: smaller
   //   than with it. LC 2 without the surcharge (E1, E5 away: M + 1.3 x 3.632
   //   + 0.2 x 0.5588 = +6.286): 119.7 / -10.600 (0.0886) and 117.2 / -8.350
-  //   (0.0712, LC 1): smaller still. No line load: its two arrangements tie
-  //   and the one with it comes first; the lines list all loads on
-  //   (arrangement 4 of LC 2, 0 of LC 4).
-  EXPECT_EQ(w.listed_arrangement[2], 4);
-  EXPECT_EQ(w.listed_arrangement[4], 0);
+  //   (0.0712, LC 1): smaller still. No line load: its two arrangements
+  //   carry the same loads; the lines list all loads on (arrangement 4 of
+  //   LC 2, 0 of LC 4).
+  expect_listed(w, 2, 4);
+  expect_listed(w, 4, 0);
   // Toe, every resultant on the toe side (e < 0): LC 2 with V6: 32.89 +
   //   38.31 x 1.8 / 2.3 = 62.87; (2 x 71.196 + 62.87) x 0.25 / 6 - (2.5 +
   //   4.5 + 5) x 0.25 = 8.553 - 3 = 5.553 kNm/m, as 0.564. LC 2 without V6:
@@ -156,8 +168,8 @@ TEST(load_cases, every_arrangement_of_load_cases_2_and_4) {
     EXPECT_NEAR(p.eccentricity, std::fabs(rows[k].e), 1e-5) << k;
     EXPECT_EQ(live_arrangements[k].load_case(), k < 4 ? 4 : 2) << k;
   }
-  EXPECT_EQ(w.listed_arrangement[2], 10);
-  EXPECT_EQ(w.listed_arrangement[4], 2);
+  expect_listed(w, 2, 10);
+  expect_listed(w, 4, 2);
   EXPECT_NEAR(w.eccentricity[2], 0.27005, 1e-5);
   EXPECT_NEAR(w.ground_pressure_max[2], 86.85, 0.005);
   EXPECT_NEAR(w.ground_pressure_min[2], 15.06, 0.005);
@@ -185,8 +197,8 @@ TEST_P(eccentricity_choice, the_largest_eccentricity_is_checked_and_listed) {
   wall_values w = worked_wall_with(GetParam().wall);
   statics_failures failures;
   EXPECT_EQ(wall_statics(w, failures), 1);
-  EXPECT_EQ(w.listed_arrangement[2], GetParam().listed_2);
-  EXPECT_EQ(w.listed_arrangement[4], GetParam().listed_4);
+  expect_listed(w, 2, GetParam().listed_2);
+  expect_listed(w, 4, GetParam().listed_4);
   EXPECT_NEAR(w.eccentricity[2], GetParam().eccentricity_2, 1e-5);
 }
 
@@ -196,9 +208,9 @@ TEST_P(eccentricity_choice, the_largest_eccentricity_is_checked_and_listed) {
 // neither.
 INSTANTIATE_TEST_SUITE_P(table, eccentricity_choice,
                          ::testing::Values(
-                             // No live line load: 4 and 5 (with V6) tie at 0.14107 and the first is
-                             // kept; LC 4: 0 and 1 tie at 0.10917.
-                             choice_case{"ties keep the first", {}, 4, 0, 0.14107},
+                             // No live line load: 4 and 5 (with V6) carry the same loads, e =
+                             // 0.14107; LC 4: 0 and 1, e = 0.10917.
+                             choice_case{"no live line load", {}, 4, 0, 0.14107},
                              // Mq = -10 holds the wall: LC 2 with it 119.7 / -6.886 (0.05753),
                              // without it -16.886 (0.14107); absent surcharge -0.600 and -10.600
                              // (0.08856); LC 4 -3.886 against -13.886.
@@ -301,6 +313,23 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.035 = 1.745 against 2.452 without it (N = -19.5).
         section_choice_case{
             "stem, the live line load absent", {.vq = 35}, stem_section, 19.453, -19.5, 2.452}));
+
+// The stem takes the surcharge's pressure and the live line load each
+// acting or not, in that order, each case from the first arrangement that
+// gives it: the one with the surcharge in front and, where the surcharge
+// presses, its weight (neither reaches the stem).
+TEST(load_cases, the_stem_takes_each_of_its_four_cases_once) {
+  const live_arrangement expected[] = {{surcharge_state::with_weight, true, true},
+                                       {surcharge_state::with_weight, true, false},
+                                       {surcharge_state::absent, true, true},
+                                       {surcharge_state::absent, true, false}};
+  ASSERT_EQ(stem_arrangements.size(), std::size(expected));
+  for (std::size_t i = 0; i < stem_arrangements.size(); ++i) {
+    EXPECT_EQ(stem_arrangements[i].surcharge, expected[i].surcharge) << i;
+    EXPECT_EQ(stem_arrangements[i].front_surcharge, expected[i].front_surcharge) << i;
+    EXPECT_EQ(stem_arrangements[i].line_load, expected[i].line_load) << i;
+  }
+}
 
 TEST(load_cases, load_case_3_ignores_every_line_load) {
   wall_values w = worked_wall();

@@ -123,7 +123,7 @@ class required_pressure : public stability_report,
 
 TEST_P(required_pressure, divided_by_1_3_down_to_tens_plus_ten) {
   wall_values w = worked_wall();
-  w.load_case_pressures[3].pressure_max = GetParam().p_max_lc3;
+  w.load_case_3_pressure.pressure_max = GetParam().p_max_lc3;
   w.arrangement_pressures[1].pressure_min = GetParam().p_min_lc4;
   const std::vector<std::string> lines = body(w);
   EXPECT_TRUE(
@@ -165,7 +165,7 @@ TEST_P(mean_pressure, is_required_where_it_exceeds_the_edge_pressure_over_1_3) {
   const mean_pressure_case& c = GetParam();
   wall_values w = worked_wall();
   w.total_length_l = c.length;
-  w.load_case_pressures[1].pressure_max = c.edge;
+  w.load_case_1_pressure.pressure_max = c.edge;
   w.arrangement_pressures[7].normal_force = c.normal;
   const std::vector<std::string> lines = body(w);
   EXPECT_TRUE(has(lines, std::string("erf. zul. Sohlpressung DIN 1054   :") + c.required));
