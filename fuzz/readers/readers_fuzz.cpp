@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes as a data file to the line, number and text readers
-// and to the checks of the programs' value lines.
+// Feeds arbitrary bytes as a data file to the line, number and text readers,
+// to the checks of the programs' value lines and to the checked readers that
+// gather a file's faults.
 #include <unistd.h>
 
 #include <cstddef>
@@ -8,9 +9,10 @@
 #include <fstream>
 #include <string>
 
-#include "input_lines.h"
+#include "input_readers.h"
 #include "runtime_error.h"
 #include "text_files.h"
+#include "value_line_check.h"
 
 namespace {
 
@@ -59,10 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   open_file("input.dat", file_mode::reading, 2);
   std::string text;
+  input_faults faults;
   // Every read consumes at least one byte or ends at the end of the file;
   // the bound only guards the fuzzer against a reader that does not.
   for (std::size_t reads = 0; reads <= size + 1 && !end_of_file(2); ++reads) {
-    switch ((data[0] + reads) % 4) {
+    switch ((data[0] + reads) % 5) {
       case 0:
         line_input(2, text);
         break;
@@ -80,8 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         line_input(2, text);
         break;
       }
-      default:
+      case 3:
         input_text(2, text);
+        break;
+      default:
+        // A label line and its value line, or its text line.
+        if ((reads & 1) == 0) {
+          (void)read_labelled_number(2, faults);
+        } else {
+          (void)read_labelled_text_line(2, faults);
+        }
         break;
     }
   }
