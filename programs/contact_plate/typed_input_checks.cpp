@@ -64,7 +64,7 @@ std::vector<std::string> typed_input_refusal_lines(const typed_input_lines& type
 
 void refuse_or_take_typed_input(contact_plate_program& program) {
   const std::vector<std::string> lines = typed_input_refusal_lines(program.typed);
-  if (!lines.empty()) refuse_input(contact_plate_refusal(), lines);
+  refuse_input_if_any(contact_plate_refusal(), lines);
   if (!is_handover_run(program.plate)) {
     program.plate.stud_end_type = stud_end_answer(program.plate.stud_end_type);
   }

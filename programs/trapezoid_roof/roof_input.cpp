@@ -73,7 +73,7 @@ void read_and_check_roof_input(input_file_head& head, frame_line_texts& lines, r
   const roof_typed_input typed = read_roof_input(head, lines, roof, faults);
   refuse_input_if_faulty(roof_refusal(), faults);
   const std::vector<std::string> refused = refused_roof_input(typed);
-  if (!refused.empty()) refuse_input(roof_refusal(), refused);
+  refuse_input_if_any(roof_refusal(), refused);
 }
 
 void normalise_roof_input(roof_values& roof) {
