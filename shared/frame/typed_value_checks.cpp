@@ -15,6 +15,10 @@ std::string typed_text_refusal(const labelled_text& typed, const std::string& re
          " - " + reason;
 }
 
+bool magnitude_above(const labelled_number& typed, float largest) {
+  return std::fabs(typed.value) > largest;
+}
+
 bool is_whole_count(float value) { return std::isfinite(value) && std::floor(value) == value; }
 
 std::string not_whole_refusal(const labelled_number& typed) {
