@@ -1,6 +1,5 @@
 #include "canopy_input.h"
 
-
 #include "text_files.h"
 #include "typed_value_checks.h"
 
