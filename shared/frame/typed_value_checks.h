@@ -15,6 +15,10 @@ std::string typed_value_refusal(const labelled_number& typed, const std::string&
 // The same for a text value: "Zeile N (label): "TEXT" - reason".
 std::string typed_text_refusal(const labelled_text& typed, const std::string& reason);
 
+// A typed answer as it is compared with its choices: without the blanks and
+// tabs around it, in lower case (" Nein " is "nein", "W" is "w").
+std::string answer_word(const std::string& typed);
+
 // Whether a typed value lies beyond `largest` by its magnitude: a value typed
 // with a minus sign is designed as positive, so -10 m is as far beyond a
 // bound as 10 m.
