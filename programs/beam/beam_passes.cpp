@@ -58,6 +58,12 @@ pass_end restart_as(beam_values& beam, float next_pass) {
 
 }  // namespace
 
+void reread_material_file(beam_program& program) {
+  input_faults faults;
+  read_material_file(program.materials, program.lines, faults, beam_material_keys);
+  refuse_input_if_faulty(beam_refusal(), faults);
+}
+
 void begin_pass(beam_program& program, bool restarted) {
   if (restarted) {
     close_all_files();
@@ -71,10 +77,7 @@ void begin_pass(beam_program& program, bool restarted) {
   install_error_handler();
   prepare_report_texts(program.texts);
   if (restarted) {
-    // Pass 111 found the file sound; one that has changed since is refused at once.
-    input_faults faults;
-    read_material_file(program.materials, program.lines, faults, beam_material_keys);
-    refuse_input_if_faulty(beam_refusal(), faults);
+    reread_material_file(program);
   } else {
     read_material_file(program.materials, program.lines, program.faults, beam_material_keys);
   }

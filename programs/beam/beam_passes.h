@@ -17,6 +17,10 @@ enum class pass_end { restart, final_sequence };
 // of the input file in pass 111, at once in a later pass.
 void begin_pass(beam_program& program, bool restarted);
 
+// "material.dat" read again after pass 111 found it sound: a file that has
+// changed since and is faulty now is refused at once.
+void reread_material_file(beam_program& program);
+
 // Step 2 with its guards: refuses a missing or unreadable input file before
 // reading; after reading, the faulty lines of the input file and
 // "material.dat" together with (in pass 111) the steel section tables that

@@ -106,7 +106,7 @@ void refuse_beam_run(const std::string& file_name, const std::vector<std::string
 
 void refuse_meaningless_beam_input(const beam_model& model) {
   const std::vector<std::string> refused = meaningless_beam_input_lines(model);
-  if (!refused.empty()) refuse_input(beam_refusal(), refused);
+  refuse_input_if_any(beam_refusal(), refused);
 }
 
 void refuse_unstable_system(const beam_result& result) {

@@ -1,10 +1,8 @@
 #include "price_comparison.h"
 
 #include "beam_arithmetic.h"
-#include "beam_refusal.h"
+#include "beam_passes.h"
 #include "console_screen.h"
-#include "input_faults.h"
-#include "material_file.h"
 #include "number_text.h"
 #include "price_cells.h"
 #include "project_file.h"
@@ -134,10 +132,7 @@ std::vector<std::string> price_comparison_lines(const beam_values& b, const unit
 void concrete_cost_comparison(beam_program& program) {
   clear_screen();
   install_error_handler();
-  // The passes found the file sound; one that has changed since is refused at once.
-  input_faults faults;
-  read_material_file(program.materials, program.lines, faults, beam_material_keys);
-  refuse_input_if_faulty(beam_refusal(), faults);
+  reread_material_file(program);
   read_project_file(program.project, program.lines);
   load_unit_prices(program.materials, program.prices);
   read_pass_record(program, record_after_pass_333);

@@ -152,7 +152,7 @@ void read_and_check_bearing_input(bearing_program& program) {
   read_bearing_input(program);
   refuse_input_if_faulty(bearing_refusal(), program.faults);
   const std::vector<std::string> refused = refused_input_lines(program.typed, program.bearing);
-  if (!refused.empty()) refuse_input(bearing_refusal(), refused);
+  refuse_input_if_any(bearing_refusal(), refused);
   correct_bearing_input(program.bearing);
 }
 

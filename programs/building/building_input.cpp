@@ -144,5 +144,5 @@ void read_building_input(building_program& program) {
   read_input_values(program);
   refuse_input_if_faulty(building_refusal(), program.faults);
   const std::vector<std::string> refused = meaningless_input_lines(program);
-  if (!refused.empty()) refuse_building_input(refused);
+  refuse_input_if_any(building_refusal(), refused);
 }

@@ -86,7 +86,3 @@ std::vector<std::string> meaningless_input_lines(const building_program& p) {
   }
   return lines;
 }
-
-void refuse_building_input(const std::vector<std::string>& message_lines) {
-  refuse_input(building_refusal(), message_lines);
-}

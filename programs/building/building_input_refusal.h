@@ -30,7 +30,3 @@ const input_refusal_values& building_refusal();
 //   would name a zone the design does not know; below 0 means no
 //   earthquake design and stays).
 std::vector<std::string> meaningless_input_lines(const building_program& program);
-
-// Removes the result files of an earlier run, shows the lines, waits for a
-// key and ends the run early (exit status 2).
-[[noreturn]] void refuse_building_input(const std::vector<std::string>& message_lines);

@@ -1,7 +1,5 @@
 #include "canopy_input.h"
 
-#include <cmath>
-
 #include "text_files.h"
 #include "typed_value_checks.h"
 
@@ -16,10 +14,6 @@ constexpr std::array<float canopy_values::*, 12> input_value_order = {
     &canopy_values::wind_suction,          &canopy_values::precast_section_width,
     &canopy_values::precast_section_depth, &canopy_values::snow_drift_ratio,
 };
-
-// The magnitude counts: a value typed with a minus sign is designed as
-// positive, so -25 m is as far beyond the bound as 25 m.
-bool above(const labelled_number& typed, float largest) { return std::fabs(typed.value) > largest; }
 
 bool is_flag(float value) { return value == 0 || value == 1; }
 
@@ -42,17 +36,17 @@ canopy_typed_input read_canopy_input(input_file_head& head, frame_line_texts& li
 
 std::vector<std::string> refused_canopy_input(const canopy_typed_input& typed) {
   std::vector<std::string> refused;
-  if (above(typed.beam_length(), largest_beam_length)) {
+  if (magnitude_above(typed.beam_length(), largest_beam_length)) {
     refused.push_back(typed_value_refusal(
         typed.beam_length(), "hoechstens 20 m: ein laengerer Vordachtraeger wird nicht bemessen"));
   }
-  if (above(typed.bay_spacing(), largest_bay_spacing)) {
+  if (magnitude_above(typed.bay_spacing(), largest_bay_spacing)) {
     refused.push_back(typed_value_refusal(
         typed.bay_spacing(), "hoechstens 12 m: ein groesserer Abstand wird nicht bemessen"));
   }
   if (!is_whole_count(typed.bay_count().value)) {
     refused.push_back(not_whole_refusal(typed.bay_count()));
-  } else if (above(typed.bay_count(), largest_bay_count)) {
+  } else if (magnitude_above(typed.bay_count(), largest_bay_count)) {
     refused.push_back(typed_value_refusal(
         typed.bay_count(), "hoechstens 20 Felder: mehr Felder werden nicht bemessen"));
   }
@@ -71,15 +65,15 @@ std::vector<std::string> refused_canopy_input(const canopy_typed_input& typed) {
                                               std::to_string(typed.edge_purlin_flag().line_number) +
                                               " steht 0 (nein)"));
   }
-  if (above(typed.added_dead_load(), largest_added_dead_load)) {
+  if (magnitude_above(typed.added_dead_load(), largest_added_dead_load)) {
     refused.push_back(typed_value_refusal(
         typed.added_dead_load(), "hoechstens 19 kN/m2: eine groessere Last wird nicht bemessen"));
   }
-  if (above(typed.live_snow_load(), largest_live_snow_load)) {
+  if (magnitude_above(typed.live_snow_load(), largest_live_snow_load)) {
     refused.push_back(typed_value_refusal(
         typed.live_snow_load(), "hoechstens 9 kN/m2: eine groessere Last wird nicht bemessen"));
   }
-  if (above(typed.wind_suction(), largest_wind_suction)) {
+  if (magnitude_above(typed.wind_suction(), largest_wind_suction)) {
     refused.push_back(typed_value_refusal(
         typed.wind_suction(), "hoechstens 9 kN/m2: ein groesserer Windsog wird nicht bemessen"));
   }

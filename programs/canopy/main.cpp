@@ -54,7 +54,7 @@ namespace {
   // screen; then plausible inputs, system type, rod angle, snow drift, size
   // factors.
   const std::vector<std::string> refused = refused_canopy_input(typed);
-  if (!refused.empty()) refuse_input(canopy_refusal(), refused);
+  refuse_input_if_any(canopy_refusal(), refused);
   check_canopy_input(p.canopy);
   derive_size_factors(p.canopy);
   // 9. Trapezoidal sheet and roof loads.

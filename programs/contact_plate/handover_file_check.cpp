@@ -24,16 +24,6 @@ float canopy_system_type_of_kp2_min() {
   return system_type;
 }
 
-// "A", "A und B", "A, B und C".
-std::string name_list(const std::vector<std::string>& names) {
-  std::string text;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) text += i + 1 == names.size() ? " und " : ", ";
-    text += names[i];
-  }
-  return text;
-}
-
 }  // namespace
 
 unusable_handover_files find_unusable_handover_files() {
@@ -66,7 +56,8 @@ std::vector<std::string> unusable_handover_file_lines(const unusable_handover_fi
   if (!missing.empty()) {
     lines.push_back(missing.size() == 1
                         ? "Die Lastdatei " + missing.front() + " fehlt im Programmordner."
-                        : "Die Lastdateien " + name_list(missing) + " fehlen im Programmordner.");
+                        : "Die Lastdateien " + listed_names(missing) +
+                              " fehlen im Programmordner.");
     if (std::find(missing.begin(), missing.end(), kp1_max_file_name) != missing.end()) {
       lines.push_back(std::string(kp2_min_file_name) +
                       " gehoert zu einem abgehaengten Vordach (Systemtyp 4 bis 6).");

@@ -1,7 +1,5 @@
 #include "typed_input_checks.h"
 
-#include <cctype>
-
 #include "input_refusal.h"
 #include "plate_input.h"
 #include "stud_count_refusal.h"
@@ -32,15 +30,6 @@ bool is_stud_end_choice(const std::string& answer) {
 
 }  // namespace
 
-std::string stud_end_answer(const std::string& typed_end) {
-  const std::size_t first = typed_end.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  const std::size_t last = typed_end.find_last_not_of(" \t");
-  std::string answer = typed_end.substr(first, last - first + 1);
-  for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return answer;
-}
-
 std::vector<std::string> typed_input_refusal_lines(const typed_input_lines& typed) {
   std::vector<std::string> lines;
   const float mode = typed.input_mode.value;
@@ -51,7 +40,7 @@ std::vector<std::string> typed_input_refusal_lines(const typed_input_lines& type
   if (mode == handover_input_mode) return lines;
   check_count(lines, typed.studs_per_row, studs_per_row_words);
   check_count(lines, typed.stud_rows, stud_rows_words);
-  if (!is_stud_end_choice(stud_end_answer(typed.stud_end_type.text))) {
+  if (!is_stud_end_choice(answer_word(typed.stud_end_type.text))) {
     lines.push_back(
         typed_text_refusal(typed.stud_end_type, "zulaessig sind g (gerade) und w (abgewinkelt)"));
   }
@@ -64,8 +53,8 @@ std::vector<std::string> typed_input_refusal_lines(const typed_input_lines& type
 
 void refuse_or_take_typed_input(contact_plate_program& program) {
   const std::vector<std::string> lines = typed_input_refusal_lines(program.typed);
-  if (!lines.empty()) refuse_input(contact_plate_refusal(), lines);
+  refuse_input_if_any(contact_plate_refusal(), lines);
   if (!is_handover_run(program.plate)) {
-    program.plate.stud_end_type = stud_end_answer(program.plate.stud_end_type);
+    program.plate.stud_end_type = answer_word(program.plate.stud_end_type);
   }
 }

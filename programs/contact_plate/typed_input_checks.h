@@ -16,10 +16,6 @@
 // The messages, in line order; empty when the file may be designed.
 std::vector<std::string> typed_input_refusal_lines(const typed_input_lines& typed);
 
-// The stud end as the design takes it: the typed letter in lower case,
-// without the blanks around it ("W" and " w " are "w"; empty stays empty).
-std::string stud_end_answer(const std::string& typed_end);
-
 // Refuses the file when a message is due (exit 2, result files removed);
 // otherwise sets the stud end of a design from the file to its answer.
 void refuse_or_take_typed_input(contact_plate_program& program);

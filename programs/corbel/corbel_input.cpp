@@ -87,15 +87,11 @@ const input_refusal_values& corbel_refusal() {
   return values;
 }
 
-void refuse_corbel_input(const std::vector<std::string>& message_lines) {
-  refuse_input(corbel_refusal(), message_lines);
-}
-
 void read_and_check_corbel_input(corbel_program& program) {
   refuse_unless_input_file_readable(corbel_refusal(), program.faults);
   read_corbel_input(program);
   refuse_input_if_faulty(corbel_refusal(), program.faults);
   std::vector<std::string> refused = dynamic_answer_lines(program.dynamic_answer);
   for (const std::string& line : meaningless_input_lines(program.input)) refused.push_back(line);
-  if (!refused.empty()) refuse_corbel_input(refused);
+  refuse_input_if_any(corbel_refusal(), refused);
 }

@@ -32,11 +32,6 @@ std::vector<std::string> meaningless_input_lines(const corbel_input& input);
 // (yes) and 0 (no); empty for those two.
 std::vector<std::string> dynamic_answer_lines(const labelled_number& answer);
 
-// Refuses the run: removes what an earlier run left (corbel_refusal's
-// result files), shows the message lines, waits for a key and
-// ends early (exit status 2).
-[[noreturn]] void refuse_corbel_input(const std::vector<std::string>& message_lines);
-
 // Step 6 with its guards: a missing or unreadable input file is refused
 // before reading, the faulty lines of the input file and "material.dat"
 // after reading, then the dynamic-load answer and meaningless values

@@ -110,14 +110,10 @@ const input_refusal_values& girder_refusal() {
   return values;
 }
 
-void refuse_girder_input(const std::vector<std::string>& message_lines) {
-  refuse_input(girder_refusal(), message_lines);
-}
-
 void read_and_check_girder_input(girder_program& program) {
   refuse_unless_input_file_readable(girder_refusal(), program.faults);
   read_girder_input(program);
   refuse_input_if_faulty(girder_refusal(), program.faults);
   const std::vector<std::string> refused = meaningless_girder_input_lines(program);
-  if (!refused.empty()) refuse_girder_input(refused);
+  refuse_input_if_any(girder_refusal(), refused);
 }

@@ -31,10 +31,6 @@ void read_girder_input(girder_program& program);
 // by it). Empty when the input can be designed.
 std::vector<std::string> meaningless_girder_input_lines(const girder_program& program);
 
-// Refuses the run: removes the result files of girder_refusal(), shows the
-// lines, waits for a key and ends early (exit status 2).
-[[noreturn]] void refuse_girder_input(const std::vector<std::string>& message_lines);
-
 // Step 2 with its guards: a missing or unreadable input file is refused
 // before it is opened, the faulty lines of the input file and
 // "material.dat" right after reading, then meaningless values.

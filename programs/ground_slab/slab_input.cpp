@@ -3,9 +3,9 @@
 #include "input_file_head.h"
 #include "input_readers.h"
 #include "input_refusal.h"
-#include "result_files.h"
 #include "number_text.h"
 #include "program_run.h"
+#include "result_files.h"
 #include "runtime_error.h"
 #include "section_geometry.h"
 #include "slab_arithmetic.h"
@@ -30,11 +30,13 @@ void read_slab_input(ground_slab_program& program) {
   open_file(slab_input_name, file_mode::reading, input_file_number);
   read_input_file_head(input_file_number, program.faults, program.head, program.lines);
   slab.slab_thickness = read_labelled_value(input_file_number, program.faults);
-  slab.subgrade_modulus = stored(static_cast<long double>(read_labelled_value(input_file_number, program.faults)) / 1000000);
+  slab.subgrade_modulus = stored(
+      static_cast<long double>(read_labelled_value(input_file_number, program.faults)) / 1000000);
   slab.allowable_pressure = read_labelled_value(input_file_number, program.faults);
   slab.wall_load = read_labelled_value(input_file_number, program.faults);
   slab.wall_type = read_labelled_value(input_file_number, program.faults);
-  slab.overhang = stored(static_cast<long double>(read_labelled_value(input_file_number, program.faults)) / 100);
+  slab.overhang = stored(
+      static_cast<long double>(read_labelled_value(input_file_number, program.faults)) / 100);
   program.auto_thickness_line = read_labelled_text_line(input_file_number, program.faults);
   slab.auto_thickness_answer = program.auto_thickness_line.text;
   close_file(input_file_number);
@@ -57,9 +59,10 @@ std::vector<std::string> meaningless_input_lines(const ground_slab_values& slab)
                     refused_value_text(edge_distance_for_depth(slab.slab_thickness)) + " cm sein.");
   }
   if (!(slab.subgrade_modulus > 0)) {
-    lines.push_back("Bettungsmodul " +
-                    refused_value_text(stored(static_cast<long double>(slab.subgrade_modulus) * 1000000)) +
-                    " kN/m3 ist unzulaessig: er muss groesser als 0 sein.");
+    lines.push_back(
+        "Bettungsmodul " +
+        refused_value_text(stored(static_cast<long double>(slab.subgrade_modulus) * 1000000)) +
+        " kN/m3 ist unzulaessig: er muss groesser als 0 sein.");
   }
   if (!(slab.allowable_pressure > 0)) {
     lines.push_back("zul. Bodenpressung " + refused_value_text(slab.allowable_pressure) +
@@ -90,10 +93,6 @@ const input_refusal_values& slab_refusal() {
   return values;
 }
 
-void refuse_slab_input(const std::vector<std::string>& message_lines) {
-  refuse_input(slab_refusal(), message_lines);
-}
-
 void read_and_check_slab_input(ground_slab_program& program) {
   refuse_unless_input_file_readable(slab_refusal(), program.faults);
   read_slab_input(program);
@@ -101,5 +100,5 @@ void read_and_check_slab_input(ground_slab_program& program) {
   std::vector<std::string> refused = meaningless_input_lines(program.slab);
   const std::string answer = auto_thickness_answer_refusal(program.auto_thickness_line);
   if (!answer.empty()) refused.push_back(answer);
-  if (!refused.empty()) refuse_slab_input(refused);
+  refuse_input_if_any(slab_refusal(), refused);
 }

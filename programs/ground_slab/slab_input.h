@@ -40,11 +40,6 @@ std::vector<std::string> meaningless_input_lines(const ground_slab_values& slab)
 // no answer: the wrong choice would decide the slab's thickness.
 std::string auto_thickness_answer_refusal(const labelled_text& answer);
 
-// Refuses the run: removes the result files an earlier run left (cover,
-// listing, system picture), shows the message lines, waits for a key and
-// ends early (exit status 2).
-[[noreturn]] void refuse_slab_input(const std::vector<std::string>& message_lines);
-
 // Step 2 with its guards: refuses a missing or unreadable input file before
 // reading, the faulty lines of the input file and "material.dat" after
 // reading, then meaningless values and an answer that is no choice, on one

@@ -1,16 +1,12 @@
 #include "thickness_iteration.h"
 
-#include <cctype>
 #include <numbers>
 
+#include "typed_value_checks.h"
+
 automatic_answer automatic_answer_of(const std::string& answer) {
-  const std::size_t first = answer.find_first_not_of(" \t");
-  if (first == std::string::npos) return automatic_answer::no;
-  const std::size_t last = answer.find_last_not_of(" \t");
-  std::string word;
-  for (const char c : answer.substr(first, last - first + 1)) {
-    word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
+  const std::string word = answer_word(answer);
+  if (word.empty()) return automatic_answer::no;
   if (word == "ja") return automatic_answer::yes;
   if (word == "nein") return automatic_answer::no;
   return automatic_answer::neither;

@@ -65,5 +65,5 @@ void read_and_check_wall_input(retaining_wall_program& program) {
 
 void refuse_meaningless_wall_input(const wall_values& wall) {
   const std::vector<std::string> refused = meaningless_wall_input_lines(wall);
-  if (!refused.empty()) refuse_input(wall_refusal(), refused);
+  refuse_input_if_any(wall_refusal(), refused);
 }

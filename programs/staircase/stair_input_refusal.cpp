@@ -87,8 +87,3 @@ std::vector<std::string> infinite_load_lines(const staircase_values& s) {
               refused_value_text(s.stair_live_load) + " KN/m2:",
           "die Lasten werden unendlich gross."};
 }
-
-void refuse_if_any(const std::vector<std::string>& message_lines) {
-  if (message_lines.empty()) return;
-  refuse_input(stair_refusal(), message_lines);
-}

@@ -42,7 +42,3 @@ std::vector<std::string> shallow_corbel_lines(const staircase_values& stair);
 // After the first loads, when a load, force or moment is not finite: the
 // length and the three loads.
 std::vector<std::string> infinite_load_lines(const staircase_values& stair);
-
-// Removes the result files of an earlier run, shows the lines, waits for a
-// key and ends the run early (exit status 2). Does nothing for no lines.
-void refuse_if_any(const std::vector<std::string>& message_lines);

@@ -35,7 +35,8 @@ void start_staircase(int argc, char** argv, staircase_program& program) {
   refuse_unless_input_file_readable(stair_refusal(), program.faults);
   read_stair_input(program);
   refuse_input_if_faulty(stair_refusal(), program.faults);
-  refuse_if_any(meaningless_input_lines(program.stair, program.riser_count_line));
+  refuse_input_if_any(stair_refusal(),
+                      meaningless_input_lines(program.stair, program.riser_count_line));
   take_stair_material_set(program);
   correct_live_load(program.stair);
 }
@@ -55,10 +56,11 @@ pass_end staircase_pass(staircase_program& program, bool restart_allowed) {
   const flight_completion completion = complete_flight_geometry(stair);
   // Completed values pass again unchanged, so only the first pass can be
   // refused here or after the loads.
-  refuse_if_any(incomplete_profile_lines(stair, completion));
-  refuse_if_any(shallow_corbel_lines(stair));
+  refuse_input_if_any(stair_refusal(), incomplete_profile_lines(stair, completion));
+  refuse_input_if_any(stair_refusal(), shallow_corbel_lines(stair));
   compute_flight_loads(stair);
-  if (!flight_loads_are_finite(stair)) refuse_if_any(infinite_load_lines(stair));
+  if (!flight_loads_are_finite(stair))
+    refuse_input_if_any(stair_refusal(), infinite_load_lines(stair));
   design_flight_slab(program);
   write_flight_listing(program);
   stair_section_sketch(stair, program.pi_constant);

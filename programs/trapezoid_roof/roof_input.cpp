@@ -1,6 +1,5 @@
 #include "roof_input.h"
 
-#include <cmath>
 #include <utility>
 
 #include "roof_refusal.h"
@@ -11,10 +10,6 @@ namespace {
 
 constexpr float default_beam_spacing = 5;  // m
 constexpr float default_span_count = 2;
-
-// The magnitude counts: a value typed with a minus sign is designed as
-// positive, so -10 m is as far beyond the bound as 10 m.
-bool above(const labelled_number& typed, float largest) { return std::fabs(typed.value) > largest; }
 
 }  // namespace
 
@@ -43,7 +38,7 @@ roof_typed_input read_roof_input(input_file_head& head, frame_line_texts& lines,
 
 std::vector<std::string> refused_roof_input(const roof_typed_input& typed) {
   std::vector<std::string> refused;
-  if (above(typed.beam_spacing, largest_beam_spacing)) {
+  if (magnitude_above(typed.beam_spacing, largest_beam_spacing)) {
     refused.push_back(typed_value_refusal(
         typed.beam_spacing, "hoechstens 9 m: ein groesserer Abstand wird nicht bemessen"));
   }
@@ -51,15 +46,15 @@ std::vector<std::string> refused_roof_input(const roof_typed_input& typed) {
   if (!is_whole_count(typed.span_count.value)) {
     refused.push_back(not_whole_refusal(typed.span_count));
   }
-  if (above(typed.added_dead_load, largest_added_dead_load)) {
+  if (magnitude_above(typed.added_dead_load, largest_added_dead_load)) {
     refused.push_back(typed_value_refusal(
         typed.added_dead_load, "hoechstens 19 kN/m2: eine groessere Last wird nicht bemessen"));
   }
-  if (above(typed.live_snow_load, largest_live_snow_load)) {
+  if (magnitude_above(typed.live_snow_load, largest_live_snow_load)) {
     refused.push_back(typed_value_refusal(
         typed.live_snow_load, "hoechstens 9 kN/m2: eine groessere Last wird nicht bemessen"));
   }
-  if (above(typed.wind_uplift, largest_wind_uplift)) {
+  if (magnitude_above(typed.wind_uplift, largest_wind_uplift)) {
     refused.push_back(typed_value_refusal(
         typed.wind_uplift, "hoechstens 9 kN/m2: ein groesserer Windsog wird nicht bemessen"));
   }
@@ -73,7 +68,7 @@ void read_and_check_roof_input(input_file_head& head, frame_line_texts& lines, r
   const roof_typed_input typed = read_roof_input(head, lines, roof, faults);
   refuse_input_if_faulty(roof_refusal(), faults);
   const std::vector<std::string> refused = refused_roof_input(typed);
-  if (!refused.empty()) refuse_input(roof_refusal(), refused);
+  refuse_input_if_any(roof_refusal(), refused);
 }
 
 void normalise_roof_input(roof_values& roof) {

@@ -1,5 +1,6 @@
 #include "input_faults.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -20,15 +21,13 @@ std::string shown_file_name(const input_refusal_values& values, const std::strin
 std::vector<std::string> fault_files(const input_refusal_values& values,
                                      const input_faults& faults) {
   std::vector<std::string> files;
-  auto add = [&files](const std::string& name) {
-    for (const std::string& known : files) {
-      if (known == name) return;
-    }
-    files.push_back(name);
+  const auto add = [&files](const std::string& name) {
+    if (std::find(files.begin(), files.end(), name) == files.end()) files.push_back(name);
   };
   for (const input_fault& fault : faults.found) {
     if (shown_file_name(values, fault.file_name) == values.input_file_name) {
       add(values.input_file_name);
+      break;
     }
   }
   for (const input_fault& fault : faults.found) add(shown_file_name(values, fault.file_name));
@@ -56,12 +55,7 @@ void refuse_input_if_faulty(const input_refusal_values& values, const input_faul
                                                           : fault.message);
     }
   }
-  std::string named = files.front();
-  for (std::size_t i = 1; i < files.size(); ++i) {
-    named += i + 1 == files.size() ? " und " : ", ";
-    named += files[i];
-  }
-  refuse_input(values, named, messages);
+  refuse_input(values, listed_names(files), messages);
 }
 
 file_access data_file_access(const std::string& name) {
@@ -77,14 +71,33 @@ std::string unreadable_file_message(const std::string& name) {
   return "Die Datei " + name + " kann nicht gelesen werden.";
 }
 
+bool file_has_ended(const input_faults& faults, const std::string& file_name) {
+  return std::find(faults.ended_files.begin(), faults.ended_files.end(), file_name) !=
+         faults.ended_files.end();
+}
+
+bool gather_file_access_fault(const std::string& name, const std::string& missing_message,
+                              input_faults& faults) {
+  switch (data_file_access(name)) {
+    case file_access::missing:
+      add_input_fault(faults, name, missing_message);
+      return false;
+    case file_access::unreadable:
+      add_input_fault(faults, name, unreadable_file_message(name));
+      return false;
+    case file_access::readable:
+      break;
+  }
+  return true;
+}
+
 void refuse_unless_input_file_readable(const input_refusal_values& values,
                                        const input_faults& faults) {
-  const file_access access = data_file_access(values.input_file_name);
-  if (access == file_access::readable) return;
   input_faults all = faults;
-  add_input_fault(all, values.input_file_name,
-                  access == file_access::missing
-                      ? "Die Eingabedatei " + values.input_file_name + " fehlt im Programmordner."
-                      : unreadable_file_message(values.input_file_name));
+  const std::string& name = values.input_file_name;
+  if (gather_file_access_fault(name, "Die Eingabedatei " + name + " fehlt im Programmordner.",
+                               all)) {
+    return;
+  }
   refuse_input_if_faulty(values, all);
 }

@@ -37,6 +37,15 @@ file_access data_file_access(const std::string& name);
 // "Die Datei NAME kann nicht gelesen werden."
 std::string unreadable_file_message(const std::string& name);
 
+// Whether the first line `file_name` lacks has been gathered already: every
+// read after it gives 0 or an empty text.
+bool file_has_ended(const input_faults& faults, const std::string& file_name);
+
+// Gathers `missing_message` for a data file the folder does not hold, the
+// unreadable message for one that cannot be read; true when it can be read.
+bool gather_file_access_fault(const std::string& name, const std::string& missing_message,
+                              input_faults& faults);
+
 // Refuses the run, with the faults gathered so far, before the input file is
 // opened when the folder holds no regular file of that name (matched
 // regardless of case: "Die Eingabedatei NAME fehlt im Programmordner.") or

@@ -26,9 +26,8 @@ next_line look_at_next_line(int file_number, input_faults& faults, const std::st
       break;
   }
   const std::string file_name = open_file_name(file_number);
-  std::vector<std::string>& ended = faults.ended_files;
-  if (std::find(ended.begin(), ended.end(), file_name) == ended.end()) {
-    ended.push_back(file_name);
+  if (!file_has_ended(faults, file_name)) {
+    faults.ended_files.push_back(file_name);
     add_input_fault(faults, file_name, missing_line_refusal(line_number, label));
   }
   return next_line::past_the_end;

@@ -143,3 +143,17 @@ void refuse_input(const input_refusal_values& values, const std::string& file_na
 void refuse_input(const input_refusal_values& values, const std::vector<std::string>& messages) {
   refuse_input(values, values.input_file_name, messages);
 }
+
+void refuse_input_if_any(const input_refusal_values& values,
+                         const std::vector<std::string>& messages) {
+  if (!messages.empty()) refuse_input(values, messages);
+}
+
+std::string listed_names(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " und " : ", ";
+    text += names[i];
+  }
+  return text;
+}

@@ -31,6 +31,13 @@ struct input_refusal_values {
 [[noreturn]] void refuse_input(const input_refusal_values& values, const std::string& file_name,
                                const std::vector<std::string>& messages);
 
+// The same when there is a message; returns when there is none.
+void refuse_input_if_any(const input_refusal_values& values,
+                         const std::vector<std::string>& messages);
+
+// Names as a message lists them: "A", "A und B", "A, B und C".
+std::string listed_names(const std::vector<std::string>& names);
+
 // The message rows of the refusal screen: each message broken at blanks;
 // when they do not all fit the rows the screen has for them, the messages
 // that fit and the row "und N weitere" for the N left out.

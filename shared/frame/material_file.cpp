@@ -4,9 +4,9 @@
 
 #include "input_readers.h"
 #include "input_refusal.h"
-#include "value_line_check.h"
 #include "material_grade_tables.h"
 #include "text_files.h"
+#include "value_line_check.h"
 
 namespace {
 
@@ -195,8 +195,8 @@ void set_default_grades(material_selection& materials) {
 void read_material_file_leniently(material_selection& materials, frame_line_texts& lines) {
   open_file(material_file_name, file_mode::reading, data_file_number);
   std::string dropped;
-  line_input(data_file_number, dropped);  // line 1
-  line_input(data_file_number, dropped);  // line 2
+  line_input(data_file_number, dropped);           // line 1
+  line_input(data_file_number, dropped);           // line 2
   read_into_line_buffer(data_file_number, lines);  // line 3: the standard
   choose_norm(materials, lines.line_buffer);
   for (const key_group& group : key_groups) {  // lines 4 to 15
@@ -211,32 +211,20 @@ void read_material_file_leniently(material_selection& materials, frame_line_text
 // row of its own gathered as a fault.
 void read_material_file(material_selection& materials, frame_line_texts& lines,
                         input_faults& faults, const material_keys_used& used) {
-  switch (data_file_access(material_file_name)) {
-    case file_access::missing:
-      add_input_fault(faults, material_file_name,
-                      "Die Materialdatei material.dat fehlt im Programmordner.");
-      set_default_grades(materials);
-      return;
-    case file_access::unreadable:
-      add_input_fault(faults, material_file_name, unreadable_file_message(material_file_name));
-      set_default_grades(materials);
-      return;
-    case file_access::readable:
-      break;
+  if (!gather_file_access_fault(
+          material_file_name, "Die Materialdatei material.dat fehlt im Programmordner.", faults)) {
+    set_default_grades(materials);
+    return;
   }
   open_file(material_file_name, file_mode::reading, data_file_number);
   const std::string file_name = open_file_name(data_file_number);
   std::string dropped;
   read_required_line(data_file_number, faults, dropped);            // line 1
   read_required_line(data_file_number, faults, dropped);            // line 2
-  const auto file_ended = [&faults, &file_name] {
-    return std::find(faults.ended_files.begin(), faults.ended_files.end(), file_name) !=
-           faults.ended_files.end();
-  };
   read_required_line(data_file_number, faults, lines.line_buffer);  // line 3: the standard
   choose_norm(materials, lines.line_buffer);
   const float norm = norm_of_standard_line(lines.line_buffer);
-  if (norm == 0 && !file_ended()) {
+  if (norm == 0 && !file_has_ended(faults, file_name)) {
     add_input_fault(faults, file_name, standard_line_refusal(lines.line_buffer));
   }
   for (const key_group& group : key_groups) {  // lines 4 to 15
@@ -246,7 +234,7 @@ void read_material_file(material_selection& materials, frame_line_texts& lines,
     const std::vector<float> keys = group.table_keys();
     // A key line that is faulty, or past the file's end, has been named
     // already.
-    const bool named = faults.found.size() != faults_before || file_ended();
+    const bool named = faults.found.size() != faults_before || file_has_ended(faults, file_name);
     if (!named && key_is_used(group, norm, used) &&
         std::find(keys.begin(), keys.end(), read.value) == keys.end()) {
       add_input_fault(faults, file_name,

@@ -89,12 +89,12 @@ extern const key_bounds timber_bounds;  // 107..503, else 113
 float clamp_key(float key, const key_bounds& bounds);
 
 // The row of a clamped key: the row whose key equals it exactly, else the
-// fallback (default) row (met only in the roof program's lenient read of
-// the material file; every other program refuses a key without a row). A
-// key without a row of its own is replaced by the fallback row's key, so
-// that the key that later steps read (price surcharges, class numbers in
-// formulas, the steel key as yield strength) names the same grade as the
-// name and the values.
+// fallback (default) row (met in the roof program's lenient read of the
+// material file and for keys a run does not use; every other key without a
+// row is refused). A key without a row of its own is replaced by the
+// fallback row's key, so that the key that later steps read (price
+// surcharges, class numbers in formulas, the steel key as yield strength)
+// names the same grade as the name and the values.
 template <typename Row, std::size_t N>
 const Row& row_of_key(float& key, const Row (&table)[N], const Row& fallback) {
   for (const Row& row : table) {

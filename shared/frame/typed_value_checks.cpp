@@ -1,5 +1,6 @@
 #include "typed_value_checks.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "input_refusal.h"
@@ -13,6 +14,19 @@ std::string typed_value_refusal(const labelled_number& typed, const std::string&
 std::string typed_text_refusal(const labelled_text& typed, const std::string& reason) {
   return line_and_label(typed.line_number, typed.label) + ": " + quoted_typed_text(typed.text) +
          " - " + reason;
+}
+
+std::string answer_word(const std::string& typed) {
+  const std::size_t first = typed.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  const std::size_t last = typed.find_last_not_of(" \t");
+  std::string word = typed.substr(first, last - first + 1);
+  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return word;
+}
+
+bool magnitude_above(const labelled_number& typed, float largest) {
+  return std::fabs(typed.value) > largest;
 }
 
 bool is_whole_count(float value) { return std::isfinite(value) && std::floor(value) == value; }

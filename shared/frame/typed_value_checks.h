@@ -15,6 +15,15 @@ std::string typed_value_refusal(const labelled_number& typed, const std::string&
 // The same for a text value: "Zeile N (label): "TEXT" - reason".
 std::string typed_text_refusal(const labelled_text& typed, const std::string& reason);
 
+// A typed answer as it is compared with its choices: without the blanks and
+// tabs around it, in lower case (" Nein " is "nein", "W" is "w").
+std::string answer_word(const std::string& typed);
+
+// Whether a typed value lies beyond `largest` by its magnitude: a value typed
+// with a minus sign is designed as positive, so -10 m is as far beyond a
+// bound as 10 m.
+bool magnitude_above(const labelled_number& typed, float largest);
+
 // Whether a count is whole: "3.0" is 3, 16.4 is not.
 bool is_whole_count(float value);
 // "... : 16.4 - eine Anzahl ist eine ganze Zahl".

@@ -53,7 +53,8 @@ void build_strip(building_program& p, float spans) {
 
 void refuse_unanalysable_strip(const building_program& p) {
   close_file(result_channel);
-  refuse_building_input(unanalysable_strip_lines(p.strip.strip_direction, p.beam_results));
+  refuse_input(building_refusal(),
+               unanalysable_strip_lines(p.strip.strip_direction, p.beam_results));
 }
 
 // Steps 11 and 12: the governing moments of the pass just analysed.
