@@ -1,11 +1,11 @@
 #include "arithmetic.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "program_run.h"
 #include "runtime_error.h"
+#include "written_decimal.h"
 
 namespace {
 
@@ -17,74 +17,6 @@ constexpr int overflow_error = 6;
 long double decimal_noise(long double whole) {
   const long double magnitude = std::fabs(whole) < 1 ? 1 : std::fabs(whole);
   return 16 * std::numeric_limits<double>::epsilon() * magnitude;
-}
-
-// A decimal |v| = digits x 10^exponent, digits without trailing zeros (0
-// for the value 0). A float has at most 9 significant digits, a double 17,
-// so a product of the two fits into 128 bits.
-__extension__ using decimal_digits = unsigned __int128;
-
-struct written_decimal {
-  bool negative = false;
-  decimal_digits digits = 0;
-  int exponent = 0;
-};
-
-// The shortest decimal that reads back as the finite `value`.
-template <typename T>
-written_decimal shortest_decimal(T value) {
-  char text[64];
-  const std::to_chars_result r =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
-  written_decimal d;
-  const char* p = text;
-  if (p < r.ptr && *p == '-') {
-    d.negative = true;
-    ++p;
-  }
-  int fraction_digits = 0;
-  bool after_point = false;
-  for (; p < r.ptr && *p != 'e'; ++p) {
-    if (*p == '.') {
-      after_point = true;
-      continue;
-    }
-    d.digits = d.digits * 10 + static_cast<unsigned>(*p - '0');
-    if (after_point) ++fraction_digits;
-  }
-  int exponent = 0;
-  if (p < r.ptr) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), r.ptr, exponent);
-  d.exponent = exponent - fraction_digits;
-  if (d.digits == 0) return written_decimal{};
-  while (d.digits % 10 == 0) {
-    d.digits /= 10;
-    ++d.exponent;
-  }
-  return d;
-}
-
-int digit_count(decimal_digits digits) {
-  int count = 0;
-  for (; digits > 0; digits /= 10) ++count;
-  return count;
-}
-
-// Compares the magnitudes of two decimals.
-int compare_magnitudes(const written_decimal& a, const written_decimal& b) {
-  if (a.digits == 0 || b.digits == 0) return (a.digits > 0) - (b.digits > 0);
-  const int a_count = digit_count(a.digits);
-  const int b_count = digit_count(b.digits);
-  // The place of the leading digit decides first.
-  const int a_lead = a.exponent + a_count;
-  const int b_lead = b.exponent + b_count;
-  if (a_lead != b_lead) return a_lead < b_lead ? -1 : 1;
-  // Same leading place: both padded to the same count of digits (at most
-  // 38, within 128 bits).
-  decimal_digits x = a.digits;
-  decimal_digits y = b.digits;
-  for (int k = a_count; k < b_count; ++k) x *= 10;
-  for (int k = b_count; k < a_count; ++k) y *= 10;
-  return x < y ? -1 : (x > y ? 1 : 0);
 }
 
 }  // namespace
@@ -160,12 +92,12 @@ int compare_written_decimals(float value, float base, double factor) {
   const written_decimal a = shortest_decimal(value);
   const written_decimal b_base = shortest_decimal(base);
   const written_decimal b_factor = shortest_decimal(factor);
+  // A float has at most 9 significant digits, a double 17: the product of
+  // the two fits into 128 bits.
   written_decimal b;
   b.digits = b_base.digits * b_factor.digits;
   b.exponent = b_base.exponent + b_factor.exponent;
   b.negative = b.digits != 0 && b_base.negative != b_factor.negative;
-  const bool a_negative = a.digits != 0 && a.negative;
-  if (a_negative != b.negative) return a_negative ? -1 : 1;
-  const int magnitude = compare_magnitudes(a, b);
-  return a_negative ? -magnitude : magnitude;
+  const std::strong_ordering order = a <=> b;
+  return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
