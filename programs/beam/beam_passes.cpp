@@ -89,7 +89,7 @@ void read_and_check_beam_input(beam_program& program) {
   read_beam_input(program);
   if (program.beam.dlt_pass == pass_as_entered) gather_steel_table_faults(program.faults);
   refuse_input_if_faulty(beam_refusal(), program.faults);
-  refuse_meaningless_beam_input(program.model);
+  refuse_meaningless_beam_input(program);
 }
 
 void open_pass_listing(beam_program& program) {

@@ -6,6 +6,7 @@
 #include "flange_depth.h"
 #include "input_refusal.h"
 #include "result_files.h"
+#include "typed_value_checks.h"
 #include "work_files.h"
 
 namespace {
@@ -13,6 +14,14 @@ namespace {
 bool valid_support_code(float code) {
   return code == support_free_end || code == support_hinged || code == support_fixed;
 }
+
+// Why a negative value of the transverse system is refused.
+constexpr char negative_spacing[] =
+    "mindestens 0 m: ein negativer Achsabstand kehrte die Lasten aus dem Quersystem um";
+constexpr char negative_factor[] =
+    "mindestens 0: ein negativer Faktor kehrte die Lasten aus dem Quersystem um";
+constexpr char negative_area_load[] =
+    "mindestens 0 kN/m2: eine negative Flaechenlast kehrte die Lasten aus dem Quersystem um";
 
 std::string value_text(float value) { return refused_value_text(value); }
 
@@ -51,6 +60,22 @@ void judge_span(const beam_model& model, int i, std::vector<std::string>& lines)
   }
 }
 
+// The transverse system gives the beam its line loads, a f (g1 + g2) and
+// a f (q1 + q2): a negative spacing, factor or area load would turn them.
+void judge_transverse_system(const typed_beam_input& typed, std::vector<std::string>& lines) {
+  const struct {
+    const labelled_number& typed;
+    const char* reason;
+  } values[] = {
+      {typed.trans_a, negative_spacing},    {typed.trans_f, negative_factor},
+      {typed.trans_g1, negative_area_load}, {typed.trans_g2, negative_area_load},
+      {typed.trans_q1, negative_area_load}, {typed.trans_q2, negative_area_load},
+  };
+  for (const auto& value : values) {
+    if (value.typed.value < 0) lines.push_back(typed_value_refusal(value.typed, value.reason));
+  }
+}
+
 constexpr char not_computable[] = "Das System ist nicht berechenbar:";
 
 std::vector<std::string> span_cause(const char* what, int span) {
@@ -59,7 +84,8 @@ std::vector<std::string> span_cause(const char* what, int span) {
 
 }  // namespace
 
-std::vector<std::string> meaningless_beam_input_lines(const beam_model& model) {
+std::vector<std::string> meaningless_beam_input_lines(const beam_model& model,
+                                                      const typed_beam_input& typed) {
   std::vector<std::string> lines;
   const int spans = valid_span_count(model);
   if (spans == 0) {
@@ -68,6 +94,7 @@ std::vector<std::string> meaningless_beam_input_lines(const beam_model& model) {
   }
   judge_support_code(model.beam_support_start, "anfang", lines);
   judge_support_code(model.beam_support_end, "ende", lines);
+  judge_transverse_system(typed, lines);
   for (int i = 1; i <= spans; ++i) judge_span(model, i, lines);
   return lines;
 }
@@ -104,8 +131,9 @@ void refuse_beam_run(const std::string& file_name, const std::vector<std::string
   refuse_input(beam_refusal(), file_name, message_lines);
 }
 
-void refuse_meaningless_beam_input(const beam_model& model) {
-  const std::vector<std::string> refused = meaningless_beam_input_lines(model);
+void refuse_meaningless_beam_input(const beam_program& program) {
+  const std::vector<std::string> refused =
+      meaningless_beam_input_lines(program.model, program.typed);
   refuse_input_if_any(beam_refusal(), refused);
 }
 

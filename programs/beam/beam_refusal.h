@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "beam_model.h"
+#include "beam_program.h"
 #include "beam_result.h"
 #include "input_refusal.h"
+#include "typed_beam_input.h"
 
 // Depth (m) that a span must exceed: the deflection estimate takes
 // h - 5 cm, which must stay above 0 also at 0.9 h.
@@ -19,9 +21,12 @@ inline constexpr double least_span_depth = 0.06;
 // the system values are judged), an end support code other than 0, 1 or 2;
 // per span a length or web width not above 0, a total depth not above
 // 0.06 m, a flange depth below 0 or not below the total depth where a top
-// flange is entered, a point load placed outside the span. Empty when the
-// input can be designed.
-std::vector<std::string> meaningless_beam_input_lines(const beam_model& model);
+// flange is entered, a point load placed outside the span. A negative
+// spacing, factor or area load of the transverse system is refused naming
+// its line (the span loads keep their sign: a negative one acts upward).
+// Empty when the input can be designed.
+std::vector<std::string> meaningless_beam_input_lines(const beam_model& model,
+                                                      const typed_beam_input& typed);
 
 // The German lines naming why the analysis could not carry the system.
 std::vector<std::string> unstable_system_lines(const beam_result& result);
@@ -37,7 +42,7 @@ const input_refusal_values& beam_refusal();
                                   const std::vector<std::string>& message_lines);
 
 // Refuses the run when the input just read is meaningless.
-void refuse_meaningless_beam_input(const beam_model& model);
+void refuse_meaningless_beam_input(const beam_program& program);
 
 // Refuses the run when the analysis found the system unable to carry load.
 void refuse_unstable_system(const beam_result& result);

@@ -91,16 +91,14 @@ listing_parts parts_of(const std::string& listing) {
 void expect_alternatives_heads_and_footer(const listing_parts& parts) {
   ASSERT_GE(parts.steel.size(), 7u);
   EXPECT_EQ(std::vector<std::string>(parts.steel.begin(), parts.steel.begin() + 6),
-            (std::vector<std::string>{"", "", ruler_66,
-                                      "KALKULATIONSRICHTWERTE STAHLTRAEGER als Alternative",
-                                      ruler_66,
-                                      "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300"}));
+            (std::vector<std::string>{
+                "", "", ruler_66, "KALKULATIONSRICHTWERTE STAHLTRAEGER als Alternative", ruler_66,
+                "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300"}));
   ASSERT_GE(parts.timber.size(), 7u);
-  EXPECT_EQ(
-      std::vector<std::string>(parts.timber.begin(), parts.timber.begin() + 6),
-      (std::vector<std::string>{"", "", ruler_66, "KALKULATIONSRICHTWERTE HOLZTRAEGER als Alternative",
-                                ruler_66,
-                                "Lastfall H   Materialguete NH S13 C30   Durchbiegungsgrenze L/300"}));
+  EXPECT_EQ(std::vector<std::string>(parts.timber.begin(), parts.timber.begin() + 6),
+            (std::vector<std::string>{
+                "", "", ruler_66, "KALKULATIONSRICHTWERTE HOLZTRAEGER als Alternative", ruler_66,
+                "Lastfall H   Materialguete NH S13 C30   Durchbiegungsgrenze L/300"}));
   EXPECT_EQ(parts.footer, (std::vector<std::string>{" ", ruler_66, project_line_7, " "}));
 }
 
@@ -247,21 +245,20 @@ TEST_F(beam_run, a_missing_price_file_prices_everything_at_0) {
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(occurrences(run.standard_output, "ACHTUNG ! Fehler"), 200);
   const listing_parts parts = parts_of(folder_.read_file("ergebnis.003"));
-  EXPECT_EQ(parts.prices,
-            (std::vector<std::string>{
-                " ",
-                "RICHTPREIS ORTBETON Preisdatenbank ",
-                ruler_66,
-                "Querschnitt     Schalung- Beton-   BSt-   Gesamtpreis  %  pro ldfm",
-                ruler_66,
-                "wie berechnet      0.00     0.00     0.00     0.00   100     0.00",
-                "10% niedriger      0.00     0.00     0.00     0.00     0     0.00",
-                "10% hoeher         0.00     0.00     0.00     0.00     0     0.00",
-                " ",
-                "RICHTPREIS FERTIGTEILE   3-teilig         Gesamtpreis  %  pro ldfm",
-                ruler_66,
-                "Fertigteile Material + Montage zusammen       0.00     0     0.00",
-            }));
+  EXPECT_EQ(parts.prices, (std::vector<std::string>{
+                              " ",
+                              "RICHTPREIS ORTBETON Preisdatenbank ",
+                              ruler_66,
+                              "Querschnitt     Schalung- Beton-   BSt-   Gesamtpreis  %  pro ldfm",
+                              ruler_66,
+                              "wie berechnet      0.00     0.00     0.00     0.00   100     0.00",
+                              "10% niedriger      0.00     0.00     0.00     0.00     0     0.00",
+                              "10% hoeher         0.00     0.00     0.00     0.00     0     0.00",
+                              " ",
+                              "RICHTPREIS FERTIGTEILE   3-teilig         Gesamtpreis  %  pro ldfm",
+                              ruler_66,
+                              "Fertigteile Material + Montage zusammen       0.00     0     0.00",
+                          }));
   expect_alternatives_heads_and_footer(parts);
   // The price rows of the alternatives, where they are printed.
   for (const std::vector<std::string>* part : {&parts.steel, &parts.timber}) {
@@ -575,8 +572,7 @@ TEST_F(beam_run, faulty_lines_and_files_are_refused_together_before_any_result_f
         "kv_dlt.inp, Zeile 45 (L [m]): \"6,0\" ist keine Zahl - Dezimalpunkt",
         "verwenden, nur die Zahl in die Zeile",
         "material.dat, Zeile 13 (Baustahl): Schluessel 240 gibt es nicht - zulaessig",
-        "sind 235, 355.",
-        "Die Profiltabelle HEM.dat fehlt im Programmordner."}},
+        "sind 235, 355.", "Die Profiltabelle HEM.dat fehlt im Programmordner."}},
   };
   for (const faulty_case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -617,6 +613,93 @@ TEST_F(beam_run, the_neighbours_of_the_bounds_are_designed) {
     const program_run_result run = folder_.run("beam");
     EXPECT_EQ(run.exit_status, 0) << run.standard_output;
     expect_report_and_footer(folder_.read_file("ergebnis.003"));
+  }
+}
+
+// The transverse system hands the beam a f (g1 + g2) and a f (q1 + q2): a
+// negative spacing, factor or area load would turn those line loads round,
+// so each is refused on its line (lines 13 to 23).
+TEST_F(beam_run, a_negative_transverse_value_is_refused_on_its_line) {
+  const std::vector<refusal_case> cases = {
+      {"spacing a",
+       with(two_spans(), [](beam_input& in) { in.a = "-2"; }),
+       {"Zeile 13 (Achsmass a [m]): -2 - mindestens 0 m: ein negativer Achsabstand",
+        "kehrte die Lasten aus dem Quersystem um"}},
+      {"factor f",
+       with(two_spans(), [](beam_input& in) { in.f = "-1.1"; }),
+       {"Zeile 15 (Faktor Durchlaufwirkung): -1.1 - mindestens 0: ein negativer",
+        "Faktor kehrte die Lasten aus dem Quersystem um"}},
+      {"dead load g1",
+       with(two_spans(), [](beam_input& in) { in.g1 = "-4.5"; }),
+       {"Zeile 17 (g1 [kN/m2]): -4.5 - mindestens 0 kN/m2: eine negative",
+        "Flaechenlast kehrte die Lasten aus dem Quersystem um"}},
+      {"finishes g2",
+       with(two_spans(), [](beam_input& in) { in.g2 = "-1.5"; }),
+       {"Zeile 19 (g2 [kN/m2]): -1.5 - mindestens 0 kN/m2: eine negative",
+        "Flaechenlast kehrte die Lasten aus dem Quersystem um"}},
+      {"live load q1",
+       with(two_spans(), [](beam_input& in) { in.q1 = "-2"; }),
+       {"Zeile 21 (q1 [kN/m2]): -2 - mindestens 0 kN/m2: eine negative Flaechenlast",
+        "kehrte die Lasten aus dem Quersystem um"}},
+      {"partitions q2, the smallest negative step typed",
+       with(two_spans(), [](beam_input& in) { in.q2 = "-0.01"; }),
+       {"Zeile 23 (q2 [kN/m2]): -0.01 - mindestens 0 kN/m2: eine negative",
+        "Flaechenlast kehrte die Lasten aus dem Quersystem um"}},
+      {"two negatives (their product would be positive) and a span fault, in line order",
+       with(two_spans(),
+            [](beam_input& in) {
+              in.start = "5", in.a = "-2", in.g1 = "-4.5", in.spans[1].l = "0";
+            }),
+       {"Lager am Traegeranfang 5 ist unzulaessig: erlaubt sind 0, 1 und 2.",
+        "Zeile 13 (Achsmass a [m]): -2 - mindestens 0 m: ein negativer Achsabstand",
+        "kehrte die Lasten aus dem Quersystem um",
+        "Zeile 17 (g1 [kN/m2]): -4.5 - mindestens 0 kN/m2: eine negative",
+        "Flaechenlast kehrte die Lasten aus dem Quersystem um",
+        "Feld 2: Stuetzweite L = 0 m ist unzulaessig: muss groesser als 0 sein."}},
+  };
+  for (const refusal_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_input(c.input);
+    leave_stale_files();
+    expect_refusal(folder_.run("beam"), c.message);
+  }
+}
+
+// 0 keeps its meaning (no transverse system), and the span's own line and
+// point loads keep their sign: a negative one acts upward and is designed.
+TEST_F(beam_run, a_transverse_value_of_0_and_upward_span_loads_are_designed) {
+  struct designed_case {
+    const char* what;
+    beam_input input;
+    std::string dead, live;  // the line loads the transverse system hands over (kN/m)
+  };
+  const std::vector<designed_case> cases = {
+      // a f = 5 x 1.25 = 6.25: 6.25 x (5 + 1.5) = 40.625 -> 40.63, 6.25 x (2 + 1) = 18.75.
+      {"upward span loads",
+       with(two_spans(),
+            [](beam_input& in) {
+              in.spans[0].g_add = "-2", in.spans[1].q_point = "-5", in.spans[1].x_point = "3";
+            }),
+       "  40.63", "  18.75"},
+      // a = 0: no transverse system, 0 x 1.25 x ... = 0.
+      {"no spacing", with(two_spans(), [](beam_input& in) { in.a = "0"; }), "   0.00", "   0.00"},
+      // -0 is no negative value: it is 0.
+      {"a spacing typed -0", with(two_spans(), [](beam_input& in) { in.a = "-0"; }), "   0.00",
+       "   0.00"},
+      // 6.25 x (0 + 1.5) = 9.375 -> 9.38; 6.25 x (0 + 1) = 6.25.
+      {"no dead and live load of the slab",
+       with(two_spans(), [](beam_input& in) { in.g1 = "0", in.q1 = "0"; }), "   9.38", "   6.25"},
+  };
+  for (const designed_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_input(c.input);
+    const program_run_result run = folder_.run("beam");
+    EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+    const std::vector<std::string> lines = split_crlf_lines(folder_.read_file("ergebnis.003"));
+    EXPECT_TRUE(
+        has_line(lines, "Auf den DLT wirken staendige Lasten aus Quersystem " + c.dead + " KN/m"));
+    EXPECT_TRUE(
+        has_line(lines, "Auf den DLT wirken Nutzlasten aus Quersystem       " + c.live + " KN/m"));
   }
 }
 
