@@ -44,6 +44,17 @@ void read_span(beam_program& program, int i) {
                                      std::fabs(static_cast<real>(model.span_q_point[i])));
 }
 
+// After a span count that gives no span (a faulty count line reads 0), the
+// lines that follow are still checked, two by two as label and value line
+// up to the end of the file, so that one refusal names every faulty line.
+void check_lines_after_the_count(input_faults& faults) {
+  std::string next;
+  int line_number = 0;
+  while (peek_next_line(input_file_number, next, line_number) == next_line_state::line) {
+    read_labelled_number(input_file_number, faults);
+  }
+}
+
 }  // namespace
 
 void read_beam_input(beam_program& program) {
@@ -66,6 +77,7 @@ void read_beam_input(beam_program& program) {
   // with the others.
   const int spans = valid_span_count(model);
   for (int i = 1; i <= spans; ++i) read_span(program, i);
+  if (spans == 0) check_lines_after_the_count(program.faults);
   close_file(input_file_number);
 }
 

@@ -127,10 +127,6 @@ const input_refusal_values& beam_refusal() {
   return values;
 }
 
-void refuse_beam_run(const std::string& file_name, const std::vector<std::string>& message_lines) {
-  refuse_input(beam_refusal(), file_name, message_lines);
-}
-
 void refuse_meaningless_beam_input(const beam_program& program) {
   const std::vector<std::string> refused =
       meaningless_beam_input_lines(program.model, program.typed);
@@ -143,7 +139,7 @@ void refuse_unstable_system(const beam_result& result) {
 
 void refuse_lost_pass_number(float dlt_pass) {
   if (dlt_pass != pass_shallower && dlt_pass != pass_deeper) {
-    refuse_beam_run(pass_number_file_name,
-                    {"Durchlaufnummer in tq-dlt.123 nicht lesbar - Berechnung abgebrochen."});
+    refuse_input(beam_refusal(), pass_number_file_name,
+                 {"Durchlaufnummer in tq-dlt.123 nicht lesbar - Berechnung abgebrochen."});
   }
 }

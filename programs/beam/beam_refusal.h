@@ -36,11 +36,6 @@ std::vector<std::string> unstable_system_lines(const beam_result& result);
 // work file "TQ-DLT.*" (also "tq-dlt.123").
 const input_refusal_values& beam_refusal();
 
-// Removes those files, shows the message lines under the name of the file at
-// fault, waits for a key and ends early (exit status 2).
-[[noreturn]] void refuse_beam_run(const std::string& file_name,
-                                  const std::vector<std::string>& message_lines);
-
 // Refuses the run when the input just read is meaningless.
 void refuse_meaningless_beam_input(const beam_program& program);
 

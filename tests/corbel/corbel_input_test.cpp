@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <ostream>
 
+#include "corbel_refusal.h"
 #include "corbel_test_support.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "slab_refusal.h"
 #include "slab_test_support.h"
 
 namespace {
