@@ -154,7 +154,7 @@ pass_end run_beam_pass(beam_program& program, bool restarted) {
   select_working_material_set(program.materials, program.working);
   set_label(7);
   analyse_continuous_beam(program.model, program.result);
-  refuse_unstable_system(program.result);
+  refuse_unstable_system(program);
   set_label(8);
   open_pass_listing(program);
   set_label(9);

@@ -1,5 +1,7 @@
 #include "corbel_input.h"
 
+#include <utility>
+
 #include "input_file_head.h"
 #include "input_readers.h"
 #include "text_files.h"
@@ -10,13 +12,16 @@ void read_corbel_input(corbel_program& program) {
   read_input_file_head(data_file_number, program.faults, program.head, program.lines);
   read_labelled_text(data_file_number, program.faults, in.corbel_position);
   read_labelled_text(data_file_number, program.faults, in.load_position);
-  program.dynamic_answer = read_labelled_number(data_file_number, program.faults);
-  in.dynamic_code = program.dynamic_answer.value;
-  in.load_f = read_labelled_value(data_file_number, program.faults);
-  in.corbel_width_kb = read_labelled_value(data_file_number, program.faults);
-  in.load_distance_a = read_labelled_value(data_file_number, program.faults);
-  in.corbel_height_h1 = read_labelled_value(data_file_number, program.faults);
-  in.haunch_height_h2 = read_labelled_value(data_file_number, program.faults);
-  in.column_width_sb = read_labelled_value(data_file_number, program.faults);
+  typed_corbel_input& typed = program.typed;
+  for (auto [read, value] : {std::pair{&typed.dynamic_answer, &in.dynamic_code},
+                             {&typed.load_f, &in.load_f},
+                             {&typed.kb, &in.corbel_width_kb},
+                             {&typed.a, &in.load_distance_a},
+                             {&typed.h1, &in.corbel_height_h1},
+                             {&typed.h2, &in.haunch_height_h2},
+                             {&typed.sb, &in.column_width_sb}}) {
+    *read = read_labelled_number(data_file_number, program.faults);
+    *value = read->value;
+  }
   close_file(data_file_number);
 }

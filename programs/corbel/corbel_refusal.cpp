@@ -3,7 +3,7 @@
 #include "corbel_input.h"
 #include "corbel_picture.h"
 #include "input_faults.h"
-#include "number_text.h"
+#include "refusal_texts.h"
 #include "result_files.h"
 #include "typed_value_checks.h"
 
@@ -13,51 +13,58 @@ namespace {
 // equals the edge distance d1 = 4 of the compression steel.
 constexpr float lowest_refused_depth = 8;  // cm
 
-std::string must_be_positive(const std::string& name, float value, const char* pronoun) {
-  return name + " " + refused_value_text(value) + " cm ist unzulaessig: " + pronoun +
-         " muss groesser als 0 sein.";
+// A fault of "kv_Konso.inp" on the line of `typed`.
+void add_fault(input_faults& faults, const labelled_number& typed, const std::string& message) {
+  add_line_fault(faults, corbel_input_name, typed.line_number, typed.label, message);
+}
+
+// A dimension that must be above 0: its value, its line as typed.
+void must_be_positive(input_faults& faults, float value, const labelled_number& typed,
+                      const std::string& name, const char* pronoun) {
+  if (value > 0) return;
+  add_fault(faults, typed,
+            name + " " + refused_value_text(value) + " cm ist unzulaessig: " + pronoun +
+                " muss groesser als 0 sein.");
 }
 
 }  // namespace
 
-std::vector<std::string> meaningless_input_lines(const corbel_input& in) {
-  std::vector<std::string> lines;
+input_faults meaningless_input_faults(const corbel_program& program) {
+  const corbel_input& in = program.input;
+  const typed_corbel_input& typed = program.typed;
+  input_faults faults;
+  // Only 111 doubles the load: a "1" meant as yes would design half of it.
+  if (in.dynamic_code != dynamic_load && in.dynamic_code != 0) {
+    add_value_fault(faults, corbel_input_name, typed.dynamic_answer,
+                    "zulaessig sind 111 (ja) und 0 (nein)");
+  }
   if (in.load_f == 0) {
-    lines.push_back("Belastung F 0 KN ist unzulaessig: die Last darf nicht 0 sein.");
+    add_fault(faults, typed.load_f,
+              "Belastung F 0 KN ist unzulaessig: die Last darf nicht 0 sein.");
   }
-  if (!(in.corbel_width_kb > 0)) {
-    lines.push_back(must_be_positive("Konsol-Breite KB", in.corbel_width_kb, "sie"));
-  }
-  if (!(in.load_distance_a > 0)) {
-    lines.push_back(must_be_positive("Abstand A", in.load_distance_a, "er"));
-  }
+  must_be_positive(faults, in.corbel_width_kb, typed.kb, "Konsol-Breite KB", "sie");
+  must_be_positive(faults, in.load_distance_a, typed.a, "Abstand A", "er");
+  must_be_positive(faults, in.corbel_height_h1, typed.h1, "Konsol-Hoehe H1", "sie");
   const bool h1_usable = in.corbel_height_h1 > 0;
-  if (!h1_usable) {
-    lines.push_back(must_be_positive("Konsol-Hoehe H1", in.corbel_height_h1, "sie"));
-  }
   const bool h2_usable = !(in.haunch_height_h2 < 0);
-  if (!h2_usable) {
-    lines.push_back("Voute-Hoehe H2 " + refused_value_text(in.haunch_height_h2) +
-                    " cm ist unzulaessig: sie darf nicht negativ sein.");
-  }
-  if (!(in.column_width_sb > 0)) {
-    lines.push_back(must_be_positive("Stuetzen-Breite SB", in.column_width_sb, "sie"));
-  }
   if (h1_usable && h2_usable) {
+    // A message about H1 and H2: on the line of H1, naming that of H2.
     const float depth = static_cast<float>(static_cast<long double>(in.corbel_height_h1) +
                                            static_cast<long double>(in.haunch_height_h2) / 2);
     if (!(depth > lowest_refused_depth)) {
-      lines.push_back("Konsolhoehe H1 + H2/2 = " + refused_value_text(depth) +
-                      " cm ist zu klein (erlaubt: ueber 8 cm).");
+      add_fault(faults, typed.h1,
+                "Konsolhoehe H1 + H2/2 = " + refused_value_text(depth) +
+                    " cm ist zu klein (erlaubt: ueber 8 cm; H2 in Zeile " +
+                    std::to_string(typed.h2.line_number) + ").");
     }
   }
-  return lines;
-}
-
-std::vector<std::string> dynamic_answer_lines(const labelled_number& answer) {
-  // Only 111 doubles the load: a "1" meant as yes would design half of it.
-  if (answer.value == dynamic_load || answer.value == 0) return {};
-  return {typed_value_refusal(answer, "zulaessig sind 111 (ja) und 0 (nein)")};
+  if (!h2_usable) {
+    add_fault(faults, typed.h2,
+              "Voute-Hoehe H2 " + refused_value_text(in.haunch_height_h2) +
+                  " cm ist unzulaessig: sie darf nicht negativ sein.");
+  }
+  must_be_positive(faults, in.column_width_sb, typed.sb, "Stuetzen-Breite SB", "sie");
+  return faults;
 }
 
 const input_refusal_values& corbel_refusal() {
@@ -72,7 +79,5 @@ void read_and_check_corbel_input(corbel_program& program) {
   refuse_unless_input_file_readable(corbel_refusal(), program.faults);
   read_corbel_input(program);
   refuse_input_if_faulty(corbel_refusal(), program.faults);
-  std::vector<std::string> refused = dynamic_answer_lines(program.dynamic_answer);
-  for (const std::string& line : meaningless_input_lines(program.input)) refused.push_back(line);
-  refuse_input_if_any(corbel_refusal(), refused);
+  refuse_input_if_faulty(corbel_refusal(), meaningless_input_faults(program));
 }

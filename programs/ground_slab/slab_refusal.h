@@ -3,10 +3,8 @@
 // that make the design meaningless and an answer that is no choice.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "ground_slab_program.h"
+#include "input_faults.h"
 #include "input_readers.h"
 #include "input_refusal.h"
 
@@ -15,21 +13,22 @@
 // sketch another program left).
 const input_refusal_values& slab_refusal();
 
-// German lines naming each value that makes the design meaningless: a wall
-// type other than 1 to 5; a slab thickness not above 0 or whose effective
-// depth is not above 0; a subgrade modulus or allowable ground pressure not
-// above 0; a negative wall load or overhang. Empty when the input can be
-// designed.
-std::vector<std::string> meaningless_input_lines(const ground_slab_values& slab);
+// One fault per value that makes the design meaningless, each on the line
+// of "kv_bopla.inp" whose value it refuses, in line order: a slab thickness
+// not above 0 or whose effective depth is not above 0; a subgrade modulus or
+// allowable ground pressure not above 0; a negative wall load; a wall type
+// that is no whole number from 1 to 5; a negative overhang; an answer that
+// is no choice. Empty when the input can be designed.
+input_faults meaningless_input_faults(const ground_slab_program& program);
 
-// The German line refusing an answer to "Automatische Plattendicke" that is
-// neither "ja" nor "nein" (naming its line, label and text); empty for an
-// answer the program takes. A text that merely contains "ja" ("naja") is
-// no answer: the wrong choice would decide the slab's thickness.
-std::string auto_thickness_answer_refusal(const labelled_text& answer);
+// The fault of an answer to "Automatische Plattendicke" that is neither "ja"
+// nor "nein" (naming its line, label and text); none for an answer the
+// program takes. A text that merely contains "ja" ("naja") is no answer:
+// the wrong choice would decide the slab's thickness.
+void add_auto_thickness_answer_fault(const labelled_text& answer, input_faults& faults);
 
 // Step 2 with its guards: refuses a missing or unreadable input file before
 // reading, the faulty lines of the input file and "material.dat" after
-// reading, then meaningless values and an answer that is no choice, on one
-// screen.
+// reading, then meaningless values and an answer that is no choice, in one
+// refusal (exit status 2).
 void read_and_check_slab_input(ground_slab_program& program);
