@@ -28,7 +28,7 @@ std::string centred(const std::string& value) {
 // the order number to 20, "Dipl.-Ing. A. Schmidt" (21: 23).
 std::string sample_cover() {
   return crlf_lines({std::string(61, '-'),
-                     "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:",
+                     "KV-Statik Tragwerksplanung Beton/Stahl/Holz " + today() + " Seite:",
                      std::string(66, '-'), centred("Neubau Lagerhalle mit B\x81roanbau"),
                      centred("Hauptstra\xE1"
                              "e 12, 34567 Musterstadt"),

@@ -98,7 +98,7 @@ class contact_plate_run : public ::testing::Test {
                        title_line, ruler_66, project_line_6, " "});
   }
   static std::string suite_header() {
-    return "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:";
+    return "KV-Statik Tragwerksplanung Beton/Stahl/Holz " + today() + " Seite:";
   }
 
   // The frame of a listing of `passes` blocks: " " of the opening, each

@@ -79,7 +79,7 @@ class trapezoid_roof_run : public program_run_test {
     program_run_result result = run();
     const std::string after = today();
     std::string cover = folder_.read_file("ergebnis.001");
-    const std::size_t at = cover.find("Holz") + 4;  // the date follows the identification
+    const std::size_t at = cover.find("Holz ") + 5;  // the date follows the identification
     const std::string date = cover.substr(at, 10);
     EXPECT_TRUE(date == before || date == after) << date;
     cover.replace(at, 10, "DD.MM.YYYY");
