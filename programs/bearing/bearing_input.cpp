@@ -1,8 +1,5 @@
 #include "bearing_input.h"
 
-#include <cmath>
-
-#include "bearing_arithmetic.h"
 #include "input_file_head.h"
 #include "input_readers.h"
 #include "input_refusal.h"
@@ -11,6 +8,7 @@
 #include "rotation_class.h"
 #include "text_files.h"
 #include "typed_value_checks.h"
+#include "written_decimal.h"
 
 namespace {
 
@@ -19,23 +17,43 @@ constexpr int input_file_number = data_file_number;
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // The nib above a notch keeps at least this height (cm).
-constexpr long double least_nib_height = 12;
+const written_decimal least_nib_height = shortest_decimal(12.0);
 
-std::vector<std::string> notch_refusal(const labelled_number& notch, float beam_height) {
-  if (!(notch.value > 0) ||
-      !(static_cast<long double>(beam_height) - notch.value < least_nib_height)) {
-    return {};
+// A beam height that no beam end can have: below 0, or not above 0 under a
+// notch (a beam height of 0 at a plain support is left out). The notch is
+// then not judged on its own.
+std::vector<std::string> beam_height_refusal(const labelled_number& beam,
+                                             const labelled_number& notch) {
+  const std::string negative = "eine negative Traegerhoehe wird nicht bemessen";
+  if (notch.value > 0 && !(beam.value > 0)) {
+    const float least = stored_value(decimal(notch.value) + least_nib_height);
+    return {typed_value_refusal(
+        beam, "mindestens " + refused_value_text(least) + " cm bei der Ausklinkung von " +
+                  refused_value_text(notch.value) + " cm (Zeile " +
+                  std::to_string(notch.line_number) +
+                  "): ueber der Ausklinkung muessen mindestens 12 cm bleiben, " +
+                  (beam.value < 0 ? negative
+                                  : "ohne Traegerhoehe (0) wird nur ohne Ausklinkung "
+                                    "bemessen"))};
   }
+  if (beam.value < 0) return {typed_value_refusal(beam, "mindestens 0 cm: " + negative)};
+  return {};
+}
+
+// A notch above 0 must leave at least 12 cm of the beam; the bound is
+// formed from the decimals typed, so that 32.1 and 20.1 leave exactly 12.
+std::vector<std::string> notch_refusal(const labelled_number& notch, float beam_height) {
+  const written_decimal largest = decimal(beam_height) - least_nib_height;
+  if (!(notch.value > 0) || decimal(notch.value) <= largest) return {};
   const std::string height = refused_value_text(beam_height);
-  if (!(static_cast<long double>(beam_height) > least_nib_height)) {
+  if (!(decimal(beam_height) > least_nib_height)) {
     return {typed_value_refusal(notch, "der Traeger ist nur " + height +
                                            " cm hoch: ueber einer Ausklinkung muessen mindestens "
                                            "12 cm bleiben, er wird nur ohne Ausklinkung (0) "
                                            "bemessen")};
   }
-  const float largest = stored(static_cast<long double>(beam_height) - least_nib_height);
-  return {typed_value_refusal(notch, "hoechstens " + refused_value_text(largest) + " cm: vom " +
-                                         height +
+  return {typed_value_refusal(notch, "hoechstens " + refused_value_text(stored_value(largest)) +
+                                         " cm: vom " + height +
                                          " cm hohen Traeger bleiben ueber der Ausklinkung "
                                          "mindestens 12 cm, eine kleinere Resthoehe wird nicht "
                                          "bemessen")};
@@ -104,7 +122,8 @@ void read_bearing_input(bearing_program& program) {
   std::string designation_line;
   read_required_line(input_file_number, program.faults, designation_line);
   bearing.support_designation = designation_of_line(designation_line);
-  bearing.beam_height = read_labelled_value(input_file_number, program.faults);
+  program.typed.beam_height = read_labelled_number(input_file_number, program.faults);
+  bearing.beam_height = program.typed.beam_height.value;
   program.typed.notch_height = read_labelled_number(input_file_number, program.faults);
   bearing.notch_height = program.typed.notch_height.value;
   bearing.support_length = read_labelled_value(input_file_number, program.faults);
@@ -118,10 +137,8 @@ void read_bearing_input(bearing_program& program) {
 
 void correct_bearing_input(bearing_values& bearing) {
   if (bearing.notch_height < 0) bearing.notch_height = 0;
-  if (bearing.vertical_load < 0) bearing.vertical_load_corrected = input_corrected_code;
-  if (bearing.horizontal_load < 0) bearing.horizontal_load_corrected = input_corrected_code;
-  bearing.vertical_load = std::fabs(bearing.vertical_load);
-  bearing.horizontal_load = std::fabs(bearing.horizontal_load);
+  take_magnitude_marked(bearing.vertical_load, bearing.vertical_load_corrected);
+  take_magnitude_marked(bearing.horizontal_load, bearing.horizontal_load_corrected);
 }
 
 std::vector<std::string> meaningless_input_lines(const bearing_values& bearing) {
@@ -141,7 +158,8 @@ std::vector<std::string> meaningless_input_lines(const bearing_values& bearing) 
 
 std::vector<std::string> refused_input_lines(const bearing_typed_values& typed,
                                              const bearing_values& bearing) {
-  std::vector<std::string> lines = notch_refusal(typed.notch_height, bearing.beam_height);
+  std::vector<std::string> lines = beam_height_refusal(typed.beam_height, typed.notch_height);
+  if (lines.empty()) lines = notch_refusal(typed.notch_height, bearing.beam_height);
   append(lines, meaningless_input_lines(bearing));
   append(lines, rotation_refusal(typed.rotation_angle));
   return lines;

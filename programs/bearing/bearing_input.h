@@ -18,8 +18,8 @@ const input_refusal_values& bearing_refusal();
 // a label line: designation, beam height, notch height, support length and
 // width (cm), vertical and horizontal load (kN), rotation. A file that ends
 // early or a value line that is not one number is gathered into
-// program.faults. The notch and the rotation are also kept with their line
-// and label in program.typed.
+// program.faults. The beam height, the notch and the rotation are also kept
+// with their line and label in program.typed.
 void read_bearing_input(bearing_program& program);
 
 // The designation of line 7 read whole: a line that starts (after blanks
@@ -39,10 +39,12 @@ void correct_bearing_input(bearing_values& bearing);
 std::vector<std::string> meaningless_input_lines(const bearing_values& bearing);
 
 // Every typed value that the design cannot take as typed, one German line
-// each, in this order: a notch above 0 that leaves less than 12 cm of the
-// beam (line 11); the support too small (meaningless_input_lines); a
-// rotation above the largest class (line 21), naming the unit it was read
-// in. Empty when the input can be designed.
+// each, in this order: a negative beam height, or a beam height not above 0
+// under a notch above 0 (line 9; the notch is then not judged), else a
+// notch above 0 that leaves less than 12 cm of the beam (line 11), both
+// decided on the decimals typed; the support too small
+// (meaningless_input_lines); a rotation above the largest class (line 21),
+// naming the unit it was read in. Empty when the input can be designed.
 std::vector<std::string> refused_input_lines(const bearing_typed_values& typed,
                                              const bearing_values& bearing);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bearing_run_fixture.h"
 #include "bearing_test_support.h"
 #include "folder_test_support.h"
 #include "listing_test_support.h"
@@ -24,65 +25,6 @@ std::string expected_cover() {
   return cover_file(warehouse_project, "Pos. 7" + blanks(14),
                     "Elastomerlager Binderauflager" + blanks(37));
 }
-
-// The sketch "ergebnis.bmp" is another program's: a refusal removes it too.
-const char* const result_files[] = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv_lager.aus",
-                                    "kv-lager.jpg"};
-
-// Where a text stands on the refusal screen, which breaks long messages at
-// blanks; npos when it is not there. The pattern is a POSIX one.
-std::size_t screen_position(const std::string& screen, const std::string& text) {
-  std::smatch match;
-  const std::regex pattern(screen_pattern(text), std::regex::extended);
-  if (!std::regex_search(screen, match, pattern)) return std::string::npos;
-  return static_cast<std::size_t>(match.position(0));
-}
-
-class bearing_run : public program_run_test {
- protected:
-  bearing_run() : program_run_test("bearing") {}
-
-  void SetUp() override {
-    program_run_test::SetUp();
-    add_sample_files({"kv-lage1.jpg", "kv-lage2.jpg"});
-    folder_.write_file("material.dat", material_file(bearing_materials));
-  }
-
-  void write_input(const std::string& notch, const std::string& length, const std::string& width,
-                   const std::string& load) {
-    write_support("80", notch, length, width, load, "25", "10");
-  }
-
-  void write_support(const std::string& height, const std::string& notch, const std::string& length,
-                     const std::string& width, const std::string& load,
-                     const std::string& horizontal, const std::string& rotation) {
-    folder_.write_lines("kv_lager.inp", {"KV-Statik Eingabe Elastomerlager",
-                                         "Position:",
-                                         "Pos. 7",
-                                         "Titel:",
-                                         "Elastomerlager Binderauflager",
-                                         "Auflagerbezeichnung:",
-                                         "Achse B / 3",
-                                         "Traegerhoehe [cm]:",
-                                         height,
-                                         "Ausklinkungshoehe [cm]:",
-                                         notch,
-                                         "Auflagerlaenge [cm]:",
-                                         length,
-                                         "Auflagerbreite [cm]:",
-                                         width,
-                                         "Auflagerkraft vertikal [kN]:",
-                                         load,
-                                         "Auflagerkraft horizontal [kN]:",
-                                         horizontal,
-                                         "Verdrehung:",
-                                         rotation});
-  }
-
-  void leave_stale_results() {
-    for (const char* name : result_files) folder_.write_file(name, "old result");
-  }
-};
 
 TEST_F(bearing_run, first_run_of_the_sample_shows_one_error_screen) {
   // The shipped sample input in a fresh folder: deleting the missing
@@ -707,21 +649,20 @@ TEST_F(bearing_run, dowel_rounded_up_and_no_type_a_pad_without_capacity) {
           "Typ  LMW Baulager TYP H   Dicke 20 mm", "Typ  LMW Baulager TYP B   Dicke 20 mm",
           "Typ  LMW Baulager TYP B   Dicke 40 mm", "Typ  LMW Baulager TYP H BEWEHRT   Dicke 40 mm",
           "Typ  LMW Baulager TYP H BEWEHRT   Dicke 60 mm"}));
-  const auto type_a = std::find(lines.begin(), lines.end(),
-                                "Typ  LMW Baulager TYP A (LK1)   Dicke 20 mm");
+  const auto type_a =
+      std::find(lines.begin(), lines.end(), "Typ  LMW Baulager TYP A (LK1)   Dicke 20 mm");
   ASSERT_LT(std::distance(type_a, lines.end()), static_cast<long>(lines.size()));
   ASSERT_GT(std::distance(type_a, lines.end()), 10);
-  EXPECT_EQ(std::vector<std::string>(type_a + 2, type_a + 11),
-            (std::vector<std::string>{
-                "    Lager Breite          400 mm",
-                "    Lager Laenge = Tiefe  175 mm      (mind. R60 wird erreicht)",
-                "    mit 1 * Bohrung D= 30 mm fuer 1 * Querkraft-Dorn mit D= 20 mm",
-                " ",
-                "    zul. Spannung      k   12.83 N/mm2  d   17.96 N/mm2",
-                "    zul. Auflagerkraft k  897.86 KN     d 1257.00 KN",
-                "    ---------------------------------------------------",
-                "    vorh.Auflagerkraft k  100.00 KN  =  11 % Ausnutzung",
-                "    Drehwinkel - Klasse betraegt  0.035 rad (Bogenmass)"}));
+  EXPECT_EQ(
+      std::vector<std::string>(type_a + 2, type_a + 11),
+      (std::vector<std::string>{"    Lager Breite          400 mm",
+                                "    Lager Laenge = Tiefe  175 mm      (mind. R60 wird erreicht)",
+                                "    mit 1 * Bohrung D= 30 mm fuer 1 * Querkraft-Dorn mit D= 20 mm",
+                                " ", "    zul. Spannung      k   12.83 N/mm2  d   17.96 N/mm2",
+                                "    zul. Auflagerkraft k  897.86 KN     d 1257.00 KN",
+                                "    ---------------------------------------------------",
+                                "    vorh.Auflagerkraft k  100.00 KN  =  11 % Ausnutzung",
+                                "    Drehwinkel - Klasse betraegt  0.035 rad (Bogenmass)"}));
 }
 
 TEST_F(bearing_run, a_small_plain_support_gets_all_eighteen_proposals) {
