@@ -11,6 +11,7 @@
 #include "bearing_run_fixture.h"
 #include "listing_test_support.h"
 #include "screen_words.h"
+#include "stale_result_files.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST_P(bearing_beam_edge_run, designs_or_refuses_on_the_line_of_the_value) {
   write_support(c.height, c.notch, "20", "30", "250", "25", "10");
   const bool refused = !c.message.empty();
   if (refused) {
-    leave_stale_results();
+    plant_stale_result_files(folder_, result_files);
   } else {
     folder_.write_file("kv-lager.jpg", "old picture");
   }
@@ -142,7 +143,7 @@ TEST_P(bearing_beam_edge_run, designs_or_refuses_on_the_line_of_the_value) {
       screen, {"Eingabe-Fehler in kv_lager.inp", c.message, "Es wird kein Lager berechnet."}));
   EXPECT_EQ(screen_words(screen).find(c.absent), std::string::npos) << screen;
   EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0);
-  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, result_files);
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, bearing_beam_edge_run, ::testing::ValuesIn(beam_edges));

@@ -1,5 +1,4 @@
-// Reading "kv_lager.inp", its corrections, the refusal of supports without
-// room for a bearing and the working material.
+// Reading "kv_lager.inp", its corrections and the working material.
 #include "bearing_input.h"
 
 #include <gtest/gtest.h>
@@ -108,100 +107,6 @@ TEST(correct_bearing_input, notch_and_loads) {
     EXPECT_EQ(bearing.horizontal_load, 20);
     EXPECT_EQ(bearing.vertical_load_corrected, c.vertical_marked);
     EXPECT_EQ(bearing.horizontal_load_corrected, c.horizontal_marked);
-  }
-}
-
-// A notch above 0 that leaves less than 12 cm of the beam is refused, not
-// reduced; the bound itself and a notch left out are designed. The bound is
-// the typed height minus 12 in decimals: in binary, the stored 32.1 - 12
-// (20.0999985) lies below the stored 20.1 (20.1000004), and the stored
-// 16.3 - 12 (4.2999992) below the stored 4.3 (4.3000002).
-TEST(refused_input_lines, notch_leaving_less_than_12_cm) {
-  const std::string too_deep_end =
-      " cm hohen Traeger bleiben ueber der Ausklinkung mindestens 12 cm, eine kleinere "
-      "Resthoehe wird nicht bemessen";
-  const struct {
-    float beam_height, notch_height;
-    std::vector<std::string> lines;
-  } cases[] = {
-      {80, 68, {}},
-      {80, 0, {}},
-      {10, 0, {}},
-      {80, -5, {}},
-      {0, 0, {}},          // no beam height at a plain support: left out
-      {0, -5, {}},         // a negative notch is no notch
-      {32.1F, 20.1F, {}},  // 32.1 - 12 = 20.1 exactly
-      {16.3F, 4.3F, {}},   // 16.3 - 12 = 4.3 exactly
-      {12.1F, 0.1F, {}},
-      {32.1F,
-       20.2F,
-       {"Zeile 11 (Ausklinkung): 20.2 - hoechstens 20.1 cm: vom 32.1" + too_deep_end}},
-      {16.3F, 4.31F, {"Zeile 11 (Ausklinkung): 4.31 - hoechstens 4.3 cm: vom 16.3" + too_deep_end}},
-      {80, 70, {"Zeile 11 (Ausklinkung): 70 - hoechstens 68 cm: vom 80" + too_deep_end}},
-      {80, 68.5F, {"Zeile 11 (Ausklinkung): 68.5 - hoechstens 68 cm: vom 80" + too_deep_end}},
-      {10,
-       5,
-       {"Zeile 11 (Ausklinkung): 5 - der Traeger ist nur 10 cm hoch: ueber einer Ausklinkung "
-        "muessen mindestens 12 cm bleiben, er wird nur ohne Ausklinkung (0) bemessen"}},
-      {12,
-       0.5F,
-       {"Zeile 11 (Ausklinkung): 0.5 - der Traeger ist nur 12 cm hoch: ueber einer Ausklinkung "
-        "muessen mindestens 12 cm bleiben, er wird nur ohne Ausklinkung (0) bemessen"}},
-      // The beam height itself (line 9): negative, or 0 under a notch; the
-      // notch is then not judged on its own.
-      {-80,
-       0,
-       {"Zeile 9 (Traegerhoehe): -80 - mindestens 0 cm: eine negative Traegerhoehe wird "
-        "nicht bemessen"}},
-      {-0.5F,
-       -5,
-       {"Zeile 9 (Traegerhoehe): -0.5 - mindestens 0 cm: eine negative Traegerhoehe "
-        "wird nicht bemessen"}},
-      {-80,
-       30,
-       {"Zeile 9 (Traegerhoehe): -80 - mindestens 42 cm bei der Ausklinkung von 30 cm (Zeile "
-        "11): ueber der Ausklinkung muessen mindestens 12 cm bleiben, eine negative "
-        "Traegerhoehe wird nicht bemessen"}},
-      {0,
-       20.1F,
-       {"Zeile 9 (Traegerhoehe): 0 - mindestens 32.1 cm bei der Ausklinkung von 20.1 cm (Zeile "
-        "11): ueber der Ausklinkung muessen mindestens 12 cm bleiben, ohne Traegerhoehe (0) "
-        "wird nur ohne Ausklinkung bemessen"}},
-  };
-  for (const auto& c : cases) {
-    bearing_typed_values typed;
-    typed.beam_height = {"Traegerhoehe:", 9, c.beam_height};
-    typed.notch_height = {"Ausklinkung:", 11, c.notch_height};
-    bearing_values bearing;
-    bearing.beam_height = c.beam_height;
-    bearing.notch_height = c.notch_height;
-    bearing.support_width = 30;
-    bearing.support_length = 20;
-    EXPECT_EQ(refused_input_lines(typed, bearing), c.lines)
-        << c.beam_height << " " << c.notch_height;
-  }
-}
-
-TEST(meaningless_input_lines, support_without_room_for_a_bearing) {
-  const struct {
-    float width, length;
-    std::vector<std::string> lines;
-  } cases[] = {
-      {5.1F, 6.1F, {}},
-      {5, 20, {"Auflager - Breite 5 cm ist unzulaessig: sie muss groesser als 5 cm sein."}},
-      {4.9F, 20, {"Auflager - Breite 4.9 cm ist unzulaessig: sie muss groesser als 5 cm sein."}},
-      {30, 6, {"Auflager - Laenge 6 cm ist unzulaessig: sie muss groesser als 6 cm sein."}},
-      {30, -1, {"Auflager - Laenge -1 cm ist unzulaessig: sie muss groesser als 6 cm sein."}},
-      {0,
-       0,
-       {"Auflager - Breite 0 cm ist unzulaessig: sie muss groesser als 5 cm sein.",
-        "Auflager - Laenge 0 cm ist unzulaessig: sie muss groesser als 6 cm sein."}},
-  };
-  for (const auto& c : cases) {
-    bearing_values bearing;
-    bearing.support_width = c.width;
-    bearing.support_length = c.length;
-    EXPECT_EQ(meaningless_input_lines(bearing), c.lines) << c.width << " x " << c.length;
   }
 }
 

@@ -6,14 +6,17 @@
 
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "bearing_test_support.h"
 #include "folder_test_support.h"
 #include "program_run_test.h"
+#include "stale_result_files.h"
 
-// The sketch "ergebnis.bmp" is another program's: a refusal removes it too.
-const char* const result_files[] = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv_lager.aus",
-                                    "kv-lager.jpg"};
+// The files a refusal removes (the stale ones planted before it). The sketch
+// "ergebnis.bmp" is another program's: a refusal removes it too.
+inline const std::vector<std::string> result_files = {
+    "ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv_lager.aus", "kv-lager.jpg"};
 
 // Where a text stands on the refusal screen, which breaks long messages at
 // blanks; npos when it is not there. The pattern is a POSIX one.
@@ -63,9 +66,5 @@ class bearing_run : public program_run_test {
                                          horizontal,
                                          "Verdrehung:",
                                          rotation});
-  }
-
-  void leave_stale_results() {
-    for (const char* name : result_files) folder_.write_file(name, "old result");
   }
 };

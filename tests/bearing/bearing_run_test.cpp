@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <initializer_list>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,8 @@
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 #include "program_run_test.h"
+#include "screen_words.h"
+#include "stale_result_files.h"
 
 namespace {
 
@@ -92,47 +93,47 @@ class bearing_refusal : public bearing_run,
 
 TEST_P(bearing_refusal, removes_old_results_and_ends_early) {
   write_input("30", GetParam().length, GetParam().width, "250");
-  leave_stale_results();
+  plant_stale_result_files(folder_, result_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
-  EXPECT_NE(result.standard_output.find("Eingabe-Fehler in kv_lager.inp"), std::string::npos)
-      << result.standard_output;
-  EXPECT_NE(result.standard_output.find(GetParam().message), std::string::npos)
-      << result.standard_output;
+  EXPECT_TRUE(words_in_order(result.standard_output,
+                             {"Eingabe-Fehler in kv_lager.inp", GetParam().message}));
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
-  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, result_files);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     cases, bearing_refusal,
     ::testing::Values(
         refused_support{"width 5", "20", "5",
-                        "Auflager - Breite 5 cm ist unzulaessig: sie muss groesser als 5 cm sein."},
-        refused_support{
-            "width 4.9", "20", "4.9",
-            "Auflager - Breite 4.9 cm ist unzulaessig: sie muss groesser als 5 cm sein."},
+                        "Zeile 15 (Auflagerbreite [cm]): Auflager - Breite 5 cm ist unzulaessig: "
+                        "sie muss groesser als 5 cm sein."},
+        refused_support{"width 4.9", "20", "4.9",
+                        "Zeile 15 (Auflagerbreite [cm]): Auflager - Breite 4.9 cm ist "
+                        "unzulaessig: sie muss groesser als 5 cm sein."},
         refused_support{"length 6", "6", "30",
-                        "Auflager - Laenge 6 cm ist unzulaessig: sie muss groesser als 6 cm sein."},
-        refused_support{
-            "length -1", "-1", "30",
-            "Auflager - Laenge -1 cm ist unzulaessig: sie muss groesser als 6 cm sein."}));
+                        "Zeile 13 (Auflagerlaenge [cm]): Auflager - Laenge 6 cm ist unzulaessig: "
+                        "sie muss groesser als 6 cm sein."},
+        refused_support{"length -1", "-1", "30",
+                        "Zeile 13 (Auflagerlaenge [cm]): Auflager - Laenge -1 cm ist "
+                        "unzulaessig: sie muss groesser als 6 cm sein."}));
 
 TEST_F(bearing_run, missing_input_file_is_refused_without_error_screens) {
-  leave_stale_results();
+  plant_stale_result_files(folder_, result_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_NE(result.standard_output.find("Die Eingabedatei kv_lager.inp fehlt im Programmordner."),
             std::string::npos)
       << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
-  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, result_files);
 }
 
 // A decimal comma in the beam height of a support that leaves room for
 // bearings: only the check of the line ends the run.
 TEST_F(bearing_run, a_mistyped_value_line_is_refused_and_removes_every_result_file) {
   write_support("80,0", "30", "20", "30", "250", "25", "10");
-  leave_stale_results();
+  plant_stale_result_files(folder_, result_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   const std::string& screen = result.standard_output;
@@ -142,7 +143,7 @@ TEST_F(bearing_run, a_mistyped_value_line_is_refused_and_removes_every_result_fi
       << screen;
   EXPECT_NE(screen_position(screen, "Es wird kein Lager berechnet."), std::string::npos) << screen;
   EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0);
-  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, result_files);
 }
 
 // Two faulty lines of the input file and a concrete key without a row in
@@ -779,7 +780,11 @@ const std::string rotation_refusal_end =
 TEST_P(bearing_rotation_run, designs_the_largest_class_or_refuses) {
   const typed_rotation& c = GetParam();
   write_support("60", "0", "20", "15", "5000", "0", c.rotation);
-  folder_.write_file("kv-lager.jpg", "old picture");
+  if (*c.cad_class != '\0') {
+    folder_.write_file("kv-lager.jpg", "old picture");
+  } else {
+    plant_stale_result_files(folder_, result_files);
+  }
   const program_run_result result = run();
   const std::string& screen = result.standard_output;
   if (*c.cad_class != '\0') {
@@ -795,7 +800,7 @@ TEST_P(bearing_rotation_run, designs_the_largest_class_or_refuses) {
             std::string::npos)
       << screen;
   EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0);
-  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, result_files);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -827,29 +832,27 @@ TEST_F(bearing_run, a_notch_that_leaves_12_cm_of_the_beam_is_designed) {
                        "    Hoehe der Ausklinkung   =   68 cm                # "));
 }
 
-// Every refused value of a run on one screen, in line order: the notch
-// (line 11; 80 - 70 = 10 cm left), the width (line 15) and the rotation
-// (line 21).
-TEST_F(bearing_run, refused_notch_width_and_rotation_are_named_together) {
-  write_support("80", "70", "20", "5", "250", "25", "60");
-  leave_stale_results();
+// Every refused value of a run on one screen, in line order, each on its
+// line: the notch (line 11; 80 - 70 = 10 cm left), the length (line 13)
+// before the width (line 15), and the rotation (line 21).
+TEST_F(bearing_run, refused_values_are_named_together_in_line_order) {
+  write_support("80", "70", "6", "5", "250", "25", "60");
+  plant_stale_result_files(folder_, result_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
-  const std::string& screen = result.standard_output;
-  const std::size_t notch = screen_position(
-      screen,
-      "Zeile 11 (Ausklinkungshoehe [cm]): 70 - hoechstens 68 cm: vom 80 cm hohen Traeger bleiben "
-      "ueber der Ausklinkung mindestens 12 cm, eine kleinere Resthoehe wird nicht bemessen");
-  const std::size_t width = screen_position(
-      screen, "Auflager - Breite 5 cm ist unzulaessig: sie muss groesser als 5 cm sein.");
-  const std::size_t rotation =
-      screen_position(screen, "Zeile 21 (Verdrehung): 60 - als Promille gelesen (0.06 rad)");
-  ASSERT_NE(notch, std::string::npos) << screen;
-  ASSERT_NE(width, std::string::npos) << screen;
-  ASSERT_NE(rotation, std::string::npos) << screen;
-  EXPECT_LT(notch, width);
-  EXPECT_LT(width, rotation);
-  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  EXPECT_TRUE(words_in_order(
+      result.standard_output,
+      {"Eingabe-Fehler in kv_lager.inp",
+       "Zeile 11 (Ausklinkungshoehe [cm]): 70 - hoechstens 68 cm: vom 80 cm hohen Traeger "
+       "bleiben ueber der Ausklinkung mindestens 12 cm, eine kleinere Resthoehe wird nicht "
+       "bemessen",
+       "Zeile 13 (Auflagerlaenge [cm]): Auflager - Laenge 6 cm ist unzulaessig: sie muss "
+       "groesser als 6 cm sein.",
+       "Zeile 15 (Auflagerbreite [cm]): Auflager - Breite 5 cm ist unzulaessig: sie muss "
+       "groesser als 5 cm sein.",
+       "Zeile 21 (Verdrehung): 60 - als Promille gelesen (0.06 rad)",
+       "Es wird kein Lager berechnet."}));
+  expect_result_files_gone(folder_, result_files);
 }
 
 }  // namespace
