@@ -23,12 +23,15 @@ void read_girder_input(girder_program& program);
 
 // German lines naming each typed value (program.typed) that the girder is
 // not designed with, in line order: a negative flange or haunch dimension
-// (no rule corrects it; the polygon would overlap itself), a web B below
-// 10 cm, a total depth H below 20 cm or below the depths of the flanges
-// that have a width (the plausibility step would design a wider or deeper
-// girder than typed; B or H left 0 take the program's web and derived
-// depth), and a span L not above 0 (every load and the deflection divide
-// by it). Empty when the input can be designed.
+// (no rule corrects it; the polygon would overlap itself), a flange width
+// other than 0 below the web (B, or the 10 cm web where B is 0), a flange or
+// haunch depth above 0 and below 1 cm (the listing prints whole cm), a web B
+// below 10 cm, a total depth H below 20 cm or below the depths of the
+// flanges that have a width (the plausibility step would design a wider or
+// deeper girder than typed; B or H left 0 take the program's web and
+// derived depth), and a span L not above 0 (every load and the deflection
+// divide by it). Bounds formed from typed values are decided on the decimals
+// typed. Empty when the input can be designed.
 std::vector<std::string> meaningless_girder_input_lines(const girder_program& program);
 
 // Step 2 with its guards: a missing or unreadable input file is refused

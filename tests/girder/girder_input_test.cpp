@@ -135,6 +135,44 @@ INSTANTIATE_TEST_SUITE_P(
         // Flanges of less than 20 cm: the 20 cm bound is named.
         refusal_case{"shallow flanges",
                      {"60", "8", "2", "14", "40", "5", "2", "18", "20", "1000", "200"},
-                     {depth_refused("18", "20 cm")}}));
+                     {depth_refused("18", "20 cm")}},
+        // The sums on the decimals typed: the binary 10 + 13.3 lies above the
+        // stored 23.3, and so does 2.1 + 21.2.
+        refusal_case{"depth on decimal flanges 10 + 13.3",
+                     {"30", "10", "0", "14", "30", "13.3", "0", "23.3", "5", "10", "10"},
+                     {}},
+        refusal_case{"depth on decimal flanges 2.1 + 21.2",
+                     {"30", "2.1", "0", "14", "30", "21.2", "0", "23.3", "5", "10", "10"},
+                     {}},
+        refusal_case{"depth a tenth below decimal flanges",
+                     {"30", "10", "0", "14", "30", "13.3", "0", "23.2", "5", "10", "10"},
+                     {depth_refused("23.2", "23.3 cm = Ho + HVo + Hu + HVu")}},
+        // Flanges as wide as the web, and depths of 1 cm, design.
+        refusal_case{"flanges as wide as the web, depths of 1 cm",
+                     {"14", "1", "1", "14", "14", "1", "1", "20", "5", "10", "10"},
+                     {}},
+        // Widths typed in metres, or a tenth narrower than the web; a web
+        // left 0 is the 10 cm web.
+        refusal_case{"flanges narrower than the web",
+                     {"0.60", "15", "5", "14", "13.9", "20", "8", "120", "20", "1000", "200"},
+                     {"Zeile 7 (Breite Obergurt Bo [cm]): 0.6 - mindestens 14 cm = B oder 0 "
+                      "ohne Obergurt: ein Gurt schmaler als der Steg wird nicht bemessen",
+                      "Zeile 15 (Breite Untergurt Bu [cm]): 13.9 - mindestens 14 cm = B oder 0 "
+                      "ohne Untergurt: ein Gurt schmaler als der Steg wird nicht bemessen"}},
+        refusal_case{"flange narrower than the web left out",
+                     {"9.9", "15", "5", "0", "10", "20", "8", "120", "20", "1000", "200"},
+                     {"Zeile 7 (Breite Obergurt Bo [cm]): 9.9 - mindestens 10 cm = B oder 0 "
+                      "ohne Obergurt: ein Gurt schmaler als der Steg wird nicht bemessen"}},
+        // Depths typed in metres: the listing would print 0 cm.
+        refusal_case{"flange and haunch depths below 1 cm",
+                     {"60", "0.15", "0.05", "14", "40", "0.2", "0.99", "120", "20", "1000", "200"},
+                     {"Zeile 9 (Hoehe Obergurt Ho [cm]): 0.15 - mindestens 1 cm oder 0 ohne "
+                      "Obergurt: Querschnittsmasse in cm",
+                      "Zeile 11 (Voute oben HVo [cm]): 0.05 - mindestens 1 cm oder 0 ohne Voute: "
+                      "Querschnittsmasse in cm",
+                      "Zeile 17 (Hoehe Untergurt Hu [cm]): 0.2 - mindestens 1 cm oder 0 ohne "
+                      "Untergurt: Querschnittsmasse in cm",
+                      "Zeile 19 (Voute unten HVu [cm]): 0.99 - mindestens 1 cm oder 0 ohne Voute: "
+                      "Querschnittsmasse in cm"}}));
 
 }  // namespace
