@@ -60,6 +60,7 @@
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 #include "program_run_test.h"
+#include "stale_result_files.h"
 
 namespace {
 
@@ -1229,22 +1230,19 @@ struct refused_input {
 
 void PrintTo(const refused_input& c, std::ostream* os) { *os << c.name; }
 
+// Every result file a girder run writes: a refusal removes each.
+const std::vector<std::string> girder_result_files = {"ergebnis.001", "ergebnis.003",
+                                                      "ergebnis.bmp", "kv-kipps.jpg"};
+
 class girder_refusal : public girder_run, public ::testing::WithParamInterface<refused_input> {
  protected:
-  void leave_stale_results() {
-    folder_.write_file("ergebnis.001", "old cover");
-    folder_.write_file("ergebnis.003", "old listing");
-    folder_.write_file("ergebnis.bmp", "old sketch");
-    leave_stale_picture();
-  }
+  void leave_stale_results() { plant_stale_result_files(folder_, girder_result_files); }
   void expect_refused(const program_run_result& result, std::vector<std::string> messages) const {
     EXPECT_EQ(result.exit_status, 2);
     // As screen words: a long message is broken over two rows.
     messages.push_back("Der Binder wird nicht berechnet.");
     EXPECT_TRUE(words_in_order(result.standard_output, messages));
-    for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-kipps.jpg"}) {
-      EXPECT_FALSE(folder_.has_file(name)) << name;
-    }
+    expect_result_files_gone(folder_, girder_result_files);
   }
 };
 
@@ -1261,15 +1259,20 @@ INSTANTIATE_TEST_SUITE_P(
         // L = 0: every load divides by it (infinite values in the listing).
         refused_input{"span 0",
                       {"60", "15", "5", "14", "40", "20", "8", "120", "0", "1000", "200"},
-                      {"Traegerlaenge L 0 m ist unzulaessig: sie muss groesser als 0 sein."}},
+                      {"Zeile 23 (Traegerlaenge L [m]): Traegerlaenge L 0 m ist unzulaessig: sie "
+                       "muss groesser als 0 sein."}},
         // L < 0: rule 9 would raise the support load on every pass, for ever.
-        refused_input{"span -10",
-                      {"60", "15", "5", "14", "40", "20", "8", "120", "-10", "1000", "200"},
-                      {"Traegerlaenge L -10 m ist unzulaessig: sie muss groesser als 0 sein."}},
+        refused_input{
+            "span -10",
+            {"60", "15", "5", "14", "40", "20", "8", "120", "-10", "1000", "200"},
+            {"Zeile 23 (Traegerlaenge L [m]): Traegerlaenge L -10 m ist unzulaessig: sie muss "
+             "groesser als 0 sein."}},
         // A negative flange depth: the polygon would overlap itself.
-        refused_input{"bottom flange depth -5",
-                      {"60", "15", "5", "14", "40", "-5", "8", "120", "20", "1000", "200"},
-                      {"Hoehe Untergurt Hu -5 cm ist unzulaessig: sie darf nicht negativ sein."}},
+        refused_input{
+            "bottom flange depth -5",
+            {"60", "15", "5", "14", "40", "-5", "8", "120", "20", "1000", "200"},
+            {"Zeile 17 (Hoehe Untergurt Hu [cm]): Hoehe Untergurt Hu -5 cm ist unzulaessig: sie "
+             "darf nicht negativ sein."}},
         // A depth typed in metres, or too low for the flanges and haunches
         // of 15 + 5 + 20 + 8 = 48 cm: today designed as 48 cm deep and
         // judged for a girder never checked.
@@ -1323,17 +1326,19 @@ INSTANTIATE_TEST_SUITE_P(
                       {"60", "15", "5", "14", "40", "20", "8", "120", "20", "1000,0", "200"},
                       {"Zeile 25 (Feldmoment Mk [kNm]): \"1000,0\" ist keine Zahl"}}));
 
-TEST_F(girder_refusal, every_refused_value_is_named_in_one_run) {
+// One refusal names every value, each message beginning with its line, in
+// line order.
+TEST_F(girder_refusal, every_refused_value_is_named_on_its_line_in_one_run) {
   use_standard(standard::din_1045_88);
-  write_input({"0", "0", "0", "-14", "0", "0", "0", "0.9", "-10", "100", "50"});
+  write_input({"0", "0.15", "0", "-14", "0", "0", "-2", "0.9", "-10", "100", "50"});
   leave_stale_results();
   const program_run_result result = run();
-  expect_refused(result, {"Traegerlaenge L -10 m ist unzulaessig"});
-  EXPECT_TRUE(words_in_order(result.standard_output,
-                             {"Zeile 13 (Breite Steg B [cm]): -14 - mindestens 10 cm",
-                              "Zeile 21 (Gesamthoehe H [cm]): 0.9 - mindestens 20 cm",
-                              "Traegerlaenge L -10 m ist unzulaessig"}))
-      << result.standard_output;
+  expect_refused(result,
+                 {"Zeile 9 (Hoehe Obergurt Ho [cm]): 0.15 - mindestens 1 cm oder 0 ohne Obergurt",
+                  "Zeile 13 (Breite Steg B [cm]): -14 - mindestens 10 cm",
+                  "Zeile 19 (Voute unten HVu [cm]): Hoehe der Voute HVu -2 cm ist unzulaessig",
+                  "Zeile 21 (Gesamthoehe H [cm]): 0.9 - mindestens 20 cm",
+                  "Zeile 23 (Traegerlaenge L [m]): Traegerlaenge L -10 m ist unzulaessig"});
 }
 
 TEST_F(girder_refusal, missing_input_file_is_refused_before_reading) {
