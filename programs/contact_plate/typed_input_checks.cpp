@@ -1,8 +1,12 @@
 #include "typed_input_checks.h"
 
+#include <cmath>
+
 #include "input_refusal.h"
 #include "plate_input.h"
 #include "stud_count_refusal.h"
+#include "stud_forces.h"
+#include "stud_layout.h"
 #include "typed_value_checks.h"
 
 namespace {
@@ -16,6 +20,35 @@ constexpr char angled_answer[] = "w";
 
 void add_if_any(std::vector<std::string>& lines, const std::string& line) {
   if (!line.empty()) lines.push_back(line);
+}
+
+// A section side other than 0 below 100 mm, a negative one too: the design
+// would take a larger section than typed (0 takes the 100 mm).
+void check_section_side(std::vector<std::string>& lines, const labelled_number& typed) {
+  if (typed.value != 0 && typed.value < smallest_side) {
+    lines.push_back(
+        typed_value_refusal(typed, "mindestens " + refused_value_text(smallest_side) + " mm"));
+  }
+}
+
+// "6, 8, 10, 12, 14, 16, 20, 25, 28 mm".
+std::string stud_catalogue_text() {
+  std::string text;
+  for (const float diameter : standard_stud_diameters) {
+    if (!text.empty()) text += ", ";
+    text += refused_value_text(diameter);
+  }
+  return text + " mm";
+}
+
+// A stud diameter other than 0 that is not made, by its magnitude (a
+// negative one is designed as positive): the design would take 12 mm
+// instead (0 takes it as the default).
+void check_stud_diameter(std::vector<std::string>& lines, const labelled_number& typed) {
+  if (typed.value == 0 || is_standard_stud_diameter(std::fabs(typed.value))) return;
+  const std::string magnitude = typed.value < 0 ? "Betrag " : "";
+  lines.push_back(
+      typed_value_refusal(typed, magnitude + "nicht im Katalog " + stud_catalogue_text()));
 }
 
 // Not whole, then above 100: a count may break both.
@@ -38,6 +71,9 @@ std::vector<std::string> typed_input_refusal_lines(const typed_input_lines& type
         typed.input_mode, "zulaessig sind 0 (Eingabedatei) und 1 (Weiterleitungslasten Vordach)"));
   }
   if (mode == handover_input_mode) return lines;
+  check_section_side(lines, typed.section_width);
+  check_section_side(lines, typed.section_depth);
+  check_stud_diameter(lines, typed.stud_diameter);
   check_count(lines, typed.studs_per_row, studs_per_row_words);
   check_count(lines, typed.stud_rows, stud_rows_words);
   if (!is_stud_end_choice(answer_word(typed.stud_end_type.text))) {

@@ -4,7 +4,10 @@
 // hand-over files), the stud end g (straight) or w (angled) in any letter
 // case, or an empty line that lets the anchorage decide, and automatic
 // dimensioning 1 (yes) or 0 (no). The stud counts are whole and at most
-// 100. In input mode 1 the design takes every other value from the
+// 100. A section width or depth other than 0 is at least 100 mm, and a stud
+// diameter other than 0 one of the diameters made (by its magnitude): the
+// design would otherwise take a larger section or a 12 mm stud. 0 leaves
+// either to the design's default. In input mode 1 the design takes every other value from the
 // hand-over files, so only the mode itself is checked.
 #pragma once
 
