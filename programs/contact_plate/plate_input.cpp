@@ -2,9 +2,8 @@
 
 #include <array>
 
-#include "cad_handover_file.h"
+#include "contact_plate_refusal.h"
 #include "input_readers.h"
-#include "result_files.h"
 #include "text_files.h"
 #include "typed_input_checks.h"
 
@@ -47,14 +46,6 @@ constexpr std::array<input_pair, 18> input_pairs = {{
 }};
 
 }  // namespace
-
-const input_refusal_values& contact_plate_refusal() {
-  static const input_refusal_values values{
-      contact_plate_input_name,
-      "Die Kontaktplatte wird nicht berechnet.",
-      {"ergebnis.001", "ergebnis.003", sketch_image_name, cad_handover_file_name}};
-  return values;
-}
 
 void read_input_file(contact_plate_program& program) {
   contact_plate_values& plate = program.plate;

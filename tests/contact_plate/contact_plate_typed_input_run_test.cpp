@@ -17,10 +17,9 @@
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 #include "screen_words.h"
+#include "stale_result_files.h"
 
 namespace {
-
-const char* const result_files[] = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv_konta.aus"};
 
 const std::string corrected = "(korrigierte Eingabe)";
 
@@ -111,7 +110,7 @@ class contact_plate_typed_input_run : public ::testing::Test {
     std::array<std::string, 18> values = base_values;
     for (const auto& [pair, text] : c.typed) values[pair] = text;
     write_input(values);
-    for (const char* name : result_files) folder_.write_file(name, "alt");
+    plant_stale_result_files(folder_, refused_run_files);
     const program_run_result result = folder_.run("contact_plate");
     if (c.refusals.empty()) {
       EXPECT_EQ(result.exit_status, 0) << result.standard_output;
@@ -128,7 +127,7 @@ class contact_plate_typed_input_run : public ::testing::Test {
         std::count_if(c.refusals.begin(), c.refusals.end(),
                       [](const std::string& m) { return m.rfind("Zeile ", 0) == 0; });
     EXPECT_EQ(occurrences(screen_words(result.standard_output), "Zeile "), named_lines);
-    for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+    expect_result_files_gone(folder_, refused_run_files);
   }
 
   temporary_program_folder folder_;
@@ -184,6 +183,21 @@ TEST_F(contact_plate_typed_input_run, answers_and_counts_take_their_choices_only
        {},
        "Vorgabe Bolzen - Reihen, untereinander (Stueck)=  3 "},
       {"2.5 per row", {{per_row_pair, "2.5"}}, {not_whole(31, "Bolzen je Reihe", "2.5")}, ""},
+      // At most 100, by the magnitude.
+      {"100 per row",
+       {{per_row_pair, "100"}},
+       {},
+       "Vorgabe Bolzen - Anzahl, pro Reihe  (Stueck)   =  2 (korrigierte Eingabe)"},
+      {"101 per row",
+       {{per_row_pair, "101"}},
+       {"Zeile 31 (Bolzen je Reihe): Bolzen je Reihe 101 ist unzulaessig: erlaubt sind "
+        "hoechstens 100."},
+       ""},
+      {"-101 rows",
+       {{rows_pair, "-101"}},
+       {"Zeile 33 (Bolzenreihen): Anzahl Bolzenreihen -101 ist unzulaessig: erlaubt ist ein "
+        "Betrag von hoechstens 100."},
+       ""},
       {"-2.5 rows", {{rows_pair, "-2.5"}}, {not_whole(33, "Bolzenreihen", "-2.5")}, ""},
       // One screen names every refused value, in line order.
       {"all at once",
@@ -193,7 +207,8 @@ TEST_F(contact_plate_typed_input_run, answers_and_counts_take_their_choices_only
         {end_pair, "x"},
         {automatic_pair, "9"}},
        {mode_refusal("2"), not_whole(31, "Bolzen je Reihe", "100.5"),
-        "Bolzen je Reihe 100.5 ist unzulaessig: erlaubt sind hoechstens 100.",
+        "Zeile 31 (Bolzen je Reihe): Bolzen je Reihe 100.5 ist unzulaessig: erlaubt sind "
+        "hoechstens 100.",
         not_whole(33, "Bolzenreihen", "2.5"), end_refusal("x"), automatic_refusal("9")},
        ""},
   };
