@@ -23,6 +23,36 @@ std::string height_words(const staircase_values& s) {
 
 bool below_normal(float value) { return value < std::numeric_limits<float>::min(); }
 
+// Typed values that may be 0 (left to the completion's default) but not
+// negative, in line order, with the bound and why.
+struct not_negative_value {
+  float staircase_values::*value;
+  const char* reason;
+};
+constexpr char tread_reason[] =
+    "mindestens 0 m, 0 ergaenzt das Programm: ein negativer Auftritt wird nicht bemessen";
+constexpr char riser_reason[] =
+    "mindestens 0 m, 0 ergaenzt das Programm: eine negative Steigung wird nicht bemessen";
+constexpr char corbel_height_reason[] =
+    "mindestens 0 m, 0 nimmt die Podesthoehe: eine negative Konsolhoehe wird nicht bemessen";
+constexpr char corbel_length_reason[] =
+    "mindestens 0 m, 0 nimmt 0.15 m: eine negative Konsollaenge wird nicht bemessen";
+constexpr char load_reason[] = "mindestens 0 KN/m2: eine negative Last wuerde die Treppe entlasten";
+constexpr not_negative_value not_negative_values[] = {
+    {&staircase_values::tread_first, tread_reason},
+    {&staircase_values::tread_general, tread_reason},
+    {&staircase_values::tread_last, tread_reason},
+    {&staircase_values::riser_first, riser_reason},
+    {&staircase_values::riser_general, riser_reason},
+    {&staircase_values::riser_last, riser_reason},
+    {&staircase_values::corbel_height_bottom, corbel_height_reason},
+    {&staircase_values::corbel_length_bottom, corbel_length_reason},
+    {&staircase_values::corbel_height_top, corbel_height_reason},
+    {&staircase_values::corbel_length_top, corbel_length_reason},
+    {&staircase_values::stair_finish_load, load_reason},
+    {&staircase_values::stair_soffit_load, load_reason},
+};
+
 }  // namespace
 
 const input_refusal_values& stair_refusal() {
@@ -33,8 +63,8 @@ const input_refusal_values& stair_refusal() {
   return values;
 }
 
-std::vector<std::string> meaningless_input_lines(const staircase_values& s,
-                                                 const labelled_number& risers) {
+std::vector<std::string> meaningless_input_lines(const staircase_program& program) {
+  const staircase_values& s = program.stair;
   std::vector<std::string> lines;
   if (!(s.stair_length > 0)) {
     lines.push_back(length_words(s) + " ist unzulaessig: sie muss groesser als 0 sein.");
@@ -46,7 +76,11 @@ std::vector<std::string> meaningless_input_lines(const staircase_values& s,
     lines.push_back("Anzahl der Steigungen " + refused_value_text(s.riser_count) +
                     " ist unzulaessig: erlaubt sind 3 bis 100.");
   } else if (!is_whole_count(s.riser_count)) {
-    lines.push_back(not_whole_refusal(risers));
+    lines.push_back(not_whole_refusal(typed_line(program, &staircase_values::riser_count)));
+  }
+  for (const not_negative_value& rule : not_negative_values) {
+    const labelled_number& typed = typed_line(program, rule.value);
+    if (typed.value < 0) lines.push_back(typed_value_refusal(typed, rule.reason));
   }
   return lines;
 }

@@ -11,6 +11,7 @@
 #include "flight_geometry.h"
 #include "input_readers.h"
 #include "input_refusal.h"
+#include "staircase_program.h"
 #include "staircase_values.h"
 
 // How the staircase refuses its input: "kv_trepp.inp", its closing line and
@@ -18,14 +19,16 @@
 // file).
 const input_refusal_values& stair_refusal();
 
-// After reading: a length or a rise of 0 or less (the even division would
-// never give positive values; the loads divide by L), a riser count outside
-// 3 to 100 (zero divisors of the completion, a profile without inner
-// risers, endless resets), and a count within the range that is not whole
-// (the flight would be divided by 16.4 and listed with 16 risers), named by
-// its line `risers` as read.
-std::vector<std::string> meaningless_input_lines(const staircase_values& stair,
-                                                 const labelled_number& risers);
+// After reading, in line order: a length or a rise of 0 or less (the even
+// division would never give positive values; the loads divide by L), a
+// riser count outside 3 to 100 (zero divisors of the completion, a profile
+// without inner risers, endless resets), a count within the range that is
+// not whole (the flight would be divided by 16.4 and listed with 16
+// risers), and a negative tread, riser, corbel height or length, finish or
+// soffit load (the completion would take a negative tread or riser for an
+// open one, a negative corbel length for none, and a negative load would
+// lighten the flight), each named by its line as read.
+std::vector<std::string> meaningless_input_lines(const staircase_program& program);
 
 // After the first completion: a set that even division cannot complete,
 // or a completed tread length or riser height below the smallest normal

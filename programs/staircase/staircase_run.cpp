@@ -35,8 +35,7 @@ void start_staircase(int argc, char** argv, staircase_program& program) {
   refuse_unless_input_file_readable(stair_refusal(), program.faults);
   read_stair_input(program);
   refuse_input_if_faulty(stair_refusal(), program.faults);
-  refuse_input_if_any(stair_refusal(),
-                      meaningless_input_lines(program.stair, program.riser_count_line));
+  refuse_input_if_any(stair_refusal(), meaningless_input_lines(program));
   take_stair_material_set(program);
   correct_live_load(program.stair);
 }

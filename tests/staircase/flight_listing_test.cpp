@@ -63,7 +63,7 @@ TEST_F(flight_listing, the_worked_sample_flight_byte_for_byte) {
 TEST_F(flight_listing, a_raised_thickness_is_marked_and_a_huge_moment_gets_its_percent_sign) {
   staircase_values& s = program_.stair;
   s.stair_thickness = 0.163333F;
-  s.thickness_corrected = thickness_was_raised;
+  s.thickness_corrected = true;
   s.stair_moment = 12345.678F;
   const std::vector<std::string> lines = flight_block();
   EXPECT_EQ(lines[24], "Treppendicke d            0.163 m  (korrigierte Eingabe)");

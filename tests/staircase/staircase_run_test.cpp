@@ -799,24 +799,84 @@ TEST_F(staircase_run, a_lengthened_corbel_lists_as_if_entered_so) {
 
 TEST_F(staircase_run, a_corbel_reset_in_every_pass_is_lengthened_once_and_reported) {
   // Bottom: no landing and no corbel; top landing 0.20. The completion sets
-  // the bottom corbel to height 0 and length 0 in every pass, the top one
-  // (height 0 after the first design) to 0.15; h is the mean landing, 10
-  // cm. Live load 30: A above 60 kN/m, strip 150, limit 0.20. The second
-  // pass finds 0.15 again: no second restart, the "not met" line.
+  // the bottom corbel to height 0 and length 0 in every pass, a typed
+  // bottom length of 0.30 m included (it has no landing to rest on), the
+  // top one (height 0 after the first design) to 0.15; h is the mean
+  // landing, 10 cm. Live load 30: A above 60 kN/m, strip 150, limit 0.20.
+  // The second pass finds 0 and 0.15 again: no second restart, the "not
+  // met" line.
   use_standard(false);
-  write_input(with(with(sample_input, 11, "0"), 19, "30"));
-  const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
-  EXPECT_EQ(key_waits(result), 2);
-  const std::string listing = folder_.read_file("ergebnis.003");
-  EXPECT_NE(
-      listing.find("MONTAGELAGER\r\n============\r\n"
-                   "*** Konsollaenge nicht erfuellt: Konsole nach Verlaengerung zu kurz ***\r\n"
-                   "Typ LMW LAGERBAND C Dicke 10 mm Breite 150 mm bei "),
-      std::string::npos)
-      << listing;
-  EXPECT_NE(listing.find("RICHTPREIS FERTIGTEILTREPPE"), std::string::npos);
-  EXPECT_TRUE(folder_.has_file("kv_trepp.aus"));
+  for (const char* bottom_length : {"0", "0.30"}) {
+    SCOPED_TRACE(bottom_length);
+    write_input(with(with(with(sample_input, 11, "0"), 13, bottom_length), 19, "30"));
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    EXPECT_EQ(key_waits(result), 2);
+    const std::string listing = folder_.read_file("ergebnis.003");
+    EXPECT_NE(listing.find("             Konsollaenge Unten  3  0.000 m     Oben  6  0.150 m\r\n"),
+              std::string::npos)
+        << listing;
+    EXPECT_NE(
+        listing.find("MONTAGELAGER\r\n============\r\n"
+                     "*** Konsollaenge nicht erfuellt: Konsole nach Verlaengerung zu kurz ***\r\n"
+                     "Typ LMW LAGERBAND C Dicke 10 mm Breite 150 mm bei "),
+        std::string::npos)
+        << listing;
+    EXPECT_NE(listing.find("RICHTPREIS FERTIGTEILTREPPE"), std::string::npos);
+    EXPECT_TRUE(folder_.has_file("kv_trepp.aus"));
+  }
+}
+
+// A corbel typed with a length and no height takes its landing's thickness
+// and the typed length: it used to be reset to 0.15 m and designed with the
+// shorter lever arm ("Zo = 17.08 KN"). Either end: the design takes the
+// longer corbel for both. Bottom 0.30 m (line 31, height 0 on line 29) or
+// top 0.30 m (line 37, line 35 0), the other end the default 0.15 m.
+// Corbel: a = 0.30 x 100 x 0.666 = 19.98 cm, h = 20 (the landings), h' =
+// 15 < 2a = 39.96, z = 0.85 x 15 = 12.75, a/h' = 19.98 / 15 = 1.332 > 1.0;
+// F = 1.1 x 19.8213 = 21.8034; Zo = 21.8034 x 19.98 / 12.75 = 34.1673; tan
+// = 12.75 / 19.98 = 0.638138, alpha = atan 0.638138 = 0.567991 rad, as
+// 32-bit values 0.5679912 x 57.29578 = 32.5434990 degrees (just below the
+// half: 32.543), cos 0.842983; D = 34.1673 / 0.842983 = 40.5314; Sb =
+// 40.5314 / 0.03 = 1351.05 kN/m2 < 11904.76; As: Zo / s = 34.1673 /
+// 28.5714 = 1.19585 > 1.225 F / s = 0.93482: 1.20, "o 6/10". Strip 50 mm,
+// limit 0.10: both listed corbels carry it, one pass. Flight, loads, slab
+// design, strip and prices do not read the corbels: the sample's.
+std::vector<std::string> typed_corbel_block() {
+  std::vector<std::string> block = default_corbel_block(
+      "   34.17", "   40.53", "  1351.0 KN/m2  < zul.Sb= 11904.8KN/m2", "   1.20");
+  block = with_line(block, "   a/h,", "   a/h, = 1.332  > 1.0  d.h. Biegebemessung massgebend");
+  block = with_line(block, "   tan alpha", "   tan alpha = z / a    =  0.638");
+  block = with_line(block, "         ->  alpha", "         ->  alpha      = 32.543");
+  return with_line(block, "         ->  cos", "         ->  cos alpha  =  0.843");
+}
+
+TEST_F(staircase_run, a_corbel_length_typed_without_height_is_designed_as_typed) {
+  use_standard(false);
+  const struct {
+    int length_value;  // 13 (line 31) or 16 (line 37)
+    const char* listed;
+  } ends[] = {
+      {13, "             Konsollaenge Unten  3  0.300 m     Oben  6  0.150 m"},
+      {16, "             Konsollaenge Unten  3  0.150 m     Oben  6  0.300 m"},
+  };
+  // The sample's body with the corbel block of the 0.30 m corbel in place
+  // of the default one (20 lines after the 14 bending and 10 proposal lines).
+  std::vector<std::string> body = sample_flight_body();
+  const std::vector<std::string> corbel = typed_corbel_block();
+  ASSERT_EQ(body[24], " ");
+  ASSERT_EQ(body[27], "Auflager: Konsol - Bemessung    alles 1-fache Lasten");
+  std::copy(corbel.begin(), corbel.end(), body.begin() + 24);
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end.length_value);
+    write_input(with(sample_input, end.length_value, "0.30"));
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    EXPECT_EQ(key_waits(result), 1);
+    const std::vector<std::string> flight =
+        with_line(sample_flight_block(), "             Konsollaenge", end.listed);
+    EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(flight, body));
+  }
 }
 
 TEST_F(staircase_run, without_price_file_every_read_is_reported_and_the_prices_are_0) {
@@ -1054,6 +1114,83 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Gesamt Laenge 3.4 m, Treppenbelag 3E+38 KN/m2,",
                       "Unterdecke/Putz 0.5 KN/m2, Nutzlast 3E+38 KN/m2:",
                       "die Lasten werden unendlich gross."}}));
+
+// Negative typed values that the completion or the loads would design as
+// something else: refused naming the line (value k on line 5 + 2k, under
+// "Wert k"), the typed value, the bound and why. The live load beside the
+// loads stays taken by its magnitude and marked.
+struct negative_value_case {
+  const char* name;
+  int value_number;
+  const char* typed;
+  std::string reason;
+};
+
+void PrintTo(const negative_value_case& c, std::ostream* os) { *os << c.name; }
+
+class staircase_negative_value : public staircase_run,
+                                 public ::testing::WithParamInterface<negative_value_case> {};
+
+TEST_P(staircase_negative_value, is_refused_on_its_line) {
+  const negative_value_case& c = GetParam();
+  use_standard(false);
+  write_input(with(sample_input, c.value_number, c.typed));
+  leave_stale_results();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  const std::string line_and_label = "Zeile " + std::to_string(5 + 2 * c.value_number) + " (Wert " +
+                                     std::to_string(c.value_number) + "): ";
+  // The message begins a screen line of its own.
+  EXPECT_NE(result.standard_output.find("\n     " + line_and_label), std::string::npos)
+      << result.standard_output;
+  EXPECT_TRUE(words_in_order(result.standard_output, {"Eingabe-Fehler in kv_trepp.inp",
+                                                      line_and_label + c.typed + " - " + c.reason,
+                                                      "Die Treppe wird nicht berechnet."}));
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
+  for (const std::string& name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+}
+
+const std::string tread_refused =
+    "mindestens 0 m, 0 ergaenzt das Programm: ein negativer Auftritt wird nicht bemessen";
+const std::string riser_refused =
+    "mindestens 0 m, 0 ergaenzt das Programm: eine negative Steigung wird nicht bemessen";
+const std::string corbel_height_refused =
+    "mindestens 0 m, 0 nimmt die Podesthoehe: eine negative Konsolhoehe wird nicht bemessen";
+const std::string corbel_length_refused =
+    "mindestens 0 m, 0 nimmt 0.15 m: eine negative Konsollaenge wird nicht bemessen";
+const std::string load_refused =
+    "mindestens 0 KN/m2: eine negative Last wuerde die Treppe entlasten";
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, staircase_negative_value,
+    ::testing::Values(
+        // Treads and risers counted as open and completed over the typed one.
+        negative_value_case{"first_tread", 5, "-0.2", tread_refused},
+        negative_value_case{"general_tread", 6, "-0.2", tread_refused},
+        negative_value_case{"last_tread", 7, "-0.01", tread_refused},
+        negative_value_case{"first_riser", 8, "-0.175", riser_refused},
+        negative_value_case{"general_riser", 9, "-0.175", riser_refused},
+        negative_value_case{"last_riser", 10, "-0.001", riser_refused},
+        // A negative corbel height stayed negative; a negative length with a
+        // height became 0.15 m.
+        negative_value_case{"bottom_corbel_height", 12, "-0.1", corbel_height_refused},
+        negative_value_case{"bottom_corbel_length", 13, "-0.3", corbel_length_refused},
+        negative_value_case{"top_corbel_height", 15, "-0.25", corbel_height_refused},
+        negative_value_case{"top_corbel_length", 16, "-0.15", corbel_length_refused},
+        // Designed as negative ("Treppenbelag -1.00 KN/m2", Md 23.92 -> 19.82).
+        negative_value_case{"finish_load", 17, "-1", load_refused},
+        negative_value_case{"soffit_load", 18, "-0.5", load_refused}));
+
+TEST_F(staircase_run, negatives_of_several_lines_are_refused_in_one_run_in_line_order) {
+  use_standard(false);
+  write_input(with(with(with(sample_input, 18, "-0.5"), 13, "-0.3"), 5, "-0.2"));
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_TRUE(
+      words_in_order(result.standard_output, {"Zeile 15 (Wert 5): -0.2 - " + tread_refused,
+                                              "Zeile 31 (Wert 13): -0.3 - " + corbel_length_refused,
+                                              "Zeile 41 (Wert 18): -0.5 - " + load_refused}));
+}
 
 TEST_F(staircase_run, faulty_lines_of_both_files_are_refused_in_one_run_in_line_order) {
   // Slips in the length, the thickness and the live load and a reinforcing
