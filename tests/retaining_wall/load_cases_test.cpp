@@ -102,8 +102,8 @@ TEST(load_cases, worked_wall_in_one_pass) {
   EXPECT_NEAR(w.design_moment, 21.403, 1e-3);
   EXPECT_NEAR(w.section_steel[stem_section], 2.452, 1e-3);
   EXPECT_FALSE(failures.sliding);
-  EXPECT_EQ(w.heel_corrected, 0);
-  EXPECT_EQ(w.thickness_corrected, 0);
+  EXPECT_FALSE(w.heel_corrected);
+  EXPECT_FALSE(w.thickness_corrected);
 }
 
 // The worked wall with changed toe, heel, surcharge in front and live line
