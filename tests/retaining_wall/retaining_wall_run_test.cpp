@@ -21,6 +21,7 @@
 #include "program_folder_fixture.h"
 #include "program_run_test.h"
 #include "screen_words.h"
+#include "stale_result_files.h"
 
 namespace {
 
@@ -1952,6 +1953,10 @@ TEST_F(retaining_wall_run, a_missing_picture_variant_does_not_stop_the_run) {
   EXPECT_EQ(folder_.read_file("ergebnis.bmp").size(), 249078u);
 }
 
+// Cover, listing, sketch and system picture: a refusal leaves none of them.
+const std::vector<std::string> wall_result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
+                                                    "kv-wst.jpg"};
+
 struct refused_wall {
   const char* name;
   void (*change)(wall_input&);
@@ -1968,18 +1973,14 @@ TEST_P(retaining_wall_refusal, removes_old_results_and_ends_early) {
   wall_input in;
   GetParam().change(in);
   write_input(in);
-  for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"}) {
-    folder_.write_file(name, "old result");
-  }
+  plant_stale_result_files(folder_, wall_result_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_TRUE(words_in_order(result.standard_output, GetParam().messages));
   EXPECT_NE(result.standard_output.find("Die Winkelstuetzwand wird nicht berechnet."),
             std::string::npos);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
-  for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-wst.jpg"}) {
-    EXPECT_FALSE(folder_.has_file(name)) << name;
-  }
+  expect_result_files_gone(folder_, wall_result_files);
 }
 
 const std::string negative_spur =
@@ -1987,18 +1988,34 @@ const std::string negative_spur =
 const std::string negative_load =
     " - mindestens 0 kN/m2: eine negative Nutzlast wuerde die Wand entlasten (0 ohne Nutzlast)";
 
+// Every message begins with the line of the value it refuses, in line order.
 INSTANTIATE_TEST_SUITE_P(
     table, retaining_wall_refusal,
     ::testing::Values(
         refused_wall{"no base slab",
                      [](wall_input& in) { in.h1 = "0"; },
-                     {"Hoehe Wandfuss H1 = 0 m ist unzulaessig"}},
+                     {"Zeile 9 (Hoehe Wandfuss H1 [m]): Hoehe Wandfuss H1 = 0 m ist unzulaessig"}},
         refused_wall{"no stem",
                      [](wall_input& in) { in.d = "-0.3"; },
-                     {"Wanddicke D = -0.3 m ist unzulaessig"}},
+                     {"Zeile 15 (Wanddicke D [m]): Wanddicke D = -0.3 m ist unzulaessig"}},
         refused_wall{"height not above H1",
                      [](wall_input& in) { in.h = "0.4"; },
-                     {"Gesamthoehe H = 0.4 m ist unzulaessig: muss groesser als H1 = 0.4 m sein."}},
+                     {"Zeile 7 (Gesamthoehe H [m]): Gesamthoehe H = 0.4 m ist unzulaessig: muss "
+                      "groesser als H1 = 0.4 m sein."}},
+        // Found in the order of the statics (H, phi, gamma), named in the
+        // order of the file's lines.
+        refused_wall{"height, soil weight and friction in line order",
+                     [](wall_input& in) {
+                       in.h = "-3";
+                       in.gamma = "-18";
+                       in.phi = "95";
+                     },
+                     {"Zeile 7 (Gesamthoehe H [m]): Gesamthoehe H = -3 m ist unzulaessig: muss "
+                      "groesser als H1 = 0.4 m sein.",
+                      "Zeile 19 (Wichte [kN/m3]): Spezifisches Gewicht = -18 kN/m3 ist "
+                      "unzulaessig: es muss groesser als 0 sein.",
+                      "Zeile 21 (Reibungswinkel [Grad]): Innerer Reibungswinkel = 95 Grad ist "
+                      "unzulaessig: er muss zwischen 0 und 90 Grad liegen."}},
         // A toe and a heel that would shorten the base (to L = -2.7 m, once
         // refused as such): each refused as typed.
         refused_wall{"negative toe and heel",
@@ -2031,17 +2048,20 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Zeile 27 (Nutzlast unten [kN/m2]): -5" + negative_load}},
         refused_wall{"friction 90",
                      [](wall_input& in) { in.phi = "90"; },
-                     {"Innerer Reibungswinkel = 90 Grad ist unzulaessig"}},
+                     {"Zeile 21 (Reibungswinkel [Grad]): Innerer Reibungswinkel = 90 Grad ist "
+                      "unzulaessig"}},
         refused_wall{"no soil weight",
                      [](wall_input& in) { in.gamma = "0"; },
-                     {"Spezifisches Gewicht = 0 kN/m3 ist unzulaessig"}},
+                     {"Zeile 19 (Wichte [kN/m3]): Spezifisches Gewicht = 0 kN/m3 ist unzulaessig"}},
         // Guards a Coulomb coefficient outside the range of real soils.
         refused_wall{"wall friction above phi",
                      [](wall_input& in) { in.delta = "45"; },
-                     {"Wandreibungswinkel = 45 Grad ist unzulaessig: Betrag ueber phi = 30 Grad."}},
+                     {"Zeile 23 (Wandreibung [Grad]): Wandreibungswinkel = 45 Grad ist "
+                      "unzulaessig: Betrag ueber phi = 30 Grad."}},
         refused_wall{"wall friction below -phi",
                      [](wall_input& in) { in.delta = "-40"; },
-                     {"Wandreibungswinkel = -40 Grad ist unzulaessig"}}));
+                     {"Zeile 23 (Wandreibung [Grad]): Wandreibungswinkel = -40 Grad ist "
+                      "unzulaessig"}}));
 
 struct cover_at_bound {
   const char* h;
@@ -2131,15 +2151,14 @@ TEST_F(retaining_wall_run, missing_input_file_is_refused_before_reading) {
   // Without "kv_wst.inp" every value would be 0: refused with one message,
   // no error screen per read.
   use_standard(standard::din_1045_88);
-  folder_.write_file("ergebnis.003", "old listing");
+  plant_stale_result_files(folder_, wall_result_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_NE(result.standard_output.find("Die Eingabedatei kv_wst.inp fehlt im Programmordner."),
             std::string::npos)
       << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
-  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
-  EXPECT_FALSE(folder_.has_file("kv-wst.jpg"));
+  expect_result_files_gone(folder_, wall_result_files);
 }
 
 }  // namespace

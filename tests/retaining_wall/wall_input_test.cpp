@@ -211,72 +211,6 @@ TEST(wall_tables, names_with_their_trailing_blanks) {
   EXPECT_TRUE(w.load_case_names[0].empty());
 }
 
-struct refusal_case {
-  const char* name;
-  void (*change)(wall_values&);
-  std::vector<std::string> lines;
-};
-
-void PrintTo(const refusal_case& c, std::ostream* os) { *os << c.name; }
-
-class wall_refusal_lines : public ::testing::TestWithParam<refusal_case> {};
-
-TEST_P(wall_refusal_lines, one_line_per_meaningless_value) {
-  wall_values w = worked_wall();
-  GetParam().change(w);
-  EXPECT_EQ(meaningless_wall_input_lines(w), GetParam().lines);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    table, wall_refusal_lines,
-    ::testing::Values(
-        refusal_case{"worked wall", [](wall_values&) {}, {}},
-        refusal_case{"no base slab",
-                     [](wall_values& w) { w.foot_height_h1 = 0; },
-                     {"Hoehe Wandfuss H1 = 0 m ist unzulaessig: sie muss groesser als 0 sein."}},
-        refusal_case{"negative stem",
-                     [](wall_values& w) { w.wall_thickness_d = -0.3f; },
-                     {"Wanddicke D = -0.3 m ist unzulaessig: sie muss groesser als 0 sein."}},
-        refusal_case{"no stem above the base",
-                     [](wall_values& w) { w.height_h = w.foot_height_h1; },
-                     {"Gesamthoehe H = 0.4 m ist unzulaessig: muss groesser als H1 = 0.4 m sein."}},
-        // A base of L1 + D + L2 = 0 is no longer possible (negative toes
-        // and heels are refused as typed): not named here.
-        refusal_case{"negative toe",
-                     [](wall_values& w) {
-                       w.toe_length_l1 = -1;
-                       w.heel_length_l2 = entered(0.7);
-                     },
-                     {}},
-        refusal_case{"friction 0",
-                     [](wall_values& w) { w.friction_angle_phi = 0; },
-                     {"Innerer Reibungswinkel = 0 Grad ist unzulaessig: er muss zwischen 0 und "
-                      "90 Grad liegen."}},
-        refusal_case{"friction 90 and no soil weight",
-                     [](wall_values& w) {
-                       w.friction_angle_phi = 90;
-                       w.soil_unit_weight = 0;
-                     },
-                     {"Innerer Reibungswinkel = 90 Grad ist unzulaessig: er muss zwischen 0 und "
-                      "90 Grad liegen.",
-                      "Spezifisches Gewicht = 0 kN/m3 ist unzulaessig: es muss groesser als 0 "
-                      "sein."}},
-        refusal_case{
-            "wall friction at +-phi", [](wall_values& w) { w.wall_friction_delta = -30; }, {}},
-        refusal_case{
-            "wall friction beyond phi",
-            [](wall_values& w) { w.wall_friction_delta = 30.5f; },
-            {"Wandreibungswinkel = 30.5 Grad ist unzulaessig: Betrag ueber phi = 30 Grad."}},
-        refusal_case{
-            "wall friction beyond -phi",
-            [](wall_values& w) { w.wall_friction_delta = -45; },
-            {"Wandreibungswinkel = -45 Grad ist unzulaessig: Betrag ueber phi = 30 Grad."}},
-        refusal_case{
-            "friction not a number",
-            [](wall_values& w) { w.friction_angle_phi = std::numeric_limits<float>::quiet_NaN(); },
-            {"Innerer Reibungswinkel = NAN Grad ist unzulaessig: er muss zwischen 0 "
-             "und 90 Grad liegen."}}));
-
 // The value lines of the worked wall as typed: line 7 + 2 i, labelled "L<line>".
 wall_typed_input typed_worked_wall() {
   const double values[17] = {3.0, 0.4, 0.5, 0.5, 0.3, 1.5, 18, 30, 20, 5, 5, 0, 0, 0, 0, 0, 0};
@@ -290,52 +224,108 @@ wall_typed_input typed_worked_wall() {
   return typed;
 }
 
-struct negative_case {
+struct refused_case {
   const char* name;
   std::vector<std::pair<int, double>> typed;  // value line (7 to 39), value
-  std::vector<std::string> lines;
+  std::vector<std::string> faults;            // as the screen shows them, in this order
 };
 
-void PrintTo(const negative_case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const refused_case& c, std::ostream* os) { *os << c.name; }
 
-class negative_typed_value : public ::testing::TestWithParam<negative_case> {};
+class refused_wall_values : public ::testing::TestWithParam<refused_case> {};
 
-TEST_P(negative_typed_value, is_refused_as_typed_in_line_order) {
+TEST_P(refused_wall_values, each_on_its_line_in_line_order) {
   wall_typed_input typed = typed_worked_wall();
   for (const auto& [line, value] : GetParam().typed) {
     typed.lines[static_cast<std::size_t>((line - 7) / 2)].value = entered(value);
   }
-  EXPECT_EQ(negative_typed_wall_input_lines(typed), GetParam().lines);
+  input_faults faults;
+  gather_refused_wall_values(typed, faults);
+  std::vector<std::string> texts;
+  for (const input_fault& fault : faults.found) {
+    EXPECT_EQ(fault.file_name, "kv_wst.inp");
+    texts.push_back(fault_text(fault));
+  }
+  EXPECT_EQ(texts, GetParam().faults);
 }
 
 const char negative_load[] =
     " - mindestens 0 kN/m2: eine negative Nutzlast wuerde die Wand entlasten (0 ohne Nutzlast)";
 
-// 0 keeps its meaning (no cover, no toe, L2 = D, no live load); the line
-// loads and moments keep their sign.
+// Values that make the statics meaningless, and negative values that the
+// corrections would design as something else than typed. 0 keeps its
+// meaning for H2, L1, L2 and the live loads (no cover, no toe, L2 = D, no
+// live load); the line loads and moments keep their sign.
 INSTANTIATE_TEST_SUITE_P(
-    table, negative_typed_value,
+    table, refused_wall_values,
     ::testing::Values(
-        negative_case{"worked wall", {}, {}},
-        negative_case{"zeros", {{11, 0}, {13, 0}, {17, 0}, {25, 0}, {27, 0}}, {}},
-        negative_case{"negative line loads and moments",
-                      {{29, -10}, {31, -2}, {33, -40}, {35, -10}, {37, -2}, {39, -40}},
-                      {}},
-        negative_case{"negative cover",
-                      {{11, -0.5}},
-                      {"Zeile 11 (L11): -0.5 - mindestens 0 m: eine negative Ueberdeckung gibt "
-                       "es nicht (0 ohne Ueberdeckung)"}},
-        negative_case{"negative toe",
-                      {{13, -0.5}},
-                      {"Zeile 13 (L13): -0.5 - mindestens 0 m: ein negativer Sporn wuerde die "
-                       "Sohle verkuerzen (0 ohne Sporn vorn)"}},
-        negative_case{"negative heel",
-                      {{17, -0.01}},
-                      {"Zeile 17 (L17): -0.01 - mindestens 0 m: ein negativer Sporn wuerde die "
-                       "Sohle verkuerzen (0 fuer L2 = D)"}},
-        negative_case{"both live loads",
-                      {{27, -0.01}, {25, -5}},
-                      {std::string("Zeile 25 (L25): -5") + negative_load,
-                       std::string("Zeile 27 (L27): -0.01") + negative_load}}));
+        refused_case{"worked wall", {}, {}},
+        refused_case{"zeros", {{11, 0}, {13, 0}, {17, 0}, {25, 0}, {27, 0}}, {}},
+        refused_case{"negative line loads and moments",
+                     {{29, -10}, {31, -2}, {33, -40}, {35, -10}, {37, -2}, {39, -40}},
+                     {}},
+        refused_case{"no base slab",
+                     {{9, 0}},
+                     {"Zeile 9 (L9): Hoehe Wandfuss H1 = 0 m ist unzulaessig: sie muss groesser "
+                      "als 0 sein."}},
+        refused_case{
+            "negative stem",
+            {{15, -0.3}},
+            {"Zeile 15 (L15): Wanddicke D = -0.3 m ist unzulaessig: sie muss groesser als 0 "
+             "sein."}},
+        refused_case{"no stem above the base",
+                     {{7, 0.4}},
+                     {"Zeile 7 (L7): Gesamthoehe H = 0.4 m ist unzulaessig: muss groesser als H1 "
+                      "= 0.4 m sein."}},
+        refused_case{"negative cover",
+                     {{11, -0.5}},
+                     {"Zeile 11 (L11): -0.5 - mindestens 0 m: eine negative Ueberdeckung gibt "
+                      "es nicht (0 ohne Ueberdeckung)"}},
+        // A base of L1 + D + L2 = 0 (-1 + 0.3 + 0.7) is no longer possible:
+        // the negative toe is refused as typed.
+        refused_case{"negative toe",
+                     {{13, -1}, {17, 0.7}},
+                     {"Zeile 13 (L13): -1 - mindestens 0 m: ein negativer Sporn wuerde die "
+                      "Sohle verkuerzen (0 ohne Sporn vorn)"}},
+        refused_case{"negative heel",
+                     {{17, -0.01}},
+                     {"Zeile 17 (L17): -0.01 - mindestens 0 m: ein negativer Sporn wuerde die "
+                      "Sohle verkuerzen (0 fuer L2 = D)"}},
+        refused_case{"both live loads",
+                     {{27, -0.01}, {25, -5}},
+                     {std::string("Zeile 25 (L25): -5") + negative_load,
+                      std::string("Zeile 27 (L27): -0.01") + negative_load}},
+        refused_case{"friction 0",
+                     {{21, 0}},
+                     {"Zeile 21 (L21): Innerer Reibungswinkel = 0 Grad ist unzulaessig: er muss "
+                      "zwischen 0 und 90 Grad liegen."}},
+        refused_case{"friction 90 and no soil weight",
+                     {{21, 90}, {19, 0}},
+                     {"Zeile 19 (L19): Spezifisches Gewicht = 0 kN/m3 ist unzulaessig: es muss "
+                      "groesser als 0 sein.",
+                      "Zeile 21 (L21): Innerer Reibungswinkel = 90 Grad ist unzulaessig: er muss "
+                      "zwischen 0 und 90 Grad liegen."}},
+        // The checks in the order of the file's lines, not of the statics.
+        refused_case{"height, soil weight and friction",
+                     {{21, 95}, {19, -18}, {7, -3}},
+                     {"Zeile 7 (L7): Gesamthoehe H = -3 m ist unzulaessig: muss groesser als H1 "
+                      "= 0.4 m sein.",
+                      "Zeile 19 (L19): Spezifisches Gewicht = -18 kN/m3 ist unzulaessig: es muss "
+                      "groesser als 0 sein.",
+                      "Zeile 21 (L21): Innerer Reibungswinkel = 95 Grad ist unzulaessig: er muss "
+                      "zwischen 0 und 90 Grad liegen."}},
+        refused_case{"wall friction at +-phi", {{23, -30}}, {}},
+        refused_case{"wall friction beyond phi",
+                     {{23, 30.5}},
+                     {"Zeile 23 (L23): Wandreibungswinkel = 30.5 Grad ist unzulaessig: Betrag "
+                      "ueber phi = 30 Grad."}},
+        refused_case{"wall friction beyond -phi",
+                     {{23, -45}},
+                     {"Zeile 23 (L23): Wandreibungswinkel = -45 Grad ist unzulaessig: Betrag "
+                      "ueber phi = 30 Grad."}},
+        refused_case{"friction not a number",
+                     {{21, std::numeric_limits<double>::quiet_NaN()}},
+                     {"Zeile 21 (L21): Innerer Reibungswinkel = NAN Grad ist unzulaessig: er "
+                      "muss zwischen 0 und 90 Grad liegen."}}));
 
 }  // namespace
