@@ -17,6 +17,21 @@ constexpr std::array<float canopy_values::*, 12> input_value_order = {
 
 bool is_flag(float value) { return value == 0 || value == 1; }
 
+// The drift classes start at a ratio of 2: a ratio below it designs no
+// drift, so one above 1 (no drift) and below 2 would be designed as less
+// than typed, and a negative one means nothing.
+constexpr float least_drift_ratio = 2;
+
+void refuse_snow_drift_ratio(const labelled_number& ratio, std::vector<std::string>& refused) {
+  if (ratio.value < 0) {
+    refused.push_back(
+        typed_value_refusal(ratio, "nicht negativ: 1 fuer keinen Schneesack, ab 2 mit Schneesack"));
+  } else if (ratio.value > 1 && ratio.value < least_drift_ratio) {
+    refused.push_back(typed_value_refusal(
+        ratio, "unter 2 rechnet das Programm ohne Schneesack: 1 fuer keinen, ab 2 mit Schneesack"));
+  }
+}
+
 }  // namespace
 
 canopy_typed_input read_canopy_input(input_file_head& head, frame_line_texts& lines,
@@ -77,5 +92,6 @@ std::vector<std::string> refused_canopy_input(const canopy_typed_input& typed) {
     refused.push_back(typed_value_refusal(
         typed.wind_suction(), "hoechstens 9 kN/m2: ein groesserer Windsog wird nicht bemessen"));
   }
+  refuse_snow_drift_ratio(typed.snow_drift_ratio(), refused);
   return refused;
 }

@@ -241,7 +241,9 @@ TEST_F(canopy_run, values_beyond_the_design_are_refused_and_leave_no_result_file
   // Guards against a smaller canopy designed in place of the typed one (a
   // spacing of 13 m as 5 m, a length of 21 m as 3 m, 21 or 2.5 bays as 2,
   // loads above their bounds as 1 kN/m2). A negative value counts by its
-  // magnitude; the live load counts as typed, before the snow drift.
+  // magnitude; the live load counts as typed, before the snow drift. A snow
+  // drift ratio above 1 and below 2 would be designed as no drift, a
+  // negative one as well.
   struct refusal_run {
     const char* what;
     std::vector<std::pair<std::size_t, std::string>> input;
@@ -254,6 +256,11 @@ TEST_F(canopy_run, values_beyond_the_design_are_refused_and_leave_no_result_file
   const std::string live = "Zeile 21 (Nutzlasten incl. Schneelasten [kN/m2]): ";
   const std::string wind = "Zeile 23 (Sonderlastfall Windsog abhebend [kN/m2]): ";
   const std::string load_bound = " kN/m2: eine groessere Last wird nicht bemessen";
+  // The label is cut in the message: its first word and the end of the
+  // line's name.
+  const std::string drift = "Zeile 29 (Schneeverwehung: ";
+  const std::string below_2 =
+      " - unter 2 rechnet das Programm ohne Schneesack: 1 fuer keinen, ab 2 mit Schneesack";
   const refusal_run runs[] = {
       {"spacing 13",
        {{11, "13"}},
@@ -271,6 +278,11 @@ TEST_F(canopy_run, values_beyond_the_design_are_refused_and_leave_no_result_file
       {"wind 10",
        {{23, "10"}},
        {wind + "10 - hoechstens 9 kN/m2: ein groesserer Windsog wird nicht bemessen"}},
+      {"drift ratio 1.5", {{29, "1.5"}}, {drift, "): 1.5" + below_2}},
+      {"drift ratio 1.99", {{29, "1.99"}}, {drift, "): 1.99" + below_2}},
+      {"drift ratio -1",
+       {{29, "-1"}},
+       {drift, "): -1 - nicht negativ: 1 fuer keinen Schneesack, ab 2 mit Schneesack"}},
       {"all on one screen, in line order",
        {{7, "-25"}, {11, "12.5"}, {13, "2.5"}, {15, "2"}, {17, "2"}, {21, "9.5"}},
        {length + "-25", spacing + "12.5", bays + "2.5",
