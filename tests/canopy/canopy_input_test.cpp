@@ -197,8 +197,9 @@ TEST(refused_canopy_input, names_each_value_the_canopy_does_not_design) {
     }
     for (const auto& [index, value] : c.typed) typed.lines[index].value = value;
     std::vector<int> named;
-    for (const std::string& message : refused_canopy_input(typed)) {
-      named.push_back(std::stoi(message.substr(message.find(' ') + 1)));
+    for (const input_fault& fault : refused_canopy_input(typed).found) {
+      named.push_back(fault.line_number);
+      EXPECT_EQ(fault.file_name, "kv_vorda.inp");
     }
     EXPECT_EQ(named, c.refused_lines);
   }
