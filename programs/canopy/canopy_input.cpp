@@ -83,11 +83,12 @@ input_faults refused_canopy_input(const canopy_typed_input& typed) {
     add_value_fault(refused, canopy_input_name, typed.middle_purlin_flag(), flag_choices);
   } else if (typed.middle_purlin_flag().value == 1 && typed.edge_purlin_flag().value == 0) {
     // A middle purlin belongs to the systems with edge purlins (types 3
-    // and 6): alone it is none of the six. The message refuses the middle
-    // purlin's line and names the edge purlins' line.
-    add_value_fault(refused, canopy_input_name, typed.middle_purlin_flag(),
+    // and 6): alone it is none of the six. The message is about both lines:
+    // it begins with the edge purlins' line, the first, and names the middle
+    // purlin's.
+    add_value_fault(refused, canopy_input_name, typed.edge_purlin_flag(),
                     "eine Mittelpfette nur mit Randpfetten, in Zeile " +
-                        std::to_string(typed.edge_purlin_flag().line_number) + " steht 0 (nein)");
+                        std::to_string(typed.middle_purlin_flag().line_number) + " steht 1 (ja)");
   }
   refuse_above(typed.added_dead_load(), largest_added_dead_load,
                "hoechstens 19 kN/m2: eine groessere Last wird nicht bemessen", refused);

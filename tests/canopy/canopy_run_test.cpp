@@ -310,7 +310,7 @@ TEST_F(canopy_run, purlin_flags_are_1_or_0) {
       {"edge flag -1", "0", "-1", "0", 0, edge + "-1" + choices},
       {"middle flag 0.5", "0", "1", "0.5", 0, middle + "0.5" + choices},
       {"middle purlin without edge purlins", "2.0", "0", "1", 0,
-       middle + "1 - eine Mittelpfette nur mit Randpfetten, in Zeile 15 steht 0 (nein)"},
+       edge + "0 - eine Mittelpfette nur mit Randpfetten, in Zeile 17 steht 1 (ja)"},
   };
   for (const flag_run& r : runs) {
     SCOPED_TRACE(r.what);
