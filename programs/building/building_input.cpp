@@ -9,6 +9,7 @@
 #include "input_readers.h"
 #include "line_texts.h"
 #include "text_files.h"
+#include "written_decimal.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ void note_corrected_inputs(building_program& program) {
   const auto values = building_input_values(program);
   for (std::size_t i = 0; i < values.size(); ++i) {
     const float typed = program.typed_input[i].value;
-    if (typed != 0 && *values[i].target != typed && i != index_of(input_at::storey_h_og)) {
+    if (typed != 0 && decimal(*values[i].target) != decimal(typed) &&
+        i != index_of(input_at::storey_h_og)) {
       program.building.corrected.set(static_cast<input_at>(i + 1));
     }
   }

@@ -1,6 +1,5 @@
 #include "building_input_refusal.h"
 
-#include "building_arithmetic.h"
 #include "building_input.h"
 #include "input_refusal.h"
 #include "result_files.h"
@@ -45,12 +44,12 @@ void check_soil_pressure(std::vector<std::string>& lines, const labelled_number&
   }
 }
 
-void check_live_load(std::vector<std::string>& lines, const char* floor, float live,
-                     float partition) {
-  if (wide(live) + wide(partition) < 0) {
-    lines.push_back(std::string("Nutzlast ") + floor + " " + refused_value_text(live) +
-                    " + Trennwandzuschlag " + refused_value_text(partition) +
-                    " kN/m2 ist negativ.");
+// The partition surcharge adds to the live load of the slabs over EG and
+// OG; a negative one would design them for less than their typed loads.
+void check_partition_load(std::vector<std::string>& lines, const labelled_number& typed) {
+  if (typed.value < 0) {
+    lines.push_back(typed_value_refusal(
+        typed, "mindestens 0 kN/m2: ein negativer Zuschlag minderte die Deckenlasten"));
   }
 }
 
@@ -74,8 +73,7 @@ std::vector<std::string> meaningless_input_lines(const building_program& p) {
                            typed_input(p, input_at::og_count));
   check_count(lines, typed_input(p, input_at::og_count), "Anzahl der Obergeschosse", b.og_count);
   check_soil_pressure(lines, typed_input(p, input_at::soil_pressure_allow));
-  check_live_load(lines, "EG", b.live_eg, b.partition_load);
-  if (b.og_count > 0) check_live_load(lines, "OG", b.live_og, b.partition_load);
+  check_partition_load(lines, typed_input(p, input_at::partition_load));
   if (!one_of(b.wind_zone, {1, 2, 3, 4})) {
     lines.push_back("Windzone " + refused_value_text(b.wind_zone) +
                     " ist unzulaessig: erlaubt sind 1 bis 4.");

@@ -22,9 +22,8 @@ const input_refusal_values& building_refusal();
 //   from the building);
 // - an allowable soil pressure above 0 and below 50 kN/m2 (no single
 //   footing is designed for less; 0 means no footings);
-// - a negative live load on a designed slab: live_eg + partition_load, or
-//   with upper floors live_og + partition_load, below 0 (uplift as live
-//   load; a column in tension has no footing);
+// - a negative partition surcharge (it would lower the loads of the slabs
+//   over EG and OG; the live loads themselves count by their magnitude);
 // - a wind zone other than 1 to 4 (a building without wind);
 // - an earthquake zone of 0 or more other than 0, 1, 2, 3 (the listing
 //   would name a zone the design does not know; below 0 means no

@@ -166,21 +166,21 @@ TEST_F(building_run, sample_gives_cover_input_block_and_section) {
   EXPECT_NE(run.standard_output.find("G E B A E U D E S C H N I T T"), std::string::npos);
 }
 
-TEST_F(building_run, zone_minus_1_and_a_negative_partition_load_run) {
-  // Zone -1: no earthquake lines (two fillers more); a partition load of -1
-  // against live loads 5 and 2 stays: EG 5.5 + 1.5 + 5 - 1 = 11.00. The
-  // sample's DG head line is left out, so from line 36 on line k of the
-  // block stands at k - 1 (after the opening " ").
+TEST_F(building_run, zone_minus_1_and_no_partition_load_run) {
+  // Zone -1: no earthquake lines (two fillers more); a partition load of 0
+  // (the least) adds nothing: EG 5.5 + 1.5 + 5 + 0 = 12.00. The sample's DG
+  // head line is left out, so from line 36 on line k of the block stands at
+  // k - 1 (after the opening " ").
   building_input_texts texts = sample_input_texts();
   set_input(texts, at_quake_zone, "-1");
-  set_input(texts, at_partition_load, "-1");
+  set_input(texts, at_partition_load, "0");
   write_input(texts);
   const program_run_result run = folder_.run("building");
   EXPECT_EQ(run.exit_status, 0) << run.standard_output;
   const std::vector<std::string> lines = listing();
   ASSERT_GT(lines.size(), 1u + 58u);
-  EXPECT_EQ(lines[47], "Der globale TRENNWANDZUSCHLAG fuer EG und OG betraegt -1.00 kN/m2");
-  EXPECT_EQ(lines[50], "Gesamtlast Decke ueber EG   11.00 kN/m2");
+  EXPECT_EQ(lines[47], "Der globale TRENNWANDZUSCHLAG fuer EG und OG betraegt  0.00 kN/m2");
+  EXPECT_EQ(lines[50], "Gesamtlast Decke ueber EG   12.00 kN/m2");
   EXPECT_EQ(lines[54], "Binnenland WINDLAST q k betraegt  0.80 kN/m2 fuer Windzone 2 ");
   for (std::size_t i = 55; i <= 58; ++i) EXPECT_EQ(lines[i], filler) << i;
   // The heading of the slab over EG follows the block, then its strip
@@ -374,8 +374,11 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"quake_zone_4", at_quake_zone, "4", "ERDBEBENZONE 4 ist unzulaessig"},
         refusal_case{"wind_zone_5", at_wind_zone, "5",
                      "Windzone 5 ist unzulaessig: erlaubt sind 1 bis 4."},
-        refusal_case{"partition_minus_6", at_partition_load, "-6",
-                     "Nutzlast EG 5 + Trennwandzuschlag -6 kN/m2 ist negativ."},
+        // A negative partition load would lower the slab load over EG from
+        // 13.25 to 5.5 + 1.5 + 5 - 2.5 = 10.75 kN/m2.
+        refusal_case{"partition_minus_2_5", at_partition_load, "-2.5",
+                     "Zeile 79 (Wert 37): -2.5 - mindestens 0 kN/m2: ein negativer Zuschlag "
+                     "minderte die Deckenlasten"},
         refusal_case{"mistyped_value_line", at_axis_a1, "6,0",
                      "Zeile 7 (Wert 1): \"6,0\" ist keine Zahl"},
         refusal_case{"axis_count_2_5", at_axis_count, "2.5",

@@ -15,7 +15,7 @@ struct floor_slab_fields {
   building_field finish;           // kN/m2
   building_field live;             // kN/m2
   bool with_partition_load;        // the slab over DG carries no partitions
-  building_field slab_h_corrected;
+  building_mark slab_h_corrected;
   building_field col_inner_gk;
   building_field col_inner_qk;
   building_field col_edge_gk;
