@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // line without reading it; the line is then read whole.
         int line_number = 0;
         if (peek_next_line(2, text, line_number) == next_line_state::line) {
-          (void)check_value_line(text, line_number, "Wert");
-          (void)text_value_line_refusal(text, line_number, "Text");
+          (void)check_value_line(text);
+          (void)text_value_line_fault(text);
         }
         line_input(2, text);
         break;

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   static bearing_program program;
   install_error_handler();
   prepare_report_texts(program.texts);
-  read_material_file(program.materials, program.lines, program.faults);
+  read_material_file(program.materials, program.lines, program.faults, concrete_and_rebar_keys);
   read_project_file(program.project, program.lines);
   read_and_check_bearing_input(program);
   select_working_material(program);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "file_access.h"
 #include "input_faults.h"
 #include "input_refusal.h"
 #include "plate_input.h"

@@ -6,7 +6,7 @@
 
 void start_up_wall_frame(retaining_wall_program& program) {
   prepare_report_texts(program.texts);
-  read_material_file(program.materials, program.lines, program.faults);
+  read_material_file(program.materials, program.lines, program.faults, concrete_and_rebar_keys);
   read_project_file(program.project, program.lines);
   load_unit_prices(program.materials, program.prices);
 }

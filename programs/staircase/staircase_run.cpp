@@ -25,7 +25,7 @@ void start_staircase(int argc, char** argv, staircase_program& program) {
   start_program(argc, argv);  // own folder, console, cleared text screen
   install_error_handler();
   prepare_report_texts(program.texts);
-  read_material_file(program.materials, program.lines, program.faults);
+  read_material_file(program.materials, program.lines, program.faults, concrete_and_rebar_keys);
   read_project_file(program.project, program.lines);
   load_unit_prices(program.materials, program.prices);
   program.pi_constant = static_cast<float>(3.1415927);

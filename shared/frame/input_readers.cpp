@@ -9,9 +9,10 @@ namespace {
 
 enum class next_line { there, past_the_end, not_readable };
 
-// A label line into `label`, then the text value line after it.
+// A label line into `label`, then the text value line after it; `clean` as
+// for a value line.
 void read_text_after_label(int file_number, input_faults& faults, std::string& label,
-                           int& line_number, std::string& target);
+                           int& line_number, std::string& target, bool& clean);
 
 // Whether the next line of the file is there. The first line past the end is
 // gathered as a fault, once per file; `line_number` is the next line's.
@@ -28,14 +29,17 @@ next_line look_at_next_line(int file_number, input_faults& faults, const std::st
   const std::string file_name = open_file_name(file_number);
   if (!file_has_ended(faults, file_name)) {
     faults.ended_files.push_back(file_name);
-    add_input_fault(faults, file_name, missing_line_refusal(line_number, label));
+    input_fault missing{file_name, line_number, label, missing_line_reason(line_number), " "};
+    faults.found.push_back(missing);
   }
   return next_line::past_the_end;
 }
 
-// A label line into `label`, then the value line after it.
+// A label line into `label`, then the value line after it; `clean` says
+// whether the value line was there and held one number.
 float read_value_after_label(int file_number, input_faults& faults, std::string& label,
-                             int& line_number) {
+                             int& line_number, bool& clean) {
+  clean = false;
   read_required_line(file_number, faults, label);
   std::string line;
   switch (look_at_next_line(file_number, faults, label, line, line_number)) {
@@ -46,8 +50,11 @@ float read_value_after_label(int file_number, input_faults& faults, std::string&
     case next_line::there:
       break;
   }
-  const value_line_result checked = check_value_line(line, line_number, label);
-  if (!checked.accepted) add_input_fault(faults, open_file_name(file_number), checked.refusal);
+  const value_line_result checked = check_value_line(line);
+  clean = checked.accepted;
+  if (!checked.accepted) {
+    add_line_fault(faults, open_file_name(file_number), line_number, label, checked.reason);
+  }
   std::string taken;
   line_input(file_number, taken);
   return checked.value;
@@ -67,7 +74,8 @@ void read_required_line(int file_number, input_faults& faults, std::string& targ
 
 labelled_number read_labelled_number(int file_number, input_faults& faults) {
   labelled_number read;
-  read.value = read_value_after_label(file_number, faults, read.label, read.line_number);
+  read.value =
+      read_value_after_label(file_number, faults, read.label, read.line_number, read.read_cleanly);
   return read;
 }
 
@@ -77,7 +85,8 @@ float read_labelled_value(int file_number, input_faults& faults) {
 
 float read_labelled_value(int file_number, input_faults& faults, std::string& label) {
   int line_number = 0;
-  return read_value_after_label(file_number, faults, label, line_number);
+  bool clean = false;
+  return read_value_after_label(file_number, faults, label, line_number, clean);
 }
 
 void read_labelled_text(int file_number, input_faults& faults, std::string& target) {
@@ -88,19 +97,22 @@ void read_labelled_text(int file_number, input_faults& faults, std::string& targ
 void read_labelled_text(int file_number, input_faults& faults, std::string& label,
                         std::string& target) {
   int line_number = 0;
-  read_text_after_label(file_number, faults, label, line_number, target);
+  bool clean = false;
+  read_text_after_label(file_number, faults, label, line_number, target, clean);
 }
 
 labelled_text read_labelled_text_line(int file_number, input_faults& faults) {
   labelled_text read;
-  read_text_after_label(file_number, faults, read.label, read.line_number, read.text);
+  read_text_after_label(file_number, faults, read.label, read.line_number, read.text,
+                        read.read_cleanly);
   return read;
 }
 
 namespace {
 
 void read_text_after_label(int file_number, input_faults& faults, std::string& label,
-                           int& line_number, std::string& target) {
+                           int& line_number, std::string& target, bool& clean) {
+  clean = false;
   read_required_line(file_number, faults, label);
   std::string line;
   switch (look_at_next_line(file_number, faults, label, line, line_number)) {
@@ -110,9 +122,12 @@ void read_text_after_label(int file_number, input_faults& faults, std::string& l
       target.clear();
       return;
     case next_line::there: {
-      const std::string refusal = text_value_line_refusal(line, line_number, label);
-      if (refusal.empty()) break;
-      add_input_fault(faults, open_file_name(file_number), refusal);
+      const std::string reason = text_value_line_fault(line);
+      if (reason.empty()) {
+        clean = true;
+        break;
+      }
+      add_line_fault(faults, open_file_name(file_number), line_number, label, reason);
       line_input(file_number, line);  // the faulty line passed over whole
       target.clear();
       return;

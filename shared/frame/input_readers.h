@@ -6,7 +6,7 @@
 // - a value line that is not one number, or a text value line with a comma,
 //   is a fault; the line is passed over and reads 0 or an empty text.
 // The faults are gathered, not refused: the program refuses them all at once
-// (refuse_input_if_faulty) when it has read its input file, so that the
+// (refuse_input_if_faulty, input_refusal.h) when it has read its input file, so that the
 // user sees every faulty line of a run on one screen.
 //
 // The shared readers of text_files stay as they are: the steel section
@@ -31,6 +31,7 @@ struct labelled_number {
   std::string label;    // the label line as read
   int line_number = 0;  // of the value line
   float value = 0;
+  bool read_cleanly = false;  // the value line was there and held one number
 };
 labelled_number read_labelled_number(int file_number, input_faults& faults);
 float read_labelled_value(int file_number, input_faults& faults);
@@ -43,6 +44,7 @@ struct labelled_text {
   std::string label;    // the label line as read
   int line_number = 0;  // of the text value line
   std::string text;
+  bool read_cleanly = false;  // the line was there and may be read as a text
 };
 labelled_text read_labelled_text_line(int file_number, input_faults& faults);
 void read_labelled_text(int file_number, input_faults& faults, std::string& target);

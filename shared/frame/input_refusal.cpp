@@ -1,20 +1,15 @@
 #include "input_refusal.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
 
 #include "console_screen.h"
-#include "number_text.h"
+#include "file_access.h"
 #include "program_folder.h"
 #include "program_run.h"
+#include "refusal_texts.h"
+#include "result_file_removal.h"
 #include "runtime_error.h"
 #include "text_files.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,59 +18,43 @@ namespace {
 constexpr std::size_t message_rows = 18;
 constexpr std::size_t message_columns = 75;  // 80 screen columns less the indent
 
-// Every entry of the program folder (of any type) named like `name`.
-std::vector<std::string> entries_named(const std::string& name) {
-  std::vector<std::string> found;
-  std::error_code ec;
-  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (same_name_ignoring_case(entry, name)) found.push_back(entry);
+constexpr char key_prompt[] = "    Weiter durch beliebige Taste ...";
+
+// The name a fault's file goes by on the screen: the program's own name for
+// its input file, else the name the folder gives it.
+std::string shown_file_name(const input_refusal_values& values, const std::string& file_name) {
+  if (same_name_ignoring_case(file_name, values.input_file_name)) return values.input_file_name;
+  return file_name;
+}
+
+// The faults' files in screen order: the input file first, then the others
+// in the order they were first met.
+std::vector<std::string> fault_files(const input_refusal_values& values,
+                                     const input_faults& faults) {
+  std::vector<std::string> files;
+  for (const input_fault& fault : faults.found) {
+    if (shown_file_name(values, fault.file_name) == values.input_file_name) {
+      files.push_back(values.input_file_name);
+      break;
+    }
   }
-  return found;
+  for (const input_fault& fault : faults.found) {
+    const std::string name = shown_file_name(values, fault.file_name);
+    if (std::find(files.begin(), files.end(), name) == files.end()) files.push_back(name);
+  }
+  return files;
 }
 
-// The entries a result-file name stands for: the regular files a pattern
-// matches, or every entry named like a plain name.
-std::vector<std::string> entries_for(const std::string& name) {
-  if (name.find_first_of("*?") != std::string::npos) return find_matching_files(name);
-  return entries_named(name);
-}
-
-// A regular file the user may write: removed. Anything else stays.
-bool remove_entry(const std::string& entry) {
-  struct stat info {};
-  if (::lstat(entry.c_str(), &info) != 0) return true;  // gone meanwhile
-  if (!S_ISREG(info.st_mode)) return false;
-  if ((info.st_mode & S_IWUSR) == 0) return false;  // write-protected
-  return ::unlink(entry.c_str()) == 0;
+void show_page_head(const std::string& file_name, const std::vector<std::string>& rows) {
+  clear_screen();
+  screen_line("");
+  screen_line("     A C H T U N G !  Eingabe-Fehler in " + file_name);
+  screen_line("");
+  for (const std::string& row : rows) screen_line("     " + row);
+  screen_line("");
 }
 
 }  // namespace
-
-std::string refused_value_text(float value) {
-  std::string text = number_text(value);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  const std::size_t digits = !text.empty() && text.front() == '-' ? 1 : 0;
-  // One character inserted, not the literal "0":
-  // GCC 12 reports a false -Wrestrict (an overlapping copy in libstdc++'s
-  // in-place replace) for a string literal inserted at the front.
-  if (text.size() > digits && text[digits] == '.') text.insert(digits, 1, '0');
-  return text;
-}
-
-std::vector<std::string> remove_result_files(const std::vector<std::string>& result_files) {
-  std::vector<std::string> kept;
-  for (const std::string& name : result_files) {
-    if (!is_bare_file_name(name)) continue;
-    for (const std::string& entry : entries_for(name)) {
-      if (!remove_entry(entry)) {
-        std::fprintf(stderr, "%s: kann nicht geloescht werden\n", entry.c_str());
-        kept.push_back(entry);
-      }
-    }
-  }
-  return kept;
-}
 
 std::vector<std::string> screen_message_lines(const std::string& message) {
   std::vector<std::string> lines;
@@ -101,41 +80,39 @@ std::vector<std::string> screen_message_lines(const std::string& message) {
   return lines;
 }
 
-std::vector<std::string> refusal_screen_rows(const std::vector<std::string>& messages) {
-  std::vector<std::vector<std::string>> broken;
-  std::size_t all_rows = 0;
+std::vector<std::vector<std::string>> refusal_screen_pages(
+    const std::vector<std::string>& messages) {
+  std::vector<std::vector<std::string>> pages(1);
   for (const std::string& message : messages) {
-    broken.push_back(screen_message_lines(message));
-    all_rows += broken.back().size();
+    const std::vector<std::string> lines = screen_message_lines(message);
+    // A message that does not fit the rest of a screen begins the next one.
+    if (!pages.back().empty() && pages.back().size() + lines.size() > message_rows) {
+      pages.emplace_back();
+    }
+    for (const std::string& line : lines) {
+      if (pages.back().size() == message_rows) pages.emplace_back();
+      pages.back().push_back(line);
+    }
   }
-  std::vector<std::string> rows;
-  if (all_rows <= message_rows) {
-    for (const auto& lines : broken) rows.insert(rows.end(), lines.begin(), lines.end());
-    return rows;
-  }
-  // One row stays for "und N weitere"; a message is shown whole or not at all.
-  std::size_t shown = 0;
-  while (shown < broken.size() && rows.size() + broken[shown].size() < message_rows) {
-    rows.insert(rows.end(), broken[shown].begin(), broken[shown].end());
-    ++shown;
-  }
-  rows.push_back("und " + std::to_string(broken.size() - shown) + " weitere");
-  return rows;
+  return pages;
 }
 
 void refuse_input(const input_refusal_values& values, const std::string& file_name,
                   const std::vector<std::string>& messages) {
   remove_result_files(values.result_files);
 
-  clear_screen();
-  screen_line("");
-  screen_line("     A C H T U N G !  Eingabe-Fehler in " + file_name);
-  screen_line("");
-  for (const std::string& row : refusal_screen_rows(messages)) screen_line("     " + row);
-  screen_line("");
+  const std::vector<std::vector<std::string>> pages = refusal_screen_pages(messages);
+  for (std::size_t page = 0; page + 1 < pages.size(); ++page) {
+    show_page_head(file_name, pages[page]);
+    screen_line("");
+    screen_line("");
+    print_screen(key_prompt, false);
+    runtime_errors().key_text = wait_for_key();
+  }
+  show_page_head(file_name, pages.back());
   screen_line("     " + values.closing_line);
   screen_line("");
-  print_screen("    Weiter durch beliebige Taste ...", false);
+  print_screen(key_prompt, false);
   runtime_errors().key_text = wait_for_key();
   end_program();
 }
@@ -149,11 +126,37 @@ void refuse_input_if_any(const input_refusal_values& values,
   if (!messages.empty()) refuse_input(values, messages);
 }
 
-std::string listed_names(const std::vector<std::string>& names) {
-  std::string text;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) text += i + 1 == names.size() ? " und " : ", ";
-    text += names[i];
+void refuse_input_if_faulty(const input_refusal_values& values, const input_faults& faults) {
+  if (faults.found.empty()) return;
+  const std::vector<std::string> files = fault_files(values, faults);
+  std::vector<std::string> messages;
+  for (const std::string& file : files) {
+    std::vector<const input_fault*> of_file;
+    for (const input_fault& fault : faults.found) {
+      if (shown_file_name(values, fault.file_name) == file) of_file.push_back(&fault);
+    }
+    // Whole-file messages (line 0) first, then the lines in line order; the
+    // faults of one line in the order they were found.
+    std::stable_sort(
+        of_file.begin(), of_file.end(),
+        [](const input_fault* a, const input_fault* b) { return a->line_number < b->line_number; });
+    for (const input_fault* fault : of_file) {
+      // A line's message names its file where two files have faults; a
+      // message about a whole file names it already.
+      const std::string text = fault_text(*fault);
+      messages.push_back(files.size() > 1 && fault->line_number > 0 ? file + ", " + text : text);
+    }
   }
-  return text;
+  refuse_input(values, listed_names(files), messages);
+}
+
+void refuse_unless_input_file_readable(const input_refusal_values& values,
+                                       const input_faults& faults) {
+  input_faults all = faults;
+  const std::string& name = values.input_file_name;
+  if (gather_file_access_fault(name, "Die Eingabedatei " + name + " fehlt im Programmordner.",
+                               all)) {
+    return;
+  }
+  refuse_input_if_faulty(values, all);
 }

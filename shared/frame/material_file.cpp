@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "file_access.h"
 #include "input_readers.h"
-#include "input_refusal.h"
 #include "material_grade_tables.h"
+#include "refusal_texts.h"
 #include "text_files.h"
 #include "value_line_check.h"
 
@@ -80,9 +81,10 @@ float norm_of_standard_line(const std::string& standard_line) {
   return 0;
 }
 
-std::string standard_line_refusal(const std::string& standard_line) {
-  return "Zeile 3: " + quoted_typed_text(standard_line) +
-         " nennt keine Norm - zulaessig sind \"DIN 1045-1 / DIN EN 1992\" (ein Text mit "
+std::string standard_line_fault(const std::string& standard_line) {
+  return quoted_typed_text(standard_line) +
+         " waehlt keine der beiden Normen - zulaessig sind \"DIN 1045-1 / DIN EN 1992\" (ein Text "
+         "mit "
          "\"-1\") und \"DIN 1045-88\" (ein Text mit \"88\")";
 }
 
@@ -225,30 +227,27 @@ void read_material_file(material_selection& materials, frame_line_texts& lines,
   choose_norm(materials, lines.line_buffer);
   const float norm = norm_of_standard_line(lines.line_buffer);
   if (norm == 0 && !file_has_ended(faults, file_name)) {
-    add_input_fault(faults, file_name, standard_line_refusal(lines.line_buffer));
+    add_line_fault(faults, file_name, standard_line_number, "",
+                   standard_line_fault(lines.line_buffer));
   }
   for (const key_group& group : key_groups) {  // lines 4 to 15
-    const std::size_t faults_before = faults.found.size();
     const labelled_number read = read_labelled_number(data_file_number, faults);
     materials.*group.key = read.value;
     const std::vector<float> keys = group.table_keys();
     // A key line that is faulty, or past the file's end, has been named
     // already.
-    const bool named = faults.found.size() != faults_before || file_has_ended(faults, file_name);
-    if (!named && key_is_used(group, norm, used) &&
+    if (read.read_cleanly && key_is_used(group, norm, used) &&
         std::find(keys.begin(), keys.end(), read.value) == keys.end()) {
-      add_input_fault(faults, file_name,
-                      material_key_refusal(read.line_number, read.label, read.value, keys));
+      add_line_fault(faults, file_name, read.line_number, read.label,
+                     material_key_fault(read.value, keys));
     }
     group.set_grade(materials);
   }
   close_file(data_file_number);
 }
 
-std::string material_key_refusal(int line_number, const std::string& label, float key,
-                                 const std::vector<float>& table_keys) {
+std::string material_key_fault(float key, const std::vector<float>& table_keys) {
   std::string keys;
   for (const float k : table_keys) keys += (keys.empty() ? "" : ", ") + refused_value_text(k);
-  return line_and_label(line_number, label) + ": Schluessel " + refused_value_text(key) +
-         " gibt es nicht - zulaessig sind " + keys + ".";
+  return "Schluessel " + refused_value_text(key) + " gibt es nicht - zulaessig sind " + keys + ".";
 }

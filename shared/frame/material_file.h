@@ -17,7 +17,8 @@ inline constexpr char material_file_name[] = "material.dat";
 
 // The keys of "material.dat" that a program's run uses, beside the concrete
 // and reinforcing steel keys of the standard in force, which every program
-// that reads the file uses.
+// that reads the file uses. Every program names its keys: a program that
+// begins to design steel or timber says so here, or its key is not checked.
 struct material_keys_used {
   // The building designs to DIN 1045-1 whatever line 3 says: its concrete
   // and reinforcing steel keys are those of DIN 1045-1.
@@ -37,25 +38,32 @@ struct material_keys_used {
 // the run can go on to its input file. A key the run does not use is read as
 // a number and not looked up.
 void read_material_file(material_selection& materials, frame_line_texts& lines,
-                        input_faults& faults, const material_keys_used& used = {});
+                        input_faults& faults, const material_keys_used& used);
+
+// The keys of a program that uses only the concrete and reinforcing steel
+// keys of the standard in force.
+inline constexpr material_keys_used concrete_and_rebar_keys{};
+
+// Line 3 of the file: the standard line.
+inline constexpr int standard_line_number = 3;
 
 // The standard a line 3 names: a text with "-1" DIN 1045-1 / DIN EN 1992
 // (it wins where both occur), one with "88" DIN 1045-88, as their norm codes;
 // 0 for any other.
 float norm_of_standard_line(const std::string& standard_line);
 
-// The message for a line 3 that names neither standard.
-std::string standard_line_refusal(const std::string& standard_line);
+// The fault's words for a line 3 that names neither standard ("... waehlt
+// keine der beiden Normen - zulaessig sind ...").
+std::string standard_line_fault(const std::string& standard_line);
 
 // The roof program's reading, which uses no material value: a missing or
 // short file is reported read by read and leaves the defaults of the clamps,
 // and a key without a row takes its table's default row.
 void read_material_file_leniently(material_selection& materials, frame_line_texts& lines);
 
-// The message for a key that has no row of its own in its table: the key
-// line's number and label, the key and the keys of the table.
-std::string material_key_refusal(int line_number, const std::string& label, float key,
-                                 const std::vector<float>& table_keys);
+// The fault's words for a key that has no row of its own in its table: the
+// key and the keys of the table.
+std::string material_key_fault(float key, const std::vector<float>& table_keys);
 
 // The steps of the reader, one group each, on the key already stored
 // (choose_norm: the lenient reading's choice, DIN 1045-88 for any line

@@ -1,6 +1,6 @@
 #include "result_files.h"
 
-#include "input_refusal.h"
+#include "result_file_removal.h"
 #include "text_files.h"
 
 namespace {

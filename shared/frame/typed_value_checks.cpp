@@ -3,12 +3,24 @@
 #include <cctype>
 #include <cmath>
 
-#include "input_refusal.h"
+#include "refusal_texts.h"
 #include "value_line_check.h"
 
 std::string typed_value_refusal(const labelled_number& typed, const std::string& reason) {
   return line_and_label(typed.line_number, typed.label) + ": " + refused_value_text(typed.value) +
          " - " + reason;
+}
+
+void add_value_fault(input_faults& faults, const std::string& file_name,
+                     const labelled_number& typed, const std::string& reason) {
+  add_line_fault(faults, file_name, typed.line_number, typed.label,
+                 refused_value_text(typed.value) + " - " + reason);
+}
+
+void add_text_fault(input_faults& faults, const std::string& file_name, const labelled_text& typed,
+                    const std::string& reason) {
+  add_line_fault(faults, file_name, typed.line_number, typed.label,
+                 quoted_typed_text(typed.text) + " - " + reason);
 }
 
 std::string typed_text_refusal(const labelled_text& typed, const std::string& reason) {
@@ -27,6 +39,10 @@ std::string answer_word(const std::string& typed) {
 
 bool magnitude_above(const labelled_number& typed, float largest) {
   return std::fabs(typed.value) > largest;
+}
+
+std::string magnitude_reason(const labelled_number& typed, const std::string& bound_words) {
+  return typed.value < 0 ? "Betrag " + bound_words : bound_words;
 }
 
 bool is_whole_count(float value) { return std::isfinite(value) && std::floor(value) == value; }

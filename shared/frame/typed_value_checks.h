@@ -12,6 +12,12 @@
 
 // "Zeile N (label): VALUE - reason".
 std::string typed_value_refusal(const labelled_number& typed, const std::string& reason);
+// The same as a fault of `file_name`, for the refusal to order by its line.
+void add_value_fault(input_faults& faults, const std::string& file_name,
+                     const labelled_number& typed, const std::string& reason);
+// The same for a text value.
+void add_text_fault(input_faults& faults, const std::string& file_name, const labelled_text& typed,
+                    const std::string& reason);
 // The same for a text value: "Zeile N (label): "TEXT" - reason".
 std::string typed_text_refusal(const labelled_text& typed, const std::string& reason);
 
@@ -23,6 +29,10 @@ std::string answer_word(const std::string& typed);
 // with a minus sign is designed as positive, so -10 m is as far beyond a
 // bound as 10 m.
 bool magnitude_above(const labelled_number& typed, float largest);
+// The reason of a value refused by its magnitude: `bound_words` ("hoechstens
+// 9 m") with "Betrag " in front where the typed value is negative, so that
+// "-10 - Betrag hoechstens 9 m" says which bound it broke.
+std::string magnitude_reason(const labelled_number& typed, const std::string& bound_words);
 
 // Whether a count is whole: "3.0" is 3, 16.4 is not.
 bool is_whole_count(float value);

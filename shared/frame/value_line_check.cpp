@@ -16,9 +16,28 @@ std::string without_outer_blanks(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string cut_to(const std::string& text, std::size_t columns) {
+// A label longer than `columns`, cut at the last blank that leaves it within
+// them, and before a parenthesis the cut would leave open: "Betonstahl DIN
+// 1045-1 (420, 450, ...)" becomes "Betonstahl DIN 1045-1...". A label
+// without a blank to cut at is cut after `columns` characters.
+std::string cut_label_to(const std::string& text, std::size_t columns) {
   if (text.size() <= columns) return text;
-  return text.substr(0, columns) + "...";
+  std::size_t end = text.rfind(' ', columns);
+  if (end == std::string::npos || end == 0) end = columns;
+  std::string cut = text.substr(0, end);
+  int open = 0;
+  std::size_t unmatched = std::string::npos;
+  for (std::size_t i = 0; i < cut.size(); ++i) {
+    if (cut[i] == '(') {
+      if (open == 0) unmatched = i;
+      ++open;
+    } else if (cut[i] == ')' && open > 0) {
+      --open;
+    }
+  }
+  if (open > 0) cut.erase(unmatched);
+  while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+  return cut + "...";
 }
 
 // A label line as a message names it: without outer blanks and a closing
@@ -28,7 +47,7 @@ std::string shown_label(const std::string& label) {
   if (!shown.empty() && shown.back() == ':') {
     shown = without_outer_blanks(shown.substr(0, shown.size() - 1));
   }
-  return cut_to(shown, shown_label_columns);
+  return cut_label_to(shown, shown_label_columns);
 }
 
 // One byte of a typed text as a message shows it.
@@ -97,14 +116,13 @@ std::string line_and_label(int line_number, const std::string& label) {
   return text;
 }
 
-std::string missing_line_refusal(int line_number, const std::string& label) {
-  return line_and_label(line_number, label) + " fehlt: die Datei " +
-         (line_number > 1 ? "endet nach Zeile " + std::to_string(line_number - 1) + "."
-                          : "ist leer.");
+std::string missing_line_reason(int line_number) {
+  return "fehlt: die Datei " + (line_number > 1
+                                    ? "endet nach Zeile " + std::to_string(line_number - 1) + "."
+                                    : "ist leer.");
 }
 
-value_line_result check_value_line(const std::string& line, int line_number,
-                                   const std::string& label) {
+value_line_result check_value_line(const std::string& line) {
   value_line_result result;
   const std::string text = without_outer_blanks(line);
   if (text.empty()) {
@@ -113,32 +131,28 @@ value_line_result check_value_line(const std::string& line, int line_number,
   }
   std::string field;
   if (!number_field_of(text, field)) {
-    result.refusal = line_and_label(line_number, label) + ": " + quoted_typed_text(line) +
-                     " ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl in die Zeile";
+    result.reason = quoted_typed_text(line) +
+                    " ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl in die Zeile";
     return result;
   }
   if (!number_field_value(field, result.value)) {
-    result.refusal = line_and_label(line_number, label) + ": " + quoted_typed_text(line) +
-                     " liegt ausserhalb des Zahlenbereichs (Betrag hoechstens 3.4E+38)";
+    result.reason = quoted_typed_text(line) +
+                    " liegt ausserhalb des Zahlenbereichs (Betrag hoechstens 3.4E+38)";
     return result;
   }
   result.accepted = true;
   return result;
 }
 
-std::string text_value_line_refusal(const std::string& line, int line_number,
-                                    const std::string& label) {
+std::string text_value_line_fault(const std::string& line) {
   if (line.find(',') != std::string::npos) {
-    return line_and_label(line_number, label) + ": " + quoted_typed_text(line) +
-           " enthaelt ein Komma - den Text ohne Komma eingeben";
+    return quoted_typed_text(line) + " enthaelt ein Komma - den Text ohne Komma eingeben";
   }
   // A text opened by a quotation mark runs to the next one, across lines.
   const std::size_t first = line.find_first_not_of(" \t");
   if (first != std::string::npos && line[first] == '"' &&
       line.find('"', first + 1) == std::string::npos) {
-    return line_and_label(line_number, label) + ": " + quoted_typed_text(line) +
-           " - das Anfuehrungszeichen wird nicht geschlossen";
+    return quoted_typed_text(line) + " - das Anfuehrungszeichen wird nicht geschlossen";
   }
   return "";
 }
-

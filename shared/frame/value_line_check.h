@@ -13,22 +13,22 @@
 
 #include <string>
 
-// The checks of one line. `label` is the label line above it (empty for a
-// line without one).
+// The checks of one line. A fault's words follow "Zeile N (label): " of the
+// line on the refusal screen (input_faults.h).
 struct value_line_result {
   bool accepted = false;
-  float value = 0;      // the number read, 0 for an empty line
-  std::string refusal;  // the message when not accepted
+  float value = 0;     // the number read, 0 for an empty line
+  std::string reason;  // the fault's words when not accepted
 };
-value_line_result check_value_line(const std::string& line, int line_number,
-                                   const std::string& label);
+value_line_result check_value_line(const std::string& line);
 
-// Empty when the text value line may be read with input_text.
-std::string text_value_line_refusal(const std::string& line, int line_number,
-                                    const std::string& label);
+// The fault's words of a text value line; empty when it may be read with
+// input_text.
+std::string text_value_line_fault(const std::string& line);
 
-// The message for a line that the file does not have.
-std::string missing_line_refusal(int line_number, const std::string& label);
+// The words for a line that the file does not have, after "Zeile N (label) ":
+// "fehlt: die Datei endet nach Zeile N-1." or "fehlt: die Datei ist leer.".
+std::string missing_line_reason(int line_number);
 
 // "Zeile 25 (Nutzlast oben p [kN/m2])": the line and its label, as the
 // messages begin.

@@ -137,9 +137,9 @@ std::strong_ordering operator<=>(const written_decimal& a, const written_decimal
   }
   int magnitude = compare_magnitudes(a, b);
   if (a_negative) magnitude = -magnitude;
-  return magnitude < 0 ? std::strong_ordering::less
-                       : (magnitude > 0 ? std::strong_ordering::greater
-                                        : std::strong_ordering::equal);
+  return magnitude < 0
+             ? std::strong_ordering::less
+             : (magnitude > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
 }
 
 bool operator==(const written_decimal& a, const written_decimal& b) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "file_access.h"
+
 void gather_section_table_faults(std::initializer_list<section_series> series,
                                  input_faults& faults) {
   for (const section_series one : series) {

@@ -67,7 +67,7 @@ TEST_F(beam_input_file, two_spans_take_63_lines_and_no_more) {
   const std::vector<input_fault>& found = read(lines).faults.found;
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].file_name, "kv_dlt.inp");
-  EXPECT_EQ(found[0].message, "Zeile 63 (x [m]) fehlt: die Datei endet nach Zeile 62.");
+  EXPECT_EQ(fault_text(found[0]), "Zeile 63 (x [m]) fehlt: die Datei endet nach Zeile 62.");
 }
 
 TEST_F(beam_input_file, a_span_count_outside_1_to_10_reads_no_span) {
@@ -90,7 +90,7 @@ TEST_F(beam_input_file, a_span_count_outside_1_to_10_reads_no_span) {
   const beam_program& p = read(beam_input_lines(in));
   EXPECT_EQ(p.model.span_l[1], 0.0f);
   ASSERT_EQ(p.faults.found.size(), 1u);
-  EXPECT_EQ(p.faults.found[0].message,
+  EXPECT_EQ(fault_text(p.faults.found[0]),
             "Zeile 7 (Anzahl der Felder): \"3,0\" ist keine Zahl - Dezimalpunkt verwenden, nur "
             "die Zahl in die Zeile");
 }
@@ -170,7 +170,7 @@ TEST_F(beam_input_file, the_working_set_follows_the_standard) {
   // DIN 1045-88 with steel key 420: betaS is the key, the concrete values
   // stay those of B25 (betaR 17.5 MN/m2, E 3.0e7 kN/m2; DIN 1045, Tab. 12).
   write_lines("material.dat", material_lines(false, "420"));
-  read_material_file(program_.materials, program_.lines, program_.faults);
+  read_material_file(program_.materials, program_.lines, program_.faults, concrete_and_rebar_keys);
   select_working_material_set(program_.materials, program_.working);
   EXPECT_EQ(program_.working.beta_s, 420.0f);
   EXPECT_EQ(program_.working.beta_r, 17.5f);
@@ -180,7 +180,7 @@ TEST_F(beam_input_file, the_working_set_follows_the_standard) {
   // C 30/37 values over the DIN 1045-88 names (Ecm 33 000 MN/m2).
   beam_program p;
   write_lines("material.dat", material_lines(true, "500", "502"));
-  read_material_file(p.materials, p.lines, p.faults);
+  read_material_file(p.materials, p.lines, p.faults, concrete_and_rebar_keys);
   select_working_material_set(p.materials, p.working);
   const material_selection& m = p.materials;
   EXPECT_EQ(p.working.beta_s, 500.0f);

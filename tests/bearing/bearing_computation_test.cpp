@@ -50,7 +50,7 @@ class bearing_computation : public in_temporary_folder {
                                  "Verdrehung:",
                                  number(in.rotation)});
     prepare_report_texts(program_.texts);
-    read_material_file(program_.materials, program_.lines, program_.faults);
+    read_material_file(program_.materials, program_.lines, program_.faults, concrete_and_rebar_keys);
     program_.lines.blank_pad = std::string(62, ' ');
     read_and_check_bearing_input(program_);
     select_working_material(program_);

@@ -250,7 +250,7 @@ TEST_F(building_input_file, faulty_lines_are_gathered_and_later_values_keep_thei
   p.lines.blank_pad = std::string(62, ' ');
   read_input_values(p);
   std::vector<std::string> messages;
-  for (const input_fault& fault : p.faults.found) messages.push_back(fault.message);
+  for (const input_fault& fault : p.faults.found) messages.push_back(fault_text(fault));
   EXPECT_EQ(messages, (std::vector<std::string>{
                           "Zeile 15 (Wert 5): \"1,0\" ist keine Zahl - Dezimalpunkt verwenden, "
                           "nur die Zahl in die Zeile",

@@ -413,7 +413,7 @@ TEST_F(building_run, faulty_lines_of_the_input_and_the_material_file_are_named_i
        "KV_Decke.inp, Zeile 9 (Wert 2): \"4,0\" ist keine Zahl - Dezimalpunkt verwenden, nur die "
        "Zahl in die Zeile",
        "KV_Decke.inp, Zeile 57 (Wert 26): \"5 kN\" ist keine Zahl",
-       "material.dat, Zeile 9 (Betonfestigkeitsklasse DIN 1045-1, fck (12, 16, 20...): "
+       "material.dat, Zeile 9 (Betonfestigkeitsklasse DIN 1045-1, fck...): "
        "Schluessel 33 gibt es nicht",
        "Das Gebaeude wird nicht berechnet."}));
   for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"}) {

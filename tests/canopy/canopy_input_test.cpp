@@ -101,7 +101,7 @@ TEST_F(read_canopy_input_file, a_short_file_is_a_fault_naming_its_first_missing_
   read_canopy_input(head_, lines_, canopy_, faults_);
   ASSERT_EQ(faults_.found.size(), 1u);
   EXPECT_EQ(faults_.found[0].file_name, "kv_vorda.inp");
-  EXPECT_EQ(faults_.found[0].message, "Zeile 8 fehlt: die Datei endet nach Zeile 7.");
+  EXPECT_EQ(fault_text(faults_.found[0]), "Zeile 8 fehlt: die Datei endet nach Zeile 7.");
   EXPECT_EQ(canopy_.canopy_beam_length, 6.5f);
   EXPECT_EQ(canopy_.wind_suction, 0);
   EXPECT_TRUE(recorded_errors().empty());

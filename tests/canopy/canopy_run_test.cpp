@@ -250,7 +250,7 @@ TEST_F(canopy_run, values_beyond_the_design_are_refused_and_leave_no_result_file
   const std::string length = "Zeile 7 (Laenge der Vordachtraeger L [m]): ";
   const std::string spacing = "Zeile 11 (Achsabstand der Vordachtraeger bzw. Stuetzen a [m]): ";
   const std::string bays = "Zeile 13 (Anzahl der betrachteten Felder): ";
-  const std::string dead = "Zeile 19 (zusaetzliche staendige Ausbaulasten ohne EG T.Blec...): ";
+  const std::string dead = "Zeile 19 (zusaetzliche staendige Ausbaulasten ohne EG...): ";
   const std::string live = "Zeile 21 (Nutzlasten incl. Schneelasten [kN/m2]): ";
   const std::string wind = "Zeile 23 (Sonderlastfall Windsog abhebend [kN/m2]): ";
   const std::string load_bound = " kN/m2: eine groessere Last wird nicht bemessen";

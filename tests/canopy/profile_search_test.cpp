@@ -262,7 +262,7 @@ TEST_F(profile_search_on_tables, each_of_the_six_tables_read_is_checked_before_t
     input_faults faults;
     gather_profile_search_table_faults(faults);
     ASSERT_EQ(faults.found.size(), 1u);
-    EXPECT_EQ(faults.found[0].message,
+    EXPECT_EQ(fault_text(faults.found[0]),
               "Die Profiltabelle " + std::string(file.name) + " fehlt im Programmordner.");
     std::filesystem::rename(kept, file.name);
   }

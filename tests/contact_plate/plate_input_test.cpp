@@ -95,7 +95,7 @@ TEST_F(plate_input_in_folder, a_short_file_is_gathered_naming_its_first_missing_
     program_.faults = {};
     read_input_file(program_);
     ASSERT_EQ(program_.faults.found.size(), 1U);
-    EXPECT_EQ(program_.faults.found[0].message, c.message);
+    EXPECT_EQ(fault_text(program_.faults.found[0]), c.message);
     EXPECT_EQ(program_.plate.auto_input, 0);
     EXPECT_FALSE(file_is_open(data_file_number));
   }

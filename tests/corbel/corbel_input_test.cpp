@@ -91,7 +91,7 @@ TEST_F(corbel_input_file, a_decimal_comma_or_a_comma_in_a_text_is_gathered_namin
     const corbel_program p = read(input_lines("Pos. 7", "Titel", values));
     ASSERT_EQ(p.faults.found.size(), 1U);
     EXPECT_EQ(p.faults.found[0].file_name, corbel_input_name);
-    EXPECT_EQ(p.faults.found[0].message, c.message);
+    EXPECT_EQ(fault_text(p.faults.found[0]), c.message);
     EXPECT_EQ(p.input.load_position, "Unterzug Pos. 4");
     EXPECT_EQ(p.input.column_width_sb, 30);
     EXPECT_TRUE(recorded_errors().empty());
@@ -112,7 +112,7 @@ TEST_F(corbel_input_file, cut_after_line_22_is_gathered_naming_line_23) {
   lines.pop_back();  // no line 23
   const corbel_program p = read(lines);
   ASSERT_EQ(p.faults.found.size(), 1U);
-  EXPECT_EQ(p.faults.found[0].message,
+  EXPECT_EQ(fault_text(p.faults.found[0]),
             "Zeile 23 (Stuetzen-Breite SB [cm]) fehlt: die Datei endet nach Zeile 22.");
   EXPECT_EQ(p.input.column_width_sb, 0);
   EXPECT_TRUE(recorded_errors().empty());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame_test_support.h"
+#include "input_refusal.h"
 #include "text_files.h"
 
 namespace {
@@ -16,7 +17,7 @@ using input_readers_in_folder = in_temporary_folder;
 
 std::vector<std::string> messages_of(const input_faults& faults) {
   std::vector<std::string> messages;
-  for (const input_fault& fault : faults.found) messages.push_back(fault.message);
+  for (const input_fault& fault : faults.found) messages.push_back(fault_text(fault));
   return messages;
 }
 
@@ -116,15 +117,16 @@ TEST_F(input_readers_in_folder, a_file_number_not_open_reads_as_before) {
 
 // The gathered faults end the run together: the input file named as the
 // program names it, the faults of a second file after those of the input
-// file, each with its file's name; the result files removed.
+// file, each with its file's name, each file's in line order whatever order
+// they were found in; the result files removed.
 TEST_F(input_readers_in_folder, gathered_faults_of_two_files_are_refused_on_one_screen) {
   write_bytes("ergebnis.003", "alte Liste");
   write_bytes("ergebnis.bmp", "alte Skizze");
   input_faults faults;
-  add_input_fault(faults, "material.dat",
-                  "Zeile 5 (Betonfestigkeitsklasse): Schluessel 26 gibt es nicht");
-  add_input_fault(faults, "KV_TEST.INP", "Zeile 7 (Hoehe H [m]): \"3,0\" ist keine Zahl");
-  add_input_fault(faults, "KV_TEST.INP", "Zeile 25 (Anzahl): \"fuenf\" ist keine Zahl");
+  add_line_fault(faults, "material.dat", 5,
+                 "Betonfestigkeitsklasse:", "Schluessel 26 gibt es nicht");
+  add_line_fault(faults, "KV_TEST.INP", 25, "Anzahl", "\"fuenf\" ist keine Zahl");
+  add_line_fault(faults, "KV_TEST.INP", 7, "Hoehe H [m]", "\"3,0\" ist keine Zahl");
   const input_refusal_values values{
       "kv_test.inp", "Das Bauteil wird nicht berechnet.", {"ergebnis.003", "ergebnis.bmp"}};
   EXPECT_EXIT(
@@ -144,6 +146,29 @@ TEST_F(input_readers_in_folder, gathered_faults_of_two_files_are_refused_on_one_
   write_bytes("ergebnis.003", "Liste");
   refuse_input_if_faulty(values, input_faults{});
   EXPECT_TRUE(std::filesystem::exists("ergebnis.003"));
+}
+
+// A reader says whether its line read cleanly, so that a check of the value
+// can pass over a line already named.
+TEST_F(input_readers_in_folder, a_reader_says_whether_its_line_read_cleanly) {
+  write_bytes("werte.txt", "Hoehe\r\n3.5\r\nBreite\r\n3,5\r\nName\r\nA, B\r\nText\r\nAB\r\n");
+  open_file("werte.txt", file_mode::reading, 4);
+  input_faults faults;
+  const labelled_number height = read_labelled_number(4, faults);
+  const labelled_number width = read_labelled_number(4, faults);
+  const labelled_text name = read_labelled_text_line(4, faults);
+  const labelled_text text = read_labelled_text_line(4, faults);
+  const labelled_number past_end = read_labelled_number(4, faults);
+  close_file(4);
+  EXPECT_TRUE(height.read_cleanly);
+  EXPECT_FALSE(width.read_cleanly);
+  EXPECT_FALSE(name.read_cleanly);
+  EXPECT_TRUE(text.read_cleanly);
+  EXPECT_FALSE(past_end.read_cleanly);
+  ASSERT_EQ(faults.found.size(), 3u);
+  EXPECT_EQ(faults.found[0].line_number, 4);
+  EXPECT_EQ(faults.found[1].line_number, 6);
+  EXPECT_EQ(fault_text(faults.found[2]), "Zeile 9 fehlt: die Datei endet nach Zeile 8.");
 }
 
 }  // namespace

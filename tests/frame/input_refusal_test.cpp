@@ -8,8 +8,10 @@
 #include <filesystem>
 
 #include "console_display.h"
+#include "file_access.h"
 #include "folder_test_support.h"
 #include "input_faults.h"
+#include "result_file_removal.h"
 
 namespace {
 
@@ -107,34 +109,78 @@ TEST_F(InputRefusal, AFileWithoutReadPermissionCannotBeRead) {
 }
 
 // Messages are broken at blanks, also those a program hands over as one
-// line; more than the screen holds end in "und N weitere".
-TEST(RefusalScreen, BreaksAtBlanksAndCountsWhatDoesNotFit) {
+// line; every message is shown, on as many screens of 18 rows as they need,
+// each message whole on one screen where it fits one.
+TEST(RefusalScreen, BreaksAtBlanksAndShowsEveryMessageScreenAfterScreen) {
   const std::string long_line =
       "Sporn laenge B1 0.5 m ist unzulaessig: sie muss kleiner als die Breite des Fundaments "
       "von 30 Grad sein.";
-  EXPECT_EQ(refusal_screen_rows({long_line}),
-            (std::vector<std::string>{"Sporn laenge B1 0.5 m ist unzulaessig: sie muss kleiner "
-                                      "als die Breite des",
-                                      "Fundaments von 30 Grad sein."}));
+  EXPECT_EQ(refusal_screen_pages({long_line}),
+            (std::vector<std::vector<std::string>>{{"Sporn laenge B1 0.5 m ist unzulaessig: sie "
+                                                    "muss kleiner als die Breite des",
+                                                    "Fundaments von 30 Grad sein."}}));
   std::vector<std::string> many;
-  for (int line = 1; line <= 12; ++line) {
+  for (int line = 1; line <= 39; ++line) {
     many.push_back("Zeile " + std::to_string(line) + " (Wert): \"x\" ist keine Zahl - " +
                    "Dezimalpunkt verwenden, nur die Zahl in die Zeile");
   }
-  // Two rows each: eight fit in 17 rows, the 18th says how many are left.
-  const std::vector<std::string> rows = refusal_screen_rows(many);
-  ASSERT_EQ(rows.size(), 17u);
-  EXPECT_EQ(rows[14],
-            "Zeile 8 (Wert): \"x\" ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl");
-  EXPECT_EQ(rows.back(), "und 4 weitere");
-  // Nine of two rows fill the 18 rows exactly.
-  many.resize(9);
-  EXPECT_EQ(refusal_screen_rows(many).size(), 18u);
+  // Two rows each: nine fill a screen's 18 rows, so 39 take five screens.
+  const auto pages = refusal_screen_pages(many);
+  ASSERT_EQ(pages.size(), 5u);
+  for (std::size_t page = 0; page < 4; ++page) EXPECT_EQ(pages[page].size(), 18u) << page;
+  EXPECT_EQ(pages[4].size(), 6u);
+  EXPECT_EQ(pages[1][0],
+            "Zeile 10 (Wert): \"x\" ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl");
+  EXPECT_EQ(pages[4][4],
+            "Zeile 39 (Wert): \"x\" ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl");
+  // A message of three rows does not begin in the last two rows of a screen.
+  std::vector<std::string> mixed(8, many[0]);
+  mixed.push_back(long_line + " " + long_line);
+  const auto mixed_pages = refusal_screen_pages(mixed);
+  ASSERT_EQ(mixed_pages.size(), 2u);
+  EXPECT_EQ(mixed_pages[0].size(), 16u);
+  EXPECT_EQ(mixed_pages[1].size(), 3u);
+  // No message: one screen without message rows.
+  EXPECT_EQ(refusal_screen_pages({}).size(), 1u);
 }
 
+// The screens of a refusal as the headless run prints them: every message,
+// a key prompt after each screen, the closing line on the last only.
+TEST_F(InputRefusalDeathTest, ShowsEveryScreenAndTheClosingLineOnTheLast) {
+  std::vector<std::string> many;
+  for (int line = 1; line <= 20; ++line) {
+    many.push_back("Zeile " + std::to_string(line) + " (Wert): \"x\" ist keine Zahl - " +
+                   "Dezimalpunkt verwenden, nur die Zahl in die Zeile");
+  }
+  EXPECT_EXIT(
+      {
+        headless_screen_into_file();
+        refuse_input(test_values, many);
+      },
+      ::testing::ExitedWithCode(2), "");
+  const std::string screen = read_bytes("screen.txt");
+  for (int line = 1; line <= 20; ++line) {
+    EXPECT_NE(screen.find("Zeile " + std::to_string(line) + " (Wert)"), std::string::npos) << line;
+  }
+  std::size_t heads = 0;
+  std::size_t prompts = 0;
+  for (std::size_t at = 0;
+       (at = screen.find("Eingabe-Fehler in kv_test.inp", at)) != std::string::npos; ++at)
+    ++heads;
+  for (std::size_t at = 0;
+       (at = screen.find("Weiter durch beliebige Taste", at)) != std::string::npos; ++at)
+    ++prompts;
+  EXPECT_EQ(heads, 3u);
+  EXPECT_EQ(prompts, 3u);
+  const std::size_t closing = screen.find("Das Bauteil wird nicht berechnet.");
+  ASSERT_NE(closing, std::string::npos);
+  EXPECT_GT(closing, screen.find("Zeile 20 (Wert)"));
+  EXPECT_EQ(screen.find("weitere"), std::string::npos);
+}
 
 TEST(screen_message, breaks_at_blanks_within_75_columns) {
-  const std::string message = "Zeile 25 (Nutzlast oben p [kN/m2]): \"7,5\" ist keine Zahl - Dezimalpunkt verwenden, "
+  const std::string message =
+      "Zeile 25 (Nutzlast oben p [kN/m2]): \"7,5\" ist keine Zahl - Dezimalpunkt verwenden, "
       "nur die Zahl in die Zeile";
   EXPECT_EQ(screen_message_lines(message),
             (std::vector<std::string>{
@@ -143,7 +189,6 @@ TEST(screen_message, breaks_at_blanks_within_75_columns) {
   EXPECT_EQ(screen_message_lines(std::string(80, 'x')),
             (std::vector<std::string>{std::string(75, 'x'), std::string(5, 'x')}));
 }
-
 
 TEST_F(InputRefusalDeathTest, ShowsTheScreenAndEndsWithStatusTwo) {
   write_bytes("ergebnis.003", "old listing");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame_test_support.h"
+#include "input_faults.h"
 
 namespace {
 
@@ -56,14 +57,14 @@ const std::vector<value_line_case> value_line_cases = {
 TEST_F(value_line_in_folder, a_value_line_holds_one_number_read_as_input_number_reads_it) {
   for (const value_line_case& c : value_line_cases) {
     SCOPED_TRACE("\"" + c.line + "\"");
-    const value_line_result result = check_value_line(c.line, 25, label);
+    const value_line_result result = check_value_line(c.line);
     EXPECT_EQ(result.accepted, c.value.has_value());
     if (!c.value) {
-      EXPECT_EQ(result.refusal, c.refusal);
+      EXPECT_EQ(fault_text({"kv_test.inp", 25, label, result.reason}), c.refusal);
       continue;
     }
     EXPECT_TRUE(same_bits(result.value, *c.value)) << result.value;
-    EXPECT_EQ(result.refusal, "");
+    EXPECT_EQ(result.reason, "");
     // The same text through input_number: the same float, bit for bit.
     write_bytes("wert.txt", c.line + "\r\n");
     open_file("wert.txt", file_mode::reading, 3);
@@ -75,12 +76,12 @@ TEST_F(value_line_in_folder, a_value_line_holds_one_number_read_as_input_number_
 
 TEST(text_value_line, a_comma_or_an_open_quotation_mark_is_refused) {
   const std::string line_7 = "Zeile 7 (Konsole an Position): ";
-  EXPECT_EQ(text_value_line_refusal("Stuetze, B3", 7, "Konsole an Position:"),
+  EXPECT_EQ(line_7 + text_value_line_fault("Stuetze, B3"),
             line_7 + "\"Stuetze, B3\" enthaelt ein Komma - den Text ohne Komma eingeben");
-  EXPECT_EQ(text_value_line_refusal("\"Stuetze B3", 7, "Konsole an Position:"),
+  EXPECT_EQ(line_7 + text_value_line_fault("\"Stuetze B3"),
             line_7 + "\"\"Stuetze B3\" - das Anfuehrungszeichen wird nicht geschlossen");
   for (const char* accepted : {"Stuetze B3", "\"Stuetze B3\"", "", "  w  ", "Pos. 4; Achse B"}) {
-    EXPECT_EQ(text_value_line_refusal(accepted, 7, "Konsole an Position:"), "") << accepted;
+    EXPECT_EQ(text_value_line_fault(accepted), "") << accepted;
   }
 }
 
@@ -90,23 +91,39 @@ TEST(text_value_line, a_comma_or_an_open_quotation_mark_is_refused) {
 TEST(typed_text, shows_bytes_outside_printable_ascii_by_their_code) {
   EXPECT_EQ(quoted_typed_text("  5\xFF "), "\"5<FF>\"");
   EXPECT_EQ(quoted_typed_text("5\tm\r"), "\"5<Tab>m<CR>\"");
-  EXPECT_EQ(quoted_typed_text("\x84" "berh\x94hung\x7F\x01"), "\"<84>berh<94>hung<7F><01>\"");
+  EXPECT_EQ(quoted_typed_text("\x84"
+                              "berh\x94hung\x7F\x01"),
+            "\"<84>berh<94>hung<7F><01>\"");
   // Cut after 30 typed characters, never inside a shown code.
   EXPECT_EQ(quoted_typed_text(std::string(29, 'x') + "\xFF\xFF"),
             "\"" + std::string(29, 'x') + "<FF>...\"");
-  const value_line_result refused = check_value_line("5\xFF", 7, "Hoehe H [m]");
-  EXPECT_EQ(refused.refusal, "Zeile 7 (Hoehe H [m]): \"5<FF>\"" + not_a_number);
+  const value_line_result refused = check_value_line("5\xFF");
+  EXPECT_EQ(refused.reason, "\"5<FF>\"" + not_a_number);
 }
 
 TEST(missing_line, names_the_line_its_label_and_where_the_file_ends) {
-  EXPECT_EQ(missing_line_refusal(25, label),
+  const auto missing = [](int line_number, const std::string& line_label) {
+    return fault_text(
+        {"kv_test.inp", line_number, line_label, missing_line_reason(line_number), " "});
+  };
+  EXPECT_EQ(missing(25, label),
             "Zeile 25 (Nutzlast oben p [kN/m2]) fehlt: die Datei endet nach Zeile 24.");
-  EXPECT_EQ(missing_line_refusal(8, ""), "Zeile 8 fehlt: die Datei endet nach Zeile 7.");
-  EXPECT_EQ(missing_line_refusal(1, ""), "Zeile 1 fehlt: die Datei ist leer.");
-  // A label is named without its blanks and colon, a long one cut.
-  EXPECT_EQ(line_and_label(9, "  Beton C:  "), "Zeile 9 (Beton C)");
-  EXPECT_EQ(line_and_label(9, std::string(60, 'L')), "Zeile 9 (" + std::string(50, 'L') + "...)");
+  EXPECT_EQ(missing(8, ""), "Zeile 8 fehlt: die Datei endet nach Zeile 7.");
+  EXPECT_EQ(missing(1, ""), "Zeile 1 fehlt: die Datei ist leer.");
 }
 
+// A label is named without its blanks and colon; a long one is cut at a
+// blank and never leaves a parenthesis open.
+TEST(line_label, is_cut_at_a_blank_before_an_open_parenthesis) {
+  EXPECT_EQ(line_and_label(9, "  Beton C:  "), "Zeile 9 (Beton C)");
+  EXPECT_EQ(line_and_label(11, "Betonstahl DIN 1045-1 (420, 450, 501, 502, 503, 504, 550, 600):"),
+            "Zeile 11 (Betonstahl DIN 1045-1...)");
+  EXPECT_EQ(line_and_label(7, "Abstand der Dachtraeger untereinander in Laengsrichtung a [m]"),
+            "Zeile 7 (Abstand der Dachtraeger untereinander in...)");
+  EXPECT_EQ(line_and_label(7, "Breite (m) des Sockels der Wand auf der Talseite des Hanges"),
+            "Zeile 7 (Breite (m) des Sockels der Wand auf der Talseite...)");
+  // Without a blank to cut at, after 50 characters.
+  EXPECT_EQ(line_and_label(9, std::string(60, 'L')), "Zeile 9 (" + std::string(50, 'L') + "...)");
+}
 
 }  // namespace

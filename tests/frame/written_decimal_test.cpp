@@ -15,8 +15,8 @@ TEST(WrittenDecimal, BoundsOfTypedValuesHoldOnTheirDecimals) {
   };
   constexpr row sums[] = {
       {23.3f, 10.0f, 13.3f, 0},  // girder depth at its flanges' sum
-      {23.3f, 2.1f, 21.2f, 0},   {23.2f, 10.0f, 13.3f, -1}, {23.4f, 10.0f, 13.3f, 1},
-      {0.3f, 0.1f, 0.2f, 0},     {-1.5f, -0.75f, -0.75f, 0},
+      {23.3f, 2.1f, 21.2f, 0},  {23.2f, 10.0f, 13.3f, -1},  {23.4f, 10.0f, 13.3f, 1},
+      {0.3f, 0.1f, 0.2f, 0},    {-1.5f, -0.75f, -0.75f, 0},
   };
   for (const row& r : sums) {
     const auto order = decimal(r.value) <=> decimal(r.a) + decimal(r.b);

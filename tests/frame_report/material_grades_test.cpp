@@ -442,7 +442,7 @@ TEST_F(material_file_test, reads_all_fifteen_lines) {
   material_selection m;
   frame_line_texts lines{"vorher", ""};
   input_faults faults;
-  read_material_file(m, lines, faults);
+  read_material_file(m, lines, faults, concrete_and_rebar_keys);
   EXPECT_TRUE(faults.found.empty());
   EXPECT_TRUE(recorded_errors().empty());
   EXPECT_EQ(lines.line_buffer, "DIN 1045-1 / DIN EN 1992");
@@ -468,7 +468,7 @@ TEST_F(material_file_test, lines_after_line_fifteen_change_nothing) {
   material_selection m;
   frame_line_texts lines;
   input_faults faults;
-  read_material_file(m, lines, faults);
+  read_material_file(m, lines, faults, concrete_and_rebar_keys);
   EXPECT_TRUE(faults.found.empty());
   EXPECT_TRUE(recorded_errors().empty());
   EXPECT_EQ(m.norm_code, 111);
@@ -590,9 +590,9 @@ TEST_F(material_file_test, keys_without_a_row_are_refused_with_the_keys_of_their
 
 // The whole message for a DIN 1045-1 concrete key of 29 and its lines on the screen.
 TEST(material_key_message, names_line_label_key_and_the_keys_of_the_table) {
-  const std::string message =
-      material_key_refusal(9, "Betonfestigkeitsklasse DIN 1045-1, fck:", 29,
-                           {12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90, 100});
+  const std::string message = fault_text(
+      {"material.dat", 9, "Betonfestigkeitsklasse DIN 1045-1, fck:",
+       material_key_fault(29, {12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90, 100})});
   EXPECT_EQ(message,
             "Zeile 9 (Betonfestigkeitsklasse DIN 1045-1, fck): Schluessel 29 gibt es nicht - "
             "zulaessig sind 12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90, 100.");
@@ -640,7 +640,7 @@ TEST_F(material_file_test, only_the_keys_a_run_uses_must_have_a_row) {
     const input_faults faults = material_file_faults(c.used);
     ASSERT_EQ(faults.found.size(), c.messages.size());
     for (std::size_t i = 0; i < c.messages.size(); ++i) {
-      EXPECT_EQ(faults.found[i].message.rfind(c.messages[i], 0), 0u) << faults.found[i].message;
+      EXPECT_EQ(fault_text(faults.found[i]).rfind(c.messages[i], 0), 0u) << fault_text(faults.found[i]);
     }
   }
 }
@@ -665,10 +665,11 @@ TEST_F(material_file_test, a_standard_line_that_names_no_standard_is_refused) {
     write_lines("material.dat", file_lines(line, "16", "300", "29", "500", "235", "113"));
     const input_faults faults = material_file_faults();
     ASSERT_EQ(faults.found.size(), 1u);
-    EXPECT_EQ(faults.found[0].message, standard_line_refusal(line));
+    EXPECT_EQ(faults.found[0].line_number, 3);
+    EXPECT_EQ(faults.found[0].message, standard_line_fault(line));
   }
-  EXPECT_EQ(standard_line_refusal("Eurocode 2"),
-            "Zeile 3: \"Eurocode 2\" nennt keine Norm - zulaessig sind \"DIN 1045-1 / DIN EN "
+  EXPECT_EQ(fault_text({"material.dat", 3, "", standard_line_fault("Eurocode 2")}),
+            "Zeile 3: \"Eurocode 2\" waehlt keine der beiden Normen - zulaessig sind \"DIN 1045-1 / DIN EN "
             "1992\" (ein Text mit \"-1\") und \"DIN 1045-88\" (ein Text mit \"88\")");
 }
 
@@ -707,9 +708,9 @@ TEST_F(material_file_test, a_missing_file_leaves_the_default_rows_for_the_rest_o
   material_selection m;
   frame_line_texts lines;
   input_faults faults;
-  read_material_file(m, lines, faults);
+  read_material_file(m, lines, faults, concrete_and_rebar_keys);
   ASSERT_EQ(faults.found.size(), 1u);
-  EXPECT_EQ(faults.found[0].message, "Die Materialdatei material.dat fehlt im Programmordner.");
+  EXPECT_EQ(fault_text(faults.found[0]), "Die Materialdatei material.dat fehlt im Programmordner.");
   expect_default_rows(m);
   EXPECT_TRUE(recorded_errors().empty());
 }
@@ -720,9 +721,9 @@ TEST_F(material_file_test, second_call_replaces_every_value) {
   material_selection m;
   frame_line_texts lines;
   input_faults faults;
-  read_material_file(m, lines, faults);
+  read_material_file(m, lines, faults, concrete_and_rebar_keys);
   write_lines("material.dat", file_lines("DIN 1045-88", "15", "500", "100", "600", "355", "503"));
-  read_material_file(m, lines, faults);
+  read_material_file(m, lines, faults, concrete_and_rebar_keys);
   EXPECT_TRUE(faults.found.empty());
   EXPECT_EQ(m.norm_code, 111);
   EXPECT_EQ(m.concrete_name_b, "B15");

@@ -255,7 +255,7 @@ TEST_F(input_head_test, short_file_is_a_fault_naming_its_first_missing_line) {
     read_head("kv_kurz.inp");
     close_file(data_file_number);
     ASSERT_EQ(faults.found.size(), 1u);
-    EXPECT_EQ(faults.found[0].message, c.message);
+    EXPECT_EQ(fault_text(faults.found[0]), c.message);
   }
   EXPECT_TRUE(recorded_errors().empty());
 }

@@ -118,7 +118,7 @@ TEST_F(buckling_listing, whole_example_under_din_1045_88_from_the_material_file)
   // B25 of the material file: E 3.0e7, G 7.8e6 kN/m2.
   write_bytes("material.dat", material_file(material_choice{}));
   girder_program program;
-  read_material_file(program.materials, program.lines, program.faults);
+  read_material_file(program.materials, program.lines, program.faults, concrete_and_rebar_keys);
   EXPECT_TRUE(program.faults.found.empty());
   select_girder_material(program);
   rectangle_30_by_100(program);

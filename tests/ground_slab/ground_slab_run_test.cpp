@@ -1299,7 +1299,7 @@ TEST_F(ground_slab_faulty_files, the_standard_line_must_name_a_standard_and_unus
   EXPECT_EQ(refused.exit_status, 2);
   EXPECT_TRUE(words_in_order(refused.standard_output,
                              {"Eingabe-Fehler in material.dat",
-                              "Zeile 3: \"DIN EN 1992\" nennt keine Norm - zulaessig sind \"DIN "
+                              "Zeile 3: \"DIN EN 1992\" waehlt keine der beiden Normen - zulaessig sind \"DIN "
                               "1045-1 / DIN EN 1992\" (ein Text mit \"-1\") und \"DIN 1045-88\" "
                               "(ein Text mit \"88\")",
                               "Die Bodenplatte wird nicht berechnet."}));

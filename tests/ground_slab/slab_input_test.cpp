@@ -72,7 +72,7 @@ TEST_F(slab_input_file, a_short_file_or_a_comma_in_the_answer_is_gathered) {
     program.lines.blank_pad = std::string(62, ' ');
     read_slab_input(program);
     ASSERT_EQ(program.faults.found.size(), 1u);
-    EXPECT_EQ(program.faults.found[0].message, c.message);
+    EXPECT_EQ(fault_text(program.faults.found[0]), c.message);
     EXPECT_EQ(program.slab.slab_thickness, 20);
     EXPECT_EQ(program.slab.auto_thickness_answer, "");
   }

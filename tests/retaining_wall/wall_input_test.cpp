@@ -68,7 +68,7 @@ TEST_F(wall_input, a_short_file_is_a_fault_naming_its_first_missing_line) {
   EXPECT_TRUE(recorded_errors().empty());
   ASSERT_EQ(faults.found.size(), 1u);
   EXPECT_EQ(faults.found[0].file_name, "kv_wst.inp");
-  EXPECT_EQ(faults.found[0].message, "Zeile 8 fehlt: die Datei endet nach Zeile 7.");
+  EXPECT_EQ(fault_text(faults.found[0]), "Zeile 8 fehlt: die Datei endet nach Zeile 7.");
   EXPECT_EQ(w.height_h, entered(3.0));
   EXPECT_EQ(w.foot_height_h1, 0);  // the worked wall's values are all overwritten
   EXPECT_EQ(w.live_load_bottom, 0);

@@ -31,7 +31,7 @@ class flight_listing : public staircase_in_temporary_folder {
     write_lines("material.dat", {"Material", "Norm", din_1045_1 ? "DIN 1045-1" : "DIN 1045-88",
                                  "Beton B", "25", "Stahl", "500", "Beton C", "20", "Stahl", "503",
                                  "Baustahl", "235", "Holz", "113"});
-    read_material_file(program_.materials, program_.lines, program_.faults);
+    read_material_file(program_.materials, program_.lines, program_.faults, concrete_and_rebar_keys);
     take_stair_material_set(program_);
   }
 

@@ -63,7 +63,7 @@ TEST_F(stair_input_file, head_and_ten_pairs_are_a_fault_naming_line_26) {
   EXPECT_TRUE(recorded_errors().empty());
   ASSERT_EQ(program_.faults.found.size(), 1U);
   EXPECT_EQ(program_.faults.found[0].file_name, stair_input_name);
-  EXPECT_EQ(program_.faults.found[0].message, "Zeile 26 fehlt: die Datei endet nach Zeile 25.");
+  EXPECT_EQ(fault_text(program_.faults.found[0]), "Zeile 26 fehlt: die Datei endet nach Zeile 25.");
   EXPECT_EQ(program_.stair.riser_last, 1.0F);
   EXPECT_EQ(program_.stair.landing_height_bottom, 0);
   EXPECT_EQ(program_.stair.stair_live_load, 0);

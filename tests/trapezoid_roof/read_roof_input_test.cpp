@@ -59,7 +59,7 @@ TEST_F(read_roof_input_file, a_short_file_is_a_fault_naming_its_first_missing_li
   read_roof_input(head_, lines_, roof_, faults_);
   ASSERT_EQ(faults_.found.size(), 1u);
   EXPECT_EQ(faults_.found[0].file_name, "kv_trape.inp");
-  EXPECT_EQ(faults_.found[0].message, "Zeile 8 fehlt: die Datei endet nach Zeile 7.");
+  EXPECT_EQ(fault_text(faults_.found[0]), "Zeile 8 fehlt: die Datei endet nach Zeile 7.");
   EXPECT_EQ(roof_.beam_spacing, 4.5f);
   EXPECT_EQ(roof_.wind_uplift, 0);
   EXPECT_TRUE(recorded_errors().empty());

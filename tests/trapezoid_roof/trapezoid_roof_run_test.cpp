@@ -278,7 +278,7 @@ TEST_F(trapezoid_roof_run, values_beyond_the_design_are_refused_and_leave_no_res
   };
   const std::string spacing = "Zeile 7 (Achsabstand der Dachtraeger [m]): ";
   const std::string spacing_bound = " - hoechstens 9 m: ein groesserer Abstand wird nicht bemessen";
-  const std::string dead = "Zeile 11 (zusaetzliche staendige Ausbaulasten ohne EG T.Blec...): ";
+  const std::string dead = "Zeile 11 (zusaetzliche staendige Ausbaulasten ohne EG...): ";
   const std::string live = "Zeile 13 (Nutzlasten incl. Schneelasten [kN/m2]): ";
   const std::string wind = "Zeile 15 (Sonderlastfall Windsog abhebend [kN/m2]): ";
   const std::string load_bound = " kN/m2: eine groessere Last wird nicht bemessen";

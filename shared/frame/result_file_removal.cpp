@@ -1,0 +1,58 @@
+#include "result_file_removal.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "program_folder.h"
+#include "text_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every entry of the program folder (of any type) named like `name`.
+std::vector<std::string> entries_named(const std::string& name) {
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (same_name_ignoring_case(entry, name)) found.push_back(entry);
+  }
+  return found;
+}
+
+// The entries a result-file name stands for: the regular files a pattern
+// matches, or every entry named like a plain name.
+std::vector<std::string> entries_for(const std::string& name) {
+  if (name.find_first_of("*?") != std::string::npos) return find_matching_files(name);
+  return entries_named(name);
+}
+
+// A regular file the user may write: removed. Anything else stays.
+bool remove_entry(const std::string& entry) {
+  struct stat info {};
+  if (::lstat(entry.c_str(), &info) != 0) return true;  // gone meanwhile
+  if (!S_ISREG(info.st_mode)) return false;
+  if ((info.st_mode & S_IWUSR) == 0) return false;  // write-protected
+  return ::unlink(entry.c_str()) == 0;
+}
+
+}  // namespace
+
+std::vector<std::string> remove_result_files(const std::vector<std::string>& result_files) {
+  std::vector<std::string> kept;
+  for (const std::string& name : result_files) {
+    if (!is_bare_file_name(name)) continue;
+    for (const std::string& entry : entries_for(name)) {
+      if (!remove_entry(entry)) {
+        std::fprintf(stderr, "%s: kann nicht geloescht werden\n", entry.c_str());
+        kept.push_back(entry);
+      }
+    }
+  }
+  return kept;
+}
