@@ -145,6 +145,5 @@ void read_building_input(building_program& program) {
   refuse_unless_input_file_readable(building_refusal(), program.faults);
   read_input_values(program);
   refuse_input_if_faulty(building_refusal(), program.faults);
-  const std::vector<std::string> refused = meaningless_input_lines(program);
-  refuse_input_if_any(building_refusal(), refused);
+  refuse_input_if_faulty(building_refusal(), meaningless_input_faults(program));
 }

@@ -82,7 +82,7 @@ float run_slab_depth_pass(building_program& p, building_floor floor) {
   s.slab_load_total = slab_total_load(s, p.building.partition_load, f.with_partition_load);
   p.strip.strip_direction = 0;
   p.strip.strip_print = 0;
-  analyse_slab_strips(p);
+  analyse_slab_strips(p, floor);
   derive_design_moments(s, p.strip.strip_m_support, p.strip.strip_m_span);
   derive_column_loads(p, f);
   const float reason = bending_reason(p);

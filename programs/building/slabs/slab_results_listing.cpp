@@ -194,7 +194,7 @@ void write_slab_results(building_program& p, building_floor floor) {
   building_values& b = p.building;
   p.strip.strip_direction = 0;
   p.strip.strip_print = strip_tables_wanted;
-  analyse_slab_strips(p);
+  analyse_slab_strips(p, floor);
   listing_line("   ");
   listing_line(f.heading);
   listing_line(b.ruler_67);
