@@ -4,6 +4,7 @@
 #include "bar_proposals.h"
 #include "bearing_arithmetic.h"
 #include "bearing_listing.h"
+#include "corrected_input_mark.h"
 #include "listing_output.h"
 #include "number_text.h"
 
@@ -79,9 +80,9 @@ void write_horizontal_design(bearing_program& program) {
   listing_line("==============================");
   listing_text(
       using_text("    vorh.  horizontale Auflagerkraft von k####.## KN", b.horizontal_load));
-  listing_line(
-      using_text("  d####.## KN", stored(1.4 * static_cast<long double>(b.horizontal_load))) +
-      corrected_mark(b.horizontal_load_corrected));
+  listing_line(with_corrected_mark(
+      using_text("  d####.## KN", stored(1.4 * static_cast<long double>(b.horizontal_load))),
+      b.horizontal_load_corrected));
   listing_line("    kann durch folgende Massnahme aufgenommen werden:");
   if (b.dowel_diameter == friction_only_code) {
     listing_line("    Baulager Reibung ist ausreichend !");

@@ -1,14 +1,8 @@
 #include "bearing_input.h"
 
-#include <cmath>
-
-#include "bearing_arithmetic.h"
+#include "bearing_files.h"
 #include "input_file_head.h"
 #include "input_readers.h"
-#include "input_refusal.h"
-#include "number_text.h"
-#include "result_files.h"
-#include "rotation_class.h"
 #include "text_files.h"
 #include "typed_value_checks.h"
 
@@ -17,58 +11,6 @@ namespace {
 constexpr int input_file_number = data_file_number;
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-// The nib above a notch keeps at least this height (cm).
-constexpr long double least_nib_height = 12;
-
-std::vector<std::string> notch_refusal(const labelled_number& notch, float beam_height) {
-  if (!(notch.value > 0) ||
-      !(static_cast<long double>(beam_height) - notch.value < least_nib_height)) {
-    return {};
-  }
-  const std::string height = refused_value_text(beam_height);
-  if (!(static_cast<long double>(beam_height) > least_nib_height)) {
-    return {typed_value_refusal(notch, "der Traeger ist nur " + height +
-                                           " cm hoch: ueber einer Ausklinkung muessen mindestens "
-                                           "12 cm bleiben, er wird nur ohne Ausklinkung (0) "
-                                           "bemessen")};
-  }
-  const float largest = stored(static_cast<long double>(beam_height) - least_nib_height);
-  return {typed_value_refusal(notch, "hoechstens " + refused_value_text(largest) + " cm: vom " +
-                                         height +
-                                         " cm hohen Traeger bleiben ueber der Ausklinkung "
-                                         "mindestens 12 cm, eine kleinere Resthoehe wird nicht "
-                                         "bemessen")};
-}
-
-std::vector<std::string> rotation_refusal(const labelled_number& rotation) {
-  const rotation_reading reading = read_rotation(rotation.value);
-  if (rotation_within_classes(reading)) return {};
-  std::string how = rotation.value < 0 ? "Betrag als " : "als ";
-  std::string bound;
-  switch (reading.unit) {
-    case rotation_unit::radians:
-      how += "Bogenmass gelesen";
-      bound = "0.05 rad";
-      break;
-    case rotation_unit::degrees:
-      how += "Grad gelesen";
-      bound = "2.865 Grad (0.05 rad)";
-      break;
-    case rotation_unit::per_mille:
-      how += "Promille gelesen (" + refused_value_text(reading.rotation) + " rad)";
-      bound = "50 Promille (0.05 rad)";
-      break;
-  }
-  return {typed_value_refusal(rotation, how + ": hoechstens " + bound +
-                                            ", ein groesserer Drehwinkel wird nicht bemessen "
-                                            "(Promille bis 4 als Bogenmass eingeben: 3 Promille "
-                                            "= 0.003)")};
-}
-
-void append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
-  lines.insert(lines.end(), more.begin(), more.end());
-}
 
 }  // namespace
 
@@ -85,14 +27,6 @@ std::string designation_of_line(const std::string& line) {
   return line.substr(first, end - first);
 }
 
-const input_refusal_values& bearing_refusal() {
-  static const input_refusal_values values{
-      bearing_input_name,
-      "Es wird kein Lager berechnet.",
-      {"ergebnis.001", "ergebnis.003", sketch_image_name, bearing_cad_name, bearing_picture_name}};
-  return values;
-}
-
 void read_bearing_input(bearing_program& program) {
   bearing_values& bearing = program.bearing;
   open_file(bearing_input_name, file_mode::reading, input_file_number);
@@ -104,11 +38,14 @@ void read_bearing_input(bearing_program& program) {
   std::string designation_line;
   read_required_line(input_file_number, program.faults, designation_line);
   bearing.support_designation = designation_of_line(designation_line);
-  bearing.beam_height = read_labelled_value(input_file_number, program.faults);
+  program.typed.beam_height = read_labelled_number(input_file_number, program.faults);
+  bearing.beam_height = program.typed.beam_height.value;
   program.typed.notch_height = read_labelled_number(input_file_number, program.faults);
   bearing.notch_height = program.typed.notch_height.value;
-  bearing.support_length = read_labelled_value(input_file_number, program.faults);
-  bearing.support_width = read_labelled_value(input_file_number, program.faults);
+  program.typed.support_length = read_labelled_number(input_file_number, program.faults);
+  bearing.support_length = program.typed.support_length.value;
+  program.typed.support_width = read_labelled_number(input_file_number, program.faults);
+  bearing.support_width = program.typed.support_width.value;
   bearing.vertical_load = read_labelled_value(input_file_number, program.faults);
   bearing.horizontal_load = read_labelled_value(input_file_number, program.faults);
   program.typed.rotation_angle = read_labelled_number(input_file_number, program.faults);
@@ -118,42 +55,8 @@ void read_bearing_input(bearing_program& program) {
 
 void correct_bearing_input(bearing_values& bearing) {
   if (bearing.notch_height < 0) bearing.notch_height = 0;
-  if (bearing.vertical_load < 0) bearing.vertical_load_corrected = input_corrected_code;
-  if (bearing.horizontal_load < 0) bearing.horizontal_load_corrected = input_corrected_code;
-  bearing.vertical_load = std::fabs(bearing.vertical_load);
-  bearing.horizontal_load = std::fabs(bearing.horizontal_load);
-}
-
-std::vector<std::string> meaningless_input_lines(const bearing_values& bearing) {
-  // W = (width - 5) x 10 and L = (length - 6) x 10 must be above 0 mm: the
-  // side ratio L / W and every enlargement of a trial depend on it.
-  std::vector<std::string> lines;
-  if (!(bearing.support_width > 5)) {
-    lines.push_back("Auflager - Breite " + refused_value_text(bearing.support_width) +
-                    " cm ist unzulaessig: sie muss groesser als 5 cm sein.");
-  }
-  if (!(bearing.support_length > 6)) {
-    lines.push_back("Auflager - Laenge " + refused_value_text(bearing.support_length) +
-                    " cm ist unzulaessig: sie muss groesser als 6 cm sein.");
-  }
-  return lines;
-}
-
-std::vector<std::string> refused_input_lines(const bearing_typed_values& typed,
-                                             const bearing_values& bearing) {
-  std::vector<std::string> lines = notch_refusal(typed.notch_height, bearing.beam_height);
-  append(lines, meaningless_input_lines(bearing));
-  append(lines, rotation_refusal(typed.rotation_angle));
-  return lines;
-}
-
-void read_and_check_bearing_input(bearing_program& program) {
-  refuse_unless_input_file_readable(bearing_refusal(), program.faults);
-  read_bearing_input(program);
-  refuse_input_if_faulty(bearing_refusal(), program.faults);
-  const std::vector<std::string> refused = refused_input_lines(program.typed, program.bearing);
-  refuse_input_if_any(bearing_refusal(), refused);
-  correct_bearing_input(program.bearing);
+  take_magnitude_marked(bearing.vertical_load, bearing.vertical_load_corrected);
+  take_magnitude_marked(bearing.horizontal_load, bearing.horizontal_load_corrected);
 }
 
 void select_working_material(bearing_program& program) {

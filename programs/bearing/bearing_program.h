@@ -14,7 +14,10 @@
 
 // The typed values that a refusal names by line and label.
 struct bearing_typed_values {
+  labelled_number beam_height;     // line 9
   labelled_number notch_height;    // line 11
+  labelled_number support_length;  // line 13
+  labelled_number support_width;   // line 15
   labelled_number rotation_angle;  // line 21
 };
 

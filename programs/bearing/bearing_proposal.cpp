@@ -1,7 +1,8 @@
 // The output of a trial: the proposal of an accepted bearing, and the block
 // that says no bearing can be designed.
-#include "bearing_listing.h"
 #include "bearing_arithmetic.h"
+#include "bearing_listing.h"
+#include "corrected_input_mark.h"
 #include "en1337_check.h"
 #include "fire_resistance.h"
 #include "listing_output.h"
@@ -57,8 +58,8 @@ void write_proposal_block(bearing_values& b) {
   listing_line(using_text("  d#####.## KN", design_value(b.allowable_force)));
   listing_line("    ---------------------------------------------------");
   listing_text(using_text("    vorh.Auflagerkraft k#####.## KN", b.vertical_load));
-  listing_line(using_text("  = ### % Ausnutzung", b.utilisation_percent) +
-               corrected_mark(b.vertical_load_corrected));
+  listing_line(with_corrected_mark(using_text("  = ### % Ausnutzung", b.utilisation_percent),
+                                   b.vertical_load_corrected));
   listing_line(
       using_text("    Drehwinkel - Klasse betraegt ##.### rad (Bogenmass)", b.rotation_class));
   if (b.rotation_class == 0) {

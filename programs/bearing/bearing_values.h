@@ -1,7 +1,7 @@
 // Program-wide values of the bearing program: one support of a precast beam
 // and the elastomeric bearing tried on it. Every value starts at 0 (texts
-// empty) and is a 32-bit value; formulas are evaluated in long double and
-// rounded once where they are stored.
+// empty, flags false) and every number is a 32-bit value; formulas are
+// evaluated in long double and rounded once where they are stored.
 #pragma once
 
 #include <string>
@@ -15,7 +15,6 @@ inline constexpr float trial_failed_code = 111;         // trial_failure_code; f
 inline constexpr float general_part_done_code = 111;    // general_part_written
 inline constexpr float first_proposal_open_code = 222;  // first_proposal_code before it
 inline constexpr float cad_file_written_code = 222;     // cad_file_code
-inline constexpr float input_corrected_code = 111;      // listing marks "(korrigierte Eingabe)"
 
 struct bearing_values {
   // --- Input of "kv_lager.inp" ---------------------------------------------
@@ -28,9 +27,9 @@ struct bearing_values {
   float horizontal_load = 0;        // kN, made positive
   float rotation_angle = 0;         // rad, degrees or per mille by size; changed in place
 
-  // --- Correction flags (0 or input_corrected_code) -------------------------
-  float vertical_load_corrected = 0;    // typed negative, made positive
-  float horizontal_load_corrected = 0;  // typed negative, made positive
+  // --- Corrected input: the listing marks "(korrigierte Eingabe)" -----------
+  bool vertical_load_corrected = false;    // typed negative, made positive
+  bool horizontal_load_corrected = false;  // typed negative, made positive
 
   // --- Working material -----------------------------------------------------
   float concrete_class = 0;  // class key of the active standard

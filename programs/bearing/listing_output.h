@@ -4,14 +4,8 @@
 
 #include <string>
 
-#include "bearing_values.h"
 #include "text_files.h"
 
 inline void listing_line(const std::string& text) { write_line(result_channel, text); }
 
 inline void listing_text(const std::string& text) { write_text(result_channel, text); }
-
-// The end of a listing line that prints a typed value the program corrected.
-inline std::string corrected_mark(float flag) {
-  return flag == input_corrected_code ? " (korrigierte Eingabe)" : "";
-}

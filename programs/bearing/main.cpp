@@ -2,6 +2,7 @@
 // beam, from "kv_lager.inp" to its listing, picture and CAD hand-over file.
 #include "bearing_input.h"
 #include "bearing_program.h"
+#include "bearing_refusal.h"
 #include "material_file.h"
 #include "program_run.h"
 #include "project_file.h"

@@ -9,6 +9,7 @@
 #include "input_readers.h"
 #include "line_texts.h"
 #include "text_files.h"
+#include "written_decimal.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ void note_corrected_inputs(building_program& program) {
   const auto values = building_input_values(program);
   for (std::size_t i = 0; i < values.size(); ++i) {
     const float typed = program.typed_input[i].value;
-    if (typed != 0 && *values[i].target != typed && i != index_of(input_at::storey_h_og)) {
+    if (typed != 0 && decimal(*values[i].target) != decimal(typed) &&
+        i != index_of(input_at::storey_h_og)) {
       program.building.corrected.set(static_cast<input_at>(i + 1));
     }
   }
@@ -143,6 +145,5 @@ void read_building_input(building_program& program) {
   refuse_unless_input_file_readable(building_refusal(), program.faults);
   read_input_values(program);
   refuse_input_if_faulty(building_refusal(), program.faults);
-  const std::vector<std::string> refused = meaningless_input_lines(program);
-  refuse_input_if_any(building_refusal(), refused);
+  refuse_input_if_faulty(building_refusal(), meaningless_input_faults(program));
 }

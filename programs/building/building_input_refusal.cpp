@@ -1,8 +1,7 @@
 #include "building_input_refusal.h"
 
-#include "building_arithmetic.h"
 #include "building_input.h"
-#include "input_refusal.h"
+#include "refusal_texts.h"
 #include "result_files.h"
 #include "typed_value_checks.h"
 
@@ -18,39 +17,67 @@ bool one_of(float value, std::initializer_list<float> allowed) {
 // The least allowable soil pressure a single footing is designed for.
 constexpr float least_soil_pressure = 50;
 
-void check_count(std::vector<std::string>& lines, const labelled_number& typed, const char* label,
+// A refusal of the value on `typed`'s line in words of its own.
+void add_fault(input_faults& faults, const labelled_number& typed, const std::string& message) {
+  add_line_fault(faults, building_input_name, typed.line_number, typed.label, message);
+}
+
+// "VALUE - reason" on `typed`'s line.
+void add_reason(input_faults& faults, const labelled_number& typed, const std::string& reason) {
+  add_value_fault(faults, building_input_name, typed, reason);
+}
+
+void check_count(input_faults& faults, const labelled_number& typed, const char* label,
                  float count) {
   if (!is_whole_count(typed.value)) {
-    lines.push_back(not_whole_refusal(typed));
+    add_reason(faults, typed, "eine Anzahl ist eine ganze Zahl");
   } else if (count > building_count_limit) {
-    lines.push_back(std::string(label) + " " + refused_value_text(count) +
-                    " ist unzulaessig: hoechstens 1000.");
+    add_fault(faults, typed,
+              std::string(label) + " " + refused_value_text(count) +
+                  " ist unzulaessig: hoechstens 1000.");
   }
 }
 
-void check_upper_floor_height(std::vector<std::string>& lines, const labelled_number& height,
+void check_upper_floor_height(input_faults& faults, const labelled_number& height,
                               const labelled_number& count) {
   if (count.value > 0 && !(height.value > 0)) {
-    lines.push_back(typed_value_refusal(
-        height, "mit Obergeschossen (Zeile " + std::to_string(count.line_number) + ": " +
-                    refused_value_text(count.value) +
-                    ") muss H2 groesser als 0 m sein: ohne Hoehe entfielen die Obergeschosse"));
+    add_reason(faults, height,
+               "mit Obergeschossen (Zeile " + std::to_string(count.line_number) + ": " +
+                   refused_value_text(count.value) +
+                   ") muss H2 groesser als 0 m sein: ohne Hoehe entfielen die Obergeschosse");
   }
 }
 
-void check_soil_pressure(std::vector<std::string>& lines, const labelled_number& typed) {
+void check_soil_pressure(input_faults& faults, const labelled_number& typed) {
   if (typed.value > 0 && typed.value < least_soil_pressure) {
-    lines.push_back(
-        typed_value_refusal(typed, "unter 50 kN/m2 bemisst das Programm keine Einzelfundamente"));
+    add_reason(faults, typed, "unter 50 kN/m2 bemisst das Programm keine Einzelfundamente");
   }
 }
 
-void check_live_load(std::vector<std::string>& lines, const char* floor, float live,
-                     float partition) {
-  if (wide(live) + wide(partition) < 0) {
-    lines.push_back(std::string("Nutzlast ") + floor + " " + refused_value_text(live) +
-                    " + Trennwandzuschlag " + refused_value_text(partition) +
-                    " kN/m2 ist negativ.");
+// The partition surcharge adds to the live load of the slabs over EG and
+// OG; a negative one would design them for less than their typed loads.
+void check_partition_load(input_faults& faults, const labelled_number& typed) {
+  if (typed.value < 0) {
+    add_reason(faults, typed,
+               "mindestens 0 kN/m2: ein negativer Zuschlag minderte die Deckenlasten");
+  }
+}
+
+void check_wind_zone(input_faults& faults, const labelled_number& typed) {
+  if (!one_of(typed.value, {1, 2, 3, 4})) {
+    add_fault(faults, typed,
+              "Windzone " + refused_value_text(typed.value) +
+                  " ist unzulaessig: erlaubt ist eine ganze Zahl von 1 bis 4.");
+  }
+}
+
+// Below 0 means no earthquake design and stays.
+void check_quake_zone(input_faults& faults, const labelled_number& typed) {
+  if (!(typed.value < 0) && !one_of(typed.value, {0, 1, 2, 3})) {
+    add_fault(faults, typed,
+              "ERDBEBENZONE " + refused_value_text(typed.value) +
+                  " ist unzulaessig: erlaubt ist eine ganze Zahl von 0 bis 3, negativ ohne "
+                  "Erdbeben.");
   }
 }
 
@@ -63,26 +90,18 @@ const input_refusal_values& building_refusal() {
   return values;
 }
 
-std::vector<std::string> meaningless_input_lines(const building_program& p) {
+input_faults meaningless_input_faults(const building_program& p) {
   const building_values& b = p.building;
-  const float quake_zone = p.section.quake_zone;
-  std::vector<std::string> lines;
-  check_count(lines, typed_input(p, input_at::axis_count), "Anzahl Achsen", b.axis_count);
-  check_count(lines, typed_input(p, input_at::mid_axis_count), "Anzahl Mittel Achsen",
+  input_faults faults;
+  check_count(faults, typed_input(p, input_at::axis_count), "Anzahl Achsen", b.axis_count);
+  check_count(faults, typed_input(p, input_at::mid_axis_count), "Anzahl Mittel Achsen",
               b.mid_axis_count);
-  check_upper_floor_height(lines, typed_input(p, input_at::storey_h_og),
+  check_upper_floor_height(faults, typed_input(p, input_at::storey_h_og),
                            typed_input(p, input_at::og_count));
-  check_count(lines, typed_input(p, input_at::og_count), "Anzahl der Obergeschosse", b.og_count);
-  check_soil_pressure(lines, typed_input(p, input_at::soil_pressure_allow));
-  check_live_load(lines, "EG", b.live_eg, b.partition_load);
-  if (b.og_count > 0) check_live_load(lines, "OG", b.live_og, b.partition_load);
-  if (!one_of(b.wind_zone, {1, 2, 3, 4})) {
-    lines.push_back("Windzone " + refused_value_text(b.wind_zone) +
-                    " ist unzulaessig: erlaubt sind 1 bis 4.");
-  }
-  if (!(quake_zone < 0) && !one_of(quake_zone, {0, 1, 2, 3})) {
-    lines.push_back("ERDBEBENZONE " + refused_value_text(quake_zone) +
-                    " ist unzulaessig: erlaubt sind 0 bis 3, negativ ohne Erdbeben.");
-  }
-  return lines;
+  check_count(faults, typed_input(p, input_at::og_count), "Anzahl der Obergeschosse", b.og_count);
+  check_soil_pressure(faults, typed_input(p, input_at::soil_pressure_allow));
+  check_partition_load(faults, typed_input(p, input_at::partition_load));
+  check_wind_zone(faults, typed_input(p, input_at::wind_zone));
+  check_quake_zone(faults, typed_input(p, input_at::quake_zone));
+  return faults;
 }

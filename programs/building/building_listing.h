@@ -5,18 +5,17 @@
 
 #include <string>
 
+#include "corrected_input_mark.h"
 #include "number_text.h"
 #include "text_files.h"
 
 // A whole line, ended with CR LF.
 inline void listing_line(const std::string& text) { write_line(result_channel, text); }
 
-// The end of a line that prints a typed value the program corrected.
-inline const std::string corrected_input_mark = "    (korrigierte Eingabe)";
-
-// A line that prints typed values, marked when one of them was corrected.
+// A line that prints typed values, marked "(korrigierte Eingabe)" after four
+// blanks when one of them was corrected.
 inline void listing_line(const std::string& text, bool corrected) {
-  listing_line(corrected ? text + corrected_input_mark : text);
+  listing_line(with_corrected_mark(text, corrected, 4));
 }
 
 // The number text without its leading blank ("12", "-0.5").

@@ -11,7 +11,7 @@
 // where the section design reads them.
 #pragma once
 
-#include <bitset>
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -22,6 +22,8 @@ enum class building_floor { eg, og, dg };
 struct building_values;
 // One value of the building, chosen by a table (a floor's or a member's).
 using building_field = float building_values::*;
+// One flag of the building, chosen the same way.
+using building_mark = bool building_values::*;
 
 // Codes of the building program.
 inline constexpr float load_direction_length =
@@ -82,12 +84,12 @@ enum class input_at {
 // The typed values (not 0) that the reading changed: the input listing
 // marks each line that prints one of them "(korrigierte Eingabe)".
 struct corrected_inputs {
-  std::bitset<building_input_count + 1> positions;
+  std::array<bool, building_input_count + 1> at_position{};  // [0] unused
 
-  void set(input_at at) { positions.set(static_cast<std::size_t>(at)); }
+  void set(input_at at) { at_position[static_cast<std::size_t>(at)] = true; }
   bool any(std::initializer_list<input_at> values) const {
     for (const input_at at : values) {
-      if (positions.test(static_cast<std::size_t>(at))) return true;
+      if (at_position[static_cast<std::size_t>(at)]) return true;
     }
     return false;
   }
@@ -293,9 +295,9 @@ struct building_values {
   // --- Slab results per floor (steps 7 to 9) ---------------------------
   // A floor that is not designed leaves them 0; an identical slab copies
   // the results and column loads of its source, not its slab loads.
-  float slab_h_corrected_eg = 0;  // 111 once the iteration raised the depth over EG
-  float slab_h_corrected_og = 0;
-  float slab_h_corrected_dg = 0;
+  bool slab_h_corrected_eg = false;  // the iteration raised the depth over EG
+  bool slab_h_corrected_og = false;
+  bool slab_h_corrected_dg = false;
   float slab_h_result_eg = 0;  // m, final depth of the slab over EG
   float slab_h_result_og = 0;  // m
   float slab_h_result_dg = 0;  // m

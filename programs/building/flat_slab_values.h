@@ -11,7 +11,7 @@
 inline constexpr float strip_tables_wanted = 999;  // strip_print: list the strip tables
 inline constexpr float punching_code_yes = 111;    // punch_reinf_needed, punch_failed
 inline constexpr float no_bar_fits = 999;          // stirrup_ds: no listed bar is large enough
-inline constexpr float slab_depth_raised = 111;    // depth-corrected mark, slab_h_bound
+inline constexpr float slab_depth_raised = 111;    // slab_h_bound: the bound was reached
 
 // design_point: the three bending designs of a slab, in this order.
 inline constexpr float design_point_span = 1;

@@ -1,5 +1,7 @@
 #include "canopy_input.h"
 
+#include <string>
+
 #include "text_files.h"
 #include "typed_value_checks.h"
 
@@ -16,6 +18,31 @@ constexpr std::array<float canopy_values::*, 12> input_value_order = {
 };
 
 bool is_flag(float value) { return value == 0 || value == 1; }
+
+// A value above its largest by its magnitude; a negative one says so
+// ("-25 - Betrag hoechstens 20 m").
+void refuse_above(const labelled_number& typed, float largest, const std::string& bound_words,
+                  input_faults& refused) {
+  if (magnitude_above(typed, largest)) {
+    add_value_fault(refused, canopy_input_name, typed, magnitude_reason(typed, bound_words));
+  }
+}
+
+// The drift classes start at a ratio of 2: a ratio below it designs no
+// drift, so one above 1 (no drift) and below 2 would be designed as less
+// than typed, and a negative one means nothing.
+constexpr float least_drift_ratio = 2;
+
+void refuse_snow_drift_ratio(const labelled_number& ratio, input_faults& refused) {
+  if (ratio.value < 0) {
+    add_value_fault(refused, canopy_input_name, ratio,
+                    "nicht negativ: 1 fuer keinen Schneesack, ab 2 mit Schneesack");
+  } else if (ratio.value > 1 && ratio.value < least_drift_ratio) {
+    add_value_fault(
+        refused, canopy_input_name, ratio,
+        "unter 2 rechnet das Programm ohne Schneesack: 1 fuer keinen, ab 2 mit Schneesack");
+  }
+}
 
 }  // namespace
 
@@ -34,48 +61,41 @@ canopy_typed_input read_canopy_input(input_file_head& head, frame_line_texts& li
   return typed;
 }
 
-std::vector<std::string> refused_canopy_input(const canopy_typed_input& typed) {
-  std::vector<std::string> refused;
-  if (magnitude_above(typed.beam_length(), largest_beam_length)) {
-    refused.push_back(typed_value_refusal(
-        typed.beam_length(), "hoechstens 20 m: ein laengerer Vordachtraeger wird nicht bemessen"));
-  }
-  if (magnitude_above(typed.bay_spacing(), largest_bay_spacing)) {
-    refused.push_back(typed_value_refusal(
-        typed.bay_spacing(), "hoechstens 12 m: ein groesserer Abstand wird nicht bemessen"));
-  }
+input_faults refused_canopy_input(const canopy_typed_input& typed) {
+  input_faults refused;
+  refuse_above(typed.beam_length(), largest_beam_length,
+               "hoechstens 20 m: ein laengerer Vordachtraeger wird nicht bemessen", refused);
+  refuse_above(typed.bay_spacing(), largest_bay_spacing,
+               "hoechstens 12 m: ein groesserer Abstand wird nicht bemessen", refused);
   if (!is_whole_count(typed.bay_count().value)) {
-    refused.push_back(not_whole_refusal(typed.bay_count()));
-  } else if (magnitude_above(typed.bay_count(), largest_bay_count)) {
-    refused.push_back(typed_value_refusal(
-        typed.bay_count(), "hoechstens 20 Felder: mehr Felder werden nicht bemessen"));
+    add_value_fault(refused, canopy_input_name, typed.bay_count(),
+                    "eine Anzahl ist eine ganze Zahl");
+  } else {
+    refuse_above(typed.bay_count(), largest_bay_count,
+                 "hoechstens 20 Felder: mehr Felder werden nicht bemessen", refused);
   }
   // A flag chooses the system: any other number would choose another one.
   const std::string flag_choices = "zulaessig sind 1 (ja) und 0 (nein)";
   if (!is_flag(typed.edge_purlin_flag().value)) {
-    refused.push_back(typed_value_refusal(typed.edge_purlin_flag(), flag_choices));
+    add_value_fault(refused, canopy_input_name, typed.edge_purlin_flag(), flag_choices);
   }
   if (!is_flag(typed.middle_purlin_flag().value)) {
-    refused.push_back(typed_value_refusal(typed.middle_purlin_flag(), flag_choices));
+    add_value_fault(refused, canopy_input_name, typed.middle_purlin_flag(), flag_choices);
   } else if (typed.middle_purlin_flag().value == 1 && typed.edge_purlin_flag().value == 0) {
     // A middle purlin belongs to the systems with edge purlins (types 3
-    // and 6): alone it is none of the six.
-    refused.push_back(typed_value_refusal(typed.middle_purlin_flag(),
-                                          "eine Mittelpfette nur mit Randpfetten, in Zeile " +
-                                              std::to_string(typed.edge_purlin_flag().line_number) +
-                                              " steht 0 (nein)"));
+    // and 6): alone it is none of the six. The message is about both lines:
+    // it begins with the edge purlins' line, the first, and names the middle
+    // purlin's.
+    add_value_fault(refused, canopy_input_name, typed.edge_purlin_flag(),
+                    "eine Mittelpfette nur mit Randpfetten, in Zeile " +
+                        std::to_string(typed.middle_purlin_flag().line_number) + " steht 1 (ja)");
   }
-  if (magnitude_above(typed.added_dead_load(), largest_added_dead_load)) {
-    refused.push_back(typed_value_refusal(
-        typed.added_dead_load(), "hoechstens 19 kN/m2: eine groessere Last wird nicht bemessen"));
-  }
-  if (magnitude_above(typed.live_snow_load(), largest_live_snow_load)) {
-    refused.push_back(typed_value_refusal(
-        typed.live_snow_load(), "hoechstens 9 kN/m2: eine groessere Last wird nicht bemessen"));
-  }
-  if (magnitude_above(typed.wind_suction(), largest_wind_suction)) {
-    refused.push_back(typed_value_refusal(
-        typed.wind_suction(), "hoechstens 9 kN/m2: ein groesserer Windsog wird nicht bemessen"));
-  }
+  refuse_above(typed.added_dead_load(), largest_added_dead_load,
+               "hoechstens 19 kN/m2: eine groessere Last wird nicht bemessen", refused);
+  refuse_above(typed.live_snow_load(), largest_live_snow_load,
+               "hoechstens 9 kN/m2: eine groessere Last wird nicht bemessen", refused);
+  refuse_above(typed.wind_suction(), largest_wind_suction,
+               "hoechstens 9 kN/m2: ein groesserer Windsog wird nicht bemessen", refused);
+  refuse_snow_drift_ratio(typed.snow_drift_ratio(), refused);
   return refused;
 }

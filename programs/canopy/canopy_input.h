@@ -6,8 +6,6 @@
 #pragma once
 
 #include <array>
-#include <string>
-#include <vector>
 
 #include "canopy_values.h"
 #include "input_faults.h"
@@ -39,6 +37,7 @@ struct canopy_typed_input {
   const labelled_number& added_dead_load() const { return lines[6]; }     // line 19
   const labelled_number& live_snow_load() const { return lines[7]; }      // line 21
   const labelled_number& wind_suction() const { return lines[8]; }        // line 23
+  const labelled_number& snow_drift_ratio() const { return lines[11]; }   // line 29
 };
 
 // Reads the file on file number 2 and closes it again. The label lines go
@@ -51,9 +50,12 @@ struct canopy_typed_input {
 canopy_typed_input read_canopy_input(input_file_head& head, frame_line_texts& lines,
                                      canopy_values& canopy, input_faults& faults);
 
-// One message per typed value that the canopy would not design as typed, in
-// line order: a length, spacing, bay count or load whose magnitude is above
-// its largest value, a bay count that is not whole, a purlin flag other
-// than 1 or 0, a middle purlin without edge purlins. Empty when the canopy
-// can be designed.
-std::vector<std::string> refused_canopy_input(const canopy_typed_input& typed);
+// One fault per typed value that the canopy would not design as typed, each
+// on the line it refuses, in line order: a length, spacing, bay count or
+// load whose magnitude is above its largest value (a negative one says
+// "Betrag"), a bay count that is not whole, a purlin flag other than 1 or
+// 0, a middle purlin without edge purlins (on the middle purlin's line,
+// naming the edge purlins' line), a snow drift ratio that is negative or
+// above 1 and below 2 (designed as no drift). None when the canopy can be
+// designed.
+input_faults refused_canopy_input(const canopy_typed_input& typed);

@@ -4,6 +4,7 @@
 
 #include "canopy_arithmetic.h"
 #include "typed_value_checks.h"
+#include "written_decimal.h"
 
 namespace {
 
@@ -17,19 +18,12 @@ constexpr float default_height = 2;       // m, for a height above 20 m
 constexpr float steepest_rod_degrees = 37;
 constexpr float flattest_rod_degrees = 15;
 
-void mark_height_corrected(canopy_values& c) {
-  c.suspension_height_corrected = suspension_height_was_corrected;
-}
-
 void correct_signs(canopy_values& c) {
   canopy_input_marks& marks = c.corrected;
   take_magnitude_marked(c.bay_spacing, marks.bay_spacing);
   take_magnitude_marked(c.bay_count, marks.bay_count);
   take_magnitude_marked(c.canopy_beam_length, marks.canopy_beam_length);
-  if (c.suspension_height < 0) {
-    c.suspension_height = -c.suspension_height;
-    mark_height_corrected(c);
-  }
+  take_magnitude_marked(c.suspension_height, marks.suspension_height);
 }
 
 // The bounds above are refused before; a bay count is whole, so below 1
@@ -42,9 +36,15 @@ void correct_ranges(canopy_values& c) {
     replace_marked(c.canopy_beam_length, default_beam_length, marks.canopy_beam_length);
   }
   if (c.suspension_height > 20) {
-    c.suspension_height = default_height;
-    mark_height_corrected(c);
+    replace_marked(c.suspension_height, default_height, marks.suspension_height);
   }
+}
+
+// The rule's height, marked where it differs from the height before: a
+// typed height of a third of a short beam stays a third, unmarked.
+void set_height_by_rule(canopy_values& c, float height) {
+  if (decimal(height) != decimal(c.suspension_height)) c.corrected.suspension_height = true;
+  c.suspension_height = height;
 }
 
 // Both tests look at the angle of the entered height.
@@ -52,14 +52,8 @@ void apply_rod_angle_rule(canopy_values& c) {
   if (!(c.suspension_height > 0)) return;
   compute_rod_angle(c);
   const long double length = c.canopy_beam_length;
-  if (c.rod_angle_degrees > steepest_rod_degrees) {
-    c.suspension_height = stored(length * 0.5);
-    mark_height_corrected(c);
-  }
-  if (c.rod_angle_degrees < flattest_rod_degrees) {
-    c.suspension_height = stored(length / 3);
-    mark_height_corrected(c);
-  }
+  if (c.rod_angle_degrees > steepest_rod_degrees) set_height_by_rule(c, stored(length * 0.5));
+  if (c.rod_angle_degrees < flattest_rod_degrees) set_height_by_rule(c, stored(length / 3));
 }
 
 // One row per type: free (height 0) or suspended, edge flag, middle flag.
@@ -115,7 +109,6 @@ void compute_rod_angle(canopy_values& canopy) {
 
 void check_canopy_input(canopy_values& canopy) {
   canopy.canopy_system_type = 0;
-  canopy.suspension_height_corrected = 0;
   canopy.corrected = {};
   correct_signs(canopy);
   correct_ranges(canopy);

@@ -38,8 +38,7 @@ inline bool has_middle_purlin(float canopy_system_type) {
 // and the rod-angle rule may set the height. Sets the system type, the rod
 // angle of the entered height, the entered live load and the snow drift
 // factor; afterwards live_snow_load holds the load with the drift. Each
-// correction of a typed value other than 0 is marked: the height by 111 in
-// suspension_height_corrected, the others in `corrected`.
+// correction of a typed value other than 0 is marked in `corrected`.
 void check_canopy_input(canopy_values& canopy);
 
 // The angle of the tension rod from the current height and beam length:

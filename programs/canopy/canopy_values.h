@@ -5,15 +5,13 @@
 // evaluated in long double and rounded once where they are stored.
 #pragma once
 
-// Marks a corrected suspension height (made positive, above 20 m replaced,
-// or replaced by the rod-angle rule); the listing then says "(korrigierte
-// Eingabe)" in the height's line.
-inline constexpr float suspension_height_was_corrected = 111;
-
-// The other inputs that check_canopy_input changed from a typed value other
-// than 0: their input lines end with "(korrigierte Eingabe)". A value left
-// out (0) that takes its default is no correction.
+// The inputs that check_canopy_input changed from a typed value other than
+// 0: their input lines end with "(korrigierte Eingabe)", the suspension
+// height's line has it after its label. A value left out (0) that takes its
+// default is no correction.
 struct canopy_input_marks {
+  // made positive, above 20 m replaced, or set by the rod-angle rule
+  bool suspension_height = false;
   bool canopy_beam_length = false;
   bool bay_spacing = false;
   bool bay_count = false;
@@ -38,8 +36,7 @@ struct canopy_values {
   float snow_drift_ratio = 0;       // -, largest drift load as a multiple of the snow load
 
   // --- Canopy system -------------------------------------------------------
-  float canopy_system_type = 0;           // 1..3 free, 4..6 suspended; see canopy_system.h
-  float suspension_height_corrected = 0;  // 111 when the height was corrected
+  float canopy_system_type = 0;  // 1..3 free, 4..6 suspended; see canopy_system.h
   canopy_input_marks corrected;
   float rod_angle_radians = 0;       // rad, angle of the tension rod
   float rod_angle_degrees = 0;       // degrees

@@ -2,9 +2,6 @@
 // cantilever beams free or hung from tension rods, with or without purlins,
 // under trapezoidal sheets. Batch run from "kv_vorda.inp"; it prints
 // nothing itself and reads no key: only error screens reach the screen.
-#include <string>
-#include <vector>
-
 #include "canopy_cost_estimate.h"
 #include "canopy_input.h"
 #include "canopy_program.h"
@@ -50,11 +47,10 @@ namespace {
   const canopy_typed_input typed = read_canopy_input(p.head, p.lines, p.canopy, p.faults);
   gather_profile_search_table_faults(p.faults);
   refuse_input_if_faulty(canopy_refusal(), p.faults);
-  // 8. Values the canopy does not design as typed are refused, all on one
-  // screen; then plausible inputs, system type, rod angle, snow drift, size
-  // factors.
-  const std::vector<std::string> refused = refused_canopy_input(typed);
-  refuse_input_if_any(canopy_refusal(), refused);
+  // 8. Values the canopy does not design as typed are refused, all in one
+  // refusal, each on its line; then plausible inputs, system type, rod
+  // angle, snow drift, size factors.
+  refuse_input_if_faulty(canopy_refusal(), refused_canopy_input(typed));
   check_canopy_input(p.canopy);
   derive_size_factors(p.canopy);
   // 9. Trapezoidal sheet and roof loads.

@@ -4,6 +4,7 @@
 
 #include "canopy_arithmetic.h"
 #include "canopy_system.h"
+#include "corrected_input_mark.h"
 #include "listing_lines.h"
 #include "number_text.h"
 #include "result_files.h"
@@ -18,7 +19,15 @@ void text(const std::string& text) { write_text(result_channel, text); }
 // An input line: the value by its template, and the mark of a corrected
 // typed value after one blank.
 void input_line(const char* pattern, float value, bool corrected) {
-  line(using_text(pattern, value) + (corrected ? " (korrigierte Eingabe)" : ""));
+  line(with_corrected_mark(using_text(pattern, value), corrected));
+}
+
+// The height's line has its mark after the label, inside the 45 columns
+// before the number field.
+void suspension_height_line(float height, bool corrected) {
+  std::string label = with_corrected_mark("Hoehe der Abhaengung", corrected);
+  label.resize(45, ' ');
+  line(label + using_text("##.## m", height));
 }
 
 // Input echo: every template is 52 characters with its field at column 46,
@@ -37,11 +46,7 @@ void write_input_block(const canopy_values& c) {
   input_line("Laenge der Vordachtraeger                    ##.## m", c.canopy_beam_length,
              corrected.canopy_beam_length);
   if (is_suspended_system(type)) {
-    if (c.suspension_height_corrected == suspension_height_was_corrected) {
-      line(using_text("Hoehe der Abhaengung (korrigierte Eingabe)   ##.## m", c.suspension_height));
-    } else {
-      line(using_text("Hoehe der Abhaengung                         ##.## m", c.suspension_height));
-    }
+    suspension_height_line(c.suspension_height, corrected.suspension_height);
     line(using_text("Winkel der Zugstange                         ##.#   ", c.rod_angle_degrees));
   }
   if (type == 2 || type == 5) line("Mit Randpfetten ohne Mittelpfette.");
@@ -79,7 +84,8 @@ void write_system_block(const canopy_values& c) {
 }
 
 // The loads as entered: the live load before the snow drift, the drift
-// ratio itself rather than the factor taken from it.
+// ratio as typed and beside it the factor of its class that the design
+// takes.
 void write_load_block(const canopy_values& c) {
   if (c.canopy_system_type != 4) write_blank_lines(1);
   write_blank_lines(2);
@@ -92,7 +98,8 @@ void write_load_block(const canopy_values& c) {
              c.live_snow_load_entered, c.corrected.live_snow_load);
   if (c.snow_drift_factor > 1) {
     line(using_text("beruecksichtigt wird eine Schneesackbildung max.c2 = #.## * c1",
-                    c.snow_drift_ratio));
+                    c.snow_drift_ratio) +
+         using_text(", bemessen mit #.## * c1", c.snow_drift_factor));
   }
   input_line("Sonderlastfall Windsog abhebend                     ##.## KN/m2", c.wind_suction,
              c.corrected.wind_suction);

@@ -27,17 +27,19 @@ block_lines anchorage_lines(const contact_plate_values& plate) {
   if (straight_stud_too_deep(plate)) {
     lines.push_back("     > Fertigteiltiefe, muss abgewinkelt werden !");
   }
-  lines.insert(
-      lines.end(),
-      {"Erf. Verankerungstiefe L1, Schlaufe     =" +
-           using_text("#####", plate.anchorage_depth_loop) + " mm   mit",
-       "Biegerollen - Durchmesser  D br         =" +
-           using_text("#####", plate.bending_roller_diameter) + " mm",
-       "Vorgabe Verankerungstiefe = Bolzenlaenge (mm) = " + number_item(plate.stud_length) +
-           correction_mark(plate, plate.corrections.stud_length, plate.stud_length),
-       std::string(28, ' ') + std::string(24, '='),
-       "Auskragende Laenge des Bolzens  f  (mm)       = " + number_item(plate.stud_projection),
-       "Bolzen gerade/Winkel - Ende (g/w)             = " + plate.stud_end_text, ""});
+  lines.insert(lines.end(),
+               {"Erf. Verankerungstiefe L1, Schlaufe     =" +
+                    using_text("#####", plate.anchorage_depth_loop) + " mm   mit",
+                "Biegerollen - Durchmesser  D br         =" +
+                    using_text("#####", plate.bending_roller_diameter) + " mm",
+                with_input_mark("Vorgabe Verankerungstiefe = Bolzenlaenge (mm) = " +
+                                    number_item(plate.stud_length),
+                                plate, plate.corrections.stud_length, plate.stud_length),
+                std::string(28, ' ') + std::string(24, '='),
+                with_input_mark("Auskragende Laenge des Bolzens  f  (mm)       = " +
+                                    number_item(plate.stud_projection),
+                                plate, plate.corrections.stud_projection, plate.stud_projection),
+                "Bolzen gerade/Winkel - Ende (g/w)             = " + plate.stud_end_text, ""});
   return lines;
 }
 
@@ -60,7 +62,9 @@ block_lines plate_thickness_lines(const contact_plate_values& plate) {
       "erf. Platten - Dicke          =" + using_text("#####", plate.handbook_thickness) + " mm",
       "lt. Elastische Berechnung (Naehrung):",
       "erf. Platten - Dicke          =" + using_text("#####", plate.elastic_thickness) + " mm",
-      "Vorgabe der Platten - Dicke (mm)        = " + number_item(plate.plate_thickness),
+      with_input_mark(
+          "Vorgabe der Platten - Dicke (mm)        = " + number_item(plate.plate_thickness), plate,
+          plate.corrections.plate_thickness, plate.plate_thickness),
       std::string(12, ' ') + std::string(33, '=')};
   if (plate.plate_thickness_insufficient) lines.push_back(plate_thickness_advice);
   return lines;

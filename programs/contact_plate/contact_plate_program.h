@@ -18,6 +18,9 @@
 // kept with their line numbers and labels for the refusal's messages.
 struct typed_input_lines {
   labelled_number input_mode;     // line 7
+  labelled_number section_width;  // line 9
+  labelled_number section_depth;  // line 11
+  labelled_number stud_diameter;  // line 29
   labelled_number studs_per_row;  // line 31
   labelled_number stud_rows;      // line 33
   labelled_text stud_end_type;    // line 39

@@ -28,19 +28,29 @@ enum class stud_design_stop {
   plate_wider_than_section,  // the layout left the plate wider than the section
 };
 
-// A typed value that the first design cycle of a pass replaced, before any
-// automatic enlargement: a plate side below 100 mm, wider than its section
-// or too small for two studs, a stud diameter that is not made, fewer than 2
-// or more studs than fit, a stud shorter than 5 d. A typed 0 is a value left
-// out, whose replacement is its default, and a negative value made positive
-// keeps its size: neither is a correction.
+// A typed value that the design of a pass replaced before any automatic
+// enlargement or choice of its own (the plate thickness before it is chosen
+// from its table, the rest in the first cycle): a negative value taken by its
+// magnitude, a plate
+// side below 100 mm, wider than its section or too small for two studs,
+// fewer than 2 or more studs than fit, a stud shorter than 5 d. A typed 0 is
+// a value left out, whose replacement is its default: no correction.
 struct input_correction {
   bool made = false;
-  float value = 0;  // what the first cycle made of the typed value
+  float value = 0;  // what the design made of the typed value
 };
 
+// What the design made of a typed value: a correction where the value typed
+// was not 0 and the design took another (a stored value is its decimal, so
+// the 32-bit values compare as the decimals do).
+inline input_correction correction_of(float typed, float designed) {
+  return {typed != 0 && typed != designed, designed};
+}
+
 struct input_corrections {
-  input_correction plate_height, plate_width, stud_diameter, studs_per_row, stud_rows, stud_length;
+  input_correction load_moment, load_shear, load_horizontal, load_eccentricity, load_distance;
+  input_correction plate_height, plate_width, plate_thickness;
+  input_correction stud_diameter, studs_per_row, stud_rows, stud_length, stud_projection;
 };
 
 struct contact_plate_values {
@@ -163,9 +173,10 @@ inline bool is_handover_run(const contact_plate_values& plate) {
   return plate.input_mode == handover_input_mode;
 }
 
-// Whether the listing shows `listed` as a corrected input: the first cycle
+// Whether the listing shows `listed` as a corrected input: the design
 // corrected the typed value to it, and the design still holds it (a value
-// the automatic enlargement changed since is a result). Only what was typed
+// the automatic enlargement or the thickness table changed since is a
+// result). Only what was typed
 // into "kv_konta.inp" counts; the hand-over files are the canopy's.
 inline bool lists_corrected_input(const contact_plate_values& plate,
                                   const input_correction& correction, float listed) {

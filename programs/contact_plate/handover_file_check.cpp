@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "contact_plate_refusal.h"
 #include "file_access.h"
 #include "input_faults.h"
 #include "input_refusal.h"
-#include "plate_input.h"
 #include "text_files.h"
 #include "wll_file.h"
 

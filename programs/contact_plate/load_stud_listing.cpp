@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cad_handover_file.h"
+#include "corrected_input_mark.h"
 #include "number_text.h"
 #include "plate_arithmetic.h"
 
@@ -27,16 +28,21 @@ constexpr load_row moment_row = {"Moment             =#####.## kNm", "       ###
 constexpr load_row shear_row = {"Querkraft          =#####.## kN", "        #####.## kN"};
 constexpr load_row horizontal_row = {"Horizontalkraft    =#####.## kN", "        #####.## kN"};
 
-std::string load_line(const load_row& row, float one_fold_load) {
-  return using_text(row.one_fold_pattern, one_fold_load) +
-         using_text(row.design_pattern, design_load(one_fold_load));
+// A corrected load takes its mark one blank after the unit.
+std::string load_line(const load_row& row, const contact_plate_values& plate,
+                      float contact_plate_values::*load,
+                      input_correction input_corrections::*correction) {
+  const float one_fold_load = plate.*load;
+  return with_input_mark(using_text(row.one_fold_pattern, one_fold_load) +
+                             using_text(row.design_pattern, design_load(one_fold_load)),
+                         plate, plate.corrections.*correction, one_fold_load, 1);
 }
 
 }  // namespace
 
-std::string correction_mark(const contact_plate_values& plate, const input_correction& correction,
-                            float listed) {
-  return lists_corrected_input(plate, correction, listed) ? corrected_input_mark : "";
+std::string with_input_mark(const std::string& line, const contact_plate_values& plate,
+                            const input_correction& correction, float listed, int blanks) {
+  return with_corrected_mark(line, lists_corrected_input(plate, correction, listed), blanks);
 }
 
 float design_load(float one_fold_load) { return stored(design_load_factor * wide(one_fold_load)); }
@@ -95,31 +101,43 @@ block_lines section_to_stud_force_lines(const contact_plate_values& plate,
                {"Material - Gueten :", std::string(19, '-'), material_grade_line(materials), ""});
   lines.insert(lines.end(),
                {"Aeussere Lasten :      1-fache Lasten     design Lasten", std::string(55, '-'),
-                load_line(moment_row, plate.load_moment), load_line(shear_row, plate.load_shear),
-                load_line(horizontal_row, plate.load_horizontal), ""});
+                load_line(moment_row, plate, &contact_plate_values::load_moment,
+                          &input_corrections::load_moment),
+                load_line(shear_row, plate, &contact_plate_values::load_shear,
+                          &input_corrections::load_shear),
+                load_line(horizontal_row, plate, &contact_plate_values::load_horizontal,
+                          &input_corrections::load_horizontal),
+                ""});
+  lines.insert(lines.end(), {"Last - Exzentrizitaeten :", std::string(25, '-'),
+                             with_input_mark("Aussermitte zur Symmetrieachse (mm)     = " +
+                                                 number_item(plate.load_eccentricity),
+                                             plate, c.load_eccentricity, plate.load_eccentricity),
+                             with_input_mark("Abstand Lastangriff, aussen (mm)        = " +
+                                                 number_item(plate.load_distance),
+                                             plate, c.load_distance, plate.load_distance),
+                             ""});
+  if (!handover) lines.push_back("");
   lines.insert(
       lines.end(),
-      {"Last - Exzentrizitaeten :", std::string(25, '-'),
-       "Aussermitte zur Symmetrieachse (mm)     = " + number_item(plate.load_eccentricity),
-       "Abstand Lastangriff, aussen (mm)        = " + number_item(plate.load_distance), ""});
-  if (!handover) lines.push_back("");
-  lines.insert(lines.end(),
-               {"Kontaktplatten - Geometrie", std::string(26, '='),
-                "Platten - Hoehe (mm)                = " + number_item(plate.plate_height) +
-                    correction_mark(plate, c.plate_height, plate.plate_height),
-                "Platten - Breite (mm)               = " + number_item(plate.plate_width) +
-                    correction_mark(plate, c.plate_width, plate.plate_width)});
+      {"Kontaktplatten - Geometrie", std::string(26, '='),
+       with_input_mark("Platten - Hoehe (mm)                = " + number_item(plate.plate_height),
+                       plate, c.plate_height, plate.plate_height),
+       with_input_mark("Platten - Breite (mm)               = " + number_item(plate.plate_width),
+                       plate, c.plate_width, plate.plate_width)});
   append_lines(lines, concrete_stress_lines(plate));
   lines.push_back("");
   lines.insert(
       lines.end(),
       {"Dimensionierung der Verankerungs - Staehle : BOLZEN", std::string(51, '='),
-       "Vorgabe Bolzen - Durchmesser (mm)              = " + number_item(plate.stud_diameter) +
-           correction_mark(plate, c.stud_diameter, plate.stud_diameter),
-       "Vorgabe Bolzen - Anzahl, pro Reihe  (Stueck)   = " + number_item(plate.studs_per_row) +
-           correction_mark(plate, c.studs_per_row, plate.studs_per_row),
-       "Vorgabe Bolzen - Reihen, untereinander (Stueck)= " + number_item(plate.stud_rows) +
-           correction_mark(plate, c.stud_rows, plate.stud_rows),
+       with_input_mark(
+           "Vorgabe Bolzen - Durchmesser (mm)              = " + number_item(plate.stud_diameter),
+           plate, c.stud_diameter, plate.stud_diameter),
+       with_input_mark(
+           "Vorgabe Bolzen - Anzahl, pro Reihe  (Stueck)   = " + number_item(plate.studs_per_row),
+           plate, c.studs_per_row, plate.studs_per_row),
+       with_input_mark(
+           "Vorgabe Bolzen - Reihen, untereinander (Stueck)= " + number_item(plate.stud_rows),
+           plate, c.stud_rows, plate.stud_rows),
        stud_choice_line(plate), std::string(16, ' ') + std::string(22, '='),
        "Erf. Randabstand der Bolzen zur Kontaktplatte = " + number_item(plate.stud_edge_distance) +
            " mm",

@@ -15,11 +15,12 @@ inline constexpr double design_load_factor = 1.4;
 inline constexpr char concrete_stress_advice[] =
     "Beton-Spannung zu gross, Plattengroesse NEU waehlen !";
 
-// After a listed value that the design corrected from the typed one
-// (lists_corrected_input); number_item's closing blank stands before it.
-inline constexpr char corrected_input_mark[] = "(korrigierte Eingabe)";
-std::string correction_mark(const contact_plate_values& plate, const input_correction& correction,
-                            float listed);
+// `line`, which prints `listed`, with "(korrigierte Eingabe)" after `blanks`
+// blanks where the design corrected the typed value to it
+// (lists_corrected_input). A line that ends in number_item's closing blank
+// takes the mark right after it.
+std::string with_input_mark(const std::string& line, const contact_plate_values& plate,
+                            const input_correction& correction, float listed, int blanks = 0);
 
 // 1.4 x the 1-fold load, stored as a 32-bit value (it is printed only).
 float design_load(float one_fold_load);

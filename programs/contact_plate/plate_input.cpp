@@ -2,9 +2,8 @@
 
 #include <array>
 
-#include "cad_handover_file.h"
+#include "contact_plate_refusal.h"
 #include "input_readers.h"
-#include "result_files.h"
 #include "text_files.h"
 #include "typed_input_checks.h"
 
@@ -27,8 +26,8 @@ constexpr input_pair number_pair(float contact_plate_values::*value,
 // The 18 pairs in file order (value lines 7, 9, ..., 41).
 constexpr std::array<input_pair, 18> input_pairs = {{
     number_pair(&contact_plate_values::input_mode, &typed_input_lines::input_mode),
-    number_pair(&contact_plate_values::section_width),
-    number_pair(&contact_plate_values::section_depth),
+    number_pair(&contact_plate_values::section_width, &typed_input_lines::section_width),
+    number_pair(&contact_plate_values::section_depth, &typed_input_lines::section_depth),
     number_pair(&contact_plate_values::load_moment),
     number_pair(&contact_plate_values::load_shear),
     number_pair(&contact_plate_values::load_horizontal),
@@ -37,7 +36,7 @@ constexpr std::array<input_pair, 18> input_pairs = {{
     number_pair(&contact_plate_values::plate_height),
     number_pair(&contact_plate_values::plate_width),
     number_pair(&contact_plate_values::plate_thickness),
-    number_pair(&contact_plate_values::stud_diameter),
+    number_pair(&contact_plate_values::stud_diameter, &typed_input_lines::stud_diameter),
     number_pair(&contact_plate_values::studs_per_row, &typed_input_lines::studs_per_row),
     number_pair(&contact_plate_values::stud_rows, &typed_input_lines::stud_rows),
     number_pair(&contact_plate_values::stud_length),
@@ -47,14 +46,6 @@ constexpr std::array<input_pair, 18> input_pairs = {{
 }};
 
 }  // namespace
-
-const input_refusal_values& contact_plate_refusal() {
-  static const input_refusal_values values{
-      contact_plate_input_name,
-      "Die Kontaktplatte wird nicht berechnet.",
-      {"ergebnis.001", "ergebnis.003", sketch_image_name, cad_handover_file_name}};
-  return values;
-}
 
 void read_input_file(contact_plate_program& program) {
   contact_plate_values& plate = program.plate;

@@ -10,15 +10,8 @@
 #pragma once
 
 #include "contact_plate_program.h"
-#include "input_refusal.h"
 
 inline constexpr char contact_plate_input_name[] = "kv_konta.inp";
-
-// How the contact plate refuses its input, whatever file the refusal names
-// ("kv_konta.inp" or a load hand-over file): its closing line and the result
-// files a refusal removes (cover, listing, CAD hand-over file, and a sketch
-// another program left).
-const input_refusal_values& contact_plate_refusal();
 
 // Reads the whole file on file number 2 and closes it again. The label
 // lines go through the line buffer like the head; the lines whose typed

@@ -90,7 +90,9 @@ void choose_plate_thickness(contact_plate_values& plate) {
   plate.required_thickness = plate.elastic_thickness > plate.handbook_thickness
                                  ? plate.elastic_thickness
                                  : plate.handbook_thickness;
+  const float typed_thickness = plate.plate_thickness;
   plate.plate_thickness = std::fabs(plate.plate_thickness);
+  plate.corrections.plate_thickness = correction_of(typed_thickness, plate.plate_thickness);
   if (with_margin(plate.plate_thickness) < plate.min_plate_thickness) {
     plate.plate_thickness = stored(integer_part(wide(plate.min_plate_thickness)));
   }

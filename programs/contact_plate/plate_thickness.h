@@ -16,5 +16,6 @@ float standard_plate_thickness(float plate_thickness);
 // Sets the required thicknesses and replaces plate_thickness by the chosen
 // standard thickness: a given thickness stays while 1.1 x it reaches the
 // integer part of the required one. plate_thickness_insufficient marks an 80 mm
-// plate whose requirement lies beyond that rule too.
+// plate whose requirement lies beyond that rule too. A negative given
+// thickness counts by its magnitude, noted in corrections.plate_thickness.
 void choose_plate_thickness(contact_plate_values& plate);

@@ -6,6 +6,7 @@
 #include "arithmetic.h"
 #include "plate_arithmetic.h"
 #include "stud_layout.h"
+#include "written_decimal.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr std::array<anchorage_row, 4> anchorage_rows = {{{0, 40}, {35, 32}, {45
 
 // The lengthened stud ends this far above the bottom of the section, and
 // an end angled when L1 reaches deeper than this far above it; mm.
-constexpr real lengthening_cover = 75;
+constexpr double lengthening_cover = 75;
 constexpr real straight_end_cover = 60;
 
 constexpr real shortest_stud_diameters = 5;  // a stud is at least 5 d long
@@ -34,16 +35,20 @@ constexpr stud_end_row angled_end = {0.7, "abgewinkelt", 2};
 constexpr stud_end_row straight_end = {1.0, "gerade", 1};
 
 // Step 4: only while automatic dimensioning is on and the pull-out proof
-// of the previous cycle failed.
+// of the previous cycle failed. The depth the stud may reach is a typed
+// depth less the cover: decided on the decimals, so that a stud typed at
+// exactly that depth stays as it is, and a stud cut to it takes the depth.
 void lengthen_stud(contact_plate_values& plate) {
   if (!(plate.auto_dimensioning_code == automatic_enlargement_on &&
         plate.stud_proof_code == tension_proof_failed)) {
     return;
   }
-  const real usable_depth = wide(plate.section_depth) - lengthening_cover;
-  const real l1 = wide(plate.anchorage_depth_straight);
-  if (!(wide(plate.stud_length) < usable_depth && wide(plate.stud_length) < l1)) return;
-  plate.stud_length = l1 < usable_depth ? stored(integer_part(l1 / 10) * 10) : stored(usable_depth);
+  const written_decimal usable_depth =
+      decimal(plate.section_depth) - shortest_decimal(lengthening_cover);
+  const float l1 = plate.anchorage_depth_straight;
+  if (!(decimal(plate.stud_length) < usable_depth && plate.stud_length < l1)) return;
+  plate.stud_length = decimal(l1) < usable_depth ? stored(integer_part(wide(l1) / 10) * 10)
+                                                 : stored_value(usable_depth);
 }
 
 }  // namespace

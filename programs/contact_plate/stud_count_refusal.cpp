@@ -2,14 +2,16 @@
 
 #include <cmath>
 
-#include "input_refusal.h"
-#include "plate_input.h"
+#include "contact_plate_refusal.h"
+#include "input_faults.h"
+#include "refusal_texts.h"
 
 std::string excess_stud_count_line(const char* words, float count) {
   if (!(std::fabs(count) > largest_stud_count)) return "";
-  return std::string(words) + " " + refused_value_text(count) +
-         " ist unzulaessig: erlaubt sind hoechstens " + refused_value_text(largest_stud_count) +
-         ".";
+  const std::string largest = refused_value_text(largest_stud_count);
+  return std::string(words) + " " + refused_value_text(count) + " ist unzulaessig: " +
+         (count < 0 ? "erlaubt ist ein Betrag von hoechstens " : "erlaubt sind hoechstens ") +
+         largest + ".";
 }
 
 std::vector<std::string> excess_stud_count_lines(const contact_plate_values& plate) {
@@ -21,8 +23,10 @@ std::vector<std::string> excess_stud_count_lines(const contact_plate_values& pla
   return lines;
 }
 
-void refuse_excess_stud_counts(const contact_plate_values& plate, const char* input_name) {
-  const std::vector<std::string> lines = excess_stud_count_lines(plate);
-  if (lines.empty()) return;
-  refuse_input(contact_plate_refusal(), input_name, lines);
+void refuse_excess_stud_counts(const contact_plate_values& plate, const char* handover_name) {
+  input_faults faults;
+  for (const std::string& line : excess_stud_count_lines(plate)) {
+    add_file_fault(faults, handover_name, "Lastdatei " + std::string(handover_name) + ": " + line);
+  }
+  refuse_input_if_faulty(contact_plate_refusal(), faults);
 }

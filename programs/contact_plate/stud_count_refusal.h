@@ -15,13 +15,15 @@ inline constexpr char studs_per_row_words[] = "Bolzen je Reihe";
 inline constexpr char stud_rows_words[] = "Anzahl Bolzenreihen";
 
 // The message for one count above 100, "<words> 101 ist unzulaessig: erlaubt
-// sind hoechstens 100."; empty when it may be designed.
+// sind hoechstens 100." (a negative one: "... erlaubt ist ein Betrag von
+// hoechstens 100."); empty when it may be designed.
 std::string excess_stud_count_line(const char* words, float count);
 
 // One message line per refused count; empty when both may be designed.
 std::vector<std::string> excess_stud_count_lines(const contact_plate_values& plate);
 
-// Refuses the counts read from `input_name` (the pass's load hand-over
-// file) before the design: the message screen, the result files removed, an
+// Refuses the counts read from `handover_name` (the pass's load hand-over
+// file, which has no labels) before the design: each message about the
+// whole file, naming it, on the refusal screen; the result files removed, an
 // early end. Returns when both may be designed.
-void refuse_excess_stud_counts(const contact_plate_values& plate, const char* input_name);
+void refuse_excess_stud_counts(const contact_plate_values& plate, const char* handover_name);

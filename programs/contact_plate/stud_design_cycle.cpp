@@ -1,6 +1,7 @@
 #include "stud_design_cycle.h"
 
-#include <cmath>
+#include <array>
+#include <utility>
 
 #include "stud_anchorage.h"
 #include "stud_escalation.h"
@@ -96,33 +97,42 @@ cycle_point at_enlargement(contact_plate_values& plate, cycle_counts& counts) {
   return cycle_point::restart;
 }
 
+// The typed values the first cycle may correct, and where it notes them.
+using corrected_value =
+    std::pair<float contact_plate_values::*, input_correction input_corrections::*>;
+constexpr std::array<corrected_value, 12> corrected_values = {{
+    {&contact_plate_values::load_moment, &input_corrections::load_moment},
+    {&contact_plate_values::load_shear, &input_corrections::load_shear},
+    {&contact_plate_values::load_horizontal, &input_corrections::load_horizontal},
+    {&contact_plate_values::load_eccentricity, &input_corrections::load_eccentricity},
+    {&contact_plate_values::load_distance, &input_corrections::load_distance},
+    {&contact_plate_values::plate_height, &input_corrections::plate_height},
+    {&contact_plate_values::plate_width, &input_corrections::plate_width},
+    {&contact_plate_values::stud_diameter, &input_corrections::stud_diameter},
+    {&contact_plate_values::studs_per_row, &input_corrections::studs_per_row},
+    {&contact_plate_values::stud_rows, &input_corrections::stud_rows},
+    {&contact_plate_values::stud_length, &input_corrections::stud_length},
+    {&contact_plate_values::stud_projection, &input_corrections::stud_projection},
+}};
+
 // The values of the pass as they came, before the design corrects them.
 struct typed_values {
-  float plate_height, plate_width, stud_diameter, studs_per_row, stud_rows, stud_length;
+  std::array<float, corrected_values.size()> typed{};
 
-  explicit typed_values(const contact_plate_values& plate)
-      : plate_height(plate.plate_height),
-        plate_width(plate.plate_width),
-        stud_diameter(plate.stud_diameter),
-        studs_per_row(plate.studs_per_row),
-        stud_rows(plate.stud_rows),
-        stud_length(plate.stud_length) {}
+  explicit typed_values(const contact_plate_values& plate) {
+    for (std::size_t i = 0; i < corrected_values.size(); ++i) {
+      typed[i] = plate.*corrected_values[i].first;
+    }
+  }
 };
-
-input_correction correction_of(float typed, float designed) {
-  return {typed != 0 && std::fabs(typed) != designed, designed};
-}
 
 // After the first layout and anchorage of the pass: what they and the
 // normalisation made of the typed values. No enlargement has acted yet.
 void note_input_corrections(contact_plate_values& plate, const typed_values& typed) {
-  input_corrections& c = plate.corrections;
-  c.plate_height = correction_of(typed.plate_height, plate.plate_height);
-  c.plate_width = correction_of(typed.plate_width, plate.plate_width);
-  c.stud_diameter = correction_of(typed.stud_diameter, plate.stud_diameter);
-  c.studs_per_row = correction_of(typed.studs_per_row, plate.studs_per_row);
-  c.stud_rows = correction_of(typed.stud_rows, plate.stud_rows);
-  c.stud_length = correction_of(typed.stud_length, plate.stud_length);
+  for (std::size_t i = 0; i < corrected_values.size(); ++i) {
+    const auto& [value, correction] = corrected_values[i];
+    plate.corrections.*correction = correction_of(typed.typed[i], plate.*value);
+  }
 }
 
 }  // namespace

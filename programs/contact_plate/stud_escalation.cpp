@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "plate_arithmetic.h"
+#include "written_decimal.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr std::array<diameter_replacement, 4> diameter_replacements = {
     {{18, 20}, {22, 25}, {24, 25}, {27, 28}}};
 
 constexpr real plate_height_step = 10;  // mm
-constexpr real plate_width_step = 5;    // mm
+constexpr double plate_width_step = 5;  // mm
 
 // A group that grows in the per-row or row step, or starts a new diameter.
 constexpr float smallest_group_count = 2;
@@ -81,7 +82,8 @@ void enlarge_plate(contact_plate_values& plate) {
   plate.studs_per_row = plate.saved_studs_per_row;
   plate.stud_rows = plate.saved_stud_rows;
   plate.plate_height = stored(wide(plate.plate_height) + plate_height_step);
-  if (wide(plate.plate_width) + plate_width_step <= wide(plate.section_width)) {
-    plate.plate_width = stored(wide(plate.plate_width) + plate_width_step);
-  }
+  // The widened plate against the typed section width, on the decimals: a
+  // plate that reaches the section exactly grows to it.
+  const written_decimal widened = decimal(plate.plate_width) + shortest_decimal(plate_width_step);
+  if (widened <= decimal(plate.section_width)) plate.plate_width = stored_value(widened);
 }

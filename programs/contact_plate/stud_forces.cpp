@@ -8,9 +8,6 @@
 
 namespace {
 
-// Smallest section and plate side, mm.
-constexpr real min_side = 100;
-
 // Distance of the stud tension from the plate edges in the lever arm, mm.
 constexpr real lever_edge_allowance = 50;
 
@@ -23,8 +20,8 @@ struct lever_row {
 constexpr std::array<lever_row, 4> lever_rows = {{{2, 1}, {4, 1.5}, {6, 1.7}, {8, 1.8}}};
 constexpr float general_lever_coefficient = 2;
 
-void raise_to_min_side(float& side) {
-  if (side < min_side) side = stored(min_side);
+void raise_to_smallest_side(float& side) {
+  if (side < smallest_side) side = smallest_side;
 }
 
 // The five forces, each evaluated as written and stored before the next.
@@ -51,8 +48,8 @@ void normalise_design_inputs(contact_plate_values& plate) {
   plate.auto_dimensioning_code = 0;
   plate.plate_enlargement_code = 0;
   plate.stud_proof_code = 0;
-  raise_to_min_side(plate.section_width);
-  raise_to_min_side(plate.section_depth);
+  raise_to_smallest_side(plate.section_width);
+  raise_to_smallest_side(plate.section_depth);
   plate.load_moment = std::fabs(plate.load_moment);
   plate.load_shear = std::fabs(plate.load_shear);
   plate.load_horizontal = std::fabs(plate.load_horizontal);
@@ -81,11 +78,11 @@ void compute_stud_forces(contact_plate_values& plate) {
     return;
   }
   plate.plate_height = std::fabs(plate.plate_height);
-  raise_to_min_side(plate.plate_height);
+  raise_to_smallest_side(plate.plate_height);
   plate.lever_coefficient = lever_coefficient_of_rows(plate.stud_rows);
   form_forces(plate);
   plate.plate_width = std::fabs(plate.plate_width);
-  raise_to_min_side(plate.plate_width);
+  raise_to_smallest_side(plate.plate_width);
   if (plate.plate_width > plate.section_width) plate.plate_width = plate.section_width;
   form_concrete_stress(plate);
   if (plate.auto_input > 0) plate.auto_dimensioning_code = automatic_enlargement_on;

@@ -5,6 +5,9 @@
 
 #include "contact_plate_values.h"
 
+// Smallest section and plate side, mm.
+inline constexpr float smallest_side = 100;
+
 // Start of a pass: the three codes cleared; section at least 100 x 100 mm;
 // loads and distances as absolute values, the three loads 1 when all three
 // are exactly 0 (a single zero load stays).

@@ -10,8 +10,6 @@
 
 namespace {
 
-// Stud diameters that are made, mm.
-constexpr std::array<float, 9> standard_stud_diameters = {6, 8, 10, 12, 14, 16, 20, 25, 28};
 constexpr float replacement_stud_diameter = 12;  // mm
 
 constexpr float smallest_count = 2;  // studs per row and rows

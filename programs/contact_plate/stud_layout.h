@@ -6,7 +6,12 @@
 // the middle of the section width. Lengths in mm, areas in cm2, forces in kN.
 #pragma once
 
+#include <array>
+
 #include "contact_plate_values.h"
+
+// The stud diameters that are made, mm.
+inline constexpr std::array<float, 9> standard_stud_diameters = {6, 8, 10, 12, 14, 16, 20, 25, 28};
 
 // True for a standard stud diameter: 6, 8, 10, 12, 14, 16, 20, 25, 28 mm.
 bool is_standard_stud_diameter(float stud_diameter);

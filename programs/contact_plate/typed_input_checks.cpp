@@ -1,8 +1,13 @@
 #include "typed_input_checks.h"
 
+#include <cmath>
+
+#include "contact_plate_refusal.h"
 #include "input_refusal.h"
 #include "plate_input.h"
 #include "stud_count_refusal.h"
+#include "stud_forces.h"
+#include "stud_layout.h"
 #include "typed_value_checks.h"
 
 namespace {
@@ -14,14 +19,44 @@ constexpr float automatic_no = 0;
 constexpr char straight_answer[] = "g";
 constexpr char angled_answer[] = "w";
 
-void add_if_any(std::vector<std::string>& lines, const std::string& line) {
-  if (!line.empty()) lines.push_back(line);
+// Each fault is one of "kv_konta.inp", on the line of the value it refuses.
+void add_fault(input_faults& faults, const labelled_number& typed, const std::string& reason) {
+  add_value_fault(faults, contact_plate_input_name, typed, reason);
+}
+
+// A section side other than 0 below 100 mm, a negative one too: the design
+// would take a larger section than typed (0 takes the 100 mm).
+void check_section_side(input_faults& faults, const labelled_number& typed) {
+  if (typed.value != 0 && typed.value < smallest_side) {
+    add_fault(faults, typed, "mindestens " + refused_value_text(smallest_side) + " mm");
+  }
+}
+
+// "6, 8, 10, 12, 14, 16, 20, 25, 28 mm".
+std::string stud_catalogue_text() {
+  std::string text;
+  for (const float diameter : standard_stud_diameters) {
+    if (!text.empty()) text += ", ";
+    text += refused_value_text(diameter);
+  }
+  return text + " mm";
+}
+
+// A stud diameter other than 0 that is not made, by its magnitude (a
+// negative one is designed as positive): the design would take 12 mm
+// instead (0 takes it as the default).
+void check_stud_diameter(input_faults& faults, const labelled_number& typed) {
+  if (typed.value == 0 || is_standard_stud_diameter(std::fabs(typed.value))) return;
+  add_fault(faults, typed, magnitude_reason(typed, "nicht im Katalog " + stud_catalogue_text()));
 }
 
 // Not whole, then above 100: a count may break both.
-void check_count(std::vector<std::string>& lines, const labelled_number& typed, const char* words) {
-  if (!is_whole_count(typed.value)) lines.push_back(not_whole_refusal(typed));
-  add_if_any(lines, excess_stud_count_line(words, typed.value));
+void check_count(input_faults& faults, const labelled_number& typed, const char* words) {
+  if (!is_whole_count(typed.value)) add_fault(faults, typed, "eine Anzahl ist eine ganze Zahl");
+  const std::string excess = excess_stud_count_line(words, typed.value);
+  if (!excess.empty()) {
+    add_line_fault(faults, contact_plate_input_name, typed.line_number, typed.label, excess);
+  }
 }
 
 bool is_stud_end_choice(const std::string& answer) {
@@ -30,30 +65,32 @@ bool is_stud_end_choice(const std::string& answer) {
 
 }  // namespace
 
-std::vector<std::string> typed_input_refusal_lines(const typed_input_lines& typed) {
-  std::vector<std::string> lines;
+input_faults typed_input_faults(const typed_input_lines& typed) {
+  input_faults faults;
   const float mode = typed.input_mode.value;
   if (mode != file_input_mode && mode != handover_input_mode) {
-    lines.push_back(typed_value_refusal(
-        typed.input_mode, "zulaessig sind 0 (Eingabedatei) und 1 (Weiterleitungslasten Vordach)"));
+    add_fault(faults, typed.input_mode,
+              "zulaessig sind 0 (Eingabedatei) und 1 (Weiterleitungslasten Vordach)");
   }
-  if (mode == handover_input_mode) return lines;
-  check_count(lines, typed.studs_per_row, studs_per_row_words);
-  check_count(lines, typed.stud_rows, stud_rows_words);
+  if (mode == handover_input_mode) return faults;
+  check_section_side(faults, typed.section_width);
+  check_section_side(faults, typed.section_depth);
+  check_stud_diameter(faults, typed.stud_diameter);
+  check_count(faults, typed.studs_per_row, studs_per_row_words);
+  check_count(faults, typed.stud_rows, stud_rows_words);
   if (!is_stud_end_choice(answer_word(typed.stud_end_type.text))) {
-    lines.push_back(
-        typed_text_refusal(typed.stud_end_type, "zulaessig sind g (gerade) und w (abgewinkelt)"));
+    add_text_fault(faults, contact_plate_input_name, typed.stud_end_type,
+                   "zulaessig sind g (gerade) und w (abgewinkelt)");
   }
   const float automatic = typed.auto_input.value;
   if (automatic != automatic_yes && automatic != automatic_no) {
-    lines.push_back(typed_value_refusal(typed.auto_input, "zulaessig sind 1 (ja) und 0 (nein)"));
+    add_fault(faults, typed.auto_input, "zulaessig sind 1 (ja) und 0 (nein)");
   }
-  return lines;
+  return faults;
 }
 
 void refuse_or_take_typed_input(contact_plate_program& program) {
-  const std::vector<std::string> lines = typed_input_refusal_lines(program.typed);
-  refuse_input_if_any(contact_plate_refusal(), lines);
+  refuse_input_if_faulty(contact_plate_refusal(), typed_input_faults(program.typed));
   if (!is_handover_run(program.plate)) {
     program.plate.stud_end_type = answer_word(program.plate.stud_end_type);
   }

@@ -1,10 +1,12 @@
 #include "listing_head.h"
 
+#include "corrected_input_mark.h"
 #include "girder_arithmetic.h"
 #include "number_text.h"
 #include "result_files.h"
 #include "section_values.h"
 #include "text_files.h"
+#include "written_decimal.h"
 
 namespace {
 
@@ -13,18 +15,17 @@ float design_value(float service_value) {
   return static_cast<float>(1.4 * static_cast<real>(service_value));
 }
 
-constexpr char corrected_mark[] = "  (korrigierte Eingabe)";
-
 // A typed value that the plausibility step replaced: cleared with its
-// flange, raised to the minimum or by the self weight, made positive. A
-// value left 0 takes the program's default unmarked.
+// flange, raised to the minimum or by the self weight, made positive; decided
+// on the decimals, as the value was typed. A value left 0 takes the
+// program's default unmarked.
 bool corrected(const labelled_number& typed, float value) {
-  return typed.value != 0 && value != typed.value;
+  return typed.value != 0 && decimal(value) != decimal(typed.value);
 }
 
-std::string marked(std::string line, bool is_corrected) {
-  if (is_corrected) line += corrected_mark;
-  return line;
+// The girder's listing puts two blanks before the mark.
+std::string marked(const std::string& line, bool is_corrected) {
+  return with_corrected_mark(line, is_corrected, 2);
 }
 
 void write_dimension(const char* pattern, float value, const labelled_number& typed) {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "flange_depths.h"
 #include "girder_arithmetic.h"
+#include "written_decimal.h"
 
 namespace {
 
@@ -44,15 +46,14 @@ void correct_section_dimensions(girder_program& program) {
   // Rule 10. A depth left 0 is derived from every flange and haunch depth as
   // entered. A typed depth was checked on input to hold the flanges that
   // have a width; the depths of a flange without width, cleared below, do
-  // not deepen it.
-  const real entered_depths =
-      static_cast<real>(Ho) + HVo + static_cast<real>(g.Hu) + static_cast<real>(g.HVu);
-  const real depths_with_width =
-      (Bo != 0 ? static_cast<real>(Ho) + HVo : 0) + (Bu != 0 ? static_cast<real>(g.Hu) + g.HVu : 0);
+  // not deepen it. The sums are decided on the decimals typed (2.1 + 21.2 is
+  // the 23.3 typed elsewhere, not the 32-bit value above it).
   if (H == 0) {
-    H = stored(entered_depths);
-  } else if (H < depths_with_width) {
-    H = stored(depths_with_width);
+    H = stored_value(decimal(Ho) + decimal(HVo) + decimal(g.Hu) + decimal(g.HVu));
+  } else {
+    const written_decimal depths_with_width =
+        flange_depth_with_width(Bo, Ho, HVo) + flange_depth_with_width(Bu, g.Hu, g.HVu);
+    if (decimal(H) < depths_with_width) H = stored_value(depths_with_width);
   }
   if (H < least_girder_depth) H = least_girder_depth;  // rule 11
   if (B < least_web_width) B = least_web_width;        // rule 12

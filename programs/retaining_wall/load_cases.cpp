@@ -36,10 +36,10 @@ bool ends_pass(check_outcome outcome, bool& failure) {
   return outcome == check_outcome::restart || outcome == check_outcome::wall_height_reached;
 }
 
-// Designs one section with the effective depth h = thickness - edge
-// distance for `moment` shifted to the tension steel, `moment` +
-// `shift_force` x (h - thickness / 2), and stores its steel plus
-// N x 17.5 / betaS.
+// Designs one section with the effective depth d = thickness - edge
+// distance (strip_effective_depth) for `moment` shifted to the tension
+// steel, `moment` + `shift_force` x (d - thickness / 2), and stores its
+// steel plus N x 17.5 / betaS.
 check_outcome design_section(wall_values& w, pass_kind pass, int section, float thickness,
                              long double moment, float axial_force, long double shift_force) {
   w.strip_effective_depth = stored(wide(thickness) - w.rebar_edge_distance);
@@ -256,7 +256,8 @@ void form_live_load_case(wall_values& w, const live_arrangement& arrangement) {
   w.load_case = static_cast<float>(arrangement.load_case());
 }
 
-void compute_toe_moment(wall_values& w, const live_arrangement& arrangement) {
+void compute_toe_moment_from_current_pressures(wall_values& w,
+                                               const live_arrangement& arrangement) {
   const long double l1 = w.toe_length_l1;
   const long double v6 = arrangement.front_surcharge ? w.vertical_loads[6] : 0;
   const long double toe_load =
@@ -267,7 +268,8 @@ void compute_toe_moment(wall_values& w, const live_arrangement& arrangement) {
   w.section_moment[toe_section] = stored(under.moment - toe_load * l1 / 2);
 }
 
-void compute_heel_forces(wall_values& w, const live_arrangement& arrangement) {
+void compute_heel_forces_from_current_pressures(wall_values& w,
+                                                const live_arrangement& arrangement) {
   const long double l2 = w.heel_length_l2;
   const cantilever_pressure under =
       pressure_under_cantilever(w, heel_side(w), l2, wide(w.toe_length_l1) + w.wall_thickness_d);
@@ -304,38 +306,45 @@ void compute_stem_forces(wall_values& w, const live_arrangement& arrangement) {
 
 namespace {
 
-// Toe in arrangement k: its own ground pressure and V6. Its moment pulls
-// the bottom where the ground pressure outweighs the toe's load, the top
-// where it does not; either is designed for its size.
-section_forces toe_forces(wall_values& w, int k) {
+// The design forces of the toe in arrangement k: its own ground pressure
+// taken as the current one, the toe moment computed from it (with V6 where
+// the arrangement has it) and handed to the bending design. Its moment
+// pulls the bottom where the ground pressure outweighs the toe's load, the
+// top where it does not; either is designed for its size.
+section_forces toe_design_forces_in_arrangement(wall_values& w, int k) {
   use_pressures(w, w.arrangement_pressures[k]);
-  compute_toe_moment(w, live_arrangements[k]);
+  compute_toe_moment_from_current_pressures(w, live_arrangements[k]);
   return section_forces{w.section_moment[toe_section], 0, 0};
 }
 
-// Heel in arrangement k: its own ground pressure, V5 and horizontal loads.
-// Its moment is negative (tension on top) where the heel's load outweighs
-// the ground pressure under it, positive where the resultant lies on the
-// heel side and presses it up; the axial force N is a tension.
+// The design forces of the heel in arrangement k: its own ground pressure
+// taken as the current one, the heel moment and axial force computed from
+// it (with V5 and the horizontal loads the arrangement has) and handed to
+// the bending design. Its moment is negative (tension on top) where the
+// heel's load outweighs the ground pressure under it, positive where the
+// resultant lies on the heel side and presses it up; the axial force N is
+// a tension.
 //
-// The design moment stays M + N zs with M signed (zs = h - H1 / 2), while
-// the moment about the tension steel is |M| - N zs: the same for a heel
-// pulled at its top (M negative), 2 N zs more for one pulled at its bottom
-// (M positive), which is on the safe side. The stem (stem_forces) differs:
-// it takes |M| - N zs itself, for either face, its axial force being a
+// The design moment stays M + N zs with M signed (zs = d - H1 / 2, d the
+// effective depth strip_effective_depth), while the moment about the
+// tension steel is |M| - N zs: the same for a heel pulled at its top (M
+// negative), 2 N zs more for one pulled at its bottom (M positive), which
+// is on the safe side. The stem (stem_design_forces_in_case) differs: it
+// takes |M| - N zs itself, for either face, its axial force being a
 // compression.
-section_forces heel_forces(wall_values& w, int k) {
+section_forces heel_design_forces_in_arrangement(wall_values& w, int k) {
   use_pressures(w, w.arrangement_pressures[k]);
-  compute_heel_forces(w, live_arrangements[k]);
+  compute_heel_forces_from_current_pressures(w, live_arrangements[k]);
   return section_forces{w.section_moment[heel_section], w.heel_axial_force, w.heel_axial_force};
 }
 
-// Stem in its case i of stem_arrangements. Its moment pulls the earth side
+// The design forces of the stem in its case i of stem_arrangements, as
+// compute_stem_forces gives them. Its moment pulls the earth side
 // when positive, the front face when a line moment against the earth
 // pressure makes it negative. Either face is designed for the moment's
 // size about its own steel, |M| - N zs: the axial compression (negative)
 // raises it on both sides.
-section_forces stem_forces(wall_values& w, int i) {
+section_forces stem_design_forces_in_case(wall_values& w, int i) {
   compute_stem_forces(w, stem_arrangements[i]);
   return section_forces{std::fabs(wide(w.section_moment[stem_section])), w.wall_axial_force,
                         -wide(w.wall_axial_force)};
@@ -357,15 +366,16 @@ check_outcome compute_load_cases_and_sections(wall_values& w, pass_kind pass,
   if (ends_pass(lc_4, failures.eccentricity[4])) return lc_4;
 
   // Toe and heel: each of the twelve arrangements. Stem: its four cases.
-  const check_outcome toe =
-      design_for_most_steel(w, pass, toe_section, w.foot_height_h1, arrangement_count, toe_forces);
+  const check_outcome toe = design_for_most_steel(
+      w, pass, toe_section, w.foot_height_h1, arrangement_count, toe_design_forces_in_arrangement);
   if (ends_pass(toe, failures.bending[toe_section])) return toe;
-  const check_outcome heel = design_for_most_steel(w, pass, heel_section, w.foot_height_h1,
-                                                   arrangement_count, heel_forces);
+  const check_outcome heel =
+      design_for_most_steel(w, pass, heel_section, w.foot_height_h1, arrangement_count,
+                            heel_design_forces_in_arrangement);
   if (ends_pass(heel, failures.bending[heel_section])) return heel;
   const check_outcome stem =
       design_for_most_steel(w, pass, stem_section, w.wall_thickness_d,
-                            static_cast<int>(stem_arrangements.size()), stem_forces);
+                            static_cast<int>(stem_arrangements.size()), stem_design_forces_in_case);
   if (ends_pass(stem, failures.bending[stem_section])) return stem;
   return check_outcome::go_on;
 }

@@ -54,7 +54,8 @@ void form_live_load_case(wall_values& wall, const live_arrangement& arrangement)
 // (those of an arrangement): the ground pressure under the toe less the
 // toe's own load (the surcharge in front where the arrangement has it,
 // soil, slab).
-void compute_toe_moment(wall_values& wall, const live_arrangement& arrangement);
+void compute_toe_moment_from_current_pressures(wall_values& wall,
+                                               const live_arrangement& arrangement);
 
 // Heel moment about the back face of the stem from the current pressures
 // (those of an arrangement): the ground pressure under the heel less the
@@ -62,7 +63,8 @@ void compute_toe_moment(wall_values& wall, const live_arrangement& arrangement);
 // it, soil, slab); and the heel's axial force, the share L2 / L of every
 // horizontal load that acts (E1, E5 where the surcharge presses, Hq where
 // the arrangement has the live line load).
-void compute_heel_forces(wall_values& wall, const live_arrangement& arrangement);
+void compute_heel_forces_from_current_pressures(wall_values& wall,
+                                                const live_arrangement& arrangement);
 
 // Stem moment and axial force at the foot of the stem: the surcharge's
 // pressure E1 where the arrangement has it, the live line load where it

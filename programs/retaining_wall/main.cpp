@@ -27,7 +27,6 @@ void retaining_wall_main(retaining_wall_program& p) {
   set_rebar_edge_distance(p.wall);          // step 7
   fill_wall_tables(p.wall);                 // step 8
   correct_wall_input(p.wall);               // step 9
-  refuse_meaningless_wall_input(p.wall);    // before the statics
   wall_statics(p.wall, p.failures);         // step 10
   copy_wall_picture(p.wall.toe_length_l1);  // step 11
   write_stability_report(p);                // step 12

@@ -9,6 +9,7 @@
 #include "project_file.h"
 #include "report_texts.h"
 #include "unit_prices.h"
+#include "wall_input.h"
 #include "wall_values.h"
 
 struct retaining_wall_program {
@@ -18,6 +19,7 @@ struct retaining_wall_program {
   project_header project;
   input_file_head head;
   unit_prices prices;
+  wall_typed_input typed;  // the value lines of "kv_wst.inp" as typed
   wall_values wall;
   statics_failures failures;
   input_faults faults;  // of "material.dat" and "kv_wst.inp", refused together

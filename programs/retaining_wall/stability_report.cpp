@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arithmetic.h"
+#include "corrected_input_mark.h"
 #include "ground_pressure.h"
 #include "number_text.h"
 #include "result_files.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr char corrected_mark[] = " (korrigierte Eingabe)";
 constexpr char length_field[] = "####.## m";
 constexpr char load_field[] = "####.## kN/m2";
 constexpr char line_load_field[] = "#######.##";
@@ -23,9 +23,10 @@ void empty_lines(int count) {
   for (int i = 0; i < count; ++i) line("");
 }
 
-// A geometry line: 35-column label, value, and the mark where flagged.
-void length_line(const std::string& label, float value, float flag = 0) {
-  line(label + using_text(length_field, value) + (flag == value_corrected ? corrected_mark : ""));
+// A geometry line: 35-column label, value, and one blank and the mark where
+// the value was corrected.
+void length_line(const std::string& label, float value, bool corrected = false) {
+  line(with_corrected_mark(label + using_text(length_field, value), corrected));
 }
 
 void write_geometry(wall_values& w) {

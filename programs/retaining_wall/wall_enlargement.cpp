@@ -18,7 +18,7 @@ bool reaches_wall_height(float foot_height, float height) {
 check_outcome lengthen_heel(wall_values& wall, pass_kind pass) {
   if (pass == pass_kind::last_pass) return check_outcome::not_met;
   wall.heel_length_l2 = stored(wide(wall.heel_length_l2) + enlargement_step);
-  wall.heel_corrected = value_corrected;
+  wall.heel_corrected = true;
   return check_outcome::restart;
 }
 
@@ -30,6 +30,6 @@ check_outcome thicken_wall(wall_values& wall, pass_kind pass) {
   }
   wall.foot_height_h1 = stored(wide(wall.foot_height_h1) + enlargement_step);
   wall.wall_thickness_d = stored(wide(wall.wall_thickness_d) + enlargement_step);
-  wall.thickness_corrected = value_corrected;
+  wall.thickness_corrected = true;
   return check_outcome::restart;
 }

@@ -1,6 +1,6 @@
 #include "wall_input.h"
 
-#include "input_readers.h"
+#include "corrected_input_mark.h"
 #include "text_files.h"
 #include "wall_arithmetic.h"
 #include "working_material_set.h"
@@ -26,8 +26,8 @@ constexpr edge_distance_row edge_distance_rows[3] = {{0.2, 0.05}, {0.3, 0.06}, {
 
 }  // namespace
 
-void read_wall_input(input_file_head& head, frame_line_texts& lines, wall_values& wall,
-                     input_faults& faults) {
+wall_typed_input read_wall_input(input_file_head& head, frame_line_texts& lines, wall_values& wall,
+                                 input_faults& faults) {
   open_file(wall_input_name, file_mode::reading, input_file_number);
   read_input_file_head(input_file_number, faults, head, lines);
   float* const values[17] = {
@@ -49,8 +49,13 @@ void read_wall_input(input_file_head& head, frame_line_texts& lines, wall_values
       &wall.line_loads[live_load][horizontal_component],
       &wall.line_loads[live_load][moment_component],
   };
-  for (float* value : values) *value = read_labelled_value(input_file_number, faults);
+  wall_typed_input typed;
+  for (std::size_t i = 0; i < typed.lines.size(); ++i) {
+    typed.lines[i] = read_labelled_number(input_file_number, faults);
+    *values[i] = typed.lines[i].value;
+  }
   close_file(input_file_number);
+  return typed;
 }
 
 void take_wall_material(const material_selection& materials, wall_values& wall) {
@@ -80,12 +85,10 @@ void fill_wall_tables(wall_values& wall) {
 }
 
 void correct_wall_input(wall_values& wall) {
-  if (wide(wall.height_h) - (wide(wall.foot_height_h1) + wide(wall.front_cover_h2)) < 0) {
-    wall.front_cover_h2 = stored(wide(wall.height_h) - wide(wall.foot_height_h1));
-    wall.front_cover_corrected = value_corrected;
-  }
+  cut_to_bound_marked(wall.front_cover_h2, decimal(wall.height_h) - decimal(wall.foot_height_h1),
+                      wall.front_cover_corrected);
   if (wall.heel_length_l2 == 0) {
     wall.heel_length_l2 = wall.wall_thickness_d;
-    wall.heel_corrected = value_corrected;
+    wall.heel_corrected = true;
   }
 }

@@ -15,10 +15,6 @@
 #include <array>
 #include <string>
 
-// Code of the correction flags: the listing marks the value
-// " (korrigierte Eingabe)".
-inline constexpr float value_corrected = 111;
-
 // Indexes of the line-load table: kind (permanent, live) x component.
 inline constexpr int permanent_load = 1;
 inline constexpr int live_load = 2;
@@ -107,10 +103,10 @@ struct wall_values {
   float live_load_bottom = 0;     // kN/m2, surcharge in front of the wall (over the toe)
   float line_loads[3][4] = {};    // [kind][component], on the crest of the stem
 
-  // --- Correction flags (0 or 111, never reset) ---------------------------
-  float heel_corrected = 0;         // L2 replaced or lengthened
-  float front_cover_corrected = 0;  // H2 cut to H - H1
-  float thickness_corrected = 0;    // H1 and D thickened
+  // --- Correction flags, never reset: the listing marks the value ---------
+  bool heel_corrected = false;         // L2 replaced or lengthened
+  bool front_cover_corrected = false;  // H2 cut to H - H1
+  bool thickness_corrected = false;    // H1 and D thickened
 
   // --- Material and section constants --------------------------------------
   float beta_r = 0;               // N/cm2, 100 x betaR of the active standard

@@ -104,19 +104,20 @@ bool any_typed(const profile_set& s) { return s.first != 0 || s.general != 0 || 
 
 // Completes one set and marks it when typed values gave way to the even
 // division; an earlier mark stays.
-bool complete_and_mark(profile_set s, float& replaced) {
+bool complete_and_mark(profile_set s, bool& replaced) {
   const bool typed = any_typed(s);
   const set_completion done = complete_set(s);
-  if (done.complete && done.evenly && typed) replaced = typed_value_replaced;
+  if (done.complete && done.evenly && typed) replaced = true;
   return done.complete;
 }
 
-// A corbel without a height takes its landing's thickness, with the
-// length 0 first; a corbel with a height but no length gets 0.15 m. A
-// negative height stays as it is, with its length.
-void default_corbel(float& height, float& length, float landing_height) {
+// A corbel without a height takes its landing's thickness and its typed
+// length, where both are above 0, else the length 0; a corbel with a height
+// but no length gets 0.15 m. A negative height stays as it is, with its
+// length.
+void default_corbel(float& height, float& length, float landing_height, float typed_length) {
   if (height == 0) {
-    length = 0;
+    length = typed_length > 0 && landing_height > 0 ? typed_length : 0;
     height = landing_height;
   }
   if (height > 0 && length <= 0) length = static_cast<float>(0.15);
@@ -134,7 +135,8 @@ flight_completion complete_flight_geometry(staircase_values& stair) {
       {stair.riser_first, stair.riser_general, stair.riser_last, stair.stair_height, n - 2},
       stair.risers_replaced);
   default_corbel(stair.corbel_height_bottom, stair.corbel_length_bottom,
-                 stair.landing_height_bottom);
-  default_corbel(stair.corbel_height_top, stair.corbel_length_top, stair.landing_height_top);
+                 stair.landing_height_bottom, stair.typed_corbel_length_bottom);
+  default_corbel(stair.corbel_height_top, stair.corbel_length_top, stair.landing_height_top,
+                 stair.typed_corbel_length_top);
   return done;
 }

@@ -20,6 +20,11 @@ struct flight_completion {
 // Even division is tried at most once per set. Completed values pass again
 // unchanged in a later pass. A set with a typed value other than 0 that
 // ends in the even division was replaced: treads_replaced or
-// risers_replaced becomes 111 for the listing's mark (and stays); a set
-// left out (all three 0) is divided evenly unmarked.
+// risers_replaced is set for the listing's mark (and stays); a set left out
+// (all three 0) is divided evenly unmarked.
+// A corbel whose height is 0 takes its landing's thickness and, in every
+// pass, its typed length (typed_corbel_length_*) where that and the landing
+// thickness are above 0, else the length 0; a corbel with a height above 0
+// and no length gets 0.15 m. So an end without corbel height and landing
+// keeps no length, however a pass before lengthened it.
 flight_completion complete_flight_geometry(staircase_values& stair);

@@ -1,6 +1,7 @@
 #include "flight_listing.h"
 
 #include "bending_result_block.h"
+#include "corrected_input_mark.h"
 #include "flight_loads.h"
 #include "mesh_proposal_listing.h"
 #include "number_text.h"
@@ -21,10 +22,8 @@ void blank_lines(int count) {
 }
 
 // The mark after a line whose value the program put in place of the typed
-// one, spaced as the thickness line's.
-constexpr char corrected_mark[] = "  (korrigierte Eingabe)";
-
-std::string marked_if(bool replaced) { return replaced ? corrected_mark : ""; }
+// one stands two blanks after the line.
+constexpr int mark_blanks = 2;
 
 // The profile lines: two templates and their values on one line each, a
 // ruler before the treads, between them and the landings, and after.
@@ -53,12 +52,12 @@ constexpr profile_line profile_lines[] = {
 
 void write_profile(const staircase_values& s, const std::string& ruler) {
   // Each tread row prints a tread and a riser: a replaced set marks all three.
-  const bool profile_replaced =
-      s.treads_replaced == typed_value_replaced || s.risers_replaced == typed_value_replaced;
+  const bool profile_replaced = s.treads_replaced || s.risers_replaced;
   line(ruler);
   for (const profile_line& row : profile_lines) {
     line_start(using_text(row.left, s.*row.left_value));
-    line(using_text(row.right, s.*row.right_value) + marked_if(row.tread_row && profile_replaced));
+    line(with_corrected_mark(using_text(row.right, s.*row.right_value),
+                             row.tread_row && profile_replaced, mark_blanks));
     if (row.ruler_after) line(ruler);
   }
 }
@@ -66,8 +65,9 @@ void write_profile(const staircase_values& s, const std::string& ruler) {
 void write_design_values(const staircase_values& s) {
   line("STATIK und BEMESSUNG   (mind. R90 wird erreicht)");
   line("====================");
-  line_start(using_text("Treppendicke d         ####.### m", s.stair_thickness));
-  line(s.thickness_corrected == thickness_was_raised ? corrected_mark : " ");
+  // The thickness line ends in a blank where it is not marked.
+  const std::string thickness = using_text("Treppendicke d         ####.### m", s.stair_thickness);
+  line(s.thickness_corrected ? with_corrected_mark(thickness, true, mark_blanks) : thickness + " ");
   // The volume carries the 15 % of the weight.
   const float volume = stored(static_cast<real>(s.stair_weight) / reinforced_concrete_weight);
   line_start(using_text("Treppengewicht         ####.##  KN fuer 1.00 m Breite", s.stair_weight));
@@ -78,8 +78,8 @@ void write_design_values(const staircase_values& s) {
   line("---------");
   line(using_text("Treppenbelag      ####.## KN/m2", s.stair_finish_load));
   line(using_text("Unterdecke/Putz   ####.## KN/m2", s.stair_soffit_load));
-  line(using_text("Nutzlast          ####.## KN/m2", s.stair_live_load) +
-       marked_if(s.live_load_replaced == typed_value_replaced));
+  line(with_corrected_mark(using_text("Nutzlast          ####.## KN/m2", s.stair_live_load),
+                           s.live_load_replaced, mark_blanks));
   blank_lines(2);
   line("Bemessung und Schnittgroessen   alles 1-fache Lasten");
   line("-----------------------------");

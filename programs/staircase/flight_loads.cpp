@@ -12,7 +12,7 @@ void compute_flight_loads(staircase_values& s) {
   const float tolerated = stored(static_cast<real>(s.stair_thickness) * 1.1);
   if (s.min_stair_thickness > tolerated) {
     s.stair_thickness = s.min_stair_thickness;
-    s.thickness_corrected = thickness_was_raised;
+    s.thickness_corrected = true;
   }
   s.landing_weight_bottom =
       stored(static_cast<real>(s.landing_height_bottom) * reinforced_concrete_weight);

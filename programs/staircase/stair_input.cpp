@@ -1,10 +1,13 @@
 #include "stair_input.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "input_file_head.h"
 #include "input_readers.h"
 #include "text_files.h"
+#include "typed_value_checks.h"
 
 namespace {
 
@@ -37,13 +40,20 @@ static_assert(sizeof input_values / sizeof input_values[0] == 19);
 void read_stair_input(staircase_program& program) {
   open_file(stair_input_name, file_mode::reading, data_file_number);
   read_input_file_head(data_file_number, program.faults, program.head, program.lines);
-  for (float staircase_values::*value : input_values) {
-    const labelled_number read = read_labelled_number(data_file_number, program.faults);
-    program.stair.*value = read.value;
-    // The count keeps its line and label for a refusal that names them.
-    if (value == &staircase_values::riser_count) program.riser_count_line = read;
+  for (std::size_t k = 0; k < std::size(input_values); ++k) {
+    program.input_lines[k] = read_labelled_number(data_file_number, program.faults);
+    program.stair.*input_values[k] = program.input_lines[k].value;
   }
   close_file(data_file_number);
+  staircase_values& s = program.stair;
+  s.typed_corbel_length_bottom = s.corbel_length_bottom;
+  s.typed_corbel_length_top = s.corbel_length_top;
+}
+
+const labelled_number& typed_line(const staircase_program& program,
+                                  float staircase_values::*value) {
+  const auto at = std::find(std::begin(input_values), std::end(input_values), value);
+  return program.input_lines.at(static_cast<std::size_t>(at - std::begin(input_values)));
 }
 
 void take_stair_material_set(staircase_program& program) {
@@ -55,7 +65,6 @@ void take_stair_material_set(staircase_program& program) {
 }
 
 void correct_live_load(staircase_values& stair) {
-  if (stair.stair_live_load < 0) stair.live_load_replaced = typed_value_replaced;
-  stair.stair_live_load = std::fabs(stair.stair_live_load);
+  take_magnitude_marked(stair.stair_live_load, stair.live_load_replaced);
   if (stair.stair_live_load <= 0) stair.stair_live_load = 1.0;
 }

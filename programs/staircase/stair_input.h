@@ -7,11 +7,15 @@
 inline constexpr char stair_input_name[] = "kv_trepp.inp";
 
 // Reads the head (position number, title) and the 19 values, each after a
-// label line, on file number 2, and closes the file; the riser count keeps
-// its line number and label in program.riser_count_line. A
-// file that ends early or a value line that is not one number is gathered
-// into program.faults (input_readers.h); such a value reads 0.
+// label line, on file number 2, and closes the file; each value keeps its
+// line number and label in program.input_lines, the corbel lengths their
+// typed values as well. A file that ends early or a value line that is not
+// one number is gathered into program.faults (input_readers.h); such a
+// value reads 0.
 void read_stair_input(staircase_program& program);
+
+// The value line of one of the 19 input values as read.
+const labelled_number& typed_line(const staircase_program& program, float staircase_values::*value);
 
 // Copies the values of the active standard into the working material set
 // and sets the staircase's concrete class: DIN 1045-88 under exactly 111,

@@ -2,6 +2,8 @@
 // material, price and section values and the staircase's own values.
 #pragma once
 
+#include <array>
+
 #include "input_faults.h"
 #include "input_file_head.h"
 #include "input_readers.h"
@@ -25,6 +27,8 @@ struct staircase_program {
   section_design_data section;
   float pi_constant = 0;  // 3.1415927 as a 32-bit value; the sketch turns slopes into degrees
   staircase_values stair;
-  labelled_number riser_count_line;  // line 11 as read, named by its refusal
-  input_faults faults;               // of "material.dat" and "kv_trepp.inp", refused together
+  // The 19 value lines of "kv_trepp.inp" as read, in file order: the
+  // refusals name a typed value by its line and label.
+  std::array<labelled_number, 19> input_lines;
+  input_faults faults;  // of "material.dat" and "kv_trepp.inp", refused together
 };

@@ -35,8 +35,10 @@ void start_staircase(int argc, char** argv, staircase_program& program) {
   refuse_unless_input_file_readable(stair_refusal(), program.faults);
   read_stair_input(program);
   refuse_input_if_faulty(stair_refusal(), program.faults);
-  refuse_input_if_any(stair_refusal(),
-                      meaningless_input_lines(program.stair, program.riser_count_line));
+  // Once every line reads as a number, the values the design cannot take.
+  input_faults meaningless;
+  gather_meaningless_input(program, meaningless);
+  refuse_input_if_faulty(stair_refusal(), meaningless);
   take_stair_material_set(program);
   correct_live_load(program.stair);
 }
@@ -56,11 +58,16 @@ pass_end staircase_pass(staircase_program& program, bool restart_allowed) {
   const flight_completion completion = complete_flight_geometry(stair);
   // Completed values pass again unchanged, so only the first pass can be
   // refused here or after the loads.
-  refuse_input_if_any(stair_refusal(), incomplete_profile_lines(stair, completion));
-  refuse_input_if_any(stair_refusal(), shallow_corbel_lines(stair));
+  input_faults uncompleted;
+  gather_incomplete_profile(program, completion, uncompleted);
+  gather_shallow_corbel(program, uncompleted);
+  refuse_input_if_faulty(stair_refusal(), uncompleted);
   compute_flight_loads(stair);
-  if (!flight_loads_are_finite(stair))
-    refuse_input_if_any(stair_refusal(), infinite_load_lines(stair));
+  if (!flight_loads_are_finite(stair)) {
+    input_faults infinite;
+    gather_infinite_loads(program, infinite);
+    refuse_input_if_faulty(stair_refusal(), infinite);
+  }
   design_flight_slab(program);
   write_flight_listing(program);
   stair_section_sketch(stair, program.pi_constant);

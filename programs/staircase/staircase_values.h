@@ -1,19 +1,12 @@
 // Program-wide values of the staircase program: one straight flight between
 // a bottom and a top landing, resting on a corbel of each landing. Every
-// value starts at 0 (texts empty) and is a 32-bit value; formulas are
-// evaluated in long double and rounded once where they are stored. No step
-// clears a value: a restarted pass sees what the pass before left.
+// value starts at 0 (texts empty, flags unset) and is a 32-bit value;
+// formulas are evaluated in long double and rounded once where they are
+// stored. No step clears a value: a restarted pass sees what the pass
+// before left.
 #pragma once
 
 #include <string>
-
-// Code of a thickness raised to the minimum: the listing marks it as a
-// corrected input.
-inline constexpr float thickness_was_raised = 111;
-// Code of a typed value that the program replaced (a tread or riser set
-// thrown away for the even division, a negative live load taken as its
-// magnitude): the listing marks the line that prints it.
-inline constexpr float typed_value_replaced = 111;
 
 struct staircase_values {
   // --- Input of "kv_trepp.inp", in file order --------------------------
@@ -36,11 +29,17 @@ struct staircase_values {
   float stair_finish_load = 0;      // kN/m2, floor finish ("Treppenbelag")
   float stair_soffit_load = 0;      // kN/m2, ceiling or plaster below ("Unterdecke/Putz")
   float stair_live_load = 0;        // kN/m2, live load ("Nutzlast"), at least above 0
-  // 111 once a typed set or value was replaced, else 0; never reset (a
-  // restarted pass finds the completed sets closing and keeps the mark).
-  float treads_replaced = 0;     // typed treads thrown away for the even division
-  float risers_replaced = 0;     // typed risers thrown away for the even division
-  float live_load_replaced = 0;  // a negative live load taken as its magnitude
+  // The corbel lengths as typed: a corbel without a height takes its typed
+  // length in every pass, whatever the design and a restart left in the
+  // lengths above.
+  float typed_corbel_length_bottom = 0;  // m
+  float typed_corbel_length_top = 0;     // m
+  // Set once a typed set or value was replaced, for the listing's mark;
+  // never reset (a restarted pass finds the completed sets closing and keeps
+  // the mark).
+  bool treads_replaced = false;     // typed treads thrown away for the even division
+  bool risers_replaced = false;     // typed risers thrown away for the even division
+  bool live_load_replaced = false;  // a negative live load taken as its magnitude
 
   // --- Material set of the staircase -----------------------------------
   float stair_concrete_class = 0;  // class number of the active standard
@@ -48,7 +47,7 @@ struct staircase_values {
   // --- Loads of a 1.00 m strip (service loads) --------------------------
   float static_stair_length = 0;     // m, span of the simply supported flight
   float min_stair_thickness = 0;     // m, L / 30 + 0.03
-  float thickness_corrected = 0;     // 111 once the thickness was raised; never reset
+  bool thickness_corrected = false;  // set once the thickness was raised; never reset
   float landing_weight_bottom = 0;   // kN/m2, bottom landing part
   float flight_weight = 0;           // kN/m2 along the slope, steps and slab
   float landing_weight_top = 0;      // kN/m2, top landing part

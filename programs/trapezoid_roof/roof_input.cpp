@@ -1,5 +1,6 @@
 #include "roof_input.h"
 
+#include <string>
 #include <utility>
 
 #include "roof_refusal.h"
@@ -36,39 +37,38 @@ roof_typed_input read_roof_input(input_file_head& head, frame_line_texts& lines,
   return typed;
 }
 
-std::vector<std::string> refused_roof_input(const roof_typed_input& typed) {
-  std::vector<std::string> refused;
-  if (magnitude_above(typed.beam_spacing, largest_beam_spacing)) {
-    refused.push_back(typed_value_refusal(
-        typed.beam_spacing, "hoechstens 9 m: ein groesserer Abstand wird nicht bemessen"));
-  }
+input_faults refused_roof_input(const roof_typed_input& typed) {
+  input_faults refused;
+  // A value above its largest by its magnitude; a negative one says so
+  // ("-10 - Betrag hoechstens 9 m").
+  const auto refuse_above = [&](const labelled_number& value, float largest,
+                                const std::string& bound_words) {
+    if (magnitude_above(value, largest)) {
+      add_value_fault(refused, roof_input_file_name, value, magnitude_reason(value, bound_words));
+    }
+  };
+  refuse_above(typed.beam_spacing, largest_beam_spacing,
+               "hoechstens 9 m: ein groesserer Abstand wird nicht bemessen");
   // The sheet table knows one, two and more spans: 2.5 spans is none of them.
   if (!is_whole_count(typed.span_count.value)) {
-    refused.push_back(not_whole_refusal(typed.span_count));
+    add_value_fault(refused, roof_input_file_name, typed.span_count,
+                    "eine Anzahl ist eine ganze Zahl");
   }
-  if (magnitude_above(typed.added_dead_load, largest_added_dead_load)) {
-    refused.push_back(typed_value_refusal(
-        typed.added_dead_load, "hoechstens 19 kN/m2: eine groessere Last wird nicht bemessen"));
-  }
-  if (magnitude_above(typed.live_snow_load, largest_live_snow_load)) {
-    refused.push_back(typed_value_refusal(
-        typed.live_snow_load, "hoechstens 9 kN/m2: eine groessere Last wird nicht bemessen"));
-  }
-  if (magnitude_above(typed.wind_uplift, largest_wind_uplift)) {
-    refused.push_back(typed_value_refusal(
-        typed.wind_uplift, "hoechstens 9 kN/m2: ein groesserer Windsog wird nicht bemessen"));
-  }
+  refuse_above(typed.added_dead_load, largest_added_dead_load,
+               "hoechstens 19 kN/m2: eine groessere Last wird nicht bemessen");
+  refuse_above(typed.live_snow_load, largest_live_snow_load,
+               "hoechstens 9 kN/m2: eine groessere Last wird nicht bemessen");
+  refuse_above(typed.wind_uplift, largest_wind_uplift,
+               "hoechstens 9 kN/m2: ein groesserer Windsog wird nicht bemessen");
   return refused;
 }
 
-void read_and_check_roof_input(input_file_head& head, frame_line_texts& lines, roof_values& roof) {
-  // "material.dat" is read leniently: only the input file's faults count.
-  input_faults faults;
+void read_and_check_roof_input(input_file_head& head, frame_line_texts& lines, roof_values& roof,
+                               input_faults& faults) {
   refuse_unless_input_file_readable(roof_refusal(), faults);
   const roof_typed_input typed = read_roof_input(head, lines, roof, faults);
   refuse_input_if_faulty(roof_refusal(), faults);
-  const std::vector<std::string> refused = refused_roof_input(typed);
-  refuse_input_if_any(roof_refusal(), refused);
+  refuse_input_if_faulty(roof_refusal(), refused_roof_input(typed));
 }
 
 void normalise_roof_input(roof_values& roof) {

@@ -4,9 +4,6 @@
 // wind uplift.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "input_faults.h"
 #include "input_file_head.h"
 #include "input_readers.h"
@@ -41,16 +38,18 @@ struct roof_typed_input {
 roof_typed_input read_roof_input(input_file_head& head, frame_line_texts& lines, roof_values& roof,
                                  input_faults& faults);
 
-// One message per typed value that the roof would not design as typed, in
-// line order: a spacing or a load whose magnitude is above its largest
-// value, a span count that is not whole. Empty when the roof can be
-// designed.
-std::vector<std::string> refused_roof_input(const roof_typed_input& typed);
+// One fault per typed value that the roof would not design as typed, each
+// on the line it refuses, in line order: a spacing or a load whose
+// magnitude is above its largest value (a negative one says "Betrag"), a
+// span count that is not whole. None when the roof can be designed.
+input_faults refused_roof_input(const roof_typed_input& typed);
 
 // The reading with its guards: refuses a missing or unreadable input file
-// before reading, the faulty lines of it after reading, and then the values
-// that refused_roof_input names.
-void read_and_check_roof_input(input_file_head& head, frame_line_texts& lines, roof_values& roof);
+// before reading, then the faulty lines of it together with the faults
+// gathered before (those of "material.dat"), and then the values that
+// refused_roof_input names.
+void read_and_check_roof_input(input_file_head& head, frame_line_texts& lines, roof_values& roof,
+                               input_faults& faults);
 
 // Corrects values that refused_roof_input let pass and sets calc_mode to 1:
 // a negative value counts by its magnitude, a spacing below 1 m becomes 5 m

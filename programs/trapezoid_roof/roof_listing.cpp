@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "corrected_input_mark.h"
 #include "number_text.h"
 #include "text_files.h"
 
@@ -22,7 +23,7 @@ void value(const std::string& pattern, float number, bool line_end) {
 // An input line: the value by its template, and the mark of a corrected
 // typed value after one blank.
 void input_line(const std::string& pattern, float number, bool corrected) {
-  line(using_text(pattern, number) + (corrected ? " (korrigierte Eingabe)" : ""));
+  line(with_corrected_mark(using_text(pattern, number), corrected));
 }
 
 std::string span_text(float span_count) {

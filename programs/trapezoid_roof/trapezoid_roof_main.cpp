@@ -2,9 +2,9 @@
 // spanning across parallel roof beams, with the support line loads of the
 // roof beams and the gable beams. Batch run: reads "kv_trape.inp", writes
 // "ergebnis.001", "ergebnis.003" and the system picture "kv-trape.jpg".
+#include "input_faults.h"
 #include "input_file_head.h"
 #include "line_texts.h"
-#include "material_file.h"
 #include "material_selection.h"
 #include "program_run.h"
 #include "project_file.h"
@@ -13,6 +13,7 @@
 #include "roof_input.h"
 #include "roof_listing.h"
 #include "roof_loads.h"
+#include "roof_material_file.h"
 #include "roof_picture.h"
 #include "roof_values.h"
 #include "runtime_error.h"
@@ -29,15 +30,17 @@ namespace {
   frame_line_texts lines;
   input_file_head head;
   roof_values roof;
+  input_faults faults;  // of "material.dat" and "kv_trape.inp", refused together
 
   start_program(argc, argv);  // own folder, console, cleared text screen
   install_error_handler();
   prepare_report_texts(texts);
   // The roof uses no material value: "material.dat" is read as the frame
-  // always read it, error screens and default rows and all.
-  read_material_file_leniently(materials, lines);
+  // always read it, error screens and default rows and all; only a file
+  // that cannot be read is refused, with the input file's faults.
+  read_roof_material_file(materials, lines, faults);
   read_project_file(project, lines);
-  read_and_check_roof_input(head, lines, roof);
+  read_and_check_roof_input(head, lines, roof, faults);
   normalise_roof_input(roof);
   compute_governing_load(roof);
   select_sheet_profile(roof);

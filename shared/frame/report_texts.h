@@ -5,8 +5,9 @@
 #include <string>
 
 // Program identification at the start of the page header line: exactly 44
-// columns, so that the date starts in column 45.
-inline constexpr char suite_identification_text[] = "KV-Statik  Tragwerksplanung Beton/Stahl/Holz";
+// columns, so that the date starts in column 45, the last a blank that keeps
+// the date apart from the text.
+inline constexpr char suite_identification_text[] = "KV-Statik Tragwerksplanung Beton/Stahl/Holz ";
 static_assert(sizeof(suite_identification_text) - 1 == 44);
 
 struct report_texts {

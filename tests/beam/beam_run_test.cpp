@@ -36,7 +36,7 @@ beam_input t_beam() {
 }
 
 std::string expected_cover(const std::string& position, const std::string& title) {
-  return crlf_lines({ruler_61, "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:",
+  return crlf_lines({ruler_61, "KV-Statik Tragwerksplanung Beton/Stahl/Holz " + today() + " Seite:",
                      ruler_66, project_line_1, project_line_2, project_line_3, ruler_66,
                      project_line_4, "Auftrags Nr. " + order_number + "Position Nr. " + position,
                      title, ruler_66, project_line_6, " "});

@@ -275,7 +275,7 @@ const std::vector<std::string> sample_final_parts = {
 // to 20 columns.
 std::string sample_cover() {
   return crlf_lines({ruler_61,
-                     "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:",
+                     "KV-Statik Tragwerksplanung Beton/Stahl/Holz " + today() + " Seite:",
                      ruler_66,
                      blanks(18) + "Neubau Lagerhalle mit B\x81roanbau" + blanks(16),
                      blanks(17) + "Hauptstra\xE1" "e 12, 34567 Musterstadt" + blanks(15),

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bearing_input.h"
+#include "bearing_refusal.h"
 #include "bearing_test_support.h"
 #include "folder_test_support.h"
 #include "material_file.h"
@@ -50,7 +51,8 @@ class bearing_computation : public in_temporary_folder {
                                  "Verdrehung:",
                                  number(in.rotation)});
     prepare_report_texts(program_.texts);
-    read_material_file(program_.materials, program_.lines, program_.faults, concrete_and_rebar_keys);
+    read_material_file(program_.materials, program_.lines, program_.faults,
+                       concrete_and_rebar_keys);
     program_.lines.blank_pad = std::string(62, ' ');
     read_and_check_bearing_input(program_);
     select_working_material(program_);

@@ -1,5 +1,4 @@
-// Reading "kv_lager.inp", its corrections, the refusal of supports without
-// room for a bearing and the working material.
+// Reading "kv_lager.inp", its corrections and the working material.
 #include "bearing_input.h"
 
 #include <gtest/gtest.h>
@@ -106,72 +105,8 @@ TEST(correct_bearing_input, notch_and_loads) {
     EXPECT_EQ(bearing.notch_height, c.corrected_notch) << c.beam_height << " " << c.notch_height;
     EXPECT_EQ(bearing.vertical_load, 250);
     EXPECT_EQ(bearing.horizontal_load, 20);
-    EXPECT_EQ(bearing.vertical_load_corrected, c.vertical_marked ? 111 : 0);
-    EXPECT_EQ(bearing.horizontal_load_corrected, c.horizontal_marked ? 111 : 0);
-  }
-}
-
-// A notch above 0 that leaves less than 12 cm of the beam is refused, not
-// reduced; the bound itself and a notch left out are designed.
-TEST(refused_input_lines, notch_leaving_less_than_12_cm) {
-  const struct {
-    float beam_height, notch_height;
-    std::vector<std::string> lines;
-  } cases[] = {
-      {80, 68, {}},
-      {80, 0, {}},
-      {10, 0, {}},
-      {80, -5, {}},
-      {80,
-       70,
-       {"Zeile 11 (Ausklinkung): 70 - hoechstens 68 cm: vom 80 cm hohen Traeger bleiben ueber "
-        "der Ausklinkung mindestens 12 cm, eine kleinere Resthoehe wird nicht bemessen"}},
-      {80,
-       68.5F,
-       {"Zeile 11 (Ausklinkung): 68.5 - hoechstens 68 cm: vom 80 cm hohen Traeger bleiben ueber "
-        "der Ausklinkung mindestens 12 cm, eine kleinere Resthoehe wird nicht bemessen"}},
-      {10,
-       5,
-       {"Zeile 11 (Ausklinkung): 5 - der Traeger ist nur 10 cm hoch: ueber einer Ausklinkung "
-        "muessen mindestens 12 cm bleiben, er wird nur ohne Ausklinkung (0) bemessen"}},
-      {12,
-       0.5F,
-       {"Zeile 11 (Ausklinkung): 0.5 - der Traeger ist nur 12 cm hoch: ueber einer Ausklinkung "
-        "muessen mindestens 12 cm bleiben, er wird nur ohne Ausklinkung (0) bemessen"}},
-  };
-  for (const auto& c : cases) {
-    bearing_typed_values typed;
-    typed.notch_height = {"Ausklinkung:", 11, c.notch_height};
-    bearing_values bearing;
-    bearing.beam_height = c.beam_height;
-    bearing.notch_height = c.notch_height;
-    bearing.support_width = 30;
-    bearing.support_length = 20;
-    EXPECT_EQ(refused_input_lines(typed, bearing), c.lines)
-        << c.beam_height << " " << c.notch_height;
-  }
-}
-
-TEST(meaningless_input_lines, support_without_room_for_a_bearing) {
-  const struct {
-    float width, length;
-    std::vector<std::string> lines;
-  } cases[] = {
-      {5.1F, 6.1F, {}},
-      {5, 20, {"Auflager - Breite 5 cm ist unzulaessig: sie muss groesser als 5 cm sein."}},
-      {4.9F, 20, {"Auflager - Breite 4.9 cm ist unzulaessig: sie muss groesser als 5 cm sein."}},
-      {30, 6, {"Auflager - Laenge 6 cm ist unzulaessig: sie muss groesser als 6 cm sein."}},
-      {30, -1, {"Auflager - Laenge -1 cm ist unzulaessig: sie muss groesser als 6 cm sein."}},
-      {0,
-       0,
-       {"Auflager - Breite 0 cm ist unzulaessig: sie muss groesser als 5 cm sein.",
-        "Auflager - Laenge 0 cm ist unzulaessig: sie muss groesser als 6 cm sein."}},
-  };
-  for (const auto& c : cases) {
-    bearing_values bearing;
-    bearing.support_width = c.width;
-    bearing.support_length = c.length;
-    EXPECT_EQ(meaningless_input_lines(bearing), c.lines) << c.width << " x " << c.length;
+    EXPECT_EQ(bearing.vertical_load_corrected, c.vertical_marked);
+    EXPECT_EQ(bearing.horizontal_load_corrected, c.horizontal_marked);
   }
 }
 

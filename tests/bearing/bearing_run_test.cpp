@@ -7,15 +7,17 @@
 #include <algorithm>
 #include <initializer_list>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "bearing_run_fixture.h"
 #include "bearing_test_support.h"
 #include "folder_test_support.h"
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 #include "program_run_test.h"
+#include "screen_words.h"
+#include "stale_result_files.h"
 
 namespace {
 
@@ -24,65 +26,6 @@ std::string expected_cover() {
   return cover_file(warehouse_project, "Pos. 7" + blanks(14),
                     "Elastomerlager Binderauflager" + blanks(37));
 }
-
-// The sketch "ergebnis.bmp" is another program's: a refusal removes it too.
-const char* const result_files[] = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv_lager.aus",
-                                    "kv-lager.jpg"};
-
-// Where a text stands on the refusal screen, which breaks long messages at
-// blanks; npos when it is not there. The pattern is a POSIX one.
-std::size_t screen_position(const std::string& screen, const std::string& text) {
-  std::smatch match;
-  const std::regex pattern(screen_pattern(text), std::regex::extended);
-  if (!std::regex_search(screen, match, pattern)) return std::string::npos;
-  return static_cast<std::size_t>(match.position(0));
-}
-
-class bearing_run : public program_run_test {
- protected:
-  bearing_run() : program_run_test("bearing") {}
-
-  void SetUp() override {
-    program_run_test::SetUp();
-    add_sample_files({"kv-lage1.jpg", "kv-lage2.jpg"});
-    folder_.write_file("material.dat", material_file(bearing_materials));
-  }
-
-  void write_input(const std::string& notch, const std::string& length, const std::string& width,
-                   const std::string& load) {
-    write_support("80", notch, length, width, load, "25", "10");
-  }
-
-  void write_support(const std::string& height, const std::string& notch, const std::string& length,
-                     const std::string& width, const std::string& load,
-                     const std::string& horizontal, const std::string& rotation) {
-    folder_.write_lines("kv_lager.inp", {"KV-Statik Eingabe Elastomerlager",
-                                         "Position:",
-                                         "Pos. 7",
-                                         "Titel:",
-                                         "Elastomerlager Binderauflager",
-                                         "Auflagerbezeichnung:",
-                                         "Achse B / 3",
-                                         "Traegerhoehe [cm]:",
-                                         height,
-                                         "Ausklinkungshoehe [cm]:",
-                                         notch,
-                                         "Auflagerlaenge [cm]:",
-                                         length,
-                                         "Auflagerbreite [cm]:",
-                                         width,
-                                         "Auflagerkraft vertikal [kN]:",
-                                         load,
-                                         "Auflagerkraft horizontal [kN]:",
-                                         horizontal,
-                                         "Verdrehung:",
-                                         rotation});
-  }
-
-  void leave_stale_results() {
-    for (const char* name : result_files) folder_.write_file(name, "old result");
-  }
-};
 
 TEST_F(bearing_run, first_run_of_the_sample_shows_one_error_screen) {
   // The shipped sample input in a fresh folder: deleting the missing
@@ -150,47 +93,47 @@ class bearing_refusal : public bearing_run,
 
 TEST_P(bearing_refusal, removes_old_results_and_ends_early) {
   write_input("30", GetParam().length, GetParam().width, "250");
-  leave_stale_results();
+  plant_stale_result_files(folder_, result_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
-  EXPECT_NE(result.standard_output.find("Eingabe-Fehler in kv_lager.inp"), std::string::npos)
-      << result.standard_output;
-  EXPECT_NE(result.standard_output.find(GetParam().message), std::string::npos)
-      << result.standard_output;
+  EXPECT_TRUE(words_in_order(result.standard_output,
+                             {"Eingabe-Fehler in kv_lager.inp", GetParam().message}));
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
-  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, result_files);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     cases, bearing_refusal,
     ::testing::Values(
         refused_support{"width 5", "20", "5",
-                        "Auflager - Breite 5 cm ist unzulaessig: sie muss groesser als 5 cm sein."},
-        refused_support{
-            "width 4.9", "20", "4.9",
-            "Auflager - Breite 4.9 cm ist unzulaessig: sie muss groesser als 5 cm sein."},
+                        "Zeile 15 (Auflagerbreite [cm]): Auflager - Breite 5 cm ist unzulaessig: "
+                        "sie muss groesser als 5 cm sein."},
+        refused_support{"width 4.9", "20", "4.9",
+                        "Zeile 15 (Auflagerbreite [cm]): Auflager - Breite 4.9 cm ist "
+                        "unzulaessig: sie muss groesser als 5 cm sein."},
         refused_support{"length 6", "6", "30",
-                        "Auflager - Laenge 6 cm ist unzulaessig: sie muss groesser als 6 cm sein."},
-        refused_support{
-            "length -1", "-1", "30",
-            "Auflager - Laenge -1 cm ist unzulaessig: sie muss groesser als 6 cm sein."}));
+                        "Zeile 13 (Auflagerlaenge [cm]): Auflager - Laenge 6 cm ist unzulaessig: "
+                        "sie muss groesser als 6 cm sein."},
+        refused_support{"length -1", "-1", "30",
+                        "Zeile 13 (Auflagerlaenge [cm]): Auflager - Laenge -1 cm ist "
+                        "unzulaessig: sie muss groesser als 6 cm sein."}));
 
 TEST_F(bearing_run, missing_input_file_is_refused_without_error_screens) {
-  leave_stale_results();
+  plant_stale_result_files(folder_, result_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_NE(result.standard_output.find("Die Eingabedatei kv_lager.inp fehlt im Programmordner."),
             std::string::npos)
       << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
-  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, result_files);
 }
 
 // A decimal comma in the beam height of a support that leaves room for
 // bearings: only the check of the line ends the run.
 TEST_F(bearing_run, a_mistyped_value_line_is_refused_and_removes_every_result_file) {
   write_support("80,0", "30", "20", "30", "250", "25", "10");
-  leave_stale_results();
+  plant_stale_result_files(folder_, result_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   const std::string& screen = result.standard_output;
@@ -200,7 +143,7 @@ TEST_F(bearing_run, a_mistyped_value_line_is_refused_and_removes_every_result_fi
       << screen;
   EXPECT_NE(screen_position(screen, "Es wird kein Lager berechnet."), std::string::npos) << screen;
   EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0);
-  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, result_files);
 }
 
 // Two faulty lines of the input file and a concrete key without a row in
@@ -707,21 +650,20 @@ TEST_F(bearing_run, dowel_rounded_up_and_no_type_a_pad_without_capacity) {
           "Typ  LMW Baulager TYP H   Dicke 20 mm", "Typ  LMW Baulager TYP B   Dicke 20 mm",
           "Typ  LMW Baulager TYP B   Dicke 40 mm", "Typ  LMW Baulager TYP H BEWEHRT   Dicke 40 mm",
           "Typ  LMW Baulager TYP H BEWEHRT   Dicke 60 mm"}));
-  const auto type_a = std::find(lines.begin(), lines.end(),
-                                "Typ  LMW Baulager TYP A (LK1)   Dicke 20 mm");
+  const auto type_a =
+      std::find(lines.begin(), lines.end(), "Typ  LMW Baulager TYP A (LK1)   Dicke 20 mm");
   ASSERT_LT(std::distance(type_a, lines.end()), static_cast<long>(lines.size()));
   ASSERT_GT(std::distance(type_a, lines.end()), 10);
-  EXPECT_EQ(std::vector<std::string>(type_a + 2, type_a + 11),
-            (std::vector<std::string>{
-                "    Lager Breite          400 mm",
-                "    Lager Laenge = Tiefe  175 mm      (mind. R60 wird erreicht)",
-                "    mit 1 * Bohrung D= 30 mm fuer 1 * Querkraft-Dorn mit D= 20 mm",
-                " ",
-                "    zul. Spannung      k   12.83 N/mm2  d   17.96 N/mm2",
-                "    zul. Auflagerkraft k  897.86 KN     d 1257.00 KN",
-                "    ---------------------------------------------------",
-                "    vorh.Auflagerkraft k  100.00 KN  =  11 % Ausnutzung",
-                "    Drehwinkel - Klasse betraegt  0.035 rad (Bogenmass)"}));
+  EXPECT_EQ(
+      std::vector<std::string>(type_a + 2, type_a + 11),
+      (std::vector<std::string>{"    Lager Breite          400 mm",
+                                "    Lager Laenge = Tiefe  175 mm      (mind. R60 wird erreicht)",
+                                "    mit 1 * Bohrung D= 30 mm fuer 1 * Querkraft-Dorn mit D= 20 mm",
+                                " ", "    zul. Spannung      k   12.83 N/mm2  d   17.96 N/mm2",
+                                "    zul. Auflagerkraft k  897.86 KN     d 1257.00 KN",
+                                "    ---------------------------------------------------",
+                                "    vorh.Auflagerkraft k  100.00 KN  =  11 % Ausnutzung",
+                                "    Drehwinkel - Klasse betraegt  0.035 rad (Bogenmass)"}));
 }
 
 TEST_F(bearing_run, a_small_plain_support_gets_all_eighteen_proposals) {
@@ -838,7 +780,11 @@ const std::string rotation_refusal_end =
 TEST_P(bearing_rotation_run, designs_the_largest_class_or_refuses) {
   const typed_rotation& c = GetParam();
   write_support("60", "0", "20", "15", "5000", "0", c.rotation);
-  folder_.write_file("kv-lager.jpg", "old picture");
+  if (*c.cad_class != '\0') {
+    folder_.write_file("kv-lager.jpg", "old picture");
+  } else {
+    plant_stale_result_files(folder_, result_files);
+  }
   const program_run_result result = run();
   const std::string& screen = result.standard_output;
   if (*c.cad_class != '\0') {
@@ -854,7 +800,7 @@ TEST_P(bearing_rotation_run, designs_the_largest_class_or_refuses) {
             std::string::npos)
       << screen;
   EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0);
-  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, result_files);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -886,29 +832,27 @@ TEST_F(bearing_run, a_notch_that_leaves_12_cm_of_the_beam_is_designed) {
                        "    Hoehe der Ausklinkung   =   68 cm                # "));
 }
 
-// Every refused value of a run on one screen, in line order: the notch
-// (line 11; 80 - 70 = 10 cm left), the width (line 15) and the rotation
-// (line 21).
-TEST_F(bearing_run, refused_notch_width_and_rotation_are_named_together) {
-  write_support("80", "70", "20", "5", "250", "25", "60");
-  leave_stale_results();
+// Every refused value of a run on one screen, in line order, each on its
+// line: the notch (line 11; 80 - 70 = 10 cm left), the length (line 13)
+// before the width (line 15), and the rotation (line 21).
+TEST_F(bearing_run, refused_values_are_named_together_in_line_order) {
+  write_support("80", "70", "6", "5", "250", "25", "60");
+  plant_stale_result_files(folder_, result_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
-  const std::string& screen = result.standard_output;
-  const std::size_t notch = screen_position(
-      screen,
-      "Zeile 11 (Ausklinkungshoehe [cm]): 70 - hoechstens 68 cm: vom 80 cm hohen Traeger bleiben "
-      "ueber der Ausklinkung mindestens 12 cm, eine kleinere Resthoehe wird nicht bemessen");
-  const std::size_t width = screen_position(
-      screen, "Auflager - Breite 5 cm ist unzulaessig: sie muss groesser als 5 cm sein.");
-  const std::size_t rotation =
-      screen_position(screen, "Zeile 21 (Verdrehung): 60 - als Promille gelesen (0.06 rad)");
-  ASSERT_NE(notch, std::string::npos) << screen;
-  ASSERT_NE(width, std::string::npos) << screen;
-  ASSERT_NE(rotation, std::string::npos) << screen;
-  EXPECT_LT(notch, width);
-  EXPECT_LT(width, rotation);
-  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  EXPECT_TRUE(words_in_order(
+      result.standard_output,
+      {"Eingabe-Fehler in kv_lager.inp",
+       "Zeile 11 (Ausklinkungshoehe [cm]): 70 - hoechstens 68 cm: vom 80 cm hohen Traeger "
+       "bleiben ueber der Ausklinkung mindestens 12 cm, eine kleinere Resthoehe wird nicht "
+       "bemessen",
+       "Zeile 13 (Auflagerlaenge [cm]): Auflager - Laenge 6 cm ist unzulaessig: sie muss "
+       "groesser als 6 cm sein.",
+       "Zeile 15 (Auflagerbreite [cm]): Auflager - Breite 5 cm ist unzulaessig: sie muss "
+       "groesser als 5 cm sein.",
+       "Zeile 21 (Verdrehung): 60 - als Promille gelesen (0.06 rad)",
+       "Es wird kein Lager berechnet."}));
+  expect_result_files_gone(folder_, result_files);
 }
 
 }  // namespace

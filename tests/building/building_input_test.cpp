@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         correction_case{"dg_minus_2_becomes_0", ic::top_storey_height, -2, 0},
         // Soil pressure: below 0 no footings, like 0 (below 50 is refused).
         correction_case{"soil_minus_20_becomes_0", ic::not_negative, -20, 0},
-        // Loads: their magnitude; the partition load keeps its sign.
+        // Loads: their magnitude; the partition load has no correction (a
+        // negative one is refused after reading).
         correction_case{"finish_minus_1_5_becomes_1_5", ic::absolute_value, -1.5F, 1.5F},
         correction_case{"partition_minus_1_stays", ic::none, -1, -1},
         correction_case{"slab_depth_minus_0_2_becomes_0", ic::not_negative, -0.2F, 0}));
@@ -220,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         mark_case{"finish_and_moment_negative",
                   {{at_finish_eg, "-1.5"}, {at_mload_dg, "-20"}},
                   {at_finish_eg, at_mload_dg}},
-        // The partition load keeps its sign.
+        // The partition load is not corrected: a negative one is refused.
         mark_case{"partition_minus_1", {{at_partition_load, "-1"}}, {}}));
 
 TEST_F(building_input_file, grid_rules_run_right_after_the_middle_count) {
@@ -260,6 +261,16 @@ TEST_F(building_input_file, faulty_lines_are_gathered_and_later_values_keep_thei
   EXPECT_EQ(p.building.col_outer_sx, 0.30F);
 }
 
+// The plausibility faults of a program as the refusal shows them, in the
+// order found.
+std::vector<std::string> refused_texts(const building_program& p) {
+  std::vector<std::string> texts;
+  for (const input_fault& fault : meaningless_input_faults(p).found) {
+    texts.push_back(fault_text(fault));
+  }
+  return texts;
+}
+
 struct refusal_case {
   const char* name;
   input_position at;
@@ -277,7 +288,7 @@ TEST_P(input_refusals, name_the_value_that_cannot_be_designed) {
   building_input_texts texts = sample_input_texts();
   set_input(texts, c.at, c.value);
   const building_program p = read(texts);
-  const std::vector<std::string> lines = meaningless_input_lines(p);
+  const std::vector<std::string> lines = refused_texts(p);
   if (std::string(c.line).empty()) {
     EXPECT_TRUE(lines.empty());
   } else {
@@ -289,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
     table, input_refusals,
     ::testing::Values(
         refusal_case{"axis_count_1001", at_axis_count, "1001",
-                     "Anzahl Achsen 1001 ist unzulaessig: hoechstens 1000."},
+                     "Zeile 9 (Wert 2): Anzahl Achsen 1001 ist unzulaessig: hoechstens 1000."},
         // Counts are whole: "2.0" is 2; neither rounded nor cut.
         refusal_case{"axis_count_1000_5", at_axis_count, "1000.5",
                      "Zeile 9 (Wert 2): 1000.5 - eine Anzahl ist eine ganze Zahl"},
@@ -320,29 +331,41 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"soil_50_runs", at_soil_pressure, "50", ""},
         refusal_case{"soil_left_out_runs", at_soil_pressure, "", ""},
         refusal_case{"soil_minus_20_runs", at_soil_pressure, "-20", ""},
-        refusal_case{"mid_axis_count_2000", at_mid_axis_count, "2000",
-                     "Anzahl Mittel Achsen 2000 ist unzulaessig: hoechstens 1000."},
-        refusal_case{"og_count_1e9", at_og_count, "1E9",
-                     "Anzahl der Obergeschosse 1E+09 ist unzulaessig: hoechstens 1000."},
+        refusal_case{
+            "mid_axis_count_2000", at_mid_axis_count, "2000",
+            "Zeile 15 (Wert 5): Anzahl Mittel Achsen 2000 ist unzulaessig: hoechstens 1000."},
+        refusal_case{
+            "og_count_1e9", at_og_count, "1E9",
+            "Zeile 33 (Wert 14): Anzahl der Obergeschosse 1E+09 ist unzulaessig: hoechstens "
+            "1000."},
         refusal_case{"quake_zone_4", at_quake_zone, "4",
-                     "ERDBEBENZONE 4 ist unzulaessig: erlaubt sind 0 bis 3, negativ ohne "
-                     "Erdbeben."},
+                     "Zeile 83 (Wert 39): ERDBEBENZONE 4 ist unzulaessig: erlaubt ist eine "
+                     "ganze Zahl von 0 bis 3, negativ ohne Erdbeben."},
         refusal_case{"quake_zone_1_5", at_quake_zone, "1.5",
-                     "ERDBEBENZONE 1.5 ist unzulaessig: erlaubt sind 0 bis 3, negativ ohne "
-                     "Erdbeben."},
+                     "Zeile 83 (Wert 39): ERDBEBENZONE 1.5 ist unzulaessig: erlaubt ist eine "
+                     "ganze Zahl von 0 bis 3, negativ ohne Erdbeben."},
         refusal_case{"quake_zone_minus_1_runs", at_quake_zone, "-1", ""},
         refusal_case{"quake_zone_0_runs", at_quake_zone, "0", ""},
         refusal_case{"wind_zone_0", at_wind_zone, "0",
-                     "Windzone 0 ist unzulaessig: erlaubt sind 1 bis 4."},
+                     "Zeile 81 (Wert 38): Windzone 0 ist unzulaessig: erlaubt ist eine ganze "
+                     "Zahl von 1 bis 4."},
         refusal_case{"wind_zone_5", at_wind_zone, "5",
-                     "Windzone 5 ist unzulaessig: erlaubt sind 1 bis 4."},
+                     "Zeile 81 (Wert 38): Windzone 5 ist unzulaessig: erlaubt ist eine ganze "
+                     "Zahl von 1 bis 4."},
         refusal_case{"wind_zone_2_5", at_wind_zone, "2.5",
-                     "Windzone 2.5 ist unzulaessig: erlaubt sind 1 bis 4."},
-        // Partition load -6 against live 5 (EG) and 2 (OG): both slabs.
-        // -1 against them: the EG slab keeps 4, the OG slab 1.
-        refusal_case{"partition_minus_1_runs", at_partition_load, "-1", ""},
-        refusal_case{"partition_minus_2_5_on_og", at_partition_load, "-2.5",
-                     "Nutzlast OG 2 + Trennwandzuschlag -2.5 kN/m2 ist negativ."},
+                     "Zeile 81 (Wert 38): Windzone 2.5 ist unzulaessig: erlaubt ist eine ganze "
+                     "Zahl von 1 bis 4."},
+        // A partition surcharge from 0 on (line 79); a negative one would
+        // lower the slab loads (the sample's EG 13.25 to 10.75 at -2.5).
+        refusal_case{"partition_minus_2_5", at_partition_load, "-2.5",
+                     "Zeile 79 (Wert 37): -2.5 - mindestens 0 kN/m2: ein negativer Zuschlag "
+                     "minderte die Deckenlasten"},
+        refusal_case{"partition_minus_0_01", at_partition_load, "-0.01",
+                     "Zeile 79 (Wert 37): -0.01 - mindestens 0 kN/m2: ein negativer Zuschlag "
+                     "minderte die Deckenlasten"},
+        refusal_case{"partition_left_out_runs", at_partition_load, "", ""},
+        refusal_case{"partition_minus_0_runs", at_partition_load, "-0", ""},
+        refusal_case{"partition_0_01_runs", at_partition_load, "0.01", ""},
         refusal_case{"live_eg_0_with_partitions_runs", at_live_eg, "0", ""}));
 
 TEST_F(building_input_file, every_refused_value_is_named_in_file_order) {
@@ -353,30 +376,40 @@ TEST_F(building_input_file, every_refused_value_is_named_in_file_order) {
   set_input(texts, at_storey_h_og, "0");
   set_input(texts, at_axis_count, "1500");
   set_input(texts, at_mid_axis_count, "1.5");
+  set_input(texts, at_partition_load, "-1");
   const building_program p = read(texts);
-  EXPECT_EQ(meaningless_input_lines(p),
+  EXPECT_EQ(refused_texts(p),
             (std::vector<std::string>{
-                "Anzahl Achsen 1500 ist unzulaessig: hoechstens 1000.",
+                "Zeile 9 (Wert 2): Anzahl Achsen 1500 ist unzulaessig: hoechstens 1000.",
                 "Zeile 15 (Wert 5): 1.5 - eine Anzahl ist eine ganze Zahl",
                 "Zeile 31 (Wert 13): 0 - mit Obergeschossen (Zeile 33: 3) muss H2 groesser als "
                 "0 m sein: ohne Hoehe entfielen die Obergeschosse",
                 "Zeile 41 (Wert 18): 20 - unter 50 kN/m2 bemisst das Programm keine "
                 "Einzelfundamente",
-                "ERDBEBENZONE 4 ist unzulaessig: erlaubt sind 0 bis 3, negativ ohne Erdbeben."}));
+                "Zeile 79 (Wert 37): -1 - mindestens 0 kN/m2: ein negativer Zuschlag minderte "
+                "die Deckenlasten",
+                "Zeile 83 (Wert 39): ERDBEBENZONE 4 ist unzulaessig: erlaubt ist eine ganze Zahl "
+                "von 0 bis 3, negativ ohne Erdbeben."}));
 }
 
-TEST_F(building_input_file, negative_live_loads_of_both_slabs_are_named) {
+TEST_F(building_input_file, a_negative_partition_load_is_named_once_on_its_line) {
+  // Negative live loads count by their magnitude and are not refused; the
+  // negative partition load is refused on its own line, whether or not
+  // upper floors carry it.
   building_input_texts texts = sample_input_texts();
+  set_input(texts, at_live_eg, "-5");
+  set_input(texts, at_live_og, "-2");
+  const building_program loads = read(texts);
+  EXPECT_TRUE(refused_texts(loads).empty());
+  const std::vector<std::string> refused = {
+      "Zeile 79 (Wert 37): -6 - mindestens 0 kN/m2: ein negativer Zuschlag minderte die "
+      "Deckenlasten"};
   set_input(texts, at_partition_load, "-6");
   const building_program p = read(texts);
-  EXPECT_EQ(meaningless_input_lines(p),
-            (std::vector<std::string>{"Nutzlast EG 5 + Trennwandzuschlag -6 kN/m2 ist negativ.",
-                                      "Nutzlast OG 2 + Trennwandzuschlag -6 kN/m2 ist negativ."}));
-  // Without upper floors only the EG slab carries the partitions.
+  EXPECT_EQ(refused_texts(p), refused);
   set_input(texts, at_og_count, "0");
   const building_program q = read(texts);
-  EXPECT_EQ(meaningless_input_lines(q),
-            (std::vector<std::string>{"Nutzlast EG 5 + Trennwandzuschlag -6 kN/m2 ist negativ."}));
+  EXPECT_EQ(refused_texts(q), refused);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "building_test_support.h"
 #include "screen_words.h"
+#include "stale_result_files.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::string centred(const std::string& value) {
 // the order number to 20, "Dipl.-Ing. A. Schmidt" (21: 23).
 std::string sample_cover() {
   return crlf_lines({std::string(61, '-'),
-                     "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:",
+                     "KV-Statik Tragwerksplanung Beton/Stahl/Holz " + today() + " Seite:",
                      std::string(66, '-'), centred("Neubau Lagerhalle mit B\x81roanbau"),
                      centred("Hauptstra\xE1"
                              "e 12, 34567 Musterstadt"),
@@ -166,21 +167,21 @@ TEST_F(building_run, sample_gives_cover_input_block_and_section) {
   EXPECT_NE(run.standard_output.find("G E B A E U D E S C H N I T T"), std::string::npos);
 }
 
-TEST_F(building_run, zone_minus_1_and_a_negative_partition_load_run) {
-  // Zone -1: no earthquake lines (two fillers more); a partition load of -1
-  // against live loads 5 and 2 stays: EG 5.5 + 1.5 + 5 - 1 = 11.00. The
-  // sample's DG head line is left out, so from line 36 on line k of the
-  // block stands at k - 1 (after the opening " ").
+TEST_F(building_run, zone_minus_1_and_no_partition_load_run) {
+  // Zone -1: no earthquake lines (two fillers more); a partition load of 0
+  // (the least) adds nothing: EG 5.5 + 1.5 + 5 + 0 = 12.00. The sample's DG
+  // head line is left out, so from line 36 on line k of the block stands at
+  // k - 1 (after the opening " ").
   building_input_texts texts = sample_input_texts();
   set_input(texts, at_quake_zone, "-1");
-  set_input(texts, at_partition_load, "-1");
+  set_input(texts, at_partition_load, "0");
   write_input(texts);
   const program_run_result run = folder_.run("building");
   EXPECT_EQ(run.exit_status, 0) << run.standard_output;
   const std::vector<std::string> lines = listing();
   ASSERT_GT(lines.size(), 1u + 58u);
-  EXPECT_EQ(lines[47], "Der globale TRENNWANDZUSCHLAG fuer EG und OG betraegt -1.00 kN/m2");
-  EXPECT_EQ(lines[50], "Gesamtlast Decke ueber EG   11.00 kN/m2");
+  EXPECT_EQ(lines[47], "Der globale TRENNWANDZUSCHLAG fuer EG und OG betraegt  0.00 kN/m2");
+  EXPECT_EQ(lines[50], "Gesamtlast Decke ueber EG   12.00 kN/m2");
   EXPECT_EQ(lines[54], "Binnenland WINDLAST q k betraegt  0.80 kN/m2 fuer Windzone 2 ");
   for (std::size_t i = 55; i <= 58; ++i) EXPECT_EQ(lines[i], filler) << i;
   // The heading of the slab over EG follows the block, then its strip
@@ -330,6 +331,10 @@ TEST_F(building_run, corrected_typed_values_are_marked_in_the_input_block) {
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 59), expected);
 }
 
+// The result files a refusal removes: cover, listing and section plot.
+const std::vector<std::string> building_result_files = {"ergebnis.001", "ergebnis.003",
+                                                        "ergebnis.bmp"};
+
 struct refusal_case {
   const char* name;
   input_position at;  // 0: no input file at all
@@ -344,9 +349,7 @@ class building_refusal : public building_run, public ::testing::WithParamInterfa
 TEST_P(building_refusal, ends_early_and_leaves_no_result_file) {
   const refusal_case& c = GetParam();
   // Result files of an earlier run: none may pass for this one.
-  for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"}) {
-    folder_.write_file(name, "earlier run");
-  }
+  plant_stale_result_files(folder_, building_result_files);
   if (c.at != 0) {
     building_input_texts texts = sample_input_texts();
     set_input(texts, c.at, c.value);
@@ -357,9 +360,7 @@ TEST_P(building_refusal, ends_early_and_leaves_no_result_file) {
   EXPECT_TRUE(
       words_in_order(run.standard_output, {"A C H T U N G ! Eingabe-Fehler in KV_Decke.inp",
                                            c.message, "Das Gebaeude wird nicht berechnet."}));
-  EXPECT_FALSE(folder_.has_file("ergebnis.001"));
-  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
-  EXPECT_FALSE(folder_.has_file("ergebnis.bmp"));
+  expect_result_files_gone(folder_, building_result_files);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -368,14 +369,26 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"missing_input_file", static_cast<input_position>(0), "",
                      "Die Eingabedatei KV_Decke.inp fehlt im Programmordner."},
         refusal_case{"axis_count_5000", at_axis_count, "5000",
-                     "Anzahl Achsen 5000 ist unzulaessig: hoechstens 1000."},
+                     "Zeile 9 (Wert 2): Anzahl Achsen 5000 ist unzulaessig: hoechstens 1000."},
         refusal_case{"og_count_1001", at_og_count, "1001",
-                     "Anzahl der Obergeschosse 1001 ist unzulaessig: hoechstens 1000."},
-        refusal_case{"quake_zone_4", at_quake_zone, "4", "ERDBEBENZONE 4 ist unzulaessig"},
+                     "Zeile 33 (Wert 14): Anzahl der Obergeschosse 1001 ist unzulaessig: "
+                     "hoechstens 1000."},
+        refusal_case{"quake_zone_4", at_quake_zone, "4",
+                     "Zeile 83 (Wert 39): ERDBEBENZONE 4 ist unzulaessig"},
         refusal_case{"wind_zone_5", at_wind_zone, "5",
-                     "Windzone 5 ist unzulaessig: erlaubt sind 1 bis 4."},
-        refusal_case{"partition_minus_6", at_partition_load, "-6",
-                     "Nutzlast EG 5 + Trennwandzuschlag -6 kN/m2 ist negativ."},
+                     "Zeile 81 (Wert 38): Windzone 5 ist unzulaessig: erlaubt ist eine ganze "
+                     "Zahl von 1 bis 4."},
+        // A negative partition load would lower the slab load over EG from
+        // 13.25 to 5.5 + 1.5 + 5 - 2.5 = 10.75 kN/m2.
+        refusal_case{"partition_minus_2_5", at_partition_load, "-2.5",
+                     "Zeile 79 (Wert 37): -2.5 - mindestens 0 kN/m2: ein negativer Zuschlag "
+                     "minderte die Deckenlasten"},
+        // A spacing near the 32-bit limit raises the start depth beyond
+        // any stiffness: the strip refused on the first line it comes from.
+        refusal_case{"axis_a1_3e38", at_axis_a1, "3E38",
+                     "Zeile 7 (Wert 1): Der Deckenstreifen in Y-Richtung ist nicht berechenbar: "
+                     "Feld 1 hat keine positive Biegesteifigkeit (mit den Werten der Zeilen 11, "
+                     "13 und 43)."},
         refusal_case{"mistyped_value_line", at_axis_a1, "6,0",
                      "Zeile 7 (Wert 1): \"6,0\" ist keine Zahl"},
         refusal_case{"axis_count_2_5", at_axis_count, "2.5",
@@ -393,9 +406,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Einzelfundamente"}));
 
 TEST_F(building_run, faulty_lines_of_the_input_and_the_material_file_are_named_in_one_run) {
-  for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"}) {
-    folder_.write_file(name, "earlier run");
-  }
+  plant_stale_result_files(folder_, building_result_files);
   building_input_texts texts = sample_input_texts();
   set_input(texts, at_axis_count, "4,0");  // line 9
   set_input(texts, at_live_eg, "5 kN");    // line 57
@@ -413,9 +424,7 @@ TEST_F(building_run, faulty_lines_of_the_input_and_the_material_file_are_named_i
        "material.dat, Zeile 9 (Betonfestigkeitsklasse DIN 1045-1, fck...): "
        "Schluessel 33 gibt es nicht",
        "Das Gebaeude wird nicht berechnet."}));
-  for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"}) {
-    EXPECT_FALSE(folder_.has_file(name)) << name;
-  }
+  expect_result_files_gone(folder_, building_result_files);
 }
 
 }  // namespace

@@ -84,6 +84,16 @@ inline std::vector<std::string> input_file_lines(const building_input_texts& val
   return lines;
 }
 
+// The typed values' lines and labels as input_file_lines writes them (value
+// p on line 2p + 5 under "Wert p:"), for routines that name them; the values
+// stay 0.
+inline void number_typed_values(building_program& p) {
+  for (int i = 0; i < building_input_count; ++i) {
+    p.typed_input[static_cast<std::size_t>(i)].line_number = 2 * (i + 1) + 5;
+    p.typed_input[static_cast<std::size_t>(i)].label = "Wert " + std::to_string(i + 1) + ":";
+  }
+}
+
 // The sample building as read and corrected (nothing to correct), with
 // its start geometry: C 30/37 gives the start depth 22 cm.
 inline void set_sample_building(building_program& p) {

@@ -145,7 +145,7 @@ TEST_F(read_canopy_input_file, the_sample_input_is_the_suspended_canopy_with_bot
   EXPECT_TRUE(recorded_errors().empty());
   EXPECT_EQ(canopy_.canopy_system_type, 6);
   EXPECT_EQ(canopy_.suspension_height, 2);
-  EXPECT_EQ(canopy_.suspension_height_corrected, 0);
+  EXPECT_FALSE(canopy_.corrected.suspension_height);
   EXPECT_NEAR(canopy_.rod_angle_degrees, 33.33, 0.005);
   EXPECT_EQ(canopy_.live_snow_load, 1);
   EXPECT_EQ(canopy_.precast_section_width, 300);
@@ -179,6 +179,15 @@ TEST(refused_canopy_input, names_each_value_the_canopy_does_not_design) {
       {"middle purlin without edge purlins", {{4, 0}, {5, 1}}, {17}},
       {"live load 9.01 before the drift", {{7, 9.01f}, {11, 4}}, {21}},
       {"loads", {{6, 19.5f}, {7, -10}, {8, 9.5f}}, {19, 21, 23}},
+      // Drift ratio: 0 to 1 designs no drift, 2 and above the drift;
+      // between them, and below 0, the typed ratio would not be designed.
+      {"drift ratio 0 passes", {{11, 0}}, {}},
+      {"drift ratio 1 passes", {{11, 1}}, {}},
+      {"drift ratio 2 passes", {{11, 2}}, {}},
+      {"drift ratio 10 passes", {{11, 10}}, {}},
+      {"drift ratio 1.0000001", {{11, 1.0000001f}}, {29}},
+      {"drift ratio 1.99", {{11, 1.99f}}, {29}},
+      {"drift ratio -0.5", {{11, -0.5f}}, {29}},
   };
   for (const refusal_case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -188,8 +197,9 @@ TEST(refused_canopy_input, names_each_value_the_canopy_does_not_design) {
     }
     for (const auto& [index, value] : c.typed) typed.lines[index].value = value;
     std::vector<int> named;
-    for (const std::string& message : refused_canopy_input(typed)) {
-      named.push_back(std::stoi(message.substr(message.find(' ') + 1)));
+    for (const input_fault& fault : refused_canopy_input(typed).found) {
+      named.push_back(fault.line_number);
+      EXPECT_EQ(fault.file_name, "kv_vorda.inp");
     }
     EXPECT_EQ(named, c.refused_lines);
   }

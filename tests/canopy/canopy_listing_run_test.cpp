@@ -529,13 +529,22 @@ TEST_F(canopy_listing_run, lines_that_follow_the_input) {
         {15, " "},
         {16, " "},
         {17, "Lasten alles 1-fache Lasten "}}},
+      // Type 4, L 1.5, h 0.5: atan(0.1 / 0.6) = 9.46 deg is below 15, so h =
+      // 1.5 / 3 = 0.5, the height typed: no mark.
+      {"height at a third of the beam",
+       {"1.5", "0.5", "5.0", "2.0", "0", "0", "0.5", "1.0", "1.0", "300.0", "400.0", "1.0"},
+       {{9, "Hoehe der Abhaengung                          0.50 m"},
+        {10, "Winkel der Zugstange                          9.5   "}}},
       // Type 1 with a drift ratio of 2.6: factor 1.75 on the load, but the
-      // listing shows the entered live load and the ratio itself.
+      // listing shows the entered live load, the ratio itself and the
+      // factor designed.
       {"snow drift",
        {"3.0", "0", "5.0", "2.0", "0", "0", "0.5", "1.0", "0", "300.0", "400.0", "2.6"},
        {{18, "Lasten alles 1-fache Lasten mit Schnee Anhaeufung"},
         {21, "Nutzlasten incl. Schneelasten                        1.00 KN/m2"},
-        {22, "beruecksichtigt wird eine Schneesackbildung max.c2 = 2.60 * c1"},
+        {22,
+         "beruecksichtigt wird eine Schneesackbildung max.c2 = 2.60 * c1, bemessen mit 1.75 "
+         "* c1"},
         {23, "Sonderlastfall Windsog abhebend                      0.00 KN/m2"}}},
       // Type 1, 2.0 + 0.15 + 1.0 = 3.15 kN/m2: no band holds, the default
       // "lt.Hersteller" of 0.25 kN/m2: 28 x 0.25 x 100 / 1000 = 0.70 t. Roof
@@ -692,7 +701,7 @@ TEST_F(canopy_listing_run, values_at_their_bounds_are_designed_as_typed) {
        {"3", "0", "5", "2", "0", "0", "19", "9", "9", "300", "400", "2.5"},
        {"zusaetzliche staendige Ausbaulasten ohne EG T.Blech 19.00 KN/m2",
         "Nutzlasten incl. Schneelasten                        9.00 KN/m2",
-        "beruecksichtigt wird eine Schneesackbildung max.c2 = 2.50 * c1",
+        "beruecksichtigt wird eine Schneesackbildung max.c2 = 2.50 * c1, bemessen mit 1.75 * c1",
         "Sonderlastfall Windsog abhebend                      9.00 KN/m2",
         "Trapezblechdachlast EG  19.25 KN/m2 MAX  35.00 KN/m2 MIN   8.32",
         "Vorschlag Trapezblech lt.Hersteller"}},
@@ -708,6 +717,56 @@ TEST_F(canopy_listing_run, values_at_their_bounds_are_designed_as_typed) {
       from = std::find(from, body.end(), line);
       ASSERT_NE(from, body.end()) << line;
     }
+  }
+}
+
+TEST_F(canopy_listing_run, the_drift_line_names_the_ratio_typed_and_the_factor_designed) {
+  // Guards against a ratio of 2.9 read as designed with 2.9 (the class
+  // from 2 to 3 designs 1.75). Type 1, L 3, a 5, 2 bays (grid B, span
+  // 5 m), 0.5 dead and 1.0 live kN/m2 x the factor; the sheet is the last
+  // row of grid B whose band lies above 0.5 + 0.15 + q and whose span
+  // limit above 5 m:
+  //   1.0: factor 1, q 1.0, 1.65 below 2: "135-1.00" (band 2, 6 m); no
+  //        drift line, the wind line right after the live load.
+  //   2 and 2.9: factor 1.75, q 1.75, 2.4 below 3: "150-1.00" (band 3, 6 m).
+  //   3.5: factor 2.5, q 2.5, 3.15 in no band: "lt.Hersteller".
+  struct drift_run {
+    const char* ratio;
+    std::vector<std::string> lines;  // from line 18 of "ergebnis.003" on, in order
+  };
+  const std::string live = "Nutzlasten incl. Schneelasten                        1.00 KN/m2";
+  const std::string wind = "Sonderlastfall Windsog abhebend                      0.00 KN/m2";
+  const std::string drift = "beruecksichtigt wird eine Schneesackbildung max.c2 = ";
+  const std::string heaped = "Lasten alles 1-fache Lasten mit Schnee Anhaeufung";
+  const drift_run runs[] = {
+      {"1.0", {"Lasten alles 1-fache Lasten ", live, wind, "Vorschlag Trapezblech 135-1.00"}},
+      {"2",
+       {heaped, live, drift + "2.00 * c1, bemessen mit 1.75 * c1", wind,
+        "Vorschlag Trapezblech 150-1.00"}},
+      {"2.9",
+       {heaped, live, drift + "2.90 * c1, bemessen mit 1.75 * c1", wind,
+        "Vorschlag Trapezblech 150-1.00"}},
+      {"3.5",
+       {heaped, live, drift + "3.50 * c1, bemessen mit 2.50 * c1", wind,
+        "Vorschlag Trapezblech lt.Hersteller"}},
+  };
+  for (const drift_run& r : runs) {
+    SCOPED_TRACE(r.ratio);
+    write_input({"3.0", "0", "5.0", "2.0", "0", "0", "0.5", "1.0", "0", "300.0", "400.0", r.ratio});
+    const program_run_result result = folder_.run("canopy");
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    const std::vector<std::string> lines = split_crlf_lines(folder_.read_file("ergebnis.003"));
+    ASSERT_GT(lines.size(), 18u);
+    EXPECT_EQ(lines[17], r.lines.front());
+    auto from = lines.begin() + 17;
+    for (const std::string& line : r.lines) {
+      from = std::find(from, lines.end(), line);
+      ASSERT_NE(from, lines.end()) << line;
+    }
+    // The drift line stands right below the live load, or none at all.
+    const auto live_line = std::find(lines.begin(), lines.end(), live);
+    ASSERT_LT(live_line + 1, lines.end());
+    EXPECT_EQ(live_line[1], r.lines[2]);
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "canopy_run_support.h"
 #include "screen_words.h"
+#include "stale_result_files.h"
 
 namespace {
 
@@ -70,10 +71,7 @@ TEST_F(canopy_run, a_missing_input_file_is_refused_and_takes_the_hand_over_files
   // Guards against a default canopy designed after one error screen per
   // read, and against hand-over files of an earlier run that the contact
   // plate would take for this one's: all three go, KP1max.wll too.
-  for (const char* name :
-       {"ergebnis.001", "ergebnis.003", "KP2max.wll", "KP2min.wll", "KP1max.wll"}) {
-    folder_.write_file(name, "aus einem frueheren Lauf\r\n");
-  }
+  plant_stale_result_files(folder_, canopy_result_files);
   const program_run_result result = folder_.run("canopy");
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_NE(result.standard_output.find("Die Eingabedatei kv_vorda.inp fehlt im Programmordner."),
@@ -81,10 +79,7 @@ TEST_F(canopy_run, a_missing_input_file_is_refused_and_takes_the_hand_over_files
       << result.standard_output;
   EXPECT_NE(result.standard_output.find("Das Vordach wird nicht berechnet."), std::string::npos);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
-  for (const char* name :
-       {"ergebnis.001", "ergebnis.003", "kv-vorda.jpg", "KP2max.wll", "KP2min.wll", "KP1max.wll"}) {
-    EXPECT_FALSE(folder_.has_file(name)) << name;
-  }
+  expect_result_files_gone(folder_, canopy_result_files);
   // The same folder designs again once the file is there.
   folder_.add_sample_file("kv_vorda.inp");
   const program_run_result designed = folder_.run("canopy");
@@ -124,10 +119,7 @@ TEST_F(canopy_run, a_short_input_file_is_refused_and_leaves_no_result_file) {
   // are removed with the listing.
   folder_.write_lines("kv_vorda.inp",
                       {"Vordach", "Position:", "Pos. 1", "Titel:", "Vordach", "Laenge:", "4.0"});
-  for (const char* stale :
-       {"ergebnis.001", "ergebnis.003", "KP2max.wll", "KP2min.wll", "KP1max.wll"}) {
-    folder_.write_file(stale, "aus einem frueheren Lauf\r\n");
-  }
+  plant_stale_result_files(folder_, canopy_result_files);
   const program_run_result result = folder_.run("canopy");
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_NE(result.standard_output.find("Eingabe-Fehler in kv_vorda.inp"), std::string::npos);
@@ -135,10 +127,7 @@ TEST_F(canopy_run, a_short_input_file_is_refused_and_leaves_no_result_file) {
             std::string::npos)
       << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 0);
-  for (const char* stale :
-       {"ergebnis.001", "ergebnis.003", "kv-vorda.jpg", "KP2max.wll", "KP2min.wll", "KP1max.wll"}) {
-    EXPECT_FALSE(folder_.has_file(stale)) << stale;
-  }
+  expect_result_files_gone(folder_, canopy_result_files);
 }
 
 TEST_F(canopy_run, a_free_canopy_leaves_an_old_kp1_file_unchanged) {
@@ -191,9 +180,7 @@ TEST_F(canopy_run, faulty_lines_a_bad_steel_key_and_a_missing_table_are_refused_
   material.at(12) = "240";  // structural steel: S 235 or S 355 only
   folder_.write_file("material.dat", crlf_lines(material));
   remove_file("HEM.dat");
-  for (const std::string& name : canopy_result_files) {
-    folder_.write_file(name, "aus einem frueheren Lauf\r\n");
-  }
+  plant_stale_result_files(folder_, canopy_result_files);
   const program_run_result result = folder_.run("canopy");
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_TRUE(words_in_order(
@@ -205,9 +192,7 @@ TEST_F(canopy_run, faulty_lines_a_bad_steel_key_and_a_missing_table_are_refused_
        "material.dat, Zeile 13 (Baustahl (235, 355)): Schluessel 240 gibt es nicht",
        "Die Profiltabelle HEM.dat fehlt im Programmordner.", "Das Vordach wird nicht berechnet."}));
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
-  for (const std::string& name : canopy_result_files) {
-    EXPECT_FALSE(folder_.has_file(name)) << name;
-  }
+  expect_result_files_gone(folder_, canopy_result_files);
 }
 
 TEST_F(canopy_run, a_missing_section_table_is_refused_before_the_first_search) {
@@ -217,9 +202,7 @@ TEST_F(canopy_run, a_missing_section_table_is_refused_before_the_first_search) {
   for (const char* table : {"U.dat", "I.dat"}) {
     SCOPED_TRACE(table);
     remove_file(table);
-    for (const std::string& name : canopy_result_files) {
-      folder_.write_file(name, "aus einem frueheren Lauf\r\n");
-    }
+    plant_stale_result_files(folder_, canopy_result_files);
     const program_run_result result = folder_.run("canopy");
     EXPECT_EQ(result.exit_status, 2);
     const std::string screen = screen_words(result.standard_output);
@@ -230,9 +213,7 @@ TEST_F(canopy_run, a_missing_section_table_is_refused_before_the_first_search) {
         << result.standard_output;
     EXPECT_NE(screen.find("Das Vordach wird nicht berechnet."), std::string::npos);
     EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
-    for (const std::string& name : canopy_result_files) {
-      EXPECT_FALSE(folder_.has_file(name)) << name;
-    }
+    expect_result_files_gone(folder_, canopy_result_files);
     folder_.add_sample_file(table);
   }
 }
@@ -241,7 +222,9 @@ TEST_F(canopy_run, values_beyond_the_design_are_refused_and_leave_no_result_file
   // Guards against a smaller canopy designed in place of the typed one (a
   // spacing of 13 m as 5 m, a length of 21 m as 3 m, 21 or 2.5 bays as 2,
   // loads above their bounds as 1 kN/m2). A negative value counts by its
-  // magnitude; the live load counts as typed, before the snow drift.
+  // magnitude; the live load counts as typed, before the snow drift. A snow
+  // drift ratio above 1 and below 2 would be designed as no drift, a
+  // negative one as well.
   struct refusal_run {
     const char* what;
     std::vector<std::pair<std::size_t, std::string>> input;
@@ -254,11 +237,18 @@ TEST_F(canopy_run, values_beyond_the_design_are_refused_and_leave_no_result_file
   const std::string live = "Zeile 21 (Nutzlasten incl. Schneelasten [kN/m2]): ";
   const std::string wind = "Zeile 23 (Sonderlastfall Windsog abhebend [kN/m2]): ";
   const std::string load_bound = " kN/m2: eine groessere Last wird nicht bemessen";
+  // The label is cut in the message: its first word and the end of the
+  // line's name.
+  const std::string drift = "Zeile 29 (Schneeverwehung: ";
+  const std::string below_2 =
+      " - unter 2 rechnet das Programm ohne Schneesack: 1 fuer keinen, ab 2 mit Schneesack";
   const refusal_run runs[] = {
       {"spacing 13",
        {{11, "13"}},
        {spacing + "13 - hoechstens 12 m: ein groesserer Abstand wird nicht bemessen"}},
-      {"spacing -13", {{11, "-13"}}, {spacing + "-13 - hoechstens 12 m"}},
+      // A negative value is refused by its magnitude, and says so.
+      {"spacing -13", {{11, "-13"}}, {spacing + "-13 - Betrag hoechstens 12 m"}},
+      {"-21 bays", {{13, "-21"}}, {bays + "-21 - Betrag hoechstens 20 Felder"}},
       {"length 21",
        {{7, "21"}},
        {length + "21 - hoechstens 20 m: ein laengerer Vordachtraeger wird nicht bemessen"}},
@@ -271,27 +261,28 @@ TEST_F(canopy_run, values_beyond_the_design_are_refused_and_leave_no_result_file
       {"wind 10",
        {{23, "10"}},
        {wind + "10 - hoechstens 9 kN/m2: ein groesserer Windsog wird nicht bemessen"}},
+      {"drift ratio 1.5", {{29, "1.5"}}, {drift, "): 1.5" + below_2}},
+      {"drift ratio 1.99", {{29, "1.99"}}, {drift, "): 1.99" + below_2}},
+      {"drift ratio -1",
+       {{29, "-1"}},
+       {drift, "): -1 - nicht negativ: 1 fuer keinen Schneesack, ab 2 mit Schneesack"}},
       {"all on one screen, in line order",
        {{7, "-25"}, {11, "12.5"}, {13, "2.5"}, {15, "2"}, {17, "2"}, {21, "9.5"}},
-       {length + "-25", spacing + "12.5", bays + "2.5",
+       {length + "-25 - Betrag hoechstens 20 m", spacing + "12.5 - hoechstens 12 m", bays + "2.5",
         "Zeile 15 (Randpfetten (1 = ja, 0 = nein)): 2",
         "Zeile 17 (Mittelpfette (1 = ja, 0 = nein)): 2", live + "9.5"}},
   };
   for (const refusal_run& r : runs) {
     SCOPED_TRACE(r.what);
     write_sample_input_with(r.input);
-    for (const std::string& name : canopy_result_files) {
-      folder_.write_file(name, "aus einem frueheren Lauf\r\n");
-    }
+    plant_stale_result_files(folder_, canopy_result_files);
     const program_run_result result = folder_.run("canopy");
     EXPECT_EQ(result.exit_status, 2);
     std::vector<std::string> screen = {"Eingabe-Fehler in kv_vorda.inp"};
     screen.insert(screen.end(), r.messages.begin(), r.messages.end());
     screen.push_back("Das Vordach wird nicht berechnet.");
     EXPECT_TRUE(words_in_order(result.standard_output, screen));
-    for (const std::string& name : canopy_result_files) {
-      EXPECT_FALSE(folder_.has_file(name)) << name;
-    }
+    expect_result_files_gone(folder_, canopy_result_files);
   }
 }
 
@@ -319,7 +310,7 @@ TEST_F(canopy_run, purlin_flags_are_1_or_0) {
       {"edge flag -1", "0", "-1", "0", 0, edge + "-1" + choices},
       {"middle flag 0.5", "0", "1", "0.5", 0, middle + "0.5" + choices},
       {"middle purlin without edge purlins", "2.0", "0", "1", 0,
-       middle + "1 - eine Mittelpfette nur mit Randpfetten, in Zeile 15 steht 0 (nein)"},
+       edge + "0 - eine Mittelpfette nur mit Randpfetten, in Zeile 17 steht 1 (ja)"},
   };
   for (const flag_run& r : runs) {
     SCOPED_TRACE(r.what);

@@ -49,21 +49,22 @@ constexpr value w = &canopy_values::wind_suction;
 constexpr value drift = &canopy_values::snow_drift_ratio;
 constexpr value drift_factor = &canopy_values::snow_drift_factor;
 constexpr value type = &canopy_values::canopy_system_type;
-constexpr value corrected = &canopy_values::suspension_height_corrected;
 
+constexpr mark h_marked = &canopy_input_marks::suspension_height;
 constexpr mark L_marked = &canopy_input_marks::canopy_beam_length;
 constexpr mark a_marked = &canopy_input_marks::bay_spacing;
 constexpr mark n_marked = &canopy_input_marks::bay_count;
 constexpr mark g_marked = &canopy_input_marks::added_dead_load;
 constexpr mark q_marked = &canopy_input_marks::live_snow_load;
 constexpr mark w_marked = &canopy_input_marks::wind_suction;
-constexpr mark all_marks[] = {L_marked, a_marked, n_marked, g_marked, q_marked, w_marked};
+constexpr mark all_marks[] = {h_marked, L_marked, a_marked, n_marked, g_marked, q_marked, w_marked};
 
 // The 32-bit results of L / 3 and L x 0.5 taken in long double.
 const float five_thirds = static_cast<float>(5.0L / 3);
 
 // Inputs that refused_canopy_input lets pass: the bounds above are
-// refused before, bay counts are whole and the flags 0 or 1.
+// refused before, bay counts are whole, the flags 0 or 1 and the drift
+// ratio 0 to 1 or 2 and above.
 const std::vector<check_case> check_cases = {
     // Spacing: sign dropped, 1..12 kept, below 1 m 5 m; 0 takes it unmarked.
     {"spacing -3", {{a, -3}}, {{a, 3}}, {a_marked}},
@@ -86,31 +87,35 @@ const std::vector<check_case> check_cases = {
     {"suspended flags 1 1", {{h, 2}, {edge, 1}, {middle, 1}}, {{type, 6}}},
     // Rod angle atan((h - 0.4) / (L x 2/3 - 0.4)):
     // L 5, h 2: atan(1.6 / 2.93333) = 28.6 degrees, kept; type 4.
-    {"angle 28.6", {{h, 2}}, {{h, 2}, {corrected, 0}, {type, 4}}},
+    {"angle 28.6", {{h, 2}}, {{h, 2}, {type, 4}}},
     // L 3, h 2: atan(1.6 / 1.6) = 45 degrees, above 37: h = 3 x 0.5.
-    {"angle 45", {{L, 3}, {h, 2}}, {{h, 1.5f}, {corrected, 111}, {type, 4}}},
+    {"angle 45", {{L, 3}, {h, 2}}, {{h, 1.5f}, {type, 4}}, {h_marked}},
     // L 1, h 20: atan(19.6 / 0.26667) = 89.2 degrees: h = 0.5.
-    {"angle of 20 m", {{L, 1}, {h, 20}}, {{h, 0.5f}, {corrected, 111}}},
+    {"angle of 20 m", {{L, 1}, {h, 20}}, {{h, 0.5f}}, {h_marked}},
     // h 0.4: angle 0, below 15: h = L / 3.
-    {"angle 0", {{h, 0.4f}}, {{h, five_thirds}, {corrected, 111}}},
+    {"angle 0", {{h, 0.4f}}, {{h, five_thirds}}, {h_marked}},
+    // L 1.5, h 0.5: atan(0.1 / 0.6) = 9.5 degrees, below 15: h = 1.5 / 3 =
+    // 0.5, the height typed: not marked.
+    {"angle 9.5 at a third", {{L, 1.5f}, {h, 0.5f}}, {{h, 0.5f}, {type, 4}}},
     // h -1 becomes 1: atan(0.6 / 2.93333) = 11.6 degrees: h = L / 3.
-    {"height -1", {{h, -1}}, {{h, five_thirds}, {corrected, 111}}},
+    {"height -1", {{h, -1}}, {{h, five_thirds}}, {h_marked}},
     // h -2 becomes 2 and passes the rule: corrected by its sign alone.
-    {"height -2", {{h, -2}}, {{h, 2}, {corrected, 111}, {type, 4}}},
+    {"height -2", {{h, -2}}, {{h, 2}, {type, 4}}, {h_marked}},
     // h 25 becomes 2 and then passes the rule at 28.6 degrees: marked.
-    {"height 25", {{h, 25}}, {{h, 2}, {corrected, 111}, {type, 4}}},
+    {"height 25", {{h, 25}}, {{h, 2}, {type, 4}}, {h_marked}},
     // Loads: sign dropped; their bounds are kept.
     {"loads at their bounds", {{g, 19}, {q, 9}, {w, 9}}, {{g, 19}, {q, 9}, {w, 9}}},
     {"loads -2",
      {{g, -2}, {q, -2}, {w, -2}},
      {{g, 2}, {q, 2}, {w, 2}},
      {g_marked, q_marked, w_marked}},
-    // Snow drift: below 2 factor 1, 2 to 3 1.75, above 3 2.5.
-    {"drift 1.99", {{q, 2}, {drift, 1.99f}}, {{drift_factor, 1}, {q, 2}}},
+    // Snow drift: up to 1 factor 1, 2 to 3 1.75, above 3 2.5 (a ratio
+    // above 1 and below 2, and a negative one, are refused before).
+    {"drift 1", {{q, 2}, {drift, 1}}, {{drift_factor, 1}, {q, 2}}},
+    {"drift 0.5", {{q, 2}, {drift, 0.5f}}, {{drift_factor, 1}, {q, 2}}},
     {"drift 2", {{q, 2}, {drift, 2}}, {{drift_factor, 1.75f}, {q, 3.5f}, {q_entered, 2}}},
     {"drift 3", {{q, 2}, {drift, 3}}, {{drift_factor, 1.75f}, {q, 3.5f}}},
     {"drift 3.01", {{q, 2}, {drift, 3.01f}}, {{drift_factor, 2.5f}, {q, 5}}},
-    {"drift -4", {{q, 2}, {drift, -4}}, {{drift_factor, 1}, {q, 2}}},
     // 0.75 x 2.5 = 1.3125; the entered load is kept for the listing.
     {"drift on 0.75", {{q, 0.75f}, {drift, 2.5f}}, {{q, 1.3125f}, {q_entered, 0.75f}}},
     // The live load at its bound times 2.5: 22.5 kN/m2, not refused.
@@ -118,7 +123,7 @@ const std::vector<check_case> check_cases = {
     // All zero: the default canopy, nothing marked.
     {"all zero",
      {{L, 0}, {a, 0}, {n, 0}, {drift, 0}},
-     {{L, 3}, {h, 0}, {a, 5}, {n, 2}, {type, 1}, {drift_factor, 1}, {corrected, 0}}},
+     {{L, 3}, {h, 0}, {a, 5}, {n, 2}, {type, 1}, {drift_factor, 1}}},
 };
 
 TEST(check_canopy_input, corrects_the_inputs_and_decides_the_system) {

@@ -400,7 +400,7 @@ TEST(member_forces, a_short_beam_whose_rod_falls_to_the_wall) {
   // rod 0.266667 x 1.030776 = 0.2748737 m. The rod forces stay positive.
   const designed_canopy d({1.0, 0.4f, 5, 2, 0, 0, 0.5, 1.0, 0});
   ASSERT_EQ(d.canopy.canopy_system_type, 4);
-  ASSERT_EQ(d.canopy.suspension_height_corrected, 111);
+  ASSERT_TRUE(d.canopy.corrected.suspension_height);
   const member_force_values& f = d.design.forces;
   EXPECT_NEAR(d.canopy.rod_angle_radians, -0.2449787, 1e-6);
   EXPECT_NEAR(d.canopy.rod_angle_degrees, -14.03624, 1e-4);

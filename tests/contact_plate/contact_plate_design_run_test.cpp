@@ -12,13 +12,11 @@
 #include "contact_plate_test_support.h"
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
+#include "screen_words.h"
+#include "stale_result_files.h"
 #include "stud_count_refusal.h"
 
 namespace {
-
-// Cover, listing and CAD hand-over file: what a run rewrites; and a sketch
-// "ergebnis.bmp" that another program left. A refusal removes them all.
-const char* const result_files[] = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv_konta.aus"};
 
 class contact_plate_design_run : public ::testing::Test {
  protected:
@@ -169,7 +167,9 @@ TEST(excess_stud_count_lines, refuses_more_than_100_per_row_or_rows) {
       {100, 100, {}},
       {-100, 2, {}},
       {101, 2, {"Bolzen je Reihe 101 ist unzulaessig: erlaubt sind hoechstens 100."}},
-      {2, -200, {"Anzahl Bolzenreihen -200 ist unzulaessig: erlaubt sind hoechstens 100."}},
+      {2,
+       -200,
+       {"Anzahl Bolzenreihen -200 ist unzulaessig: erlaubt ist ein Betrag von hoechstens 100."}},
       {100.5,
        1e30f,
        {"Bolzen je Reihe 100.5 ist unzulaessig: erlaubt sind hoechstens 100.",
@@ -187,15 +187,15 @@ TEST_F(contact_plate_design_run, stud_counts_above_100_are_refused_before_any_re
   // From the input file: 101 studs per row.
   write_input({"300", "500", "5", "10", "5", "0", "50", "200", "150", "12", "14", "101", "2", "200",
                "0", "g", "1"});
-  for (const char* name : result_files) folder_.write_file(name, "old");
+  plant_stale_result_files(folder_, refused_run_files);
   program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
-  EXPECT_NE(result.standard_output.find("Eingabe-Fehler in kv_konta.inp"), std::string::npos);
-  EXPECT_NE(result.standard_output.find(
-                "Bolzen je Reihe 101 ist unzulaessig: erlaubt sind hoechstens 100."),
-            std::string::npos)
-      << result.standard_output;
-  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  // On its line of "kv_konta.inp".
+  EXPECT_TRUE(words_in_order(result.standard_output,
+                             {"Eingabe-Fehler in kv_konta.inp",
+                              "Zeile 31 (Bolzen je Reihe): Bolzen je Reihe 101 ist unzulaessig: "
+                              "erlaubt sind hoechstens 100."}));
+  expect_result_files_gone(folder_, refused_run_files);
 
   // From the second hand-over file: pass 1 has written its listing, which
   // the refusal removes again.
@@ -206,12 +206,17 @@ TEST_F(contact_plate_design_run, stud_counts_above_100_are_refused_before_any_re
   std::vector<std::string> kp2_min = handover_lines(2);
   kp2_min[13] = " 200 ";  // line 14, stud rows
   folder_.write_file("KP2min.wll", crlf_lines(kp2_min));
+  plant_stale_result_files(folder_, {"ergebnis.bmp"});
   result = run();
   EXPECT_EQ(result.exit_status, 2);
-  EXPECT_NE(result.standard_output.find("Eingabe-Fehler in KP2min.wll"), std::string::npos);
-  EXPECT_NE(result.standard_output.find("Anzahl Bolzenreihen 200 ist unzulaessig"),
-            std::string::npos);
-  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  // The hand-over file has no labels: the message is one about the file,
+  // and names it.
+  EXPECT_TRUE(words_in_order(result.standard_output,
+                             {"Eingabe-Fehler in KP2min.wll",
+                              "Lastdatei KP2min.wll: Anzahl Bolzenreihen 200 ist unzulaessig: "
+                              "erlaubt sind hoechstens 100.",
+                              "Die Kontaktplatte wird nicht berechnet."}));
+  expect_result_files_gone(folder_, refused_run_files);
 }
 
 // Guards: two studs set on a plate narrower than two edge distances and

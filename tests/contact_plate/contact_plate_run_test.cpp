@@ -26,6 +26,7 @@
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 #include "screen_words.h"
+#include "stale_result_files.h"
 
 namespace {
 
@@ -53,11 +54,6 @@ const std::string project_line_4 = "Bauherr: Beispiel AG" + blanks(46);
 const std::string order_number = "2025-042" + blanks(12);
 const std::string project_line_6 = blanks(27) + "Fertigteilbau" + blanks(25);
 const std::string project_line_7 = blanks(23) + "Tragwerksplanung Nord" + blanks(21);
-
-// What a refusal removes: cover, listing, CAD hand-over file, and a sketch
-// "ergebnis.bmp" that another program left.
-const char* const refused_run_files[] = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
-                                         "kv_konta.aus"};
 
 const std::string choose_kp2 = "Bitte massgebende Berechnung fuer Kontaktplatte KP2 auswaehlen!";
 const std::string block_mark = "<block of a pass>";
@@ -98,7 +94,7 @@ class contact_plate_run : public ::testing::Test {
                        title_line, ruler_66, project_line_6, " "});
   }
   static std::string suite_header() {
-    return "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + today() + " Seite:";
+    return "KV-Statik Tragwerksplanung Beton/Stahl/Holz " + today() + " Seite:";
   }
 
   // The frame of a listing of `passes` blocks: " " of the opening, each
@@ -224,7 +220,7 @@ TEST_P(contact_plate_missing_handover, is_refused_before_any_pass_and_a_full_set
   const missing_handover_case& c = GetParam();
   write_input("1");
   write_handover_files(c.kp2_max_type, c.kp2_min_type, c.kp1_max_type);
-  for (const char* name : refused_run_files) folder_.write_file(name, "alt");
+  plant_stale_result_files(folder_, refused_run_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   const std::string& screen = result.standard_output;
@@ -235,7 +231,7 @@ TEST_P(contact_plate_missing_handover, is_refused_before_any_pass_and_a_full_set
             std::string::npos);
   EXPECT_NE(screen.find("Die Kontaktplatte wird nicht berechnet."), std::string::npos);
   EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0);
-  for (const char* name : refused_run_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, refused_run_files);
   // Once a canopy run has left its files, the same folder designs.
   write_handover_files(2, 5, 5);
   const program_run_result designed = run();
@@ -295,7 +291,7 @@ TEST_P(contact_plate_unreadable_handover, is_refused_naming_it_before_any_pass) 
   std::filesystem::permissions(folder_.path() / c.unreadable, std::filesystem::perms::none);
   folder_.run_as_ordinary_user();
   if (!c.messages.empty()) {
-    for (const char* name : refused_run_files) folder_.write_file(name, "alt");
+    plant_stale_result_files(folder_, refused_run_files);
   }
   const program_run_result result = run();
   const std::string& screen = result.standard_output;
@@ -315,7 +311,7 @@ TEST_P(contact_plate_unreadable_handover, is_refused_naming_it_before_any_pass) 
   if (std::string(c.unreadable) == "KP2min.wll") {
     EXPECT_EQ(screen.find("KP1max"), std::string::npos) << screen;
   }
-  for (const char* name : refused_run_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, refused_run_files);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -342,14 +338,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(contact_plate_run, a_missing_input_file_is_refused_before_reading) {
   // Guards against a design of zeros after one error screen per read.
-  for (const char* name : refused_run_files) folder_.write_file(name, "alt");
+  plant_stale_result_files(folder_, refused_run_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_NE(result.standard_output.find("Die Eingabedatei kv_konta.inp fehlt im Programmordner."),
             std::string::npos)
       << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
-  for (const char* name : refused_run_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, refused_run_files);
 }
 
 TEST_F(contact_plate_run, faulty_lines_of_the_input_and_material_files_are_refused_together) {
@@ -363,7 +359,7 @@ TEST_F(contact_plate_run, faulty_lines_of_the_input_and_material_files_are_refus
   folder_.write_lines("material.dat", {"KV-Statik Materialdatei", "Normauswahl", "DIN 1045-1",
                                        "Beton B", "25", "Betonstahl", "500", "Beton C", "31",
                                        "Betonstahl", "503", "Baustahl", "235", "Holz", "113"});
-  for (const char* name : refused_run_files) folder_.write_file(name, "alt");
+  plant_stale_result_files(folder_, refused_run_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   const std::string& screen = result.standard_output;
@@ -375,7 +371,7 @@ TEST_F(contact_plate_run, faulty_lines_of_the_input_and_material_files_are_refus
                "Die Kontaktplatte wird nicht berechnet."}));
   EXPECT_EQ(screen.find("Lastdatei"), std::string::npos);
   EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0) << screen;
-  for (const char* name : refused_run_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, refused_run_files);
 }
 
 TEST_F(contact_plate_run, an_input_of_zeros_designs_the_replaced_values) {

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+// What a refusal removes: cover, listing, CAD hand-over file, and a sketch
+// "ergebnis.bmp" that another program left.
+inline const std::vector<std::string> refused_run_files = {"ergebnis.001", "ergebnis.003",
+                                                           "ergebnis.bmp", "kv_konta.aus"};
+
 // The label lines of the 18 pairs of "kv_konta.inp".
 inline const std::array<std::string, 18> input_labels = {"Eingabeart:",
                                                          "Querschnittsbreite [mm]:",

@@ -76,7 +76,13 @@ TEST(anchor_studs, lengthens_only_after_a_failed_pull_out_proof_with_automatic_o
       {35, 600, 300, 0, 112, 300},    // automatic off
       {35, 600, 300, 111, 111, 300},  // only the shear proof failed
       {35, 600, 300, 111, 0, 300},
+      // The depth less 75 on the decimals: 300.2 - 75 is 225.2 exactly,
+      // where the binary difference lies above the stored 225.2. A stud of
+      // 225.2 reaches it and stays; a shorter one is cut to the stored 225.2.
+      {25, 300.2f, 225.2f, 111, 112, 225.2f},
+      {25, 300.2f, 200, 111, 112, 225.2f},
   };
+  ASSERT_GT(static_cast<long double>(300.2f) - 75, 225.2f);
   for (const length_case& c : cases) {
     SCOPED_TRACE(c.length);
     contact_plate_values plate = stud(12, c.concrete_class, c.section_depth, c.length, "w");

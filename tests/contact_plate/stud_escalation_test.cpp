@@ -107,9 +107,12 @@ TEST(enlarge_plate, grows_the_height_by_10_and_the_width_by_5_within_the_section
     float section_width, width, expected_width;
   };
   // 200 x 150: in 300 wide 210 x 155; in 152 wide 210 x 150; 155 + 5 = 160
-  // in 160 wide still grows (<=).
-  for (const plate_case c :
-       {plate_case{300, 150, 155}, plate_case{152, 150, 150}, plate_case{160, 155, 160}}) {
+  // in 160 wide still grows (<=), and so does 123.4 + 5 = 128.4 in 128.4
+  // wide, decided on the decimals (the binary sum lies above the stored
+  // 128.4).
+  ASSERT_GT(static_cast<long double>(123.4f) + 5, 128.4f);
+  for (const plate_case c : {plate_case{300, 150, 155}, plate_case{152, 150, 150},
+                             plate_case{160, 155, 160}, plate_case{128.4f, 123.4f, 128.4f}}) {
     contact_plate_values plate;
     plate.section_width = c.section_width;
     plate.plate_height = 200;

@@ -1,11 +1,14 @@
 // End to end: the frame skeleton in a program folder of its own, run
 // headless with no input (end of input counts as a key).
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "program_folder_fixture.h"
+#include "screen_words.h"
+#include "stale_result_files.h"
 
 namespace {
 
@@ -42,7 +45,7 @@ TEST(frame_skeleton_run, sample_files_give_cover_and_listing) {
 }
 
 // Every result file of the skeleton, with the sketch another program left.
-const char* const result_files[] = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"};
+const std::vector<std::string> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"};
 
 // An empty folder lacks both the material file and the input file: both
 // are named on one refusal screen (exit status 2, no result file).
@@ -53,10 +56,10 @@ TEST(frame_skeleton_run, empty_folder_is_refused_naming_both_missing_files) {
   EXPECT_EQ(refused.exit_status, 2);
   for (const char* message : {"Die Eingabedatei kv_skel.inp fehlt im Programmordner.",
                               "Die Materialdatei material.dat fehlt im Programmordner."}) {
-    EXPECT_NE(refused.standard_output.find(message), std::string::npos)
-        << message << "\n" << refused.standard_output;
+    EXPECT_NE(refused.standard_output.find(message), std::string::npos) << message << "\n"
+                                                                        << refused.standard_output;
   }
-  for (const char* name : result_files) EXPECT_FALSE(folder.has_file(name)) << name;
+  expect_result_files_gone(folder, result_files);
 }
 
 // Material and project file without "kv_skel.inp": refused before the input
@@ -66,17 +69,42 @@ TEST(frame_skeleton_run, missing_input_file_is_refused_and_leaves_no_result_file
   temporary_program_folder folder;
   folder.add_program("frame_skeleton");
   for (const char* name : {"material.dat", "projekt.dat"}) folder.add_sample_file(name);
-  for (const char* name : result_files) folder.write_file(name, "old result");
+  plant_stale_result_files(folder, result_files);
   const program_run_result refused = folder.run("frame_skeleton");
   EXPECT_EQ(refused.exit_status, 2);
   const std::string& screen = refused.standard_output;
-  for (const char* line : {"Eingabe-Fehler in kv_skel.inp",
-                           "Die Eingabedatei kv_skel.inp fehlt im Programmordner.",
-                           "Es wird keine Liste geschrieben."}) {
+  for (const char* line :
+       {"Eingabe-Fehler in kv_skel.inp", "Die Eingabedatei kv_skel.inp fehlt im Programmordner.",
+        "Es wird keine Liste geschrieben."}) {
     EXPECT_NE(screen.find(line), std::string::npos) << line << "\n" << screen;
   }
   EXPECT_EQ(screen.find("ACHTUNG ! Fehler"), std::string::npos) << screen;
-  for (const char* name : result_files) EXPECT_FALSE(folder.has_file(name)) << name;
+  expect_result_files_gone(folder, result_files);
+}
+
+// An input file that ends inside its head and a "material.dat" the program
+// may not read: one refusal names both files, the input file's line first
+// with its file's name in front, the message about the whole material file
+// naming it.
+TEST(frame_skeleton_run, short_input_file_and_unreadable_material_file_are_named_per_file) {
+  temporary_program_folder folder;
+  folder.add_program("frame_skeleton");
+  for (const char* name : {"material.dat", "projekt.dat"}) folder.add_sample_file(name);
+  folder.write_lines("kv_skel.inp", {"KV-Statik Eingabedatei des Programmrahmens",
+                                     "Positionsnummer:", "Pos. 1.01"});
+  std::filesystem::permissions(folder.path() / "material.dat", std::filesystem::perms::none);
+  // Root reads any file: the program runs as an ordinary user.
+  folder.run_as_ordinary_user();
+  plant_stale_result_files(folder, result_files);
+  const program_run_result refused = folder.run("frame_skeleton");
+  EXPECT_EQ(refused.exit_status, 2);
+  EXPECT_TRUE(words_in_order(
+      refused.standard_output,
+      {"Eingabe-Fehler in kv_skel.inp und material.dat",
+       "kv_skel.inp, Zeile 4 fehlt: die Datei endet nach Zeile 3.",
+       "Die Datei material.dat kann nicht gelesen werden.", "Es wird keine Liste geschrieben."}));
+  EXPECT_EQ(refused.standard_output.find("ACHTUNG ! Fehler"), std::string::npos);
+  expect_result_files_gone(folder, result_files);
 }
 
 }  // namespace

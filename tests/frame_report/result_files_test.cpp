@@ -19,7 +19,7 @@ namespace {
 calendar_date fifth_of_january() { return {true, 5, 1, 2024}; }
 
 // 44 columns of identification, the date from column 45, " Seite:".
-const std::string header_line = "KV-Statik  Tragwerksplanung Beton/Stahl/Holz05.01.2024 Seite:";
+const std::string header_line = "KV-Statik Tragwerksplanung Beton/Stahl/Holz 05.01.2024 Seite:";
 
 // A sample project in code page 437 ("\x81" u-umlaut, "\xe1" sharp s).
 const std::vector<std::string> sample_project = {

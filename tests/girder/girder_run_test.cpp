@@ -60,6 +60,7 @@
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 #include "program_run_test.h"
+#include "stale_result_files.h"
 
 namespace {
 
@@ -1035,6 +1036,14 @@ TEST_F(girder_run, self_weight_alone_ends_after_the_second_pass) {
 //    q from Mk 3.2 <= 5: the loads stand; A = 0.02 m2, Eg 0.5 < 4.
 //  - The sample I-section 48 cm deep (web 0): 800 + 216 + 185 + 900 =
 //    2101 cm2, Eg 5.2525 < q 20; m 1000 = Mk: the loads stand.
+//  - Flanges 30 wide, 10 + 13.3 or 2.1 + 21.2 deep, H 23.3 on their decimal
+//    sum (web 0): 30 x 23.3 = 699 cm2, Eg 1.7475 < 4; loads as the
+//    rectangle's.
+//  - The I-section with Bu = B = 14: 280 + 112 + 1008 + 185 + 900 = 2485
+//    cm2, Eg 6.2125; with Bo = B = 14: 800 + 216 + 1008 + 70 + 210 = 2304
+//    cm2, Eg 5.76; both below q 20, loads as the sample's.
+//  - Flanges 30 wide with 1 cm flanges and haunches, H 20: 2 x (30 + 22) +
+//    14 x 16 = 328 cm2, Eg 0.82 < 4.
 TEST_F(girder_run, bounds_and_left_out_values_design_unmarked) {
   struct bound_case {
     const char* name;
@@ -1076,6 +1085,41 @@ TEST_F(girder_run, bounds_and_left_out_values_design_unmarked) {
        "   5.25250",
        " 1000.00",
        "  200.00"},
+      {"depth on decimal flanges 10 + 13.3",
+       {"30", "10", "0", "14", "30", "13.3", "0", "23.3", "5", "10", "10"},
+       {"  30", "  10", "   0", "  14", "  30", "  13", "   0", "  23"},
+       "   0.06990",
+       "   1.74750",
+       "   10.00",
+       "   10.00"},
+      {"depth on decimal flanges 2.1 + 21.2",
+       {"30", "2.1", "0", "14", "30", "21.2", "0", "23.3", "5", "10", "10"},
+       {"  30", "   2", "   0", "  14", "  30", "  21", "   0", "  23"},
+       "   0.06990",
+       "   1.74750",
+       "   10.00",
+       "   10.00"},
+      {"bottom flange as wide as the web",
+       {"60", "15", "5", "14", "14", "20", "8", "120", "20", "1000", "200"},
+       {"  60", "  15", "   5", "  14", "  14", "  20", "   8", " 120"},
+       "   0.24850",
+       "   6.21250",
+       " 1000.00",
+       "  200.00"},
+      {"top flange as wide as the web",
+       {"14", "15", "5", "14", "40", "20", "8", "120", "20", "1000", "200"},
+       {"  14", "  15", "   5", "  14", "  40", "  20", "   8", " 120"},
+       "   0.23040",
+       "   5.76000",
+       " 1000.00",
+       "  200.00"},
+      {"flange and haunch depths of 1 cm",
+       {"30", "1", "1", "14", "30", "1", "1", "20", "5", "10", "10"},
+       {"  30", "   1", "   1", "  14", "  30", "   1", "   1", "  20"},
+       "   0.03280",
+       "   0.82000",
+       "   10.00",
+       "   10.00"},
   };
   const char* dimension_texts[] = {"Breite Obergurt   Bo  ", "Hoehe Obergurt    Ho  ",
                                    "Hoehe der Voute   HVo ", "Breite Steg       B   ",
@@ -1165,58 +1209,6 @@ TEST_F(girder_run, camber_whose_exact_value_is_whole_is_not_cut_lower) {
       << listing;
 }
 
-// Guards a top flange too narrow for its own design: a flange no wider than
-// the 3 cm edge distance of its steel has no effective depth, and the block
-// must say so instead of listing 0.00 cm2 with a bar proposal. Hand
-// calculation (B25, BSt 500): Bo x 15, B 20, H 100, L 12, Mk 500, Vk 200;
-// b erf = (0.24^3 x 1.0)^(1/4) = 34.289 cm, transient (0.171429^3)^(1/4) =
-// 26.642 cm, mean 30.466 cm; fork factor (30.466 / Bo - 1) / 2 + 1, T = 200
-// x 12 / 300 x factor; lever 1.0 - 0.1 = 0.9, q = 2 T / 0.9 / 12, q L2 / 8
-// = 3.3333 T above Mk / 20 x factor = 25 x factor. The member is Ho = 15
-// wide and Bo deep, d1 3:
-//  - Bo 3: factor 5.5776, T 44.62, M 148.74; h = 3 - 3 = 0: not met.
-//  - Bo 3.5 (the neighbour, still designed): factor 4.85222, T 38.82, M
-//    129.39; h 0.5, Msd = 22 643 671 above 0.338 x 15 x 0.25 x 1750 = 2218
-//    (regime 4): F = (Msd - 2218) / (0.5 - 3) = -9 056 581 N, strain 3.5 x
-//    (1 - 1.859 x 3 / 0.5) = -35.539 per mille, sigma -746 319: as1 =
-//    12.135, above the negative tension side: 12.14 cm2, below 18: 3o28.
-TEST_F(girder_run, top_flange_without_effective_depth_is_not_designed) {
-  struct narrow_case {
-    const char* Bo;
-    std::string torsion_line;
-    std::vector<std::string> block;
-  };
-  const narrow_case cases[] = {
-      {"3",
-       "Torsionsmoment T fuer Bemessung der Gabellagerung =  44.62 kNm",
-       {"Obergurtbewehrung", std::string(17, '-'),
-        "Das Ersatzmoment M Obergurt   148.74 kNm ergibt:",
-        "*** Obergurtbemessung nicht erfuellt: Breite 3 cm zu schmal ***", ""}},
-      {"3.5", "Torsionsmoment T fuer Bemessung der Gabellagerung =  38.82 kNm",
-       top_flange_block("Das Ersatzmoment M Obergurt   129.39 kNm ergibt:", "  12.14",
-                        "Vorschlag Obergurtbewehrung gew. re. & li. je 3o28.")},
-  };
-  for (const narrow_case& c : cases) {
-    use_standard(standard::din_1045_88);
-    write_input({c.Bo, "15", "0", "20", "0", "0", "0", "100", "12", "500", "200"});
-    leave_stale_picture();
-    const program_run_result result = run();
-    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
-    const std::string listing = folder_.read_file("ergebnis.003");
-    // The block stands between the fork bearing and the verdict.
-    const std::size_t from = listing.find(c.torsion_line);
-    ASSERT_NE(from, std::string::npos) << listing;
-    const std::size_t block_at = listing.find("\r\n \r\nObergurtbewehrung\r\n", from);
-    ASSERT_NE(block_at, std::string::npos) << listing;
-    const std::size_t verdict_at = listing.find("Ergebnis und Beurteilung\r\n", block_at);
-    ASSERT_NE(verdict_at, std::string::npos) << listing;
-    EXPECT_EQ(listing.substr(block_at + 5, verdict_at - block_at - 5), crlf_lines(c.block)) << c.Bo;
-    EXPECT_NE(listing.find("Ergebnis und Beurteilung\r\n" + std::string(24, '-') +
-                           "\r\nKippsicherheit ist NICHT gewaehrleistet !\r\n"),
-              std::string::npos);
-  }
-}
-
 TEST_F(girder_run, missing_variant_picture_is_named_and_the_run_goes_on) {
   use_standard(standard::din_1045_88);
   write_input(sample_i_section);
@@ -1233,27 +1225,24 @@ TEST_F(girder_run, missing_variant_picture_is_named_and_the_run_goes_on) {
 struct refused_input {
   const char* name;
   girder_input input;
-  const char* message;
+  std::vector<std::string> messages;  // in line order
 };
 
 void PrintTo(const refused_input& c, std::ostream* os) { *os << c.name; }
 
+// Every result file a girder run writes: a refusal removes each.
+const std::vector<std::string> girder_result_files = {"ergebnis.001", "ergebnis.003",
+                                                      "ergebnis.bmp", "kv-kipps.jpg"};
+
 class girder_refusal : public girder_run, public ::testing::WithParamInterface<refused_input> {
  protected:
-  void leave_stale_results() {
-    folder_.write_file("ergebnis.001", "old cover");
-    folder_.write_file("ergebnis.003", "old listing");
-    folder_.write_file("ergebnis.bmp", "old sketch");
-    leave_stale_picture();
-  }
-  void expect_refused(const program_run_result& result, const std::string& message) const {
+  void leave_stale_results() { plant_stale_result_files(folder_, girder_result_files); }
+  void expect_refused(const program_run_result& result, std::vector<std::string> messages) const {
     EXPECT_EQ(result.exit_status, 2);
     // As screen words: a long message is broken over two rows.
-    EXPECT_TRUE(
-        words_in_order(result.standard_output, {message, "Der Binder wird nicht berechnet."}));
-    for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-kipps.jpg"}) {
-      EXPECT_FALSE(folder_.has_file(name)) << name;
-    }
+    messages.push_back("Der Binder wird nicht berechnet.");
+    EXPECT_TRUE(words_in_order(result.standard_output, messages));
+    expect_result_files_gone(folder_, girder_result_files);
   }
 };
 
@@ -1261,7 +1250,7 @@ TEST_P(girder_refusal, removes_old_results_and_ends_early) {
   use_standard(standard::din_1045_88);
   write_input(GetParam().input);
   leave_stale_results();
-  expect_refused(run(), GetParam().message);
+  expect_refused(run(), GetParam().messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1270,51 +1259,86 @@ INSTANTIATE_TEST_SUITE_P(
         // L = 0: every load divides by it (infinite values in the listing).
         refused_input{"span 0",
                       {"60", "15", "5", "14", "40", "20", "8", "120", "0", "1000", "200"},
-                      "Traegerlaenge L 0 m ist unzulaessig: sie muss groesser als 0 sein."},
+                      {"Zeile 23 (Traegerlaenge L [m]): Traegerlaenge L 0 m ist unzulaessig: sie "
+                       "muss groesser als 0 sein."}},
         // L < 0: rule 9 would raise the support load on every pass, for ever.
-        refused_input{"span -10",
-                      {"60", "15", "5", "14", "40", "20", "8", "120", "-10", "1000", "200"},
-                      "Traegerlaenge L -10 m ist unzulaessig: sie muss groesser als 0 sein."},
+        refused_input{
+            "span -10",
+            {"60", "15", "5", "14", "40", "20", "8", "120", "-10", "1000", "200"},
+            {"Zeile 23 (Traegerlaenge L [m]): Traegerlaenge L -10 m ist unzulaessig: sie muss "
+             "groesser als 0 sein."}},
         // A negative flange depth: the polygon would overlap itself.
-        refused_input{"bottom flange depth -5",
-                      {"60", "15", "5", "14", "40", "-5", "8", "120", "20", "1000", "200"},
-                      "Hoehe Untergurt Hu -5 cm ist unzulaessig: sie darf nicht negativ sein."},
+        refused_input{
+            "bottom flange depth -5",
+            {"60", "15", "5", "14", "40", "-5", "8", "120", "20", "1000", "200"},
+            {"Zeile 17 (Hoehe Untergurt Hu [cm]): Hoehe Untergurt Hu -5 cm ist unzulaessig: sie "
+             "darf nicht negativ sein."}},
         // A depth typed in metres, or too low for the flanges and haunches
         // of 15 + 5 + 20 + 8 = 48 cm: today designed as 48 cm deep and
         // judged for a girder never checked.
         refused_input{"depth in metres",
                       {"60", "15", "5", "14", "40", "20", "8", "1.20", "20", "1000", "200"},
-                      "Zeile 21 (Gesamthoehe H [cm]): 1.2 - mindestens 48 cm = Ho + HVo + Hu + "
-                      "HVu: ein niedrigerer Binder wird nicht bemessen"},
+                      {"Zeile 21 (Gesamthoehe H [cm]): 1.2 - mindestens 48 cm = Ho + HVo + Hu + "
+                       "HVu: ein niedrigerer Binder wird nicht bemessen"}},
         refused_input{"depth below the flanges",
                       {"60", "15", "5", "14", "40", "20", "8", "40", "20", "1000", "200"},
-                      "Zeile 21 (Gesamthoehe H [cm]): 40 - mindestens 48 cm = Ho + HVo + Hu + "
-                      "HVu: ein niedrigerer Binder wird nicht bemessen"},
+                      {"Zeile 21 (Gesamthoehe H [cm]): 40 - mindestens 48 cm = Ho + HVo + Hu + "
+                       "HVu: ein niedrigerer Binder wird nicht bemessen"}},
         // A rectangle below 20 cm deep, a web below 10 cm: today raised.
         refused_input{"depth below 20 cm",
                       {"0", "0", "0", "12", "0", "0", "0", "15", "5", "10", "10"},
-                      "Zeile 21 (Gesamthoehe H [cm]): 15 - mindestens 20 cm: ein niedrigerer "
-                      "Binder wird nicht bemessen"},
+                      {"Zeile 21 (Gesamthoehe H [cm]): 15 - mindestens 20 cm: ein niedrigerer "
+                       "Binder wird nicht bemessen"}},
         refused_input{"web below 10 cm",
                       {"60", "15", "5", "8", "40", "20", "8", "120", "20", "1000", "200"},
-                      "Zeile 13 (Breite Steg B [cm]): 8 - mindestens 10 cm: ein schmalerer Steg "
-                      "wird nicht bemessen"},
+                      {"Zeile 13 (Breite Steg B [cm]): 8 - mindestens 10 cm: ein schmalerer Steg "
+                       "wird nicht bemessen"}},
+        // H 23.2 below flanges of 10 + 13.3 cm (23.3 designs).
+        refused_input{"depth a tenth below decimal flanges",
+                      {"30", "10", "0", "14", "30", "13.3", "0", "23.2", "5", "10", "10"},
+                      {"Zeile 21 (Gesamthoehe H [cm]): 23.2 - mindestens 23.3 cm = Ho + HVo + "
+                       "Hu + HVu: ein niedrigerer Binder wird nicht bemessen"}},
+        // A flange width typed in metres: today a 6 mm flange listed "1 cm".
+        refused_input{"top flange width in metres",
+                      {"0.60", "15", "5", "14", "40", "20", "8", "120", "20", "1000", "200"},
+                      {"Zeile 7 (Breite Obergurt Bo [cm]): 0.6 - mindestens 14 cm = B oder 0 "
+                       "ohne Obergurt: ein Gurt schmaler als der Steg wird nicht bemessen"}},
+        // A top flange narrower than the web: today designed with no
+        // effective depth for its own steel.
+        refused_input{"top flange narrower than the web",
+                      {"3", "15", "0", "20", "0", "0", "0", "100", "12", "500", "200"},
+                      {"Zeile 7 (Breite Obergurt Bo [cm]): 3 - mindestens 20 cm = B oder 0 ohne "
+                       "Obergurt"}},
+        refused_input{"bottom flange a tenth narrower than the web",
+                      {"60", "15", "5", "14", "13.9", "20", "8", "120", "20", "1000", "200"},
+                      {"Zeile 15 (Breite Untergurt Bu [cm]): 13.9 - mindestens 14 cm = B oder 0 "
+                       "ohne Untergurt"}},
+        // Depths typed in metres: today listed "Ho 0 cm" and judged with
+        // the full 60 cm flange as safe.
+        refused_input{"top flange depths in metres",
+                      {"60", "0.15", "0.05", "14", "40", "20", "8", "120", "20", "1000", "200"},
+                      {"Zeile 9 (Hoehe Obergurt Ho [cm]): 0.15 - mindestens 1 cm oder 0 ohne "
+                       "Obergurt: Querschnittsmasse in cm",
+                       "Zeile 11 (Voute oben HVo [cm]): 0.05 - mindestens 1 cm oder 0 ohne "
+                       "Voute"}},
         // A decimal comma: the line is refused before any value is checked.
         refused_input{"mistyped moment",
                       {"60", "15", "5", "14", "40", "20", "8", "120", "20", "1000,0", "200"},
-                      "Zeile 25 (Feldmoment Mk [kNm]): \"1000,0\" ist keine Zahl"}));
+                      {"Zeile 25 (Feldmoment Mk [kNm]): \"1000,0\" ist keine Zahl"}}));
 
-TEST_F(girder_refusal, every_refused_value_is_named_in_one_run) {
+// One refusal names every value, each message beginning with its line, in
+// line order.
+TEST_F(girder_refusal, every_refused_value_is_named_on_its_line_in_one_run) {
   use_standard(standard::din_1045_88);
-  write_input({"0", "0", "0", "-14", "0", "0", "0", "0.9", "-10", "100", "50"});
+  write_input({"0", "0.15", "0", "-14", "0", "0", "-2", "0.9", "-10", "100", "50"});
   leave_stale_results();
   const program_run_result result = run();
-  expect_refused(result, "Traegerlaenge L -10 m ist unzulaessig");
-  EXPECT_TRUE(words_in_order(result.standard_output,
-                             {"Zeile 13 (Breite Steg B [cm]): -14 - mindestens 10 cm",
-                              "Zeile 21 (Gesamthoehe H [cm]): 0.9 - mindestens 20 cm",
-                              "Traegerlaenge L -10 m ist unzulaessig"}))
-      << result.standard_output;
+  expect_refused(result,
+                 {"Zeile 9 (Hoehe Obergurt Ho [cm]): 0.15 - mindestens 1 cm oder 0 ohne Obergurt",
+                  "Zeile 13 (Breite Steg B [cm]): -14 - mindestens 10 cm",
+                  "Zeile 19 (Voute unten HVu [cm]): Hoehe der Voute HVu -2 cm ist unzulaessig",
+                  "Zeile 21 (Gesamthoehe H [cm]): 0.9 - mindestens 20 cm",
+                  "Zeile 23 (Traegerlaenge L [m]): Traegerlaenge L -10 m ist unzulaessig"});
 }
 
 TEST_F(girder_refusal, missing_input_file_is_refused_before_reading) {
@@ -1322,7 +1346,7 @@ TEST_F(girder_refusal, missing_input_file_is_refused_before_reading) {
   use_standard(standard::din_1045_88);
   leave_stale_results();
   const program_run_result result = run();
-  expect_refused(result, "Die Eingabedatei kv_kipps.inp fehlt im Programmordner.");
+  expect_refused(result, {"Die Eingabedatei kv_kipps.inp fehlt im Programmordner."});
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
 }
 
@@ -1334,7 +1358,7 @@ TEST_F(girder_refusal, faulty_lines_of_the_input_and_the_material_file_are_named
   write_input(in);
   leave_stale_results();
   const program_run_result result = run();
-  expect_refused(result, "Eingabe-Fehler in kv_kipps.inp und material.dat");
+  expect_refused(result, {"Eingabe-Fehler in kv_kipps.inp und material.dat"});
   // The input file's faults first, each file's in line order.
   EXPECT_TRUE(words_in_order(
       result.standard_output,

@@ -128,7 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
                        40},
         dimension_case{
             "minimum depth and web", {0, 0, 0, 8, 0, 0, 0, 15}, {0, 0, 0, 10, 0, 0, 0, 20}, 10},
-        dimension_case{"I-section as entered", i_section, i_section, 60}));
+        dimension_case{"I-section as entered", i_section, i_section, 60},
+        // The depths summed on their decimals: 2.1 + 21.2 is the stored 23.3,
+        // where the binary sum would round to the 32-bit value above it.
+        dimension_case{"depth left out, derived from decimal depths",
+                       {30, 2.1F, 0, 14, 30, 21.2F, 0, 0},
+                       {30, 2.1F, 0, 14, 30, 21.2F, 0, 23.3F},
+                       30},
+        dimension_case{"depth typed on decimal depths",
+                       {30, 2.1F, 0, 14, 30, 21.2F, 0, 23.3F},
+                       {30, 2.1F, 0, 14, 30, 21.2F, 0, 23.3F},
+                       30}));
 
 TEST(load_balance_loop, self_weight_alone_ends_after_the_second_pass) {
   // Guards the hang of the literal check: rectangle 10 x 35, L 10.80, loads

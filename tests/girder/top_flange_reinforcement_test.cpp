@@ -147,6 +147,36 @@ TEST_F(top_flange, flanged_member_sees_the_girders_own_flange) {
       << block;
 }
 
+// Guards a top flange too narrow for its own design (the input refuses a
+// flange narrower than the web, so only a routine call reaches it): a
+// flange no wider than the 3 cm edge distance of its steel has no effective
+// depth, and the block must say so instead of listing 0.00 cm2 with a bar
+// proposal. Bo x 15, B 20, H 100, L 12, Mk 500, factor 1, T 45: lever 0.9,
+// q = 2 x 45 / 0.9 / 12 = 8.3333, q L2 / 8 = 150 kNm above Mk / 20 = 25.
+// The member is Ho = 15 wide and Bo deep, d1 3: Bo 3 leaves h 0; Bo 3.5
+// (the neighbour) leaves h 0.5 and is designed.
+TEST_F(top_flange, flange_without_effective_depth_is_not_designed) {
+  const struct {
+    float Bo;
+    bool designed;
+  } cases[] = {{3, false}, {3.5F, true}};
+  for (const auto& c : cases) {
+    girder_program program;
+    prepare(program, {c.Bo, 15, 0, 20, 0, 0, 0, 100}, 12, 500, 1, 45, norm_din_1045_88);
+    const std::string block = block_of(program);
+    const std::string head = crlf_lines({"Obergurtbewehrung", "-----------------",
+                                         "Das Ersatzmoment M Obergurt   150.00 kNm ergibt:"});
+    if (c.designed) {
+      EXPECT_TRUE(block.starts_with(head + "die erf. Obergurtbewehrung ")) << block;
+      EXPECT_EQ(block.find("nicht erfuellt"), std::string::npos) << block;
+    } else {
+      EXPECT_EQ(block, head + crlf_lines({"*** Obergurtbemessung nicht erfuellt: Breite 3 cm zu "
+                                          "schmal ***",
+                                          ""}));
+    }
+  }
+}
+
 TEST_F(top_flange, girder_dimensions_come_back_bit_for_bit) {
   const girder_dimensions odd = {60.1F, 15.3F, 5.7F, 14.9F, 40.3F, 20.1F, 8.7F, 120.3F};
   for (const girder_dimensions& d : {odd, girder_dimensions{0, 0, 0, 30.7F, 0, 0, 0, 99.9F}}) {

@@ -59,7 +59,7 @@ inline std::string project_file(const test_project& project) {
 // the project, the order and position numbers, the title and the part.
 inline std::string cover_file(const test_project& project, const std::string& position_field,
                               const std::string& title_line, const std::string& date = today()) {
-  return crlf_lines({ruler_61, "KV-Statik  Tragwerksplanung Beton/Stahl/Holz" + date + " Seite:",
+  return crlf_lines({ruler_61, "KV-Statik Tragwerksplanung Beton/Stahl/Holz " + date + " Seite:",
                      ruler_66, project.site.printed, project.street.printed, project.town.printed,
                      ruler_66, project.client.printed,
                      "Auftrags Nr. " + project.order.printed + "Position Nr. " + position_field,

@@ -104,6 +104,12 @@ set_line kv_dlt.inp 53 0.35
 set_line kv_dlt.inp 73 0.35
 run beam && expect_mark beam "Bauteilhoehe vergroessern !"
 
+# Bearing of the sample with a rotation of 2 degrees (class 0.035 rad):
+# most types take less and their proposals say the class was reduced.
+fresh_folder
+set_line kv_lager.inp 21 2
+run bearing && expect_mark bearing "Eingabedaten reduziert"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"
   exit 1

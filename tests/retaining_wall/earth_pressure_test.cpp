@@ -61,7 +61,7 @@ TEST(sliding, worked_wall_goes_on) {
   EXPECT_NEAR(w.sliding_safety[2], 2.5229, 1e-4);
   EXPECT_TRUE(w.sliding_line_load_taken);  // no line load: a tie, taken
   EXPECT_EQ(w.heel_length_l2, entered(1.5));
-  EXPECT_EQ(w.heel_corrected, 0);
+  EXPECT_FALSE(w.heel_corrected);
 }
 
 // The worked wall under a live line load on the crest: the full-load case
@@ -131,7 +131,7 @@ TEST(sliding, a_line_load_that_holds_the_wall_does_not_save_it) {
   EXPECT_NEAR(w.sliding_horizontal_sum[2], 14.9862, 1e-4);
   EXPECT_NEAR(w.sliding_safety[2], 0.9912, 1e-4);
   EXPECT_EQ(w.heel_length_l2, static_cast<float>(static_cast<long double>(entered(0.58)) + 0.01));
-  EXPECT_EQ(w.heel_corrected, 111);
+  EXPECT_TRUE(w.heel_corrected);
 }
 
 TEST(sliding, a_failing_permanent_case_lengthens_before_the_full_load_case) {
@@ -144,7 +144,7 @@ TEST(sliding, a_failing_permanent_case_lengthens_before_the_full_load_case) {
   EXPECT_NEAR(w.sliding_safety[1], 0.5306, 1e-4);
   EXPECT_EQ(w.sliding_safety[2], -7);  // not computed in this pass
   EXPECT_EQ(w.heel_length_l2, static_cast<float>(static_cast<long double>(entered(1.5)) + 0.01));
-  EXPECT_EQ(w.heel_corrected, 111);
+  EXPECT_TRUE(w.heel_corrected);
 }
 
 TEST(sliding, last_pass_computes_both_cases_and_enlarges_nothing) {
@@ -155,7 +155,7 @@ TEST(sliding, last_pass_computes_both_cases_and_enlarges_nothing) {
   // Full: 67.6654 / (100 + 26.8209) = 0.5336.
   EXPECT_NEAR(w.sliding_safety[2], 0.5336, 1e-4);
   EXPECT_EQ(w.heel_length_l2, entered(1.5));
-  EXPECT_EQ(w.heel_corrected, 0);
+  EXPECT_FALSE(w.heel_corrected);
 }
 
 TEST(sliding, without_horizontal_force_the_safety_is_infinite_and_passes) {

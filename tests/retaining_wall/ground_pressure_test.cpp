@@ -47,7 +47,7 @@ TEST_P(ground_pressure, distribution_or_longer_heel) {
   }
   if (c.outcome == check_outcome::restart) {
     EXPECT_EQ(w.heel_length_l2, static_cast<float>(1.01));
-    EXPECT_EQ(w.heel_corrected, 111);
+    EXPECT_TRUE(w.heel_corrected);
     return;
   }
   EXPECT_EQ(w.heel_length_l2, 1);
@@ -93,7 +93,7 @@ TEST(ground_pressure_nan, an_undefined_eccentricity_lengthens_the_heel) {
   w.load_case_m = 0;  // 0 / 0
   EXPECT_EQ(compute_ground_pressure(w, pass_kind::may_enlarge), check_outcome::restart);
   EXPECT_TRUE(std::isnan(w.eccentricity[2]));
-  EXPECT_EQ(w.heel_corrected, 111);
+  EXPECT_TRUE(w.heel_corrected);
   w.load_case_m = nan;
   w.load_case_n = 120;
   EXPECT_EQ(compute_ground_pressure(w, pass_kind::may_enlarge), check_outcome::restart);
@@ -112,7 +112,7 @@ TEST(ground_pressure_last_pass, records_the_distribution_of_this_design) {
   EXPECT_NEAR(w.ground_pressure_max[1], 133.3333, 1e-4);
   EXPECT_NEAR(w.compressed_length[1], 1.8, 1e-6);
   EXPECT_EQ(w.heel_length_l2, 1);
-  EXPECT_EQ(w.heel_corrected, 0);
+  EXPECT_FALSE(w.heel_corrected);
   // Beyond the edge (e = 2 >= L/2) and under uplift: no contact, 0.
   for (const float n : {120.0f, -5.0f}) {
     w.load_case_n = n;

@@ -102,8 +102,8 @@ TEST(load_cases, worked_wall_in_one_pass) {
   EXPECT_NEAR(w.design_moment, 21.403, 1e-3);
   EXPECT_NEAR(w.section_steel[stem_section], 2.452, 1e-3);
   EXPECT_FALSE(failures.sliding);
-  EXPECT_EQ(w.heel_corrected, 0);
-  EXPECT_EQ(w.thickness_corrected, 0);
+  EXPECT_FALSE(w.heel_corrected);
+  EXPECT_FALSE(w.thickness_corrected);
 }
 
 // The worked wall with changed toe, heel, surcharge in front and live line
@@ -435,7 +435,7 @@ class toe_moment : public ::testing::TestWithParam<section_case> {};
 
 TEST_P(toe_moment, pressure_under_the_toe_less_the_toe_slab) {
   wall_values w = section_wall(GetParam());
-  compute_toe_moment(w, live_arrangements[0]);
+  compute_toe_moment_from_current_pressures(w, live_arrangements[0]);
   EXPECT_NEAR(w.section_pressure, GetParam().section_pressure, 1e-3);
   EXPECT_NEAR(w.section_moment[toe_section], GetParam().moment, 1e-3);
 }
@@ -478,7 +478,7 @@ class heel_moment : public ::testing::TestWithParam<section_case> {};
 
 TEST_P(heel_moment, pressure_under_the_heel_less_the_heel_slab) {
   wall_values w = section_wall(GetParam());
-  compute_heel_forces(w, live_arrangements[0]);
+  compute_heel_forces_from_current_pressures(w, live_arrangements[0]);
   EXPECT_NEAR(w.section_pressure, GetParam().section_pressure, 1e-3);
   EXPECT_NEAR(w.section_moment[heel_section], GetParam().moment, 1e-3);
   EXPECT_EQ(w.heel_axial_force, 0);  // no horizontal loads

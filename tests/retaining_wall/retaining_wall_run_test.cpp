@@ -20,6 +20,8 @@
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 #include "program_run_test.h"
+#include "screen_words.h"
+#include "stale_result_files.h"
 
 namespace {
 
@@ -1951,10 +1953,14 @@ TEST_F(retaining_wall_run, a_missing_picture_variant_does_not_stop_the_run) {
   EXPECT_EQ(folder_.read_file("ergebnis.bmp").size(), 249078u);
 }
 
+// Cover, listing, sketch and system picture: a refusal leaves none of them.
+const std::vector<std::string> wall_result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
+                                                    "kv-wst.jpg"};
+
 struct refused_wall {
   const char* name;
   void (*change)(wall_input&);
-  const char* message;
+  std::vector<std::string> messages;  // on the screen in this order, wherever it broke them
 };
 
 void PrintTo(const refused_wall& c, std::ostream* os) { *os << c.name; }
@@ -1967,45 +1973,143 @@ TEST_P(retaining_wall_refusal, removes_old_results_and_ends_early) {
   wall_input in;
   GetParam().change(in);
   write_input(in);
-  for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"}) {
-    folder_.write_file(name, "old result");
-  }
+  plant_stale_result_files(folder_, wall_result_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
-  EXPECT_NE(result.standard_output.find(GetParam().message), std::string::npos)
-      << result.standard_output;
+  EXPECT_TRUE(words_in_order(result.standard_output, GetParam().messages));
   EXPECT_NE(result.standard_output.find("Die Winkelstuetzwand wird nicht berechnet."),
             std::string::npos);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
-  for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-wst.jpg"}) {
-    EXPECT_FALSE(folder_.has_file(name)) << name;
-  }
+  expect_result_files_gone(folder_, wall_result_files);
 }
 
+const std::string negative_spur =
+    " - mindestens 0 m: ein negativer Sporn wuerde die Sohle verkuerzen";
+const std::string negative_load =
+    " - mindestens 0 kN/m2: eine negative Nutzlast wuerde die Wand entlasten (0 ohne Nutzlast)";
+
+// Every message begins with the line of the value it refuses, in line order.
 INSTANTIATE_TEST_SUITE_P(
     table, retaining_wall_refusal,
     ::testing::Values(
-        refused_wall{"no base slab", [](wall_input& in) { in.h1 = "0"; },
-                     "Hoehe Wandfuss H1 = 0 m ist unzulaessig"},
-        refused_wall{"no stem", [](wall_input& in) { in.d = "-0.3"; },
-                     "Wanddicke D = -0.3 m ist unzulaessig"},
-        refused_wall{"height not above H1", [](wall_input& in) { in.h = "0.4"; },
-                     "Gesamthoehe H = 0.4 m ist unzulaessig: muss groesser als H1 = 0.4 m sein."},
-        refused_wall{"no base length",
+        refused_wall{"no base slab",
+                     [](wall_input& in) { in.h1 = "0"; },
+                     {"Zeile 9 (Hoehe Wandfuss H1 [m]): Hoehe Wandfuss H1 = 0 m ist unzulaessig"}},
+        refused_wall{"no stem",
+                     [](wall_input& in) { in.d = "-0.3"; },
+                     {"Zeile 15 (Wanddicke D [m]): Wanddicke D = -0.3 m ist unzulaessig"}},
+        refused_wall{"height not above H1",
+                     [](wall_input& in) { in.h = "0.4"; },
+                     {"Zeile 7 (Gesamthoehe H [m]): Gesamthoehe H = 0.4 m ist unzulaessig: muss "
+                      "groesser als H1 = 0.4 m sein."}},
+        // Found in the order of the statics (H, phi, gamma), named in the
+        // order of the file's lines.
+        refused_wall{"height, soil weight and friction in line order",
+                     [](wall_input& in) {
+                       in.h = "-3";
+                       in.gamma = "-18";
+                       in.phi = "95";
+                     },
+                     {"Zeile 7 (Gesamthoehe H [m]): Gesamthoehe H = -3 m ist unzulaessig: muss "
+                      "groesser als H1 = 0.4 m sein.",
+                      "Zeile 19 (Wichte [kN/m3]): Spezifisches Gewicht = -18 kN/m3 ist "
+                      "unzulaessig: es muss groesser als 0 sein.",
+                      "Zeile 21 (Reibungswinkel [Grad]): Innerer Reibungswinkel = 95 Grad ist "
+                      "unzulaessig: er muss zwischen 0 und 90 Grad liegen."}},
+        // A toe and a heel that would shorten the base (to L = -2.7 m, once
+        // refused as such): each refused as typed.
+        refused_wall{"negative toe and heel",
                      [](wall_input& in) {
                        in.l1 = "-2";
                        in.l2 = "-1";
                      },
-                     "Gesamtlaenge L1 + D + L2 = -2.7 m ist unzulaessig"},
-        refused_wall{"friction 90", [](wall_input& in) { in.phi = "90"; },
-                     "Innerer Reibungswinkel = 90 Grad ist unzulaessig"},
-        refused_wall{"no soil weight", [](wall_input& in) { in.gamma = "0"; },
-                     "Spezifisches Gewicht = 0 kN/m3 ist unzulaessig"},
+                     {"Zeile 13 (Sporn vorn L1 [m]): -2" + negative_spur + " (0 ohne Sporn vorn)",
+                      "Zeile 17 (Sporn hinten L2 [m]): -1" + negative_spur + " (0 fuer L2 = D)"}},
+        // Each negative value that the corrections and restarts used to
+        // design as something else than typed: a base shortened by the toe,
+        // a heel lengthened from below 0, a cover listed and designed
+        // negative, a live load relieving the wall.
+        refused_wall{"negative cover",
+                     [](wall_input& in) { in.h2 = "-0.5"; },
+                     {"Zeile 11 (Ueberdeckung H2 [m]): -0.5 - mindestens 0 m: eine negative "
+                      "Ueberdeckung gibt es nicht (0 ohne Ueberdeckung)"}},
+        refused_wall{
+            "negative toe",
+            [](wall_input& in) { in.l1 = "-0.5"; },
+            {"Zeile 13 (Sporn vorn L1 [m]): -0.5" + negative_spur + " (0 ohne Sporn vorn)"}},
+        refused_wall{"negative heel",
+                     [](wall_input& in) { in.l2 = "-0.1"; },
+                     {"Zeile 17 (Sporn hinten L2 [m]): -0.1" + negative_spur + " (0 fuer L2 = D)"}},
+        refused_wall{"negative live load behind",
+                     [](wall_input& in) { in.p_top = "-5"; },
+                     {"Zeile 25 (Nutzlast oben [kN/m2]): -5" + negative_load}},
+        refused_wall{"negative live load in front",
+                     [](wall_input& in) { in.p_bottom = "-5"; },
+                     {"Zeile 27 (Nutzlast unten [kN/m2]): -5" + negative_load}},
+        refused_wall{"friction 90",
+                     [](wall_input& in) { in.phi = "90"; },
+                     {"Zeile 21 (Reibungswinkel [Grad]): Innerer Reibungswinkel = 90 Grad ist "
+                      "unzulaessig"}},
+        refused_wall{"no soil weight",
+                     [](wall_input& in) { in.gamma = "0"; },
+                     {"Zeile 19 (Wichte [kN/m3]): Spezifisches Gewicht = 0 kN/m3 ist unzulaessig"}},
         // Guards a Coulomb coefficient outside the range of real soils.
-        refused_wall{"wall friction above phi", [](wall_input& in) { in.delta = "45"; },
-                     "Wandreibungswinkel = 45 Grad ist unzulaessig: Betrag ueber phi = 30 Grad."},
-        refused_wall{"wall friction below -phi", [](wall_input& in) { in.delta = "-40"; },
-                     "Wandreibungswinkel = -40 Grad ist unzulaessig"}));
+        refused_wall{"wall friction above phi",
+                     [](wall_input& in) { in.delta = "45"; },
+                     {"Zeile 23 (Wandreibung [Grad]): Wandreibungswinkel = 45 Grad ist "
+                      "unzulaessig: Betrag ueber phi = 30 Grad."}},
+        refused_wall{"wall friction below -phi",
+                     [](wall_input& in) { in.delta = "-40"; },
+                     {"Zeile 23 (Wandreibung [Grad]): Wandreibungswinkel = -40 Grad ist "
+                      "unzulaessig"}}));
+
+struct cover_at_bound {
+  const char* h;
+  const char* h1;
+  const char* h2;
+  const char* listed_h2;  // "####.##" field of the H2 line
+  bool marked;            // the H2 line, the only mark of the listing
+};
+
+void PrintTo(const cover_at_bound& c, std::ostream* os) {
+  *os << c.h << " / " << c.h1 << " / " << c.h2;
+}
+
+class front_cover_at_its_bound : public retaining_wall_run,
+                                 public ::testing::WithParamInterface<cover_at_bound> {};
+
+TEST_P(front_cover_at_its_bound, is_designed_as_typed_and_marked_only_where_cut) {
+  const cover_at_bound& c = GetParam();
+  use_standard(standard::din_1045_88);
+  wall_input in;
+  in.h = c.h;
+  in.h1 = c.h1;
+  in.h2 = c.h2;
+  write_input(in);
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  const std::vector<std::string> geometry = {geometry_line(h_label, std::string("   ") + c.h),
+                                             geometry_line(h1_label, std::string("   ") + c.h1),
+                                             geometry_line(h2_label, c.listed_h2, c.marked),
+                                             geometry_line(l1_label, "   0.50"),
+                                             geometry_line(d_label, "   0.30"),
+                                             geometry_line(l2_label, "   1.50"),
+                                             geometry_line(l_label, "   2.30")};
+  EXPECT_EQ(lines_from(read_lines("ergebnis.003"), geometry.front(), geometry.size()), geometry);
+  EXPECT_EQ(occurrences(folder_.read_file("ergebnis.003"), "(korrigierte Eingabe)"),
+            c.marked ? 1 : 0);
+}
+
+// The worked wall (L1 0.50, D 0.30, L2 1.50: L 2.30) with the soil in front
+// up to the crest: H2 = H - H1 in the decimals typed is designed as typed,
+// unmarked (it was listed "2.20 m (korrigierte Eingabe)", the binary H1 +
+// H2 lying above H); a cover of 2.21 is cut to 2.60 - 0.40 = 2.20 and
+// marked. Nothing else is enlarged.
+INSTANTIATE_TEST_SUITE_P(table, front_cover_at_its_bound,
+                         ::testing::Values(cover_at_bound{"2.50", "0.30", "2.20", "   2.20", false},
+                                           cover_at_bound{"2.60", "0.40", "2.20", "   2.20", false},
+                                           cover_at_bound{"2.60", "0.40", "2.21", "   2.20",
+                                                          true}));
 
 struct bound_friction {
   const char* delta;
@@ -2047,15 +2151,14 @@ TEST_F(retaining_wall_run, missing_input_file_is_refused_before_reading) {
   // Without "kv_wst.inp" every value would be 0: refused with one message,
   // no error screen per read.
   use_standard(standard::din_1045_88);
-  folder_.write_file("ergebnis.003", "old listing");
+  plant_stale_result_files(folder_, wall_result_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_NE(result.standard_output.find("Die Eingabedatei kv_wst.inp fehlt im Programmordner."),
             std::string::npos)
       << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
-  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
-  EXPECT_FALSE(folder_.has_file("kv-wst.jpg"));
+  expect_result_files_gone(folder_, wall_result_files);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ class stability_report : public wall_in_temporary_folder {
 TEST_F(stability_report, marks_follow_the_flags) {
   wall_values w = worked_wall();
   w.total_length_l = 2.3f;
-  w.thickness_corrected = 111;
-  w.heel_corrected = 111;
+  w.thickness_corrected = true;
+  w.heel_corrected = true;
   const std::vector<std::string> lines = body(w);
   EXPECT_EQ(lines[6], "Hoehe Wandfuss und Sporne    H1   :   0.40 m (korrigierte Eingabe)");
   EXPECT_EQ(lines[7], "Staendige Ueberdeckung vorn  H2   :   0.50 m");
@@ -38,7 +38,7 @@ TEST_F(stability_report, marks_follow_the_flags) {
   EXPECT_EQ(lines[11], "Gesamtlaenge der Wand        L    :   2.30 m");
   EXPECT_EQ(w.listed_total_length, 2.3f);
   EXPECT_TRUE(recorded_errors().empty());
-  w.front_cover_corrected = 111;
+  w.front_cover_corrected = true;
   EXPECT_EQ(body(w)[7], "Staendige Ueberdeckung vorn  H2   :   0.50 m (korrigierte Eingabe)");
 }
 
@@ -46,7 +46,7 @@ TEST_F(stability_report, a_wall_without_toe_keeps_seventeen_lines) {
   for (const float toe : {0.5f, 0.0f, -0.2f}) {
     wall_values w = worked_wall();
     w.toe_length_l1 = toe;
-    w.front_cover_corrected = 111;  // a cut H2 is marked only where it is printed
+    w.front_cover_corrected = true;  // a cut H2 is marked only where it is printed
     const std::vector<std::string> lines = body(w);
     const std::size_t from = index_of(lines, "Geometrie der Wand");
     const std::size_t to = index_of(lines, "Linienlasten auf der Wand    (kN/m, kNm/m)");

@@ -103,8 +103,8 @@ TEST_P(bending_limit, at_equality_the_lower_range_above_it_the_next) {
               static_cast<float>(static_cast<long double>(entered(0.4)) + 0.01));
     EXPECT_EQ(above.wall_thickness_d,
               static_cast<float>(static_cast<long double>(entered(0.3)) + 0.01));
-    EXPECT_EQ(above.thickness_corrected, 111);
-    EXPECT_EQ(above.heel_corrected, 0);
+    EXPECT_TRUE(above.thickness_corrected);
+    EXPECT_FALSE(above.heel_corrected);
     return;
   }
   EXPECT_EQ(design_strip_bending(above, pass_kind::may_enlarge), check_outcome::go_on);
@@ -138,7 +138,7 @@ TEST(strip_bending, last_pass_records_a_failed_section_and_enlarges_nothing) {
   EXPECT_EQ(design_strip_bending(w, pass_kind::last_pass), check_outcome::not_met);
   EXPECT_EQ(w.strip_steel_area, 0);
   EXPECT_EQ(w.foot_height_h1, entered(0.4));
-  EXPECT_EQ(w.thickness_corrected, 0);
+  EXPECT_FALSE(w.thickness_corrected);
 }
 
 TEST(strip_bending, no_depth_or_an_undefined_moment_thickens_without_a_search) {
@@ -149,7 +149,7 @@ TEST(strip_bending, no_depth_or_an_undefined_moment_thickens_without_a_search) {
     wall_values w = strip(moment, depth);
     EXPECT_EQ(design_strip_bending(w, pass_kind::may_enlarge), check_outcome::restart);
     EXPECT_EQ(w.zone_step, -1);
-    EXPECT_EQ(w.thickness_corrected, 111);
+    EXPECT_TRUE(w.thickness_corrected);
     wall_values last = strip(moment, depth);
     EXPECT_EQ(design_strip_bending(last, pass_kind::last_pass), check_outcome::not_met);
   }

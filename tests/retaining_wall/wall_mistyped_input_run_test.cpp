@@ -13,6 +13,7 @@
 
 #include "program_folder_fixture.h"
 #include "program_run_test.h"
+#include "stale_result_files.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_P(wall_mistyped_input, is_refused_and_the_mended_run_lists_the_sample_again
   std::map<std::string, std::string> originals;
   for (const change& c : m.changes) originals.emplace(c.file, folder_.read_file(c.file));
   for (const change& c : m.changes) make(c);
-  for (const std::string& name : wall_result_files) folder_.write_file(name, "stale " + name);
+  plant_stale_result_files(folder_, wall_result_files);
   const program_run_result refused = run();
   EXPECT_EQ(refused.exit_status, 2);
   EXPECT_NE(refused.standard_output.find(std::string("Eingabe-Fehler in ") + m.refused_file + "\n"),
@@ -114,7 +115,7 @@ TEST_P(wall_mistyped_input, is_refused_and_the_mended_run_lists_the_sample_again
   EXPECT_NE(refused.standard_output.find("Die Winkelstuetzwand wird nicht berechnet."),
             std::string::npos);
   EXPECT_EQ(refused.standard_output.find("ACHTUNG ! Fehler"), std::string::npos);
-  for (const std::string& name : wall_result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, wall_result_files);
 
   for (const auto& [file, original] : originals) mend(file, original);
   const program_run_result mended = run();

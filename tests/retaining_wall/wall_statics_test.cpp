@@ -31,8 +31,8 @@ TEST(wall_statics, a_short_heel_grows_until_load_case_1_keeps_its_middle_third) 
   statics_failures failures;
   EXPECT_EQ(wall_statics(w, failures), 8);
   EXPECT_EQ(w.heel_length_l2, plus_hundredths(entered(0.5), 7));
-  EXPECT_EQ(w.heel_corrected, 111);
-  EXPECT_EQ(w.thickness_corrected, 0);
+  EXPECT_TRUE(w.heel_corrected);
+  EXPECT_FALSE(w.thickness_corrected);
   EXPECT_NEAR(w.eccentricity[1], 0.2268, 1e-4);
   EXPECT_GT(w.compressed_length[2], 0);
 }
@@ -50,8 +50,8 @@ TEST(wall_statics, a_thin_stem_thickens_slab_and_stem_and_keeps_the_edge_distanc
   EXPECT_EQ(wall_statics(w, failures), 3);
   EXPECT_EQ(w.wall_thickness_d, plus_hundredths(entered(0.10), 2));
   EXPECT_EQ(w.foot_height_h1, plus_hundredths(entered(0.4), 2));
-  EXPECT_EQ(w.thickness_corrected, 111);
-  EXPECT_EQ(w.heel_corrected, 0);
+  EXPECT_TRUE(w.thickness_corrected);
+  EXPECT_FALSE(w.heel_corrected);
   EXPECT_EQ(w.rebar_edge_distance, static_cast<float>(0.04));
 }
 
@@ -98,7 +98,7 @@ TEST(wall_statics, a_load_no_heel_can_hold_stops_at_the_bound_quickly) {
   EXPECT_TRUE(failures.bending[stem_section]);
   EXPECT_EQ(w.ground_pressure_max[1], 0);
   EXPECT_GT(w.ground_pressure_max[3], 0);
-  EXPECT_EQ(w.thickness_corrected, 0);
+  EXPECT_FALSE(w.thickness_corrected);
 }
 
 // A low wall: H 0.30, H1 = D = 0.10, H2 0.10, L1 = L2 = 1.00 m under a
@@ -169,7 +169,7 @@ TEST_P(thickening, stops_before_the_base_slab_reaches_the_wall_height) {
   const int steps = c.outcome == check_outcome::restart ? 1 : 0;
   EXPECT_EQ(w.foot_height_h1, plus_hundredths(entered(0.1), c.steps_before + steps));
   EXPECT_EQ(w.wall_thickness_d, plus_hundredths(entered(0.3), steps));
-  EXPECT_EQ(w.thickness_corrected, steps == 1 ? 111 : 0);
+  EXPECT_EQ(w.thickness_corrected, steps == 1);
   // The last pass enlarges nothing whatever the height.
   EXPECT_EQ(thicken_wall(w, pass_kind::last_pass), check_outcome::not_met);
 }
@@ -212,7 +212,7 @@ TEST(wall_statics, undefined_values_and_a_negative_depth_end) {
   statics_failures none;
   EXPECT_LT(wall_statics(thin, none), statics_pass_bound);
   EXPECT_GT(thin.foot_height_h1, thin.rebar_edge_distance);
-  EXPECT_EQ(thin.thickness_corrected, 111);
+  EXPECT_TRUE(thin.thickness_corrected);
   EXPECT_FALSE(none.bending[toe_section] || none.bending[heel_section]);
 }
 

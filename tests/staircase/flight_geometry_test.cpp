@@ -202,7 +202,7 @@ TEST(flight_completion, even_division_that_rounds_to_zero_leaves_the_set_incompl
 }
 
 // Which completions replace typed values: a set with a typed value other
-// than 0 that ends in the even division is marked (111), a set left out or
+// than 0 that ends in the even division is marked, a set left out or
 // completed from its typed values is not. The sample flight: L 3.40, H 2.80,
 // n 16.
 struct replaced_set_case {
@@ -224,17 +224,16 @@ TEST_P(replaced_set, is_marked_for_the_listing_and_stays_marked) {
   s.*m.general = c.entered.general;
   s.*m.last = c.entered.last;
   EXPECT_TRUE(complete_flight_geometry(s).*m.complete);
-  float staircase_values::*const mark =
+  bool staircase_values::*const mark =
       c.set == &treads ? &staircase_values::treads_replaced : &staircase_values::risers_replaced;
-  float staircase_values::*const other_mark =
+  bool staircase_values::*const other_mark =
       c.set == &treads ? &staircase_values::risers_replaced : &staircase_values::treads_replaced;
-  const float expected = c.marked ? 111.0F : 0.0F;
-  EXPECT_EQ(s.*mark, expected);
+  EXPECT_EQ(s.*mark, c.marked);
   // The other set was left out: divided evenly, unmarked.
-  EXPECT_EQ(s.*other_mark, 0);
+  EXPECT_FALSE(s.*other_mark);
   // A restarted pass finds the completed set closing and keeps the mark.
   complete_flight_geometry(s);
-  EXPECT_EQ(s.*mark, expected);
+  EXPECT_EQ(s.*mark, c.marked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -273,9 +272,11 @@ TEST_P(corbel_defaults, at_both_ends) {
   s.landing_height_bottom = c.landing;
   s.corbel_height_bottom = c.height;
   s.corbel_length_bottom = c.length;
+  s.typed_corbel_length_bottom = c.length;
   s.landing_height_top = c.landing;
   s.corbel_height_top = c.height;
   s.corbel_length_top = c.length;
+  s.typed_corbel_length_top = c.length;
   complete_flight_geometry(s);
   EXPECT_EQ(s.corbel_height_bottom, c.completed_height);
   EXPECT_EQ(s.corbel_length_bottom, c.completed_length);
@@ -286,9 +287,12 @@ TEST_P(corbel_defaults, at_both_ends) {
 INSTANTIATE_TEST_SUITE_P(
     cases, corbel_defaults,
     ::testing::Values(
-        // No height: the landing's thickness, the length 0 first, then 0.15.
-        corbel_case{"height_from_landing", f(0.2), 0, f(0.3), f(0.2), f(0.15)},
-        // No landing either: height and length stay 0.
+        // No height: the landing's thickness and the typed length (it was
+        // reset to 0, then 0.15, and designed shorter than typed).
+        corbel_case{"height_from_landing", f(0.2), 0, f(0.3), f(0.2), f(0.3)},
+        // No height and no length: the landing's thickness and 0.15.
+        corbel_case{"height_from_landing_without_length", f(0.2), 0, 0, f(0.2), f(0.15)},
+        // No landing either: height and length 0, the typed length too.
         corbel_case{"nothing_at_all", 0, 0, f(0.3), 0, 0},
         // A height without a length: 0.15.
         corbel_case{"height_without_length", f(0.2), f(0.25), 0, f(0.25), f(0.15)},
@@ -296,5 +300,34 @@ INSTANTIATE_TEST_SUITE_P(
         corbel_case{"height_and_length", f(0.2), f(0.25), f(0.3), f(0.25), f(0.3)},
         // A negative height stays as entered, with no default length.
         corbel_case{"negative_height", f(0.2), f(-0.1), 0, f(-0.1), 0}));
+
+// A corbel without height takes its typed length in every pass: a later
+// pass finds the lengths that the corbel design and a restart left (here
+// both 0.21 m, the heights both 0 after the design took the smaller) and
+// goes back to the typed 0.30 m at the end with a landing, to 0 at the end
+// without one, and to 0.15 m where no length was typed.
+TEST(corbel_defaults, take_the_typed_length_in_every_pass) {
+  staircase_values s = sample_flight();
+  s.landing_height_bottom = 0;
+  s.typed_corbel_length_bottom = f(0.3);
+  s.landing_height_top = f(0.2);
+  s.typed_corbel_length_top = f(0.3);
+  for (float lengthened : {f(0.3), f(0.21)}) {
+    s.corbel_height_bottom = 0;
+    s.corbel_height_top = 0;
+    s.corbel_length_bottom = lengthened;
+    s.corbel_length_top = lengthened;
+    complete_flight_geometry(s);
+    EXPECT_EQ(s.corbel_height_bottom, 0);
+    EXPECT_EQ(s.corbel_length_bottom, 0);
+    EXPECT_EQ(s.corbel_height_top, f(0.2));
+    EXPECT_EQ(s.corbel_length_top, f(0.3));
+  }
+  s.typed_corbel_length_top = 0;
+  s.corbel_height_top = 0;
+  s.corbel_length_top = f(0.21);
+  complete_flight_geometry(s);
+  EXPECT_EQ(s.corbel_length_top, f(0.15));
+}
 
 }  // namespace

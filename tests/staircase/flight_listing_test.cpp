@@ -31,7 +31,8 @@ class flight_listing : public staircase_in_temporary_folder {
     write_lines("material.dat", {"Material", "Norm", din_1045_1 ? "DIN 1045-1" : "DIN 1045-88",
                                  "Beton B", "25", "Stahl", "500", "Beton C", "20", "Stahl", "503",
                                  "Baustahl", "235", "Holz", "113"});
-    read_material_file(program_.materials, program_.lines, program_.faults, concrete_and_rebar_keys);
+    read_material_file(program_.materials, program_.lines, program_.faults,
+                       concrete_and_rebar_keys);
     take_stair_material_set(program_);
   }
 
@@ -63,7 +64,7 @@ TEST_F(flight_listing, the_worked_sample_flight_byte_for_byte) {
 TEST_F(flight_listing, a_raised_thickness_is_marked_and_a_huge_moment_gets_its_percent_sign) {
   staircase_values& s = program_.stair;
   s.stair_thickness = 0.163333F;
-  s.thickness_corrected = thickness_was_raised;
+  s.thickness_corrected = true;
   s.stair_moment = 12345.678F;
   const std::vector<std::string> lines = flight_block();
   EXPECT_EQ(lines[24], "Treppendicke d            0.163 m  (korrigierte Eingabe)");

@@ -27,7 +27,7 @@ TEST(flight_loads, worked_values_of_the_sample_flight) {
   EXPECT_EQ(s.static_stair_length, 3.4F);
   EXPECT_NEAR(s.min_stair_thickness, 0.143333, 1e-6);
   EXPECT_EQ(s.stair_thickness, 0.16F);
-  EXPECT_EQ(s.thickness_corrected, 0);
+  EXPECT_FALSE(s.thickness_corrected);
   EXPECT_EQ(s.landing_weight_bottom, 5.0F);
   EXPECT_EQ(s.flight_weight, 4.4375F);
   EXPECT_NEAR(s.flight_slope_length, 3.986305, 2e-6);
@@ -59,16 +59,16 @@ TEST(flight_loads, a_thickness_within_ten_percent_of_the_minimum_stays_a_thinner
   complete_flight_geometry(s);
   compute_flight_loads(s);
   EXPECT_EQ(s.stair_thickness, 0.15F);
-  EXPECT_EQ(s.thickness_corrected, 0);
+  EXPECT_FALSE(s.thickness_corrected);
 
   s.stair_thickness = 0.14F;
   compute_flight_loads(s);
   EXPECT_EQ(s.stair_thickness, s.min_stair_thickness);
   EXPECT_NEAR(s.stair_thickness, 0.163333, 1e-6);
-  EXPECT_EQ(s.thickness_corrected, thickness_was_raised);
+  EXPECT_TRUE(s.thickness_corrected);
   compute_flight_loads(s);
   EXPECT_NEAR(s.stair_thickness, 0.163333, 1e-6);
-  EXPECT_EQ(s.thickness_corrected, thickness_was_raised);
+  EXPECT_TRUE(s.thickness_corrected);
 }
 
 TEST(flight_loads, huge_loads_are_found_not_finite) {

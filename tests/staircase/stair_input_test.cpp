@@ -40,10 +40,19 @@ TEST_F(stair_input_file, reads_head_and_nineteen_values_in_file_order) {
   EXPECT_EQ(s.stair_length, 0.1F);
   EXPECT_EQ(s.stair_height, 0.2F);
   EXPECT_EQ(s.riser_count, 0.3F);
-  // The count keeps its line and label for its refusal.
-  EXPECT_EQ(program_.riser_count_line.line_number, 11);
-  EXPECT_EQ(program_.riser_count_line.label, "Wert 3");
-  EXPECT_EQ(program_.riser_count_line.value, 0.3F);
+  // Each value keeps its line and label for a refusal: value k on line
+  // 5 + 2k under "Wert k".
+  for (int k = 1; k <= 19; ++k) {
+    const labelled_number& typed = program_.input_lines[static_cast<std::size_t>(k - 1)];
+    EXPECT_EQ(typed.line_number, 5 + 2 * k);
+    EXPECT_EQ(typed.label, "Wert " + std::to_string(k));
+  }
+  EXPECT_EQ(&typed_line(program_, &staircase_values::riser_count), &program_.input_lines[2]);
+  EXPECT_EQ(typed_line(program_, &staircase_values::riser_count).value, 0.3F);
+  EXPECT_EQ(typed_line(program_, &staircase_values::stair_soffit_load).line_number, 41);
+  // The corbel lengths keep their typed values for the completion.
+  EXPECT_EQ(s.typed_corbel_length_bottom, 1.3F);
+  EXPECT_EQ(s.typed_corbel_length_top, 1.6F);
   EXPECT_EQ(s.stair_thickness, 0.4F);
   EXPECT_EQ(s.riser_last, 1.0F);
   EXPECT_EQ(s.landing_height_bottom, 1.1F);
@@ -71,11 +80,12 @@ TEST_F(stair_input_file, head_and_ten_pairs_are_a_fault_naming_line_26) {
 }
 
 TEST(live_load_correction, takes_the_magnitude_and_one_for_none) {
-  // A negative load is replaced (marked 111); none at all is left out and
+  // A negative load is replaced (marked); none at all is left out and
   // takes 1.0 unmarked.
   const struct {
-    float entered, corrected, replaced;
-  } cases[] = {{-2.5F, 2.5F, 111}, {0, 1.0F, 0}, {3.5F, 3.5F, 0}};
+    float entered, corrected;
+    bool replaced;
+  } cases[] = {{-2.5F, 2.5F, true}, {0, 1.0F, false}, {3.5F, 3.5F, false}};
   for (const auto& c : cases) {
     staircase_values s;
     s.stair_live_load = c.entered;

@@ -35,6 +35,7 @@
 #include "program_folder_fixture.h"
 #include "program_run_test.h"
 #include "staircase_test_support.h"
+#include "stale_result_files.h"
 
 namespace {
 
@@ -83,9 +84,7 @@ class staircase_run : public program_run_test {
     folder_.write_file("kv_trepp.inp", crlf_lines(lines));
   }
 
-  void leave_stale_results() {
-    for (const std::string& name : result_files) folder_.write_file(name, "stale " + name);
-  }
+  void leave_stale_results() { plant_stale_result_files(folder_, result_files); }
 
   program_run_result run() const { return program_run_test::run(20); }
 
@@ -799,24 +798,84 @@ TEST_F(staircase_run, a_lengthened_corbel_lists_as_if_entered_so) {
 
 TEST_F(staircase_run, a_corbel_reset_in_every_pass_is_lengthened_once_and_reported) {
   // Bottom: no landing and no corbel; top landing 0.20. The completion sets
-  // the bottom corbel to height 0 and length 0 in every pass, the top one
-  // (height 0 after the first design) to 0.15; h is the mean landing, 10
-  // cm. Live load 30: A above 60 kN/m, strip 150, limit 0.20. The second
-  // pass finds 0.15 again: no second restart, the "not met" line.
+  // the bottom corbel to height 0 and length 0 in every pass, a typed
+  // bottom length of 0.30 m included (it has no landing to rest on), the
+  // top one (height 0 after the first design) to 0.15; h is the mean
+  // landing, 10 cm. Live load 30: A above 60 kN/m, strip 150, limit 0.20.
+  // The second pass finds 0 and 0.15 again: no second restart, the "not
+  // met" line.
   use_standard(false);
-  write_input(with(with(sample_input, 11, "0"), 19, "30"));
-  const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
-  EXPECT_EQ(key_waits(result), 2);
-  const std::string listing = folder_.read_file("ergebnis.003");
-  EXPECT_NE(
-      listing.find("MONTAGELAGER\r\n============\r\n"
-                   "*** Konsollaenge nicht erfuellt: Konsole nach Verlaengerung zu kurz ***\r\n"
-                   "Typ LMW LAGERBAND C Dicke 10 mm Breite 150 mm bei "),
-      std::string::npos)
-      << listing;
-  EXPECT_NE(listing.find("RICHTPREIS FERTIGTEILTREPPE"), std::string::npos);
-  EXPECT_TRUE(folder_.has_file("kv_trepp.aus"));
+  for (const char* bottom_length : {"0", "0.30"}) {
+    SCOPED_TRACE(bottom_length);
+    write_input(with(with(with(sample_input, 11, "0"), 13, bottom_length), 19, "30"));
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    EXPECT_EQ(key_waits(result), 2);
+    const std::string listing = folder_.read_file("ergebnis.003");
+    EXPECT_NE(listing.find("             Konsollaenge Unten  3  0.000 m     Oben  6  0.150 m\r\n"),
+              std::string::npos)
+        << listing;
+    EXPECT_NE(
+        listing.find("MONTAGELAGER\r\n============\r\n"
+                     "*** Konsollaenge nicht erfuellt: Konsole nach Verlaengerung zu kurz ***\r\n"
+                     "Typ LMW LAGERBAND C Dicke 10 mm Breite 150 mm bei "),
+        std::string::npos)
+        << listing;
+    EXPECT_NE(listing.find("RICHTPREIS FERTIGTEILTREPPE"), std::string::npos);
+    EXPECT_TRUE(folder_.has_file("kv_trepp.aus"));
+  }
+}
+
+// A corbel typed with a length and no height takes its landing's thickness
+// and the typed length: it used to be reset to 0.15 m and designed with the
+// shorter lever arm ("Zo = 17.08 KN"). Either end: the design takes the
+// longer corbel for both. Bottom 0.30 m (line 31, height 0 on line 29) or
+// top 0.30 m (line 37, line 35 0), the other end the default 0.15 m.
+// Corbel: a = 0.30 x 100 x 0.666 = 19.98 cm, h = 20 (the landings), h' =
+// 15 < 2a = 39.96, z = 0.85 x 15 = 12.75, a/h' = 19.98 / 15 = 1.332 > 1.0;
+// F = 1.1 x 19.8213 = 21.8034; Zo = 21.8034 x 19.98 / 12.75 = 34.1673; tan
+// = 12.75 / 19.98 = 0.638138, alpha = atan 0.638138 = 0.567991 rad, as
+// 32-bit values 0.5679912 x 57.29578 = 32.5434990 degrees (just below the
+// half: 32.543), cos 0.842983; D = 34.1673 / 0.842983 = 40.5314; Sb =
+// 40.5314 / 0.03 = 1351.05 kN/m2 < 11904.76; As: Zo / s = 34.1673 /
+// 28.5714 = 1.19585 > 1.225 F / s = 0.93482: 1.20, "o 6/10". Strip 50 mm,
+// limit 0.10: both listed corbels carry it, one pass. Flight, loads, slab
+// design, strip and prices do not read the corbels: the sample's.
+std::vector<std::string> typed_corbel_block() {
+  std::vector<std::string> block = default_corbel_block(
+      "   34.17", "   40.53", "  1351.0 KN/m2  < zul.Sb= 11904.8KN/m2", "   1.20");
+  block = with_line(block, "   a/h,", "   a/h, = 1.332  > 1.0  d.h. Biegebemessung massgebend");
+  block = with_line(block, "   tan alpha", "   tan alpha = z / a    =  0.638");
+  block = with_line(block, "         ->  alpha", "         ->  alpha      = 32.543");
+  return with_line(block, "         ->  cos", "         ->  cos alpha  =  0.843");
+}
+
+TEST_F(staircase_run, a_corbel_length_typed_without_height_is_designed_as_typed) {
+  use_standard(false);
+  const struct {
+    int length_value;  // 13 (line 31) or 16 (line 37)
+    const char* listed;
+  } ends[] = {
+      {13, "             Konsollaenge Unten  3  0.300 m     Oben  6  0.150 m"},
+      {16, "             Konsollaenge Unten  3  0.150 m     Oben  6  0.300 m"},
+  };
+  // The sample's body with the corbel block of the 0.30 m corbel in place
+  // of the default one (20 lines after the 14 bending and 10 proposal lines).
+  std::vector<std::string> body = sample_flight_body();
+  const std::vector<std::string> corbel = typed_corbel_block();
+  ASSERT_EQ(body[24], " ");
+  ASSERT_EQ(body[27], "Auflager: Konsol - Bemessung    alles 1-fache Lasten");
+  std::copy(corbel.begin(), corbel.end(), body.begin() + 24);
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end.length_value);
+    write_input(with(sample_input, end.length_value, "0.30"));
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+    EXPECT_EQ(key_waits(result), 1);
+    const std::vector<std::string> flight =
+        with_line(sample_flight_block(), "             Konsollaenge", end.listed);
+    EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(flight, body));
+  }
 }
 
 TEST_F(staircase_run, without_price_file_every_read_is_reported_and_the_prices_are_0) {
@@ -854,7 +913,7 @@ TEST_F(staircase_run, without_material_file_refused_without_project_file_each_re
             std::string::npos)
       << refused.standard_output;
   EXPECT_EQ(occurrences(refused.standard_output, "ACHTUNG ! Fehler"), 0);
-  for (const std::string& name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, result_files);
 
   use_standard(false);
   std::filesystem::remove(folder_.path() / "projekt.dat");
@@ -953,10 +1012,16 @@ INSTANTIATE_TEST_SUITE_P(
                                                            "3.40")},
         hostile_case{"byte_26_at_the_end", sample_bytes + "\x1a"}));
 
+// Input that makes the design meaningless: refused before any result file
+// is written, every message beginning with the line of the value it
+// refuses (value k stands on line 5 + 2k under "Wert k"), the messages in
+// line order; a message about several lines names the others.
 struct refusal_case {
   const char* name;
   std::vector<std::pair<int, std::string>> values;  // value number and its text
-  std::vector<std::string> message;                 // parts of the screen text
+  // Whole, in screen order; a subnormal value's digits are left out (its
+  // text goes on in the next entry).
+  std::vector<std::string> messages;
 };
 
 void PrintTo(const refusal_case& c, std::ostream* os) { *os << c.name; }
@@ -964,7 +1029,7 @@ void PrintTo(const refusal_case& c, std::ostream* os) { *os << c.name; }
 class staircase_refusal : public staircase_run,
                           public ::testing::WithParamInterface<refusal_case> {};
 
-TEST_P(staircase_refusal, removes_the_old_results_and_ends_at_once) {
+TEST_P(staircase_refusal, removes_the_old_results_and_names_each_line) {
   use_standard(false);
   stair_input in = sample_input;
   for (const auto& [number, text] : GetParam().values) in = with(in, number, text);
@@ -972,88 +1037,161 @@ TEST_P(staircase_refusal, removes_the_old_results_and_ends_at_once) {
   leave_stale_results();
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
-  EXPECT_NE(result.standard_output.find("Eingabe-Fehler in kv_trepp.inp"), std::string::npos);
-  for (const std::string& part : GetParam().message) {
-    EXPECT_NE(result.standard_output.find(part), std::string::npos) << part << "\n"
-                                                                    << result.standard_output;
+  std::vector<std::string> screen = {"Eingabe-Fehler in kv_trepp.inp"};
+  for (const std::string& message : GetParam().messages) {
+    screen.push_back(message);
+    // Each message begins a screen line of its own with its line (a text
+    // that goes on a message has none).
+    if (message.rfind("Zeile ", 0) != 0) continue;
+    const std::string line_and_label = message.substr(0, message.find("): ") + 3);
+    EXPECT_NE(result.standard_output.find("\n     " + line_and_label), std::string::npos)
+        << line_and_label << "\n"
+        << result.standard_output;
   }
-  EXPECT_NE(result.standard_output.find("Die Treppe wird nicht berechnet."), std::string::npos);
+  screen.push_back("Die Treppe wird nicht berechnet.");
+  EXPECT_TRUE(words_in_order(result.standard_output, screen));
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
-  for (const std::string& name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, result_files);
 }
 
-const char* const positive = " ist unzulaessig: sie muss groesser als 0 sein.";
-const char* const count_range = " ist unzulaessig: erlaubt sind 3 bis 100.";
+// "Zeile N (Wert k): " of value k.
+std::string value_line(int value_number) {
+  return "Zeile " + std::to_string(5 + 2 * value_number) + " (Wert " +
+         std::to_string(value_number) + "): ";
+}
 
-// The riser count is value 3, on line 11 under its label "Wert 3".
+std::string must_be_positive(int value_number, const std::string& words) {
+  return value_line(value_number) + words + " ist unzulaessig: sie muss groesser als 0 sein.";
+}
+
+std::string count_out_of_range(const std::string& typed) {
+  return value_line(3) + "Anzahl der Steigungen " + typed +
+         " ist unzulaessig: erlaubt sind 3 bis 100.";
+}
+
 std::string whole_count_message(const std::string& typed) {
-  return "Zeile 11 (Wert 3): " + typed + " - eine Anzahl ist eine ganze Zahl";
+  return value_line(3) + typed + " - eine Anzahl ist eine ganze Zahl";
+}
+
+// The length and the three loads whose sum overflows, on the length's line.
+std::string infinite_loads(const std::string& length, const std::string& finish,
+                           const std::string& live) {
+  return value_line(1) + "Gesamt Laenge " + length + " m, Treppenbelag " + finish +
+         " KN/m2 (Zeile 39), Unterdecke/Putz 0.5 KN/m2 (Zeile 41), Nutzlast " + live +
+         " KN/m2 (Zeile 43): die Lasten werden unendlich gross.";
+}
+
+// Negative typed values that the completion or the loads would design as
+// something else, with the bound and why.
+const std::string tread_refused =
+    "mindestens 0 m, 0 ergaenzt das Programm: ein negativer Auftritt wird nicht bemessen";
+const std::string riser_refused =
+    "mindestens 0 m, 0 ergaenzt das Programm: eine negative Steigung wird nicht bemessen";
+const std::string corbel_height_refused =
+    "mindestens 0 m, 0 nimmt die Podesthoehe: eine negative Konsolhoehe wird nicht bemessen";
+const std::string corbel_length_refused =
+    "mindestens 0 m, 0 nimmt 0.15 m: eine negative Konsollaenge wird nicht bemessen";
+const std::string load_refused =
+    "mindestens 0 KN/m2: eine negative Last wuerde die Treppe entlasten";
+
+std::string negative_message(int value_number, const std::string& typed,
+                             const std::string& reason) {
+  return value_line(value_number) + typed + " - " + reason;
+}
+
+refusal_case negative_case(const char* name, int value_number, const std::string& typed,
+                           const std::string& reason) {
+  return {name, {{value_number, typed}}, {negative_message(value_number, typed, reason)}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     cases, staircase_refusal,
     ::testing::Values(
-        refusal_case{"length_0", {{1, "0"}}, {std::string("Gesamt Laenge 0 m") + positive}},
-        refusal_case{"height_minus_1", {{2, "-1"}}, {std::string("Gesamt Hoehe -1 m") + positive}},
-        refusal_case{"count_2", {{3, "2"}}, {std::string("Anzahl der Steigungen 2") + count_range}},
-        refusal_case{
-            "count_2_99", {{3, "2.99"}}, {std::string("Anzahl der Steigungen 2.99") + count_range}},
-        refusal_case{
-            "count_minus_1", {{3, "-1"}}, {std::string("Anzahl der Steigungen -1") + count_range}},
-        refusal_case{
-            "count_101", {{3, "101"}}, {std::string("Anzahl der Steigungen 101") + count_range}},
+        refusal_case{"length_0", {{1, "0"}}, {must_be_positive(1, "Gesamt Laenge 0 m")}},
+        refusal_case{"height_minus_1", {{2, "-1"}}, {must_be_positive(2, "Gesamt Hoehe -1 m")}},
+        refusal_case{"count_2", {{3, "2"}}, {count_out_of_range("2")}},
+        refusal_case{"count_2_99", {{3, "2.99"}}, {count_out_of_range("2.99")}},
+        refusal_case{"count_minus_1", {{3, "-1"}}, {count_out_of_range("-1")}},
+        refusal_case{"count_101", {{3, "101"}}, {count_out_of_range("101")}},
         // A fractional count within the range: 16.4 risers were divided as
         // 16.4 and listed as 16, so the listed treads did not add up to L.
         refusal_case{"count_16_4", {{3, "16.4"}}, {whole_count_message("16.4")}},
         refusal_case{"count_3_5", {{3, "3.5"}}, {whole_count_message("3.5")}},
         refusal_case{"count_99_9", {{3, "99.9"}}, {whole_count_message("99.9")}},
-        // Every refused value of the file in one run.
-        refusal_case{"length_0_and_count_16_4",
-                     {{1, "0"}, {3, "16.4"}},
-                     {std::string("Gesamt Laenge 0 m") + positive, whole_count_message("16.4")}},
+        // Every refused value of the file in one run, in line order
+        // whatever the order of the checks.
+        refusal_case{"length_0_count_16_4_and_a_negative_soffit",
+                     {{18, "-0.5"}, {3, "16.4"}, {1, "0"}},
+                     {must_be_positive(1, "Gesamt Laenge 0 m"), whole_count_message("16.4"),
+                      negative_message(18, "-0.5", load_refused)}},
+        refusal_case{"negatives_of_three_lines",
+                     {{18, "-0.5"}, {13, "-0.3"}, {5, "-0.2"}},
+                     {negative_message(5, "-0.2", tread_refused),
+                      negative_message(13, "-0.3", corbel_length_refused),
+                      negative_message(18, "-0.5", load_refused)}},
         // L / 17 rounds to 0: even division cannot complete the treads.
         refusal_case{"length_1e_44",
                      {{1, "1E-44"}},
-                     {"Gesamt Laenge ", "ist unzulaessig: Auftritte zu klein."}},
+                     {value_line(1) + "Gesamt Laenge", "m ist unzulaessig: Auftritte zu klein."}},
         // L / 17 is a subnormal tread length, below the smallest normal number.
         refusal_case{"length_1e_40",
                      {{1, "1E-40"}},
-                     {"Gesamt Laenge ", "ist unzulaessig: Auftritte zu klein."}},
+                     {value_line(1) + "Gesamt Laenge", "m ist unzulaessig: Auftritte zu klein."}},
         refusal_case{"height_1e_40",
                      {{2, "1E-40"}},
-                     {"Gesamt Hoehe ", "ist unzulaessig: Steigungen zu klein."}},
+                     {value_line(2) + "Gesamt Hoehe", "m ist unzulaessig: Steigungen zu klein."}},
         // A decimal comma: refused naming the line, its label and its text
         // (it used to read L 3 and the height from the label "Wert 2", 0).
         refusal_case{"decimal_comma",
                      {{1, "3,40"}},
-                     {"Zeile 7 (Wert 1): \"3,40\" ist keine Zahl - Dezimalpunkt verwenden, nur die",
-                      "     Zahl in die Zeile"}},
+                     {value_line(1) + "\"3,40\" ist keine Zahl - Dezimalpunkt verwenden, nur die "
+                                      "Zahl in die Zeile"}},
         // A huge length: the flight's weight overflows.
-        refusal_case{"length_1e38",
-                     {{1, "1E38"}},
-                     {"Gesamt Laenge 1E+38 m", "die Lasten werden unendlich gross."}},
+        refusal_case{"length_1e38", {{1, "1E38"}}, {infinite_loads("1E+38", "1", "3.5")}},
         // h = 5 cm, h' = 0: a / h' divides by 0.
         refusal_case{"corbels_5_cm",
                      {{12, "0.05"}, {15, "0.05"}},
-                     {"Konsolhoehe Unten 0.05 m, Oben 0.05 m ist unzulaessig:",
-                      "die Konsole muss hoeher als 5 cm sein (h' = h - 5 cm)."}},
+                     {value_line(12) + "Konsolhoehe Unten 0.05 m, Oben 0.05 m (Zeile 35) ist "
+                                       "unzulaessig: die Konsole muss hoeher als 5 cm sein (h' = "
+                                       "h - 5 cm)."}},
         // h' = -1 would pass the corbel condition with a negative ratio.
         refusal_case{"corbels_4_cm",
                      {{12, "0.04"}, {15, "0.04"}},
-                     {"Konsolhoehe Unten 0.04 m, Oben 0.04 m ist unzulaessig:"}},
+                     {value_line(12) + "Konsolhoehe Unten 0.04 m, Oben 0.04 m (Zeile 35) ist "
+                                       "unzulaessig"}},
         // Corbels open: they take the landings, 0.10 and 0; the smaller is 0,
-        // so h is the mean landing, (0.10 + 0) / 2 x 100 = 5 cm.
+        // so h is the mean landing, (0.10 + 0) / 2 x 100 = 5 cm: on the
+        // bottom landing's line.
         refusal_case{"landings_10_and_0_cm",
                      {{11, "0.10"}, {14, "0"}},
-                     {"Konsolhoehe Unten 0.1 m, Oben 0 m,",
-                      "Podesthoehe Unten 0.1 m, Oben 0 m ist unzulaessig:",
-                      "die Podeste muessen im Mittel hoeher als 5 cm sein (h' = h - 5 cm)."}},
+                     {value_line(11) + "Podesthoehe Unten 0.1 m, Oben 0 m (Zeile 33) ist "
+                                       "unzulaessig bei Konsolhoehe Unten 0.1 m (Zeile 29), Oben 0 "
+                                       "m (Zeile 35): die Podeste muessen im Mittel hoeher als 5 "
+                                       "cm sein (h' = h - 5 cm)."}},
+        // Both checks after the completion in one refusal.
+        refusal_case{"length_1e_44_and_corbels_5_cm",
+                     {{15, "0.05"}, {12, "0.05"}, {1, "1E-44"}},
+                     {value_line(1) + "Gesamt Laenge", "m ist unzulaessig: Auftritte zu klein.",
+                      value_line(12) + "Konsolhoehe Unten 0.05 m, Oben 0.05 m (Zeile 35)"}},
         // Huge loads: their sum overflows.
-        refusal_case{"huge_loads",
-                     {{17, "3E38"}, {19, "3E38"}},
-                     {"Gesamt Laenge 3.4 m, Treppenbelag 3E+38 KN/m2,",
-                      "Unterdecke/Putz 0.5 KN/m2, Nutzlast 3E+38 KN/m2:",
-                      "die Lasten werden unendlich gross."}}));
+        refusal_case{
+            "huge_loads", {{17, "3E38"}, {19, "3E38"}}, {infinite_loads("3.4", "3E+38", "3E+38")}},
+        // Treads and risers counted as open and completed over the typed one.
+        negative_case("first_tread", 5, "-0.2", tread_refused),
+        negative_case("general_tread", 6, "-0.2", tread_refused),
+        negative_case("last_tread", 7, "-0.01", tread_refused),
+        negative_case("first_riser", 8, "-0.175", riser_refused),
+        negative_case("general_riser", 9, "-0.175", riser_refused),
+        negative_case("last_riser", 10, "-0.001", riser_refused),
+        // A negative corbel height stayed negative; a negative length with a
+        // height became 0.15 m.
+        negative_case("bottom_corbel_height", 12, "-0.1", corbel_height_refused),
+        negative_case("bottom_corbel_length", 13, "-0.3", corbel_length_refused),
+        negative_case("top_corbel_height", 15, "-0.25", corbel_height_refused),
+        negative_case("top_corbel_length", 16, "-0.15", corbel_length_refused),
+        // Designed as negative ("Treppenbelag -1.00 KN/m2", Md 23.92 -> 19.82).
+        negative_case("finish_load", 17, "-1", load_refused),
+        negative_case("soffit_load", 18, "-0.5", load_refused)));
 
 TEST_F(staircase_run, faulty_lines_of_both_files_are_refused_in_one_run_in_line_order) {
   // Slips in the length, the thickness and the live load and a reinforcing
@@ -1078,7 +1216,7 @@ TEST_F(staircase_run, faulty_lines_of_both_files_are_refused_in_one_run_in_line_
     after = at + line.size();
   }
   EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0);
-  for (const std::string& name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, result_files);
 }
 
 TEST_F(staircase_run, missing_input_file_is_refused_without_error_screens) {
@@ -1090,7 +1228,7 @@ TEST_F(staircase_run, missing_input_file_is_refused_without_error_screens) {
             std::string::npos)
       << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
-  for (const std::string& name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, result_files);
 }
 
 }  // namespace

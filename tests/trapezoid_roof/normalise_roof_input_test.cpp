@@ -125,8 +125,9 @@ TEST(refused_roof_input, names_each_value_beyond_the_design_in_line_order) {
       line += 2;
     }
     std::vector<int> named;
-    for (const std::string& message : refused_roof_input(typed)) {
-      named.push_back(std::stoi(message.substr(message.find(' ') + 1)));
+    for (const input_fault& fault : refused_roof_input(typed).found) {
+      named.push_back(fault.line_number);
+      EXPECT_EQ(fault.file_name, "kv_trape.inp");
     }
     EXPECT_EQ(named, c.refused_lines);
   }

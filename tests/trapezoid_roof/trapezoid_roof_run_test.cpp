@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 #include "program_run_test.h"
+#include "stale_result_files.h"
 
 namespace {
 
@@ -79,7 +81,7 @@ class trapezoid_roof_run : public program_run_test {
     program_run_result result = run();
     const std::string after = today();
     std::string cover = folder_.read_file("ergebnis.001");
-    const std::size_t at = cover.find("Holz") + 4;  // the date follows the identification
+    const std::size_t at = cover.find("Holz ") + 5;  // the date follows the identification
     const std::string date = cover.substr(at, 10);
     EXPECT_TRUE(date == before || date == after) << date;
     cover.replace(at, 10, "DD.MM.YYYY");
@@ -149,7 +151,7 @@ TEST_F(trapezoid_roof_run, worked_example_end_to_end) {
 TEST_F(trapezoid_roof_run, missing_input_file_is_refused_and_a_later_run_works) {
   // Guards against a design of default values after one error screen per
   // read: refused before any read, the results of an earlier run removed.
-  for (const char* name : {"ergebnis.001", "ergebnis.003"}) folder_.write_file(name, "alt");
+  plant_stale_result_files(folder_, roof_result_files);
   const program_run_result refused = run();
   EXPECT_EQ(refused.exit_status, 2);
   EXPECT_NE(refused.standard_output.find("Die Eingabedatei kv_trape.inp fehlt im Programmordner."),
@@ -158,9 +160,7 @@ TEST_F(trapezoid_roof_run, missing_input_file_is_refused_and_a_later_run_works) 
   EXPECT_NE(refused.standard_output.find("Das Trapezblechdach wird nicht berechnet."),
             std::string::npos);
   EXPECT_EQ(occurrences(refused.standard_output, "ACHTUNG ! Fehler"), 0);
-  for (const char* name : {"ergebnis.001", "ergebnis.003", "kv-trape.jpg"}) {
-    EXPECT_FALSE(folder_.has_file(name)) << name;
-  }
+  expect_result_files_gone(folder_, roof_result_files);
   // With the file in place the same folder designs again; the refusal took
   // the picture, so its delete is the first run's one error screen.
   folder_.add_sample_file("kv_trape.inp");
@@ -239,7 +239,7 @@ TEST_F(trapezoid_roof_run, faulty_value_lines_are_refused_together_and_leave_no_
                                        "Felder", "2,0", "Ausbaulasten [kN/m2]", "0.5",
                                        "Nutzlasten [kN/m2]", "fuenf", "Windsog [kN/m2]", "1.0"});
   folder_.write_file("material.dat", material_file({.timber = "999"}));
-  for (const std::string& name : roof_result_files) folder_.write_file(name, "alt");
+  plant_stale_result_files(folder_, roof_result_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_TRUE(
@@ -249,7 +249,7 @@ TEST_F(trapezoid_roof_run, faulty_value_lines_are_refused_together_and_leave_no_
                       "Das Trapezblechdach wird nicht berechnet."}));
   EXPECT_EQ(occurrences(result.standard_output, "material.dat"), 0);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
-  for (const std::string& name : roof_result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, roof_result_files);
 }
 
 TEST_F(trapezoid_roof_run, without_material_dat_the_roof_is_still_designed) {
@@ -264,6 +264,54 @@ TEST_F(trapezoid_roof_run, without_material_dat_the_roof_is_still_designed) {
   const std::vector<std::string> listing = read_lines("ergebnis.003");
   ASSERT_EQ(listing.size(), 41u);
   EXPECT_EQ(listing[24], "Vorschlag Trapezblech 160-1.50");
+}
+
+TEST_F(trapezoid_roof_run, an_unreadable_material_file_is_refused_by_name) {
+  // Guards against one error screen per read of a file that is there but
+  // cannot be read (17, exit status 1) where every other program refuses
+  // it by name. Alone, and with a faulty line of the input file, which is
+  // named first. A missing file and any line 3 stay lenient (the tests
+  // above and below).
+  folder_.run_as_ordinary_user();
+  std::filesystem::permissions(folder_.path() / "material.dat", std::filesystem::perms::none);
+  struct unreadable_run {
+    const char* what;
+    const char* spans;  // line 9
+    std::vector<std::string> screen;
+  };
+  const std::string unreadable = "Die Datei material.dat kann nicht gelesen werden.";
+  const unreadable_run runs[] = {
+      {"sample input", "2", {"Eingabe-Fehler in material.dat", unreadable}},
+      {"with a faulty line",
+       "2,0",
+       {"Eingabe-Fehler in kv_trape.inp und material.dat",
+        "kv_trape.inp, Zeile 9 (Anzahl der betrachteten Felder): \"2,0\" ist keine Zahl",
+        unreadable}},
+  };
+  for (const unreadable_run& r : runs) {
+    SCOPED_TRACE(r.what);
+    write_roof_input({"8.00", r.spans, "0.75", "0.50", "1.50"});
+    plant_stale_result_files(folder_, roof_result_files);
+    const program_run_result result = run();
+    EXPECT_EQ(result.exit_status, 2) << result.standard_output;
+    std::vector<std::string> screen = r.screen;
+    screen.push_back("Das Trapezblechdach wird nicht berechnet.");
+    EXPECT_TRUE(words_in_order(result.standard_output, screen));
+    EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
+    expect_result_files_gone(folder_, roof_result_files);
+  }
+}
+
+TEST_F(trapezoid_roof_run, a_material_file_naming_no_standard_is_read_leniently) {
+  // The roof uses no material value: line 3 "DIN EN 1992", which other
+  // programs refuse, designs the sample, byte for byte.
+  std::vector<std::string> material = split_crlf_lines(folder_.read_file("material.dat"));
+  material.at(2) = "DIN EN 1992";
+  folder_.write_file("material.dat", crlf_lines(material));
+  folder_.add_sample_file("kv_trape.inp");
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(worked_example_body()));
 }
 
 TEST_F(trapezoid_roof_run, values_beyond_the_design_are_refused_and_leave_no_result_file) {
@@ -284,7 +332,10 @@ TEST_F(trapezoid_roof_run, values_beyond_the_design_are_refused_and_leave_no_res
   const std::string load_bound = " kN/m2: eine groessere Last wird nicht bemessen";
   const refusal_run runs[] = {
       {"spacing 10", {"10", "2", "0.75", "0.5", "1.5"}, {spacing + "10" + spacing_bound}},
-      {"spacing -10", {"-10", "2", "0.75", "0.5", "1.5"}, {spacing + "-10" + spacing_bound}},
+      // A negative value is refused by its magnitude, and says so.
+      {"spacing -10",
+       {"-10", "2", "0.75", "0.5", "1.5"},
+       {spacing + "-10 - Betrag hoechstens 9 m: ein groesserer Abstand wird nicht bemessen"}},
       {"2.5 spans",
        {"8", "2.5", "0.75", "0.5", "1.5"},
        {"Zeile 9 (Anzahl der betrachteten Felder): 2.5 - eine Anzahl ist eine ganze Zahl"}},
@@ -295,20 +346,21 @@ TEST_F(trapezoid_roof_run, values_beyond_the_design_are_refused_and_leave_no_res
        {wind + "10 - hoechstens 9 kN/m2: ein groesserer Windsog wird nicht bemessen"}},
       {"all on one screen, in line order",
        {"12", "1.5", "-25", "9.5", "-9.5"},
-       {spacing + "12", "Zeile 9 (Anzahl der betrachteten Felder): 1.5", dead + "-25", live + "9.5",
-        wind + "-9.5"}},
+       {spacing + "12 - hoechstens 9 m", "Zeile 9 (Anzahl der betrachteten Felder): 1.5",
+        dead + "-25 - Betrag hoechstens 19", live + "9.5 - hoechstens 9",
+        wind + "-9.5 - Betrag hoechstens 9"}},
   };
   for (const refusal_run& r : runs) {
     SCOPED_TRACE(r.what);
     write_roof_input(r.input);
-    for (const std::string& name : roof_result_files) folder_.write_file(name, "alt");
+    plant_stale_result_files(folder_, roof_result_files);
     const program_run_result result = run();
     EXPECT_EQ(result.exit_status, 2);
     std::vector<std::string> screen = {"Eingabe-Fehler in kv_trape.inp"};
     screen.insert(screen.end(), r.messages.begin(), r.messages.end());
     screen.push_back("Das Trapezblechdach wird nicht berechnet.");
     EXPECT_TRUE(words_in_order(result.standard_output, screen));
-    for (const std::string& name : roof_result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+    expect_result_files_gone(folder_, roof_result_files);
   }
 }
 

@@ -15,7 +15,10 @@ struct floor_slab_fields {
   building_field finish;           // kN/m2
   building_field live;             // kN/m2
   bool with_partition_load;        // the slab over DG carries no partitions
-  building_field slab_h_corrected;
+  input_at depth_at;               // the lines of the slab depth and loads in "KV_Decke.inp"
+  input_at finish_at;
+  input_at live_at;
+  building_mark slab_h_corrected;
   building_field col_inner_gk;
   building_field col_inner_qk;
   building_field col_edge_gk;

@@ -82,7 +82,7 @@ float run_slab_depth_pass(building_program& p, building_floor floor) {
   s.slab_load_total = slab_total_load(s, p.building.partition_load, f.with_partition_load);
   p.strip.strip_direction = 0;
   p.strip.strip_print = 0;
-  analyse_slab_strips(p);
+  analyse_slab_strips(p, floor);
   derive_design_moments(s, p.strip.strip_m_support, p.strip.strip_m_span);
   derive_column_loads(p, f);
   const float reason = bending_reason(p);
@@ -97,11 +97,11 @@ void size_slab_depth(building_program& p, building_floor floor) {
   s.slab_h = stored(wide(b.*f.slab_h_entered) * 100);
   s.slab_hv = stored(wide(b.*f.slab_hv_entered) * 100);
   s.head_bv_min = stored(wide(b.*f.head_bv_min) * 100);
-  b.*f.slab_h_corrected = 0;
+  b.*f.slab_h_corrected = false;
   s.slab_h_bound = 0;
   if (stored(wide(s.slab_h) * 1.05) < b.slab_h_start) {
     s.slab_h = b.slab_h_start;
-    b.*f.slab_h_corrected = slab_depth_raised;
+    b.*f.slab_h_corrected = true;
     s.slab_h_reason = reason_start_depth;
   }
   s.slab_finish = std::fabs(b.*f.finish);
@@ -115,7 +115,7 @@ void size_slab_depth(building_program& p, building_floor floor) {
       return;
     }
     s.slab_h = stored(wide(s.slab_h) + 1);
-    b.*f.slab_h_corrected = slab_depth_raised;
+    b.*f.slab_h_corrected = true;
     s.slab_h_reason = reason;
   }
 }

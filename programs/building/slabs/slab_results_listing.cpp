@@ -34,14 +34,13 @@ void write_slab_box(float depth) {
 void write_depth_lines(building_program& p, const floor_slab_fields& f) {
   const slab_working_values& s = p.slab;
   building_values& b = p.building;
-  listing_text(using_text("Deckendicke                  h =##### cm", s.slab_h));
-  if (b.*f.slab_h_corrected == slab_depth_raised) {
-    listing_line(corrected_input_mark);
+  const bool raised = b.*f.slab_h_corrected;
+  listing_line(using_text("Deckendicke                  h =##### cm", s.slab_h), raised);
+  if (raised) {
     b.*f.slab_h_result = stored(wide(s.slab_h) / 100);
     listing_line(slab_depth_reason_text(s.slab_h_reason));
   } else {
     b.*f.slab_h_result = b.*f.slab_h_entered;
-    listing_line("");
   }
   if (s.slab_h_bound == slab_depth_raised) {
     listing_line("*** Nachweise der Decke nicht erfuellt: Deckendicke um 200 cm erhoeht ***");
@@ -195,7 +194,7 @@ void write_slab_results(building_program& p, building_floor floor) {
   building_values& b = p.building;
   p.strip.strip_direction = 0;
   p.strip.strip_print = strip_tables_wanted;
-  analyse_slab_strips(p);
+  analyse_slab_strips(p, floor);
   listing_line("   ");
   listing_line(f.heading);
   listing_line(b.ruler_67);

@@ -4,10 +4,13 @@
 
 #include "beam_model_preparation.h"
 #include "building_arithmetic.h"
+#include "building_input.h"
 #include "building_input_refusal.h"
 #include "console_screen.h"
 #include "continuous_beam_analysis.h"
+#include "floor_slab_fields.h"
 #include "number_text.h"
+#include "refusal_texts.h"
 #include "strip_tables.h"
 #include "text_files.h"
 
@@ -51,10 +54,35 @@ void build_strip(building_program& p, float spans) {
   }
 }
 
-void refuse_unanalysable_strip(const building_program& p) {
+// The Y spacings in line order: the outer spacing A2 where one was typed
+// and the middle spacing A3 where the grid has one (the grid rules may make
+// A2 of A3).
+std::vector<input_at> y_spacing_values(const building_program& p) {
+  std::vector<input_at> values;
+  if (typed_input(p, input_at::axis_a2).value > 0) values.push_back(input_at::axis_a2);
+  if (p.building.axis_a3 > 0 || values.empty()) values.push_back(input_at::axis_a3);
+  return values;
+}
+
+// The spacings a strip is built from: X the spacing A1, Y its spacings.
+std::vector<input_at> strip_spacing_values(const building_program& p) {
+  if (p.strip.strip_direction == x_pass) return {input_at::axis_a1};
+  return y_spacing_values(p);
+}
+
+// The values the slab depth comes from: every spacing (the start depth
+// grows with the largest field) and the depth typed for the floor.
+std::vector<input_at> slab_depth_values(const building_program& p, const floor_slab_fields& f) {
+  std::vector<input_at> values = {input_at::axis_a1};
+  for (const input_at at : y_spacing_values(p)) values.push_back(at);
+  values.push_back(f.depth_at);
+  return values;
+}
+
+// The result files are removed by the refusal, the listing among them.
+[[noreturn]] void refuse_unanalysable_strip(const building_program& p, const floor_slab_fields& f) {
   close_file(result_channel);
-  refuse_input(building_refusal(),
-               unanalysable_strip_lines(p.strip.strip_direction, p.beam_results));
+  refuse_input(building_refusal(), {fault_text(unanalysable_strip_fault(p, f))});
 }
 
 // Steps 11 and 12: the governing moments of the pass just analysed.
@@ -74,7 +102,7 @@ void take_governing_moments(building_program& p) {
   }
 }
 
-void run_pass(building_program& p) {
+void run_pass(building_program& p, const floor_slab_fields& f) {
   strip_values& s = p.strip;
   clear_screen();
   reset_beam_model(p.beam, p.beam_results);
@@ -88,7 +116,7 @@ void run_pass(building_program& p) {
   build_strip(p, spans);
   prepare_beam_model(p.beam);
   analyse_continuous_beam(p.beam, p.beam_results);
-  if (p.beam_results.system_unstable) refuse_unanalysable_strip(p);
+  if (p.beam_results.system_unstable) refuse_unanalysable_strip(p, f);
   if (s.strip_print == strip_tables_wanted) write_strip_tables(p);
   take_governing_moments(p);
 }
@@ -115,9 +143,10 @@ float reduced_support_moment(float m_max, float m_min, float r_max, float ms_red
   return m2 > m1 ? m2 : m1;
 }
 
-std::vector<std::string> unanalysable_strip_lines(float direction, const beam_result& result) {
-  const std::string strip = std::string("Der Deckenstreifen in ") +
-                            (direction == x_pass ? "X" : "Y") + "-Richtung ist nicht berechenbar:";
+input_fault unanalysable_strip_fault(const building_program& p, const floor_slab_fields& f) {
+  const bool x_strip = p.strip.strip_direction == x_pass;
+  const beam_result& result = p.beam_results;
+  std::vector<input_at> values = strip_spacing_values(p);
   std::string cause;
   switch (result.unstable_cause) {
     case beam_instability::span_length_not_positive:
@@ -125,10 +154,12 @@ std::vector<std::string> unanalysable_strip_lines(float direction, const beam_re
               " hat keine positive Stuetzweite.";
       break;
     case beam_instability::stiffness_not_positive:
+      values = slab_depth_values(p, f);
       cause = "Feld" + number_text(static_cast<float>(result.unstable_span)) +
               " hat keine positive Biegesteifigkeit.";
       break;
     case beam_instability::invalid_span_count:
+      values = {x_strip ? input_at::axis_count : input_at::mid_axis_count};
       cause = "erlaubt sind 1 bis 10 Felder.";
       break;
     case beam_instability::mechanism:
@@ -137,24 +168,46 @@ std::vector<std::string> unanalysable_strip_lines(float direction, const beam_re
       break;
     case beam_instability::non_finite_result:
     case beam_instability::none:
+      values.insert(values.end(), {f.finish_at, f.live_at});
+      if (f.with_partition_load) values.push_back(input_at::partition_load);
       cause = "die Lasten ergeben keine endlichen Schnittgroessen.";
       break;
   }
-  return {strip, cause};
+  std::string message = std::string("Der Deckenstreifen in ") + (x_strip ? "X" : "Y") +
+                        "-Richtung ist nicht berechenbar: " + cause;
+  // The values after the first, which the message begins with, are named
+  // in its text.
+  if (values.size() > 1) {
+    std::vector<std::string> others;
+    for (std::size_t i = 1; i < values.size(); ++i) {
+      others.push_back(std::to_string(typed_input(p, values[i]).line_number));
+    }
+    message.pop_back();
+    message += std::string(" (mit den Werten der Zeile") + (others.size() > 1 ? "n " : " ") +
+               listed_names(others) + ").";
+  }
+  const labelled_number& first = typed_input(p, values.front());
+  input_fault fault;
+  fault.file_name = building_input_name;
+  fault.line_number = first.line_number;
+  fault.label = first.label;
+  fault.message = message;
+  return fault;
 }
 
-void analyse_slab_strips(building_program& p) {
+void analyse_slab_strips(building_program& p, building_floor floor) {
+  const floor_slab_fields& f = floor_slab_fields_of(floor);
   strip_values& s = p.strip;
   if (s.strip_direction <= 0) s.strip_direction = y_pass;
   if (s.strip_direction == y_pass) {
-    run_pass(p);
+    run_pass(p, f);
     s.strip_m_support_y = s.strip_m_support;
     s.strip_m_span_y = s.strip_m_span;
     s.strip_m_support = 0;
     s.strip_m_span = 0;
     s.strip_direction = x_pass;
   }
-  run_pass(p);
+  run_pass(p, f);
   s.strip_m_support_x = s.strip_m_support;
   s.strip_m_span_x = s.strip_m_span;
   s.strip_m_support =

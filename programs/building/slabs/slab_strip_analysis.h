@@ -5,11 +5,10 @@
 // govern the slab's design.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "beam_result.h"
 #include "building_program.h"
+#include "floor_slab_fields.h"
+#include "input_faults.h"
 
 // A longer strip is analysed as a system of this many spans.
 inline constexpr float strip_span_cap = 10;
@@ -29,15 +28,19 @@ float strip_spans_mean_of(float spans_x, float spans_y);
 // that; the larger of the two.
 float reduced_support_moment(float m_max, float m_min, float r_max, float ms_reduction);
 
-// German lines that name why the strip of a direction (1 Y, 2 X) cannot be
-// analysed.
-std::vector<std::string> unanalysable_strip_lines(float direction, const beam_result& result);
+// The refusal's message when the strip of the current direction
+// (strip_direction 1 Y, 2 X) of floor `f` cannot be analysed: why, on the
+// line of the first typed value it is built from (its spacings; for a
+// stiffness every spacing, from which the start depth grows, and the slab
+// depth; the count for a span count), naming the further lines in its text
+// (for forces that are not finite the floor's loads as well).
+input_fault unanalysable_strip_fault(const building_program& program, const floor_slab_fields& f);
 
-// The Y pass and then the X pass on the state of `program`: each clears the
-// screen, builds its own beam from nothing (support and span values, loads
-// of the slab being designed), analyses it, lists its tables when
-// strip_print is 999 (listing open on result_channel), and keeps its
-// governing moments. Leaves the span counts, the six moments and
-// strip_direction 2. A strip the analysis refuses ends the run through the
-// refusal of the building input.
-void analyse_slab_strips(building_program& program);
+// The Y pass and then the X pass on the state of `program` for `floor`:
+// each clears the screen, builds its own beam from nothing (support and
+// span values, loads of the slab being designed), analyses it, lists its
+// tables when strip_print is 999 (listing open on result_channel), and keeps
+// its governing moments. Leaves the span counts, the six moments and
+// strip_direction 2. A strip the analysis cannot solve ends the run through
+// the refusal of the building input.
+void analyse_slab_strips(building_program& program, building_floor floor);

@@ -239,13 +239,13 @@ TEST_F(slab_depth, start_depth_rule) {
     float entered;  // m
     float start;    // cm
     float depth;    // cm after the iteration
-    float mark;     // depth-corrected mark
+    bool mark;      // depth-corrected mark
     float reason;   // slab_h_reason after (3 before)
   } cases[] = {
-      {0, 21, 21, 111, 1},      // no depth: the start depth
-      {0.20F, 21, 20, 0, 3},    // 20 x 1.05 = 21 is not below 21
-      {0.19F, 21, 21, 111, 1},  // 19.95 is below 21
-      {0.25F, 21, 25, 0, 3},    // passes: the earlier floor's reason stays
+      {0, 21, 21, true, 1},       // no depth: the start depth
+      {0.20F, 21, 20, false, 3},  // 20 x 1.05 = 21 is not below 21
+      {0.19F, 21, 21, true, 1},   // 19.95 is below 21
+      {0.25F, 21, 25, false, 3},  // passes: the earlier floor's reason stays
   };
   for (const auto& c : cases) {
     auto p = designable_program(light_building);
@@ -268,7 +268,7 @@ TEST_F(slab_depth, the_sample_slab_over_eg_grows_by_one_cm_per_failing_pass) {
   size_slab_depth(*p, building_floor::eg);
   EXPECT_EQ(p->slab.slab_h, 29);
   EXPECT_EQ(p->slab.slab_h_reason, 7);
-  EXPECT_EQ(p->building.slab_h_corrected_eg, 111);
+  EXPECT_TRUE(p->building.slab_h_corrected_eg);
   EXPECT_FLOAT_EQ(p->slab.col_load_inner, 776.25F);
   EXPECT_EQ(p->punching.punch_failed, 0);
   for (float h = 22; h < 29; ++h) {
@@ -288,7 +288,7 @@ TEST_F(slab_depth, a_live_load_no_depth_carries_stops_at_the_bound) {
   size_slab_depth(*p, building_floor::eg);
   EXPECT_EQ(p->slab.slab_h, 22 + 200);
   EXPECT_EQ(p->slab.slab_h_bound, 111);
-  EXPECT_EQ(p->building.slab_h_corrected_eg, 111);
+  EXPECT_TRUE(p->building.slab_h_corrected_eg);
   close_file(result_channel);
 }
 

@@ -13,6 +13,8 @@
 
 #include "building_test_support.h"
 #include "console_display.h"
+#include "screen_words.h"
+#include "slabs/floor_slab_fields.h"
 #include "slabs/slab_strip_analysis.h"
 #include "slabs/strip_tables.h"
 
@@ -143,7 +145,7 @@ TEST_F(slab_strips, two_span_strip_by_hand) {
   auto p = two_span_slab();
   p->strip.strip_direction = 0;
   p->strip.strip_print = strip_tables_wanted;
-  const auto listing = listing_of([&] { analyse_slab_strips(*p); });
+  const auto listing = listing_of([&] { analyse_slab_strips(*p, building_floor::eg); });
   const strip_values& s = p->strip;
   EXPECT_EQ(s.strip_spans_y, 2);
   EXPECT_EQ(s.strip_spans_x, 2);
@@ -217,10 +219,10 @@ TEST_F(slab_strips, two_span_strip_by_hand) {
 TEST_F(slab_strips, no_tables_without_the_request_and_the_same_moments) {
   auto with_tables = two_span_slab();
   with_tables->strip.strip_print = strip_tables_wanted;
-  listing_of([&] { analyse_slab_strips(*with_tables); });
+  listing_of([&] { analyse_slab_strips(*with_tables, building_floor::eg); });
   auto without = two_span_slab();
   without->strip.strip_print = 0;
-  const auto listing = listing_of([&] { analyse_slab_strips(*without); });
+  const auto listing = listing_of([&] { analyse_slab_strips(*without, building_floor::eg); });
   EXPECT_TRUE(listing.empty());
   EXPECT_EQ(without->strip.strip_m_support, with_tables->strip.strip_m_support);
   EXPECT_EQ(without->strip.strip_m_span, with_tables->strip.strip_m_span);
@@ -249,7 +251,8 @@ TEST_P(strip_grid, heading_and_spans) {
   b.axis_a3 = c.axis_a3;
   b.mid_axis_count = c.mid_axis_count;
   p->strip.strip_print = strip_tables_wanted;
-  const auto table = table_of(listing_of([&] { analyse_slab_strips(*p); }), c.direction);
+  const auto table =
+      table_of(listing_of([&] { analyse_slab_strips(*p, building_floor::eg); }), c.direction);
   ASSERT_GE(table.size(), 4U);
   EXPECT_EQ(table[1], c.heading);
   EXPECT_EQ(table[3], c.span_line);
@@ -286,7 +289,8 @@ TEST_F(slab_strips, sketch_of_one_span) {
   auto p = two_span_slab();
   p->building.axis_count = 1;
   p->strip.strip_print = strip_tables_wanted;
-  const auto table = table_of(listing_of([&] { analyse_slab_strips(*p); }), "X");
+  const auto table =
+      table_of(listing_of([&] { analyse_slab_strips(*p, building_floor::eg); }), "X");
   ASSERT_GE(table.size(), 11U);
   const std::vector<std::string> sketch = {table[7], table[8], table[9], table[10]};
   EXPECT_EQ(sketch, (std::vector<std::string>{
@@ -304,7 +308,8 @@ TEST_F(slab_strips, sketch_of_ten_spans) {
   auto p = two_span_slab();
   p->building.axis_count = 10;
   p->strip.strip_print = strip_tables_wanted;
-  const auto table = table_of(listing_of([&] { analyse_slab_strips(*p); }), "X");
+  const auto table =
+      table_of(listing_of([&] { analyse_slab_strips(*p, building_floor::eg); }), "X");
   ASSERT_GE(table.size(), 11U);
   // Each number item is its sign blank, digits and a trailing blank.
   const std::string spans = blanks(1) + " 1 " + blanks(3) + " 2 " + blanks(1) + " 3 " + blanks(3) +
@@ -324,9 +329,10 @@ TEST_F(slab_strips, sketch_of_ten_spans) {
 
 // Guards against envelopes of a system the analysis refused being used: a
 // spacing near the 32-bit limit gives no finite forces, and the run ends
-// through the refusal with the result files removed.
+// through the refusal, on the spacing's line, with the result files removed.
 TEST_F(slab_strips_death_test, unanalysable_strip_ends_the_run) {
   auto p = two_span_slab();
+  number_typed_values(*p);
   p->building.axis_a1 = 3e38F;
   EXPECT_EXIT(
       {
@@ -336,29 +342,87 @@ TEST_F(slab_strips_death_test, unanalysable_strip_ends_the_run) {
         start_console_display();
         open_file("ergebnis.003", file_mode::writing, result_channel);
         p->strip.strip_print = strip_tables_wanted;
-        analyse_slab_strips(*p);
+        analyse_slab_strips(*p, building_floor::eg);
       },
       ::testing::ExitedWithCode(2), "");
   EXPECT_FALSE(std::filesystem::exists("ergebnis.003"));
   const std::string screen = read_bytes("screen.txt");
-  EXPECT_NE(screen.find("Der Deckenstreifen in X-Richtung ist nicht berechenbar:"),
-            std::string::npos)
-      << screen;
-  EXPECT_NE(screen.find("die Steifigkeitsmatrix ist singulaer."), std::string::npos) << screen;
+  EXPECT_TRUE(words_in_order(screen, {"Zeile 7 (Wert 1): Der Deckenstreifen in X-Richtung ist "
+                                      "nicht berechenbar: die Steifigkeitsmatrix ist singulaer.",
+                                      "Das Gebaeude wird nicht berechnet."}));
 }
 
-TEST(unanalysable_strip, names_the_direction_and_the_cause) {
-  beam_result result;
-  result.system_unstable = true;
-  result.unstable_cause = beam_instability::span_length_not_positive;
-  result.unstable_span = 2;
-  EXPECT_EQ(unanalysable_strip_lines(1, result),
-            (std::vector<std::string>{"Der Deckenstreifen in Y-Richtung ist nicht berechenbar:",
-                                      "Feld 2 hat keine positive Stuetzweite."}));
-  result.unstable_cause = beam_instability::non_finite_result;
-  EXPECT_EQ(unanalysable_strip_lines(2, result),
-            (std::vector<std::string>{"Der Deckenstreifen in X-Richtung ist nicht berechenbar:",
-                                      "die Lasten ergeben keine endlichen Schnittgroessen."}));
+struct strip_fault_case {
+  const char* name;
+  float direction;  // 1 Y, 2 X
+  building_floor floor;
+  float a2;  // typed and designed, m
+  float a3;
+  beam_instability cause;
+  const char* text;
+};
+
+void PrintTo(const strip_fault_case& c, std::ostream* os) { *os << c.name; }
+
+class unanalysable_strip : public ::testing::TestWithParam<strip_fault_case> {};
+
+// Lines as "KV_Decke.inp" holds them: value p on line 2p + 5 (A1 7, A2 11,
+// A3 13, count 9, middle count 15, slab depths 43 / 47 / 51, finish and live
+// EG 55 / 57, OG 63 / 65, DG 71 / 73, partitions 79).
+TEST_P(unanalysable_strip, is_named_on_the_line_of_its_first_value) {
+  const strip_fault_case& c = GetParam();
+  building_program p;
+  number_typed_values(p);
+  p.typed_input[2].value = p.building.axis_a2 = c.a2;
+  p.typed_input[3].value = p.building.axis_a3 = c.a3;
+  p.strip.strip_direction = c.direction;
+  p.beam_results.system_unstable = true;
+  p.beam_results.unstable_cause = c.cause;
+  p.beam_results.unstable_span = 2;
+  EXPECT_EQ(fault_text(unanalysable_strip_fault(p, floor_slab_fields_of(c.floor))), c.text);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    table, unanalysable_strip,
+    ::testing::Values(
+        strip_fault_case{"y_outer_and_middle_spans", 1, building_floor::eg, 6, 7.5F,
+                         beam_instability::span_length_not_positive,
+                         "Zeile 11 (Wert 3): Der Deckenstreifen in Y-Richtung ist nicht "
+                         "berechenbar: Feld 2 hat keine positive Stuetzweite (mit den Werten der "
+                         "Zeile 13)."},
+        strip_fault_case{"y_outer_spans_only", 1, building_floor::eg, 6, 0,
+                         beam_instability::singular_matrix,
+                         "Zeile 11 (Wert 3): Der Deckenstreifen in Y-Richtung ist nicht "
+                         "berechenbar: die Steifigkeitsmatrix ist singulaer."},
+        strip_fault_case{"y_middle_spans_only", 1, building_floor::eg, 0, 7.5F,
+                         beam_instability::mechanism,
+                         "Zeile 13 (Wert 4): Der Deckenstreifen in Y-Richtung ist nicht "
+                         "berechenbar: die Steifigkeitsmatrix ist singulaer."},
+        strip_fault_case{"x_loads_of_eg", 2, building_floor::eg, 6, 7.5F,
+                         beam_instability::non_finite_result,
+                         "Zeile 7 (Wert 1): Der Deckenstreifen in X-Richtung ist nicht "
+                         "berechenbar: die Lasten ergeben keine endlichen Schnittgroessen (mit "
+                         "den Werten der Zeilen 55, 57 und 79)."},
+        // The slab over DG carries no partitions.
+        strip_fault_case{"y_loads_of_dg", 1, building_floor::dg, 6, 0,
+                         beam_instability::non_finite_result,
+                         "Zeile 11 (Wert 3): Der Deckenstreifen in Y-Richtung ist nicht "
+                         "berechenbar: die Lasten ergeben keine endlichen Schnittgroessen (mit "
+                         "den Werten der Zeilen 71 und 73)."},
+        // The depth is at least the start depth from the largest field.
+        strip_fault_case{"x_stiffness_of_og", 2, building_floor::og, 6, 7.5F,
+                         beam_instability::stiffness_not_positive,
+                         "Zeile 7 (Wert 1): Der Deckenstreifen in X-Richtung ist nicht "
+                         "berechenbar: Feld 2 hat keine positive Biegesteifigkeit (mit den "
+                         "Werten der Zeilen 11, 13 und 47)."},
+        strip_fault_case{"y_stiffness_without_outer_spacing", 1, building_floor::eg, 0, 7.5F,
+                         beam_instability::stiffness_not_positive,
+                         "Zeile 7 (Wert 1): Der Deckenstreifen in Y-Richtung ist nicht "
+                         "berechenbar: Feld 2 hat keine positive Biegesteifigkeit (mit den "
+                         "Werten der Zeilen 13 und 43)."},
+        strip_fault_case{"y_span_count", 1, building_floor::eg, 6, 7.5F,
+                         beam_instability::invalid_span_count,
+                         "Zeile 15 (Wert 5): Der Deckenstreifen in Y-Richtung ist nicht "
+                         "berechenbar: erlaubt sind 1 bis 10 Felder."}));
 
 }  // namespace
