@@ -72,10 +72,13 @@ void judge_span(const beam_model& model, const typed_beam_span& typed, int i,
   const bool loaded = model.span_g_point[i] != 0 || model.span_q_point[i] != 0;
   const float x = model.span_x_point[i];
   if (loaded && !(x >= 0 && x <= l)) {
-    add_fault(faults, typed.x_point,
-              span + "Einzellast bei x = " + value_text(x) +
-                  " m ist unzulaessig: erlaubt 0 bis L = " + value_text(l) + " m (" +
-                  line_of(typed.l) + ").");
+    // Beyond the span the message is about the length and the position: it
+    // stands on the first of them, the length's line, and names the other.
+    const bool beyond = x > l;
+    add_fault(faults, beyond ? typed.l : typed.x_point,
+              span + "Einzellast bei x = " + value_text(x) + " m" +
+                  (beyond ? " (" + line_of(typed.x_point) + ")" : "") +
+                  " ist unzulaessig: erlaubt 0 bis L = " + value_text(l) + " m.");
   }
 }
 

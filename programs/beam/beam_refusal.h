@@ -19,7 +19,8 @@ inline constexpr double least_span_depth = 0.06;
 // sign: a negative one acts upward); per span a length or web width not
 // above 0, a total depth not above 0.06 m, a flange depth below 0 or not
 // below the total depth where a top flange is entered (naming the depth's
-// line), a point load placed outside the span (naming the length's line).
+// line), a point load placed before the span, or beyond it (a message about
+// the length and the position: on the length's line, naming the other).
 // Empty when the input can be designed.
 input_faults meaningless_beam_input_faults(const beam_program& program);
 

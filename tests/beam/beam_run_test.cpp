@@ -493,7 +493,8 @@ beam_input two_spans() {
 // Each message begins with the line of the value it refuses (the labels of
 // beam_input_lines: lines 7, 9, 11 the count and the supports; span i's
 // values from line 25 + 20 (i - 1), two lines apart: L 25, B OG 27, H OG 29,
-// B 31, H 33, ..., x 43) and names the other line of its bound.
+// B 31, H 33, ..., x 43); a message about two lines stands on the first and
+// names the other.
 const std::vector<refusal_case> refusal_cases = {
     {"no span",
      with(two_spans(), [](beam_input& in) { in.span_count = "0"; }),
@@ -538,13 +539,13 @@ const std::vector<refusal_case> refusal_cases = {
     {"point load beyond the span",
      with(two_spans(),
           [](beam_input& in) { in.spans[1].g_point = "10", in.spans[1].x_point = "6.5"; }),
-     {"Zeile 63 (x [m]): Feld 2: Einzellast bei x = 6.5 m ist unzulaessig: erlaubt 0 bis L = 6 "
-      "m (Zeile 45)."}},
+     {"Zeile 45 (L [m]): Feld 2: Einzellast bei x = 6.5 m (Zeile 63) ist unzulaessig: erlaubt 0 "
+      "bis L = 6 m."}},
     {"point load before the span",
      with(two_spans(),
           [](beam_input& in) { in.spans[0].q_point = "5", in.spans[0].x_point = "-1"; }),
      {"Zeile 43 (x [m]): Feld 1: Einzellast bei x = -1 m ist unzulaessig: erlaubt 0 bis L = 5 "
-      "m (Zeile 25)."}},
+      "m."}},
     {"all faults in one refusal",
      with(two_spans(),
           [](beam_input& in) { in.end = "4", in.spans[0].l = "-5", in.spans[1].h = "0"; }),
