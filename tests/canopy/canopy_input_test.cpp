@@ -176,7 +176,7 @@ TEST(refused_canopy_input, names_each_value_the_canopy_does_not_design) {
       {"edge flag 2, middle 1: only the edge flag", {{4, 2}, {5, 1}}, {15}},
       {"edge flag -1", {{4, -1}}, {15}},
       {"middle flag 0.5", {{4, 1}, {5, 0.5f}}, {17}},
-      {"middle purlin without edge purlins", {{4, 0}, {5, 1}}, {17}},
+      {"middle purlin without edge purlins", {{4, 0}, {5, 1}}, {15}},
       {"live load 9.01 before the drift", {{7, 9.01f}, {11, 4}}, {21}},
       {"loads", {{6, 19.5f}, {7, -10}, {8, 9.5f}}, {19, 21, 23}},
       // Drift ratio: 0 to 1 designs no drift, 2 and above the drift;
