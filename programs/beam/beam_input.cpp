@@ -1,6 +1,7 @@
 #include "beam_input.h"
 
 #include <cmath>
+#include <utility>
 
 #include "beam_arithmetic.h"
 #include "beam_stability.h"
@@ -16,32 +17,67 @@ constexpr int input_file_number = 2;
 constexpr double shallower_depth_factor = 0.9;
 constexpr double deeper_depth_factor = 1.1;
 
-void read_span(beam_model& model, beam_values& beam, input_faults& faults, int i) {
-  for (span_array* value : {&model.span_l, &model.span_b_og, &model.span_h_og, &model.span_b,
-                            &model.span_h, &model.span_g_add, &model.span_q_add,
-                            &model.span_g_point, &model.span_q_point, &model.span_x_point}) {
-    (*value)[i] = read_labelled_value(input_file_number, faults);
+// A label line and its value line into the typed value and the model's.
+void read_value(labelled_number& typed, float& value, input_faults& faults) {
+  typed = read_labelled_number(input_file_number, faults);
+  value = typed.value;
+}
+
+void read_span(beam_program& program, int i) {
+  beam_model& model = program.model;
+  typed_beam_span& typed = program.typed.span[i];
+  for (auto [read, value] : {std::pair{&typed.l, &model.span_l},
+                             {&typed.b_og, &model.span_b_og},
+                             {&typed.h_og, &model.span_h_og},
+                             {&typed.b, &model.span_b},
+                             {&typed.h, &model.span_h},
+                             {&typed.g_add, &model.span_g_add},
+                             {&typed.q_add, &model.span_q_add},
+                             {&typed.g_point, &model.span_g_point},
+                             {&typed.q_point, &model.span_q_point},
+                             {&typed.x_point, &model.span_x_point}}) {
+    read_value(*read, (*value)[i], program.faults);
   }
+  beam_values& beam = program.beam;
   beam.beam_has_point_loads = stored(static_cast<real>(beam.beam_has_point_loads) +
                                      std::fabs(static_cast<real>(model.span_g_point[i])) +
                                      std::fabs(static_cast<real>(model.span_q_point[i])));
+}
+
+// After a span count that gives no span (a faulty count line reads 0), the
+// lines that follow are still checked, two by two as label and value line
+// up to the end of the file, so that one refusal names every faulty line.
+void check_lines_after_the_count(input_faults& faults) {
+  std::string next;
+  int line_number = 0;
+  while (peek_next_line(input_file_number, next, line_number) == next_line_state::line) {
+    read_labelled_number(input_file_number, faults);
+  }
 }
 
 }  // namespace
 
 void read_beam_input(beam_program& program) {
   beam_model& model = program.model;
+  typed_beam_input& typed = program.typed;
   open_file(beam_input_name, file_mode::reading, input_file_number);
   read_input_file_head(input_file_number, program.faults, program.head, program.lines);
-  for (float* value :
-       {&model.beam_spans, &model.beam_support_start, &model.beam_support_end, &model.trans_a,
-        &model.trans_f, &model.trans_g1, &model.trans_g2, &model.trans_q1, &model.trans_q2}) {
-    *value = read_labelled_value(input_file_number, program.faults);
+  for (auto [read, value] : {std::pair{&typed.spans, &model.beam_spans},
+                             {&typed.support_start, &model.beam_support_start},
+                             {&typed.support_end, &model.beam_support_end},
+                             {&typed.trans_a, &model.trans_a},
+                             {&typed.trans_f, &model.trans_f},
+                             {&typed.trans_g1, &model.trans_g1},
+                             {&typed.trans_g2, &model.trans_g2},
+                             {&typed.trans_q1, &model.trans_q1},
+                             {&typed.trans_q2, &model.trans_q2}}) {
+    read_value(*read, *value, program.faults);
   }
   // A faulty count line reads 0: no span is read, and the fault is refused
   // with the others.
   const int spans = valid_span_count(model);
-  for (int i = 1; i <= spans; ++i) read_span(model, program.beam, program.faults, i);
+  for (int i = 1; i <= spans; ++i) read_span(program, i);
+  if (spans == 0) check_lines_after_the_count(program.faults);
   close_file(input_file_number);
 }
 

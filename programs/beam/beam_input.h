@@ -9,10 +9,12 @@ inline constexpr char beam_input_name[] = "kv_dlt.inp";
 // Reads the head (position number, title), the nine system values (span
 // count, end supports, transverse system) and, when the span count is a
 // whole number from 1 to 10, ten values per span: 23 + 20 n lines, each
-// value after its label line. Adds |G| + |Q| of every span to
-// beam_has_point_loads. A count outside 1 to 10 reads no span: the input is
-// refused before any span line would be read. Faulty lines are gathered into
-// program.faults.
+// value after its label line, kept with its line in program.typed. Adds
+// |G| + |Q| of every span to beam_has_point_loads. A count that is no whole
+// number from 1 to 10, or a count line that is not one number, reads no
+// span (the input is refused): every line after it up to the end of the
+// file is checked as a label line and a value line. Faulty lines are
+// gathered into program.faults.
 void read_beam_input(beam_program& program);
 
 // The factor on the entered depths in a pass: 0.9 in pass 222, 1.1 in

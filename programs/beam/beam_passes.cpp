@@ -58,13 +58,13 @@ pass_end restart_as(beam_values& beam, float next_pass) {
 
 }  // namespace
 
-void reread_material_file(beam_program& program) {
+void reread_material_file_or_refuse(beam_program& program) {
   input_faults faults;
   read_material_file(program.materials, program.lines, faults, beam_material_keys);
   refuse_input_if_faulty(beam_refusal(), faults);
 }
 
-void begin_pass(beam_program& program, bool restarted) {
+void begin_pass_or_refuse(beam_program& program, bool restarted) {
   if (restarted) {
     close_all_files();
     install_error_handler(nullptr);
@@ -77,7 +77,7 @@ void begin_pass(beam_program& program, bool restarted) {
   install_error_handler();
   prepare_report_texts(program.texts);
   if (restarted) {
-    reread_material_file(program);
+    reread_material_file_or_refuse(program);
   } else {
     read_material_file(program.materials, program.lines, program.faults, beam_material_keys);
   }
@@ -89,7 +89,7 @@ void read_and_check_beam_input(beam_program& program) {
   read_beam_input(program);
   if (program.beam.dlt_pass == pass_as_entered) gather_steel_table_faults(program.faults);
   refuse_input_if_faulty(beam_refusal(), program.faults);
-  refuse_meaningless_beam_input(program.model);
+  refuse_meaningless_beam_input(program);
 }
 
 void open_pass_listing(beam_program& program) {
@@ -138,7 +138,7 @@ float precast_pieces(const beam_model& model) {
 
 pass_end run_beam_pass(beam_program& program, bool restarted) {
   set_label(0);
-  begin_pass(program, restarted);
+  begin_pass_or_refuse(program, restarted);
   set_label(1);
   set_up_beam_pass(program);
   set_label(2);
@@ -154,7 +154,7 @@ pass_end run_beam_pass(beam_program& program, bool restarted) {
   select_working_material_set(program.materials, program.working);
   set_label(7);
   analyse_continuous_beam(program.model, program.result);
-  refuse_unstable_system(program.result);
+  refuse_unstable_system(program);
   set_label(8);
   open_pass_listing(program);
   set_label(9);

@@ -15,11 +15,11 @@ enum class pass_end { restart, final_sequence };
 // the handler installed, and the report texts, the material file and the
 // project file read. The faults of the material file are refused with those
 // of the input file in pass 111, at once in a later pass.
-void begin_pass(beam_program& program, bool restarted);
+void begin_pass_or_refuse(beam_program& program, bool restarted);
 
 // "material.dat" read again after pass 111 found it sound: a file that has
 // changed since and is faulty now is refused at once.
-void reread_material_file(beam_program& program);
+void reread_material_file_or_refuse(beam_program& program);
 
 // Step 2 with its guards: refuses a missing or unreadable input file before
 // reading; after reading, the faulty lines of the input file and
@@ -42,5 +42,6 @@ pass_end finish_pass(beam_program& program);
 // (a cantilever is cast with its neighbour), at least 1.
 float precast_pieces(const beam_model& model);
 
-// One whole pass: begin_pass, then its ten steps in order, up to finish_pass.
+// One whole pass: begin_pass_or_refuse, then its ten steps in order, up to
+// finish_pass; its checks refuse the run (exit status 2) where they fail.
 pass_end run_beam_pass(beam_program& program, bool restarted);

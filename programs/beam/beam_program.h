@@ -17,6 +17,7 @@
 #include "project_file.h"
 #include "report_texts.h"
 #include "section_design_data.h"
+#include "typed_beam_input.h"
 #include "unit_prices.h"
 #include "working_material_set.h"
 
@@ -32,6 +33,7 @@ struct beam_program {
   project_header project;
   input_file_head head;
   section_design_data section;
+  typed_beam_input typed;  // the values of "kv_dlt.inp" with their lines
   beam_model model;
   beam_result result;
   beam_values beam;

@@ -6,6 +6,7 @@
 #include "flange_depth.h"
 #include "input_refusal.h"
 #include "result_files.h"
+#include "typed_value_checks.h"
 #include "work_files.h"
 
 namespace {
@@ -14,82 +15,151 @@ bool valid_support_code(float code) {
   return code == support_free_end || code == support_hinged || code == support_fixed;
 }
 
+// Why a negative value of the transverse system is refused.
+constexpr char negative_spacing[] =
+    "mindestens 0 m: ein negativer Achsabstand kehrte die Lasten aus dem Quersystem um";
+constexpr char negative_factor[] =
+    "mindestens 0: ein negativer Faktor kehrte die Lasten aus dem Quersystem um";
+constexpr char negative_area_load[] =
+    "mindestens 0 kN/m2: eine negative Flaechenlast kehrte die Lasten aus dem Quersystem um";
+
 std::string value_text(float value) { return refused_value_text(value); }
 
-void judge_support_code(float code, const char* end, std::vector<std::string>& lines) {
-  if (!valid_support_code(code)) {
-    lines.push_back(std::string("Lager am Traeger") + end + " " + value_text(code) +
-                    " ist unzulaessig: erlaubt sind 0, 1 und 2.");
+// A fault of "kv_dlt.inp" on the line of `typed`.
+void add_fault(input_faults& faults, const labelled_number& typed, const std::string& message) {
+  add_line_fault(faults, beam_input_name, typed.line_number, typed.label, message);
+}
+
+// Another line that a message names: "Zeile 33".
+std::string line_of(const labelled_number& typed) {
+  return "Zeile " + std::to_string(typed.line_number);
+}
+
+void judge_support_code(const labelled_number& code, const char* end, input_faults& faults) {
+  if (!valid_support_code(code.value)) {
+    add_fault(faults, code,
+              std::string("Lager am Traeger") + end + " " + value_text(code.value) +
+                  " ist unzulaessig: erlaubt sind 0, 1 und 2.");
   }
 }
 
-void judge_span(const beam_model& model, int i, std::vector<std::string>& lines) {
+void judge_span(const beam_model& model, const typed_beam_span& typed, int i,
+                input_faults& faults) {
   const std::string span = "Feld " + std::to_string(i) + ": ";
   const float l = model.span_l[i];
   const float h = model.span_h[i];
   if (!(l > 0)) {
-    lines.push_back(span + "Stuetzweite L = " + value_text(l) +
-                    " m ist unzulaessig: muss groesser als 0 sein.");
+    add_fault(faults, typed.l,
+              span + "Stuetzweite L = " + value_text(l) +
+                  " m ist unzulaessig: muss groesser als 0 sein.");
   }
   if (!(model.span_b[i] > 0)) {
-    lines.push_back(span + "Stegbreite B = " + value_text(model.span_b[i]) +
-                    " m ist unzulaessig: muss groesser als 0 sein.");
+    add_fault(faults, typed.b,
+              span + "Stegbreite B = " + value_text(model.span_b[i]) +
+                  " m ist unzulaessig: muss groesser als 0 sein.");
   }
   if (!(h > least_span_depth)) {
-    lines.push_back(span + "Hoehe H = " + value_text(h) +
-                    " m ist unzulaessig: muss groesser als 0.06 m sein.");
+    add_fault(
+        faults, typed.h,
+        span + "Hoehe H = " + value_text(h) + " m ist unzulaessig: muss groesser als 0.06 m sein.");
   }
   if (flange_reaches_depth(model, i) || (model.span_b_og[i] > 0 && !(model.span_h_og[i] >= 0))) {
-    lines.push_back(span + "H OG = " + value_text(model.span_h_og[i]) +
-                    " m ist unzulaessig: muss 0 bis unter H = " + value_text(h) + " m sein.");
+    add_fault(faults, typed.h_og,
+              span + "H OG = " + value_text(model.span_h_og[i]) +
+                  " m ist unzulaessig: muss 0 bis unter H = " + value_text(h) + " m (" +
+                  line_of(typed.h) + ") sein.");
   }
   const bool loaded = model.span_g_point[i] != 0 || model.span_q_point[i] != 0;
   const float x = model.span_x_point[i];
   if (loaded && !(x >= 0 && x <= l)) {
-    lines.push_back(span + "Einzellast bei x = " + value_text(x) +
-                    " m ist unzulaessig: erlaubt 0 bis L = " + value_text(l) + " m.");
+    // Beyond the span the message is about the length and the position: it
+    // stands on the first of them, the length's line, and names the other.
+    const bool beyond = x > l;
+    add_fault(faults, beyond ? typed.l : typed.x_point,
+              span + "Einzellast bei x = " + value_text(x) + " m" +
+                  (beyond ? " (" + line_of(typed.x_point) + ")" : "") +
+                  " ist unzulaessig: erlaubt 0 bis L = " + value_text(l) + " m.");
   }
 }
 
-constexpr char not_computable[] = "Das System ist nicht berechenbar:";
-
-std::vector<std::string> span_cause(const char* what, int span) {
-  return {not_computable, "Feld " + std::to_string(span) + " hat " + what + "."};
+// The transverse system gives the beam its line loads, a f (g1 + g2) and
+// a f (q1 + q2): a negative spacing, factor or area load would turn them.
+void judge_transverse_system(const typed_beam_input& typed, input_faults& faults) {
+  const struct {
+    const labelled_number& typed;
+    const char* reason;
+  } values[] = {
+      {typed.trans_a, negative_spacing},    {typed.trans_f, negative_factor},
+      {typed.trans_g1, negative_area_load}, {typed.trans_g2, negative_area_load},
+      {typed.trans_q1, negative_area_load}, {typed.trans_q2, negative_area_load},
+  };
+  for (const auto& value : values) {
+    if (value.typed.value < 0) add_value_fault(faults, beam_input_name, value.typed, value.reason);
+  }
 }
+
+constexpr char not_computable[] = "Das System ist nicht berechenbar: ";
 
 }  // namespace
 
-std::vector<std::string> meaningless_beam_input_lines(const beam_model& model) {
-  std::vector<std::string> lines;
+input_faults meaningless_beam_input_faults(const beam_program& program) {
+  const beam_model& model = program.model;
+  const typed_beam_input& typed = program.typed;
+  input_faults faults;
   const int spans = valid_span_count(model);
   if (spans == 0) {
-    lines.push_back("Anzahl der Felder " + value_text(model.beam_spans) +
-                    " ist unzulaessig: erlaubt sind 1 bis 10.");
+    add_fault(faults, typed.spans,
+              "Anzahl der Felder " + value_text(model.beam_spans) +
+                  " ist unzulaessig: erlaubt ist eine ganze Zahl von 1 bis 10.");
   }
-  judge_support_code(model.beam_support_start, "anfang", lines);
-  judge_support_code(model.beam_support_end, "ende", lines);
-  for (int i = 1; i <= spans; ++i) judge_span(model, i, lines);
-  return lines;
+  judge_support_code(typed.support_start, "anfang", faults);
+  judge_support_code(typed.support_end, "ende", faults);
+  judge_transverse_system(typed, faults);
+  for (int i = 1; i <= spans; ++i) judge_span(model, typed.span[i], i, faults);
+  return faults;
 }
 
-std::vector<std::string> unstable_system_lines(const beam_result& result) {
+input_faults unstable_system_faults(const beam_program& program) {
+  const beam_result& result = program.result;
+  const typed_beam_input& typed = program.typed;
+  const int span = result.unstable_span >= 1 && result.unstable_span <= max_beam_spans
+                       ? result.unstable_span
+                       : 1;
+  const std::string feld = "Feld " + std::to_string(span) + " hat ";
+  input_faults faults;
   switch (result.unstable_cause) {
     case beam_instability::mechanism:
-      return {"Das System ist verschieblich: ein Kragarm braucht am anderen",
-              "Traegerende eine Einspannung."};
+      add_fault(faults, typed.support_start,
+                "Das System ist verschieblich: ein Kragarm braucht am anderen Traegerende eine "
+                "Einspannung (Lager am Traegerende in " +
+                    line_of(typed.support_end) + ").");
+      return faults;
     case beam_instability::span_length_not_positive:
-      return span_cause("keine positive Stuetzweite", result.unstable_span);
+      add_fault(faults, typed.span[span].l, not_computable + feld + "keine positive Stuetzweite.");
+      return faults;
     case beam_instability::stiffness_not_positive:
-      return span_cause("keine positive Biegesteifigkeit", result.unstable_span);
+      add_fault(faults, typed.span[span].b,
+                not_computable + feld + "keine positive Biegesteifigkeit (H in " +
+                    line_of(typed.span[span].h) + ").");
+      return faults;
     case beam_instability::invalid_span_count:
-      return {not_computable, "erlaubt sind 1 bis 10 Felder."};
+      add_fault(faults, typed.spans,
+                std::string(not_computable) + "erlaubt ist eine ganze Zahl von 1 bis 10 Feldern.");
+      return faults;
     case beam_instability::singular_matrix:
-      return {not_computable, "die Steifigkeitsmatrix ist singulaer."};
+      add_file_fault(faults, beam_input_name,
+                     std::string("Das System aus ") + beam_input_name +
+                         " ist nicht berechenbar: die Steifigkeitsmatrix ist singulaer.");
+      return faults;
     case beam_instability::non_finite_result:
     case beam_instability::none:
       break;
   }
-  return {not_computable, "die Lasten ergeben keine endlichen Schnittgroessen."};
+  add_file_fault(faults, beam_input_name,
+                 std::string("Das System aus ") + beam_input_name +
+                     " ist nicht berechenbar: die Lasten ergeben keine endlichen "
+                     "Schnittgroessen.");
+  return faults;
 }
 
 const input_refusal_values& beam_refusal() {
@@ -100,22 +170,19 @@ const input_refusal_values& beam_refusal() {
   return values;
 }
 
-void refuse_beam_run(const std::string& file_name, const std::vector<std::string>& message_lines) {
-  refuse_input(beam_refusal(), file_name, message_lines);
+void refuse_meaningless_beam_input(const beam_program& program) {
+  refuse_input_if_faulty(beam_refusal(), meaningless_beam_input_faults(program));
 }
 
-void refuse_meaningless_beam_input(const beam_model& model) {
-  const std::vector<std::string> refused = meaningless_beam_input_lines(model);
-  refuse_input_if_any(beam_refusal(), refused);
-}
-
-void refuse_unstable_system(const beam_result& result) {
-  if (result.system_unstable) refuse_input(beam_refusal(), unstable_system_lines(result));
+void refuse_unstable_system(const beam_program& program) {
+  if (program.result.system_unstable) {
+    refuse_input_if_faulty(beam_refusal(), unstable_system_faults(program));
+  }
 }
 
 void refuse_lost_pass_number(float dlt_pass) {
   if (dlt_pass != pass_shallower && dlt_pass != pass_deeper) {
-    refuse_beam_run(pass_number_file_name,
-                    {"Durchlaufnummer in tq-dlt.123 nicht lesbar - Berechnung abgebrochen."});
+    refuse_input(beam_refusal(), pass_number_file_name,
+                 {"Durchlaufnummer in tq-dlt.123 nicht lesbar - Berechnung abgebrochen."});
   }
 }

@@ -3,44 +3,45 @@
 // carry, and a pass number lost between two passes.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "beam_model.h"
-#include "beam_result.h"
+#include "beam_program.h"
+#include "input_faults.h"
 #include "input_refusal.h"
 
 // Depth (m) that a span must exceed: the deflection estimate takes
 // h - 5 cm, which must stay above 0 also at 0.9 h.
 inline constexpr double least_span_depth = 0.06;
 
-// One German line per value that makes the design meaningless: a span count
-// that is not a whole number from 1 to 10 (then no span was read, and only
-// the system values are judged), an end support code other than 0, 1 or 2;
-// per span a length or web width not above 0, a total depth not above
-// 0.06 m, a flange depth below 0 or not below the total depth where a top
-// flange is entered, a point load placed outside the span. Empty when the
-// input can be designed.
-std::vector<std::string> meaningless_beam_input_lines(const beam_model& model);
+// One fault per value that makes the design meaningless, each on the line
+// of "kv_dlt.inp" whose value it refuses: a span count that is not a whole
+// number from 1 to 10 (then no span was read, and only the system values are
+// judged), an end support code other than 0, 1 or 2; a negative spacing,
+// factor or area load of the transverse system (the span loads keep their
+// sign: a negative one acts upward); per span a length or web width not
+// above 0, a total depth not above 0.06 m, a flange depth below 0 or not
+// below the total depth where a top flange is entered (naming the depth's
+// line), a point load placed before the span, or beyond it (a message about
+// the length and the position: on the length's line, naming the other).
+// Empty when the input can be designed.
+input_faults meaningless_beam_input_faults(const beam_program& program);
 
-// The German lines naming why the analysis could not carry the system.
-std::vector<std::string> unstable_system_lines(const beam_result& result);
+// The fault naming why the analysis could not carry the system: on the line
+// of the value at fault (a cantilever without a fixed other end on the start
+// support's line, naming the end support's), or about the whole file where
+// no line is (a singular matrix, loads without finite results).
+input_faults unstable_system_faults(const beam_program& program);
 
 // How the beam refuses its input: "kv_dlt.inp", its closing line and the
 // files a refusal removes: the cover, the listing, the sketch and every
 // work file "TQ-DLT.*" (also "tq-dlt.123").
 const input_refusal_values& beam_refusal();
 
-// Removes those files, shows the message lines under the name of the file at
-// fault, waits for a key and ends early (exit status 2).
-[[noreturn]] void refuse_beam_run(const std::string& file_name,
-                                  const std::vector<std::string>& message_lines);
+// Refuses the run (exit status 2) when the input just read is meaningless,
+// with every such fault in line order.
+void refuse_meaningless_beam_input(const beam_program& program);
 
-// Refuses the run when the input just read is meaningless.
-void refuse_meaningless_beam_input(const beam_model& model);
-
-// Refuses the run when the analysis found the system unable to carry load.
-void refuse_unstable_system(const beam_result& result);
+// Refuses the run (exit status 2) when the analysis found the system unable
+// to carry load.
+void refuse_unstable_system(const beam_program& program);
 
 // Refuses the run when the pass number read back at a restart is not that
 // of a following pass (222 or 333).

@@ -25,7 +25,7 @@ void beam_main(std::unique_ptr<beam_program>& pass) {
     restarted = true;
   }
   set_label(11);
-  concrete_cost_comparison(*pass);
+  concrete_cost_comparison_or_refuse(*pass);
   set_label(12);
   alternative_materials_estimate(*pass);
   set_label(13);

@@ -129,10 +129,10 @@ std::vector<std::string> price_comparison_lines(const beam_values& b, const unit
   };
 }
 
-void concrete_cost_comparison(beam_program& program) {
+void concrete_cost_comparison_or_refuse(beam_program& program) {
   clear_screen();
   install_error_handler();
-  reread_material_file(program);
+  reread_material_file_or_refuse(program);
   read_project_file(program.project, program.lines);
   load_unit_prices(program.materials, program.prices);
   read_pass_record(program, record_after_pass_333);

@@ -1,39 +1,13 @@
-// The input file "kv_Konso.inp" of the corbel program and the refusal of
-// input that makes the design meaningless.
+// The input file "kv_Konso.inp" of the corbel program.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "corbel_program.h"
-#include "input_refusal.h"
 
 inline constexpr char corbel_input_name[] = "kv_Konso.inp";
 
-// How the corbel refuses its input: "kv_Konso.inp", its closing line and the
-// result files a refusal removes (cover, listing, system picture, CAD file,
-// and a sketch another program left).
-const input_refusal_values& corbel_refusal();
-
 // Reads the head (position number, title) and nine values, each after a
 // label line: the corbel's position and the load's position (text fields,
-// refused with a comma), then dynamic code (kept as typed in
-// program.dynamic_answer), load F (kN), KB, a, H1, H2 and SB (cm), each
-// line one number. Faulty lines are gathered into program.faults.
+// refused with a comma), then dynamic code, load F (kN), KB, a, H1, H2 and
+// SB (cm), each line one number, kept as typed with its line in
+// program.typed. Faulty lines are gathered into program.faults.
 void read_corbel_input(corbel_program& program);
-
-// German lines naming each value that makes the design meaningless: F = 0;
-// KB, a, H1 or SB not above 0; H2 below 0; a depth h = H1 + H2/2 not above
-// 8 cm, where the tension steel (4 cm from the edge) would reach the
-// compression steel. Empty when the corbel can be designed.
-std::vector<std::string> meaningless_input_lines(const corbel_input& input);
-
-// The German line refusing a dynamic-load answer (line 11) other than 111
-// (yes) and 0 (no); empty for those two.
-std::vector<std::string> dynamic_answer_lines(const labelled_number& answer);
-
-// Step 6 with its guards: a missing or unreadable input file is refused
-// before reading, the faulty lines of the input file and "material.dat"
-// after reading, then the dynamic-load answer and meaningless values
-// together, in line order.
-void read_and_check_corbel_input(corbel_program& program);

@@ -11,6 +11,12 @@
 #include "project_file.h"
 #include "report_texts.h"
 
+// The values of "kv_Konso.inp" as typed, each with its line and label line,
+// so that a refusal names the line of every value it refuses.
+struct typed_corbel_input {
+  labelled_number dynamic_answer, load_f, kb, a, h1, h2, sb;  // lines 11 to 23
+};
+
 struct corbel_program {
   report_texts texts;
   frame_line_texts lines;
@@ -18,7 +24,7 @@ struct corbel_program {
   project_header project;
   input_file_head head;
   corbel_input input;
-  labelled_number dynamic_answer;  // line 11 as typed, for its refusal
+  typed_corbel_input typed;
   corbel_material_values material;
   corbel_statics_values statics;
   rect_section section;

@@ -2,6 +2,7 @@
 
 #include "corbel_arithmetic.h"
 #include "corbel_picture.h"
+#include "corrected_input_mark.h"
 #include "number_text.h"
 #include "result_files.h"
 #include "text_files.h"
@@ -21,7 +22,8 @@ const fire_class_row fire_classes[4] = {
     {24, "(R120 wird erreicht)"},
 };
 
-constexpr char corrected_mark[] = "  (korrigierte Eingabe)";
+// Blanks before the mark of a load taken by its magnitude.
+constexpr int blanks_before_mark = 2;
 
 void dimension_line(const char* label, float value) {
   write_line(result_channel, using_text(std::string(label) + " #### cm", value));
@@ -65,8 +67,9 @@ void write_corbel_report_head(corbel_program& p) {
   write_line(result_channel, " ");
   write_line(result_channel, "    S Y S T E M    " + r.fire_resistance_note);
   write_line(result_channel, "    =========== ");
-  write_line(result_channel, using_text("    Belastung       Fk = #### KN", in.load_f) +
-                                 (in.load_made_positive ? corrected_mark : ""));
+  write_line(result_channel,
+             with_corrected_mark(using_text("    Belastung       Fk = #### KN", in.load_f),
+                                 in.load_made_positive, blanks_before_mark));
   if (p.materials.norm_code == norm_din_1045_1) {
     write_line(result_channel, using_text("    Belastung       Fd = #### KN",
                                           stored(static_cast<real>(in.load_f) * 1.42)));

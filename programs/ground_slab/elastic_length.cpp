@@ -1,6 +1,7 @@
 #include "elastic_length.h"
 
 #include "arithmetic.h"
+#include "written_decimal.h"
 
 void compute_elastic_length(ground_slab_values& slab, float e_modulus) {
   const long double d = slab.slab_thickness;  // cm
@@ -14,10 +15,12 @@ void compute_elastic_length(ground_slab_values& slab, float e_modulus) {
 void clamp_overhang(ground_slab_values& slab) {
   const long double length = slab.elastic_length;
   slab.overhang = slab.entered_overhang;  // a thicker slab may carry more of it
-  slab.overhang_corrected = 0;
+  slab.overhang_corrected = false;
   if (slab.overhang > length / 2) {
     slab.overhang = static_cast<float>(integer_part(100 * length / 2 + 1) / 100);
     // The cut to whole cm may give back the entered value: nothing to mark.
-    if (slab.overhang != slab.entered_overhang) slab.overhang_corrected = overhang_was_clamped;
+    // Decided on the decimals the two values stand for (a whole cm typed at
+    // the cut is the cut).
+    slab.overhang_corrected = decimal(slab.overhang) != decimal(slab.entered_overhang);
   }
 }

@@ -14,6 +14,13 @@
 #include "unit_prices.h"
 #include "working_material_set.h"
 
+// The values of "kv_bopla.inp" as typed, each with its line and label line,
+// so that a refusal names the line of every value it refuses.
+struct typed_slab_input {
+  labelled_number thickness, subgrade_modulus, allowable_pressure, wall_load, wall_type, overhang;
+  labelled_text auto_thickness;  // line 19
+};
+
 struct ground_slab_program {
   report_texts texts;
   frame_line_texts lines;
@@ -24,7 +31,7 @@ struct ground_slab_program {
   unit_prices prices;
   section_design_data section;
   ground_slab_values slab;
-  labelled_text auto_thickness_line;  // line 19 as read, named by its refusal
+  typed_slab_input typed;
   wall_punching_result punching;
   slab_mesh_proposal proposal;
   slab_price price;

@@ -9,8 +9,6 @@
 // Codes of the thickness iteration.
 inline constexpr float auto_thickness_on = 112;            // answer "ja": enlarge for shear
 inline constexpr float auto_thickness_switched_off = 111;  // 5-fold limit reached once
-inline constexpr float thickness_was_raised = 111;         // listing marks "(korrigierte Eingabe)"
-inline constexpr float overhang_was_clamped = 111;         // listing marks "(korrigierte Eingabe)"
 
 // At most this many raises of 1 cm in one run: a slab entered thousands of
 // metres thick would otherwise take millions of design passes.
@@ -35,19 +33,19 @@ struct ground_slab_values {
   std::string auto_thickness_answer;  // text of the seventh input value, as read
 
   // --- Thickness iteration ------------------------------------------------
-  float entered_thickness = 0;    // cm, slab_thickness as read
-  float entered_overhang = 0;     // m, overhang as read; every pass clamps it anew
-  float auto_thickness = 0;       // 112 on; 0 or 111 off
-  float thickness_corrected = 0;  // 111: the iteration has raised the thickness
-  float thickness_raises = 0;     // raises of 1 cm so far in this run
-  float pi_value = 0;             // pi as a 32-bit value
+  float entered_thickness = 0;       // cm, slab_thickness as read
+  float entered_overhang = 0;        // m, overhang as read; every pass clamps it anew
+  float auto_thickness = 0;          // 112 on; 0 or 111 off
+  bool thickness_corrected = false;  // the iteration has raised the thickness (marked)
+  float thickness_raises = 0;        // raises of 1 cm so far in this run
+  float pi_value = 0;                // pi as a 32-bit value
 
   // --- Values of one design pass ------------------------------------------
-  float slab_concrete_class = 0;  // class number of the active standard (punching check)
-  float elastic_length = 0;       // m, elastic length L of the bedded slab, at least 1 m
-  float overhang_corrected = 0;   // 111: this pass designs another overhang than entered
-  float wall_moment = 0;          // kNm/m, governing slab moment of the wall case
-  float laying_length = 0;        // m, minimum laying length lv of the reinforcement
+  float slab_concrete_class = 0;    // class number of the active standard (punching check)
+  float elastic_length = 0;         // m, elastic length L of the bedded slab, at least 1 m
+  bool overhang_corrected = false;  // this pass designs another overhang than entered (marked)
+  float wall_moment = 0;            // kNm/m, governing slab moment of the wall case
+  float laying_length = 0;          // m, minimum laying length lv of the reinforcement
   // cm2/m, type 5: what the bottom face under the wall needs for the
   // overhang moment 0.3 Vk u (the soil pushes the overhang up); 0 otherwise.
   float overhang_face_area = 0;

@@ -5,7 +5,7 @@
 #include "program_run.h"
 #include "runtime_error.h"
 #include "slab_design_steps.h"
-#include "slab_input.h"
+#include "slab_refusal.h"
 #include "system_picture.h"
 #include "thickness_iteration.h"
 #include "wall_cases.h"

@@ -1,5 +1,6 @@
 #include "slab_listing.h"
 
+#include "corrected_input_mark.h"
 #include "number_text.h"
 #include "slab_arithmetic.h"
 #include "text_files.h"
@@ -10,8 +11,9 @@ void empty_lines(int count) {
   for (int i = 0; i < count; ++i) write_line(result_channel, "");
 }
 
-// After a value the program designs in place of the typed one.
-constexpr char corrected_mark[] = "    (korrigierte Eingabe)";
+// Blanks before the mark of a value the program designs in place of the
+// typed one.
+constexpr int blanks_before_mark = 4;
 
 }  // namespace
 
@@ -35,7 +37,7 @@ void write_report_head(const ground_slab_values& slab, const section_design_data
                  using_text(line.text, stored(static_cast<long double>(slab.overhang) * 100)));
       write_text(result_channel, line.after_overhang);
       write_line(result_channel,
-                 slab.overhang_corrected == overhang_was_clamped ? corrected_mark : "");
+                 with_corrected_mark("", slab.overhang_corrected, blanks_before_mark));
     }
   }
   empty_lines(2);
@@ -48,8 +50,7 @@ void write_report_head(const ground_slab_values& slab, const section_design_data
   empty_lines(2);
   write_text(result_channel,
              using_text("   Plattendicke          ####.## cm", slab.slab_thickness));
-  write_line(result_channel,
-             slab.thickness_corrected == thickness_was_raised ? corrected_mark : "");
+  write_line(result_channel, with_corrected_mark("", slab.thickness_corrected, blanks_before_mark));
   empty_lines(1);
   write_line(result_channel,
              using_text("   Bettungs Modul        ####### kN/m3",

@@ -53,7 +53,7 @@ std::string thickness_bound_reason(thickness_bound bound) {
 
 void raise_thickness(ground_slab_values& slab) {
   slab.slab_thickness = static_cast<float>(static_cast<long double>(slab.slab_thickness) + 1);
-  slab.thickness_corrected = thickness_was_raised;
+  slab.thickness_corrected = true;
   slab.thickness_raises = static_cast<float>(static_cast<long double>(slab.thickness_raises) + 1);
 }
 
@@ -73,7 +73,7 @@ pass_end thickness_iteration(ground_slab_values& slab, section_design_data& sect
     } else {
       slab.slab_thickness = slab.entered_thickness;
       slab.auto_thickness = auto_thickness_switched_off;
-      slab.thickness_corrected = 0;
+      slab.thickness_corrected = false;
     }
     return pass_end::new_pass;
   }

@@ -63,7 +63,7 @@ wall_punching_figures compute_wall_punching_figures(const ground_slab_values& sl
                                                     wall_punching_result& result);
 
 // One check: sets the result values. When the check fails it raises the
-// slab by 1 cm (thickness_corrected = 111) and asks for a new design pass;
+// slab by 1 cm (thickness_corrected) and asks for a new design pass;
 // at a bound of the thickness iteration (five times the entered thickness,
 // the raise limit of the run) it stops raising, notes the bound in the
 // result as not met and lets the run go on.

@@ -32,7 +32,9 @@ TEST(alternatives, the_pieces_are_limited_by_the_mean_span) {
     beam_values b;
     b.precast_pieces = c.pieces;
     b.m_span_gov = 60;
-    b.alt_spans = {.m_span_largest = 100, .m_span_deflection = 80, .l_span_deflection = 7,
+    b.alt_spans = {.m_span_largest = 100,
+                   .m_span_deflection = 80,
+                   .l_span_deflection = 7,
                    .l_span_longest = 9};
     alternative_values a;
     limit_pieces(b, c.spans, c.length, a);
@@ -68,7 +70,9 @@ TEST(alternatives, the_girders_take_the_largest_moment_and_the_deflection_span) 
     b.precast_pieces = c.pieces;
     b.m_support_gov = 200;
     b.v_gov = 100;
-    b.alt_spans = {.m_span_largest = 150, .m_span_deflection = 120, .l_span_deflection = 10,
+    b.alt_spans = {.m_span_largest = 150,
+                   .m_span_deflection = 120,
+                   .l_span_deflection = 10,
                    .l_span_longest = 12};
     alternative_values a;
     limit_pieces(b, 4, 32, a);
@@ -134,7 +138,7 @@ class final_sequence : public beam_in_temporary_folder {
     beam_program program;
     prepare_report_texts(program.texts);
     const long raised_before = runtime_errors().raised_count;
-    concrete_cost_comparison(program);
+    concrete_cost_comparison_or_refuse(program);
     alternative_materials_estimate(program);
     install_error_handler(recording_handler);
     EXPECT_EQ(runtime_errors().raised_count, raised_before);
@@ -349,8 +353,8 @@ TEST_F(final_sequence, forces_beyond_20_girders_print_the_not_met_lines) {
   // every table (HEM at most 6000 cm4), and a timber beam W = 1e7 x 0.9 /
   // 20 / 1.4 = 321 429 cm3, b 20: sqrt(96 429) = 311 cm > 60. Both parts
   // keep their heads and basis lines, the footer follows.
-  write_files({" 100000 ", " 100000 ", " 8 ", " 100 ", " 32 ", " 100000 ", " 100000 ", " 8 ",
-               " 8 "});
+  write_files(
+      {" 100000 ", " 100000 ", " 8 ", " 100 ", " 32 ", " 100000 ", " 100000 ", " 8 ", " 8 "});
   run_final_sequence();
   EXPECT_EQ(read_bytes("TQ-DLT.she"),
             crlf_lines({
@@ -380,7 +384,9 @@ TEST(alternatives, the_loops_stop_at_20_girders) {
   // stops; a timber beam that no count can carry likewise.
   beam_values b;
   b.m_support_gov = 100000;
-  b.alt_spans = {.m_span_largest = 100000, .m_span_deflection = 100000, .l_span_deflection = 8,
+  b.alt_spans = {.m_span_largest = 100000,
+                 .m_span_deflection = 100000,
+                 .l_span_deflection = 8,
                  .l_span_longest = 8};
   b.v_gov = 100;
   b.precast_pieces = 1;

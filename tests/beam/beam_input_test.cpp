@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "beam_set_up.h"
 #include "beam_test_support.h"
 #include "material_file.h"
@@ -81,18 +83,49 @@ TEST_F(beam_input_file, a_span_count_outside_1_to_10_reads_no_span) {
     EXPECT_TRUE(recorded_errors().empty()) << count << ": no error-9 screens";
     EXPECT_TRUE(p.faults.found.empty()) << count << ": refused as a value, not as a line";
   }
-  // A mistyped count reads 0: no span is read, so the span lines add no
-  // faults of their own.
+}
+
+TEST_F(beam_input_file, the_lines_after_a_count_that_reads_no_span_are_still_checked) {
+  // A mistyped count reads 0, so no span is read; every line after it is
+  // checked as a value line below its label: one refusal names them all.
+  const std::string comma_count =
+      "Zeile 7 (Anzahl der Felder): \"3,0\" ist keine Zahl - Dezimalpunkt verwenden, nur "
+      "die Zahl in die Zeile";
+  const std::string comma_length =
+      "Zeile 25 (L [m]): \"5,00\" ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl in "
+      "die Zeile";
   beam_input in;
   in.spans = {span_input{}, span_input{}};
+  for (const auto& [count, span_1_length, messages] :
+       std::vector<std::tuple<std::string, std::string, std::vector<std::string>>>{
+           {"3,0", "6", {comma_count}},
+           {"3,0", "5,00", {comma_count, comma_length}},
+           // A count that reads as a number but gives no span: the lines
+           // after it are checked the same way.
+           {"2.5", "5,00", {comma_length}},
+           {"11", "5,00", {comma_length}},
+       }) {
+    SCOPED_TRACE(count + " / " + span_1_length);
+    in.span_count = count;
+    in.spans[0].l = span_1_length;
+    program_ = beam_program{};
+    const beam_program& p = read(beam_input_lines(in));
+    EXPECT_EQ(p.model.span_l[1], 0.0f) << "no span is read";
+    std::vector<std::string> found;
+    for (const input_fault& fault : p.faults.found) found.push_back(fault_text(fault));
+    EXPECT_EQ(found, messages);
+  }
+  // A lone line after the last pair is a label without its value line.
   in.span_count = "3,0";
+  in.spans[0].l = "6";
+  std::vector<std::string> lines = beam_input_lines(in);
+  lines.push_back("Feld 3: Stuetzweite L [m]:");
   program_ = beam_program{};
-  const beam_program& p = read(beam_input_lines(in));
-  EXPECT_EQ(p.model.span_l[1], 0.0f);
-  ASSERT_EQ(p.faults.found.size(), 1u);
-  EXPECT_EQ(fault_text(p.faults.found[0]),
-            "Zeile 7 (Anzahl der Felder): \"3,0\" ist keine Zahl - Dezimalpunkt verwenden, nur "
-            "die Zahl in die Zeile");
+  const std::vector<input_fault>& found = read(lines).faults.found;
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(fault_text(found[0]), comma_count);
+  EXPECT_EQ(fault_text(found[1]),
+            "Zeile 65 (Feld 3: Stuetzweite L [m]) fehlt: die Datei endet nach Zeile 64.");
 }
 
 TEST_F(beam_input_file, point_loads_add_their_magnitudes) {

@@ -49,8 +49,15 @@ class beam_passes : public beam_in_temporary_folder {
   std::vector<std::string> governing_record() const {
     const beam_values& b = pass_->beam;
     const std::string m_span = number_item(b.m_span_gov);
-    return {number_item(b.m_support_gov), m_span, " 6 ", number_item(b.v_gov), " 15 ", m_span,
-            m_span, " 6 ", " 6 "};
+    return {number_item(b.m_support_gov),
+            m_span,
+            " 6 ",
+            number_item(b.v_gov),
+            " 15 ",
+            m_span,
+            m_span,
+            " 6 ",
+            " 6 "};
   }
 
   std::unique_ptr<beam_program> pass_;
@@ -141,8 +148,8 @@ TEST_F(beam_passes, a_material_file_spoilt_after_pass_111_ends_the_run_where_it_
   write_lines("material.dat", materials);
   write_bytes("tq-dlt.123", " 222 \r\n");
   const std::vector<std::pair<const char*, void (*)(beam_program&)>> readers = {
-      {"a later pass", [](beam_program& p) { begin_pass(p, true); }},
-      {"the price comparison", [](beam_program& p) { concrete_cost_comparison(p); }},
+      {"a later pass", [](beam_program& p) { begin_pass_or_refuse(p, true); }},
+      {"the price comparison", [](beam_program& p) { concrete_cost_comparison_or_refuse(p); }},
   };
   for (const auto& [what, reader] : readers) {
     SCOPED_TRACE(what);
@@ -165,8 +172,10 @@ TEST_F(beam_work_files, values_come_back_rounded_to_seven_digits) {
   written.beam.concrete_m3_p1 = 1.23456789f;
   written.model.beam_length_total = 15;
   written.beam.m_span_gov = 123.456789f;
-  written.beam.alt_spans = {.m_span_largest = 234.567891f, .m_span_deflection = 98.7654321f,
-                            .l_span_deflection = 7.25f, .l_span_longest = 9.5f};
+  written.beam.alt_spans = {.m_span_largest = 234.567891f,
+                            .m_span_deflection = 98.7654321f,
+                            .l_span_deflection = 7.25f,
+                            .l_span_longest = 9.5f};
   write_pass_record(written, record_after_pass_111);
   write_governing_values(written);
   EXPECT_EQ(split_crlf_lines(read_bytes("TQ-DLT.bkb"))[2], " 1.234568 ");

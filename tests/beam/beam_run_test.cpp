@@ -13,8 +13,10 @@
 
 #include "beam_test_support.h"
 #include "cost_test_support.h"
+#include "input_refusal.h"
 #include "number_text.h"
 #include "program_folder_fixture.h"
+#include "stale_result_files.h"
 
 namespace {
 
@@ -91,16 +93,14 @@ listing_parts parts_of(const std::string& listing) {
 void expect_alternatives_heads_and_footer(const listing_parts& parts) {
   ASSERT_GE(parts.steel.size(), 7u);
   EXPECT_EQ(std::vector<std::string>(parts.steel.begin(), parts.steel.begin() + 6),
-            (std::vector<std::string>{"", "", ruler_66,
-                                      "KALKULATIONSRICHTWERTE STAHLTRAEGER als Alternative",
-                                      ruler_66,
-                                      "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300"}));
+            (std::vector<std::string>{
+                "", "", ruler_66, "KALKULATIONSRICHTWERTE STAHLTRAEGER als Alternative", ruler_66,
+                "Lastfall H  Materialguete S235  Durchbiegungsgrenze L/300"}));
   ASSERT_GE(parts.timber.size(), 7u);
-  EXPECT_EQ(
-      std::vector<std::string>(parts.timber.begin(), parts.timber.begin() + 6),
-      (std::vector<std::string>{"", "", ruler_66, "KALKULATIONSRICHTWERTE HOLZTRAEGER als Alternative",
-                                ruler_66,
-                                "Lastfall H   Materialguete NH S13 C30   Durchbiegungsgrenze L/300"}));
+  EXPECT_EQ(std::vector<std::string>(parts.timber.begin(), parts.timber.begin() + 6),
+            (std::vector<std::string>{
+                "", "", ruler_66, "KALKULATIONSRICHTWERTE HOLZTRAEGER als Alternative", ruler_66,
+                "Lastfall H   Materialguete NH S13 C30   Durchbiegungsgrenze L/300"}));
   EXPECT_EQ(parts.footer, (std::vector<std::string>{" ", ruler_66, project_line_7, " "}));
 }
 
@@ -148,9 +148,16 @@ class beam_run : public ::testing::Test {
   }
   void write_input(const beam_input& in) { write("kv_dlt.inp", beam_input_lines(in)); }
 
-  // Result and work files an aborted earlier run left behind.
+  // Result and work files an earlier run left behind, for a refused run.
   void leave_stale_files() {
-    for (const std::string& name : result_files) folder_.write_file(name, "stale\r\n");
+    plant_stale_result_files(folder_, result_files);
+    plant_stale_result_files(folder_, stale_work_files);
+  }
+
+  // The same as an aborted run leaves them: a pass number 333 in
+  // "tq-dlt.123" and work files that read as numbers.
+  void leave_files_of_an_aborted_run() {
+    leave_stale_files();
     write("tq-dlt.123", {" 333 "});
     for (std::size_t k = 1; k < stale_work_files.size(); ++k) {
       write(stale_work_files[k], {" 7 ", " 8 ", " 9 ", "stale"});
@@ -185,24 +192,28 @@ class beam_run : public ::testing::Test {
               std::string::npos);
   }
 
-  // The refusal screen under the head naming `files`, with the message rows
-  // in their order; every result and work file gone.
-  void expect_refusal(const program_run_result& run, const std::vector<std::string>& rows,
+  // The refusal screen under the head naming `files`, with the messages (each
+  // broken into its screen rows) in their order; every result and work file
+  // gone.
+  void expect_refusal(const program_run_result& run, const std::vector<std::string>& messages,
                       const std::string& files = "kv_dlt.inp") {
     EXPECT_EQ(run.exit_status, 2);
     EXPECT_NE(run.standard_output.find("A C H T U N G !  Eingabe-Fehler in " + files + "\n"),
               std::string::npos)
         << run.standard_output;
     std::size_t after = 0;
-    for (const std::string& row : rows) {
-      const std::size_t at = run.standard_output.find("     " + row + "\n", after);
-      EXPECT_NE(at, std::string::npos) << row << "\n" << run.standard_output;
-      if (at != std::string::npos) after = at + row.size();
+    for (const std::string& message : messages) {
+      for (const std::string& row : screen_message_lines(message)) {
+        const std::size_t at = run.standard_output.find("     " + row + "\n", after);
+        EXPECT_NE(at, std::string::npos) << row << "\n" << run.standard_output;
+        if (at != std::string::npos) after = at + row.size();
+      }
     }
     EXPECT_NE(run.standard_output.find("Der Durchlauftraeger wird nicht berechnet."),
               std::string::npos);
     EXPECT_EQ(run.standard_output.find("ACHTUNG ! Fehler"), std::string::npos) << "no error screen";
-    for (const std::string& name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+    expect_result_files_gone(folder_, result_files);
+    expect_result_files_gone(folder_, stale_work_files);
     EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{});
   }
 
@@ -218,7 +229,7 @@ TEST_F(beam_run, files_of_an_aborted_run_change_nothing) {
   // A stale "tq-dlt.123" with 333 and stale work files: the run still starts
   // with pass 111 and comes out as a clean one.
   write_input(t_beam());
-  leave_stale_files();
+  leave_files_of_an_aborted_run();
   expect_complete_run(folder_.run("beam"));
 }
 
@@ -247,21 +258,20 @@ TEST_F(beam_run, a_missing_price_file_prices_everything_at_0) {
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(occurrences(run.standard_output, "ACHTUNG ! Fehler"), 200);
   const listing_parts parts = parts_of(folder_.read_file("ergebnis.003"));
-  EXPECT_EQ(parts.prices,
-            (std::vector<std::string>{
-                " ",
-                "RICHTPREIS ORTBETON Preisdatenbank ",
-                ruler_66,
-                "Querschnitt     Schalung- Beton-   BSt-   Gesamtpreis  %  pro ldfm",
-                ruler_66,
-                "wie berechnet      0.00     0.00     0.00     0.00   100     0.00",
-                "10% niedriger      0.00     0.00     0.00     0.00     0     0.00",
-                "10% hoeher         0.00     0.00     0.00     0.00     0     0.00",
-                " ",
-                "RICHTPREIS FERTIGTEILE   3-teilig         Gesamtpreis  %  pro ldfm",
-                ruler_66,
-                "Fertigteile Material + Montage zusammen       0.00     0     0.00",
-            }));
+  EXPECT_EQ(parts.prices, (std::vector<std::string>{
+                              " ",
+                              "RICHTPREIS ORTBETON Preisdatenbank ",
+                              ruler_66,
+                              "Querschnitt     Schalung- Beton-   BSt-   Gesamtpreis  %  pro ldfm",
+                              ruler_66,
+                              "wie berechnet      0.00     0.00     0.00     0.00   100     0.00",
+                              "10% niedriger      0.00     0.00     0.00     0.00     0     0.00",
+                              "10% hoeher         0.00     0.00     0.00     0.00     0     0.00",
+                              " ",
+                              "RICHTPREIS FERTIGTEILE   3-teilig         Gesamtpreis  %  pro ldfm",
+                              ruler_66,
+                              "Fertigteile Material + Montage zusammen       0.00     0     0.00",
+                          }));
   expect_alternatives_heads_and_footer(parts);
   // The price rows of the alternatives, where they are printed.
   for (const std::vector<std::string>* part : {&parts.steel, &parts.timber}) {
@@ -480,51 +490,81 @@ beam_input two_spans() {
   return in;
 }
 
+// Each message begins with the line of the value it refuses (the labels of
+// beam_input_lines: lines 7, 9, 11 the count and the supports; span i's
+// values from line 25 + 20 (i - 1), two lines apart: L 25, B OG 27, H OG 29,
+// B 31, H 33, ..., x 43); a message about two lines stands on the first and
+// names the other.
 const std::vector<refusal_case> refusal_cases = {
     {"no span",
      with(two_spans(), [](beam_input& in) { in.span_count = "0"; }),
-     {"Anzahl der Felder 0 ist unzulaessig: erlaubt sind 1 bis 10."}},
+     {"Zeile 7 (Anzahl der Felder): Anzahl der Felder 0 ist unzulaessig: erlaubt ist eine "
+      "ganze Zahl von 1 bis 10."}},
     {"eleven spans",
      with(two_spans(), [](beam_input& in) { in.span_count = "11"; }),
-     {"Anzahl der Felder 11 ist unzulaessig: erlaubt sind 1 bis 10."}},
+     {"Zeile 7 (Anzahl der Felder): Anzahl der Felder 11 ist unzulaessig: erlaubt ist eine "
+      "ganze Zahl von 1 bis 10."}},
+    // 2.5 lies between 1 and 10: the bound says whole number.
     {"a broken count",
      with(two_spans(), [](beam_input& in) { in.span_count = "2.5"; }),
-     {"Anzahl der Felder 2.5 ist unzulaessig: erlaubt sind 1 bis 10."}},
+     {"Zeile 7 (Anzahl der Felder): Anzahl der Felder 2.5 ist unzulaessig: erlaubt ist eine "
+      "ganze Zahl von 1 bis 10."}},
     {"start code 3",
      with(two_spans(), [](beam_input& in) { in.start = "3"; }),
-     {"Lager am Traegeranfang 3 ist unzulaessig: erlaubt sind 0, 1 und 2."}},
+     {"Zeile 9 (Lager Anfang): Lager am Traegeranfang 3 ist unzulaessig: erlaubt sind 0, 1 und "
+      "2."}},
     {"end code -1",
      with(two_spans(), [](beam_input& in) { in.end = "-1"; }),
-     {"Lager am Traegerende -1 ist unzulaessig: erlaubt sind 0, 1 und 2."}},
+     {"Zeile 11 (Lager Ende): Lager am Traegerende -1 ist unzulaessig: erlaubt sind 0, 1 und "
+      "2."}},
     {"zero length",
      with(two_spans(), [](beam_input& in) { in.spans[1].l = "0"; }),
-     {"Feld 2: Stuetzweite L = 0 m ist unzulaessig: muss groesser als 0 sein."}},
+     {"Zeile 45 (L [m]): Feld 2: Stuetzweite L = 0 m ist unzulaessig: muss groesser als 0 "
+      "sein."}},
     {"zero web",
      with(two_spans(), [](beam_input& in) { in.spans[0].b = "0"; }),
-     {"Feld 1: Stegbreite B = 0 m ist unzulaessig: muss groesser als 0 sein."}},
+     {"Zeile 31 (B [m]): Feld 1: Stegbreite B = 0 m ist unzulaessig: muss groesser als 0 sein."}},
     {"depth 0.06 m",
      with(two_spans(), [](beam_input& in) { in.spans[0].h = "0.06"; }),
-     {"Feld 1: Hoehe H = 0.06 m ist unzulaessig: muss groesser als 0.06 m sein."}},
+     {"Zeile 33 (H [m]): Feld 1: Hoehe H = 0.06 m ist unzulaessig: muss groesser als 0.06 m "
+      "sein."}},
     {"flange as deep as the beam",
      with(two_spans(), [](beam_input& in) { in.spans[0].b_og = "1.2", in.spans[0].h_og = "0.5"; }),
-     {"Feld 1: H OG = 0.5 m ist unzulaessig: muss 0 bis unter H = 0.5 m sein."}},
+     {"Zeile 29 (H OG [m]): Feld 1: H OG = 0.5 m ist unzulaessig: muss 0 bis unter H = 0.5 m "
+      "(Zeile 33) sein."}},
     {"negative flange depth",
      with(two_spans(), [](beam_input& in) { in.spans[1].b_og = "1.2", in.spans[1].h_og = "-0.1"; }),
-     {"Feld 2: H OG = -0.1 m ist unzulaessig: muss 0 bis unter H = 0.5 m sein."}},
+     {"Zeile 49 (H OG [m]): Feld 2: H OG = -0.1 m ist unzulaessig: muss 0 bis unter H = 0.5 m "
+      "(Zeile 53) sein."}},
     {"point load beyond the span",
      with(two_spans(),
           [](beam_input& in) { in.spans[1].g_point = "10", in.spans[1].x_point = "6.5"; }),
-     {"Feld 2: Einzellast bei x = 6.5 m ist unzulaessig: erlaubt 0 bis L = 6 m."}},
+     {"Zeile 45 (L [m]): Feld 2: Einzellast bei x = 6.5 m (Zeile 63) ist unzulaessig: erlaubt 0 "
+      "bis L = 6 m."}},
     {"point load before the span",
      with(two_spans(),
           [](beam_input& in) { in.spans[0].q_point = "5", in.spans[0].x_point = "-1"; }),
-     {"Feld 1: Einzellast bei x = -1 m ist unzulaessig: erlaubt 0 bis L = 5 m."}},
-    {"all faults on one screen",
+     {"Zeile 43 (x [m]): Feld 1: Einzellast bei x = -1 m ist unzulaessig: erlaubt 0 bis L = 5 "
+      "m."}},
+    {"all faults in one refusal",
      with(two_spans(),
           [](beam_input& in) { in.end = "4", in.spans[0].l = "-5", in.spans[1].h = "0"; }),
-     {"Lager am Traegerende 4 ist unzulaessig: erlaubt sind 0, 1 und 2.",
-      "Feld 1: Stuetzweite L = -5 m ist unzulaessig: muss groesser als 0 sein.",
-      "Feld 2: Hoehe H = 0 m ist unzulaessig: muss groesser als 0.06 m sein."}},
+     {"Zeile 11 (Lager Ende): Lager am Traegerende 4 ist unzulaessig: erlaubt sind 0, 1 und 2.",
+      "Zeile 25 (L [m]): Feld 1: Stuetzweite L = -5 m ist unzulaessig: muss groesser als 0 "
+      "sein.",
+      "Zeile 53 (H [m]): Feld 2: Hoehe H = 0 m ist unzulaessig: muss groesser als 0.06 m "
+      "sein."}},
+    // The flange depth (line 29) is judged after the depth (line 33), and
+    // listed before it.
+    {"in line order",
+     with(two_spans(),
+          [](beam_input& in) {
+            in.spans[0].b_og = "1.2", in.spans[0].h_og = "0.16", in.spans[0].h = "0.05";
+          }),
+     {"Zeile 29 (H OG [m]): Feld 1: H OG = 0.16 m ist unzulaessig: muss 0 bis unter H = 0.05 m "
+      "(Zeile 33) sein.",
+      "Zeile 33 (H [m]): Feld 1: Hoehe H = 0.05 m ist unzulaessig: muss groesser als 0.06 m "
+      "sein."}},
     {"a cantilever without a fixed end",
      [] {
        beam_input in;
@@ -532,11 +572,12 @@ const std::vector<refusal_case> refusal_cases = {
        in.start = "0";
        return in;
      }(),
-     {"Das System ist verschieblich: ein Kragarm braucht am anderen",
-      "Traegerende eine Einspannung."}},
+     {"Zeile 9 (Lager Anfang): Das System ist verschieblich: ein Kragarm braucht am anderen "
+      "Traegerende eine Einspannung (Lager am Traegerende in Zeile 11)."}},
     {"loads beyond every number",
      with(two_spans(), [](beam_input& in) { in.g1 = "3E38"; }),
-     {"Das System ist nicht berechenbar:", "die Lasten ergeben keine endlichen Schnittgroessen."}},
+     {"Das System aus kv_dlt.inp ist nicht berechenbar: die Lasten ergeben keine endlichen "
+      "Schnittgroessen."}},
 };
 
 TEST_F(beam_run, meaningless_input_is_refused_before_any_result_file) {
@@ -563,19 +604,28 @@ TEST_F(beam_run, faulty_lines_and_files_are_refused_together_before_any_result_f
        "235",
        true,
        "kv_dlt.inp",
-       {"Zeile 45 (L [m]): \"6,0\" ist keine Zahl - Dezimalpunkt verwenden, nur die",
-        "Zahl in die Zeile"}},
+       {"Zeile 45 (L [m]): \"6,0\" ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl in die "
+        "Zeile"}},
+      {"a mistyped span count hides no faulty line after it",
+       with(t_beam(), [](beam_input& in) { in.span_count = "3,0", in.spans[0].l = "5,00"; }),
+       "235",
+       true,
+       "kv_dlt.inp",
+       {"Zeile 7 (Anzahl der Felder): \"3,0\" ist keine Zahl - Dezimalpunkt verwenden, nur die "
+        "Zahl in die Zeile",
+        "Zeile 25 (L [m]): \"5,00\" ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl in "
+        "die Zeile"}},
       {"two input lines, a material key and a table, in file and line order",
        with(t_beam(), [](beam_input& in) { in.g1 = "fuenf", in.spans[1].l = "6,0"; }),
        "240",
        false,
        "kv_dlt.inp, material.dat und HEM.dat",
-       {"kv_dlt.inp, Zeile 17 (g1 [kN/m2]): \"fuenf\" ist keine Zahl - Dezimalpunkt",
-        "verwenden, nur die Zahl in die Zeile",
-        "kv_dlt.inp, Zeile 45 (L [m]): \"6,0\" ist keine Zahl - Dezimalpunkt",
-        "verwenden, nur die Zahl in die Zeile",
-        "material.dat, Zeile 13 (Baustahl): Schluessel 240 gibt es nicht - zulaessig",
-        "sind 235, 355.",
+       {"kv_dlt.inp, Zeile 17 (g1 [kN/m2]): \"fuenf\" ist keine Zahl - Dezimalpunkt verwenden, "
+        "nur die Zahl in die Zeile",
+        "kv_dlt.inp, Zeile 45 (L [m]): \"6,0\" ist keine Zahl - Dezimalpunkt verwenden, nur die "
+        "Zahl in die Zeile",
+        "material.dat, Zeile 13 (Baustahl): Schluessel 240 gibt es nicht - zulaessig sind 235, "
+        "355.",
         "Die Profiltabelle HEM.dat fehlt im Programmordner."}},
   };
   for (const faulty_case& c : cases) {
@@ -620,6 +670,95 @@ TEST_F(beam_run, the_neighbours_of_the_bounds_are_designed) {
   }
 }
 
+// The transverse system hands the beam a f (g1 + g2) and a f (q1 + q2): a
+// negative spacing, factor or area load would turn those line loads round,
+// so each is refused on its line (lines 13 to 23).
+TEST_F(beam_run, a_negative_transverse_value_is_refused_on_its_line) {
+  const std::vector<refusal_case> cases = {
+      {"spacing a",
+       with(two_spans(), [](beam_input& in) { in.a = "-2"; }),
+       {"Zeile 13 (Achsmass a [m]): -2 - mindestens 0 m: ein negativer Achsabstand kehrte die "
+        "Lasten aus dem Quersystem um"}},
+      {"factor f",
+       with(two_spans(), [](beam_input& in) { in.f = "-1.1"; }),
+       {"Zeile 15 (Faktor Durchlaufwirkung): -1.1 - mindestens 0: ein negativer Faktor kehrte "
+        "die Lasten aus dem Quersystem um"}},
+      {"dead load g1",
+       with(two_spans(), [](beam_input& in) { in.g1 = "-4.5"; }),
+       {"Zeile 17 (g1 [kN/m2]): -4.5 - mindestens 0 kN/m2: eine negative Flaechenlast kehrte "
+        "die Lasten aus dem Quersystem um"}},
+      {"finishes g2",
+       with(two_spans(), [](beam_input& in) { in.g2 = "-1.5"; }),
+       {"Zeile 19 (g2 [kN/m2]): -1.5 - mindestens 0 kN/m2: eine negative Flaechenlast kehrte "
+        "die Lasten aus dem Quersystem um"}},
+      {"live load q1",
+       with(two_spans(), [](beam_input& in) { in.q1 = "-2"; }),
+       {"Zeile 21 (q1 [kN/m2]): -2 - mindestens 0 kN/m2: eine negative Flaechenlast kehrte "
+        "die Lasten aus dem Quersystem um"}},
+      {"partitions q2, the smallest negative step typed",
+       with(two_spans(), [](beam_input& in) { in.q2 = "-0.01"; }),
+       {"Zeile 23 (q2 [kN/m2]): -0.01 - mindestens 0 kN/m2: eine negative Flaechenlast kehrte "
+        "die Lasten aus dem Quersystem um"}},
+      {"two negatives (their product would be positive) and a span fault, in line order",
+       with(two_spans(),
+            [](beam_input& in) {
+              in.start = "5", in.a = "-2", in.g1 = "-4.5", in.spans[1].l = "0";
+            }),
+       {"Zeile 9 (Lager Anfang): Lager am Traegeranfang 5 ist unzulaessig: erlaubt sind 0, 1 und "
+        "2.",
+        "Zeile 13 (Achsmass a [m]): -2 - mindestens 0 m: ein negativer Achsabstand kehrte die "
+        "Lasten aus dem Quersystem um",
+        "Zeile 17 (g1 [kN/m2]): -4.5 - mindestens 0 kN/m2: eine negative Flaechenlast kehrte "
+        "die Lasten aus dem Quersystem um",
+        "Zeile 45 (L [m]): Feld 2: Stuetzweite L = 0 m ist unzulaessig: muss groesser als 0 "
+        "sein."}},
+  };
+  for (const refusal_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_input(c.input);
+    leave_stale_files();
+    expect_refusal(folder_.run("beam"), c.message);
+  }
+}
+
+// 0 keeps its meaning (no transverse system), and the span's own line and
+// point loads keep their sign: a negative one acts upward and is designed.
+TEST_F(beam_run, a_transverse_value_of_0_and_upward_span_loads_are_designed) {
+  struct designed_case {
+    const char* what;
+    beam_input input;
+    std::string dead, live;  // the line loads the transverse system hands over (kN/m)
+  };
+  const std::vector<designed_case> cases = {
+      // a f = 5 x 1.25 = 6.25: 6.25 x (5 + 1.5) = 40.625 -> 40.63, 6.25 x (2 + 1) = 18.75.
+      {"upward span loads",
+       with(two_spans(),
+            [](beam_input& in) {
+              in.spans[0].g_add = "-2", in.spans[1].q_point = "-5", in.spans[1].x_point = "3";
+            }),
+       "  40.63", "  18.75"},
+      // a = 0: no transverse system, 0 x 1.25 x ... = 0.
+      {"no spacing", with(two_spans(), [](beam_input& in) { in.a = "0"; }), "   0.00", "   0.00"},
+      // -0 is no negative value: it is 0.
+      {"a spacing typed -0", with(two_spans(), [](beam_input& in) { in.a = "-0"; }), "   0.00",
+       "   0.00"},
+      // 6.25 x (0 + 1.5) = 9.375 -> 9.38; 6.25 x (0 + 1) = 6.25.
+      {"no dead and live load of the slab",
+       with(two_spans(), [](beam_input& in) { in.g1 = "0", in.q1 = "0"; }), "   9.38", "   6.25"},
+  };
+  for (const designed_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_input(c.input);
+    const program_run_result run = folder_.run("beam");
+    EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+    const std::vector<std::string> lines = split_crlf_lines(folder_.read_file("ergebnis.003"));
+    EXPECT_TRUE(
+        has_line(lines, "Auf den DLT wirken staendige Lasten aus Quersystem " + c.dead + " KN/m"));
+    EXPECT_TRUE(
+        has_line(lines, "Auf den DLT wirken Nutzlasten aus Quersystem       " + c.live + " KN/m"));
+  }
+}
+
 TEST_F(beam_run, a_missing_input_file_is_refused_at_once) {
   leave_stale_files();
   expect_refusal(folder_.run("beam"), {"Die Eingabedatei kv_dlt.inp fehlt im Programmordner."});
@@ -637,9 +776,8 @@ TEST_F(beam_run, a_pass_number_that_cannot_be_carried_ends_the_run) {
   EXPECT_NE(run.standard_output.find(
                 "     Durchlaufnummer in tq-dlt.123 nicht lesbar - Berechnung abgebrochen."),
             std::string::npos);
-  for (const std::string& name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
-  EXPECT_FALSE(folder_.has_file("TQ-DLT.shw"));
-  EXPECT_FALSE(folder_.has_file("TQ-DLT.bkb"));
+  expect_result_files_gone(folder_, result_files);
+  expect_result_files_gone(folder_, {"TQ-DLT.shw", "TQ-DLT.bkb"});
 }
 
 }  // namespace

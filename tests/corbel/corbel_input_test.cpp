@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <ostream>
 
+#include "corbel_refusal.h"
 #include "corbel_test_support.h"
 
 namespace {
@@ -128,8 +129,26 @@ void PrintTo(const refusal_case& c, std::ostream* os) { *os << c.name; }
 
 class corbel_refusal_lines : public ::testing::TestWithParam<refusal_case> {};
 
-TEST_P(corbel_refusal_lines, name_each_meaningless_value) {
-  EXPECT_EQ(meaningless_input_lines(make_input(GetParam().input)), GetParam().lines);
+// Each fault begins with the line and label of the value it refuses (the
+// labels of input_lines: the dynamic answer on line 11, then F 13, KB 15,
+// a 17, H1 19, H2 21, SB 23).
+TEST_P(corbel_refusal_lines, name_each_meaningless_value_on_its_line) {
+  corbel_program program;
+  program.input = make_input(GetParam().input);
+  typed_corbel_input& typed = program.typed;
+  typed.dynamic_answer = {"Dynamische Last (111 = ja):", 11, GetParam().input.dynamic_code};
+  typed.load_f = {"Last F [kN]:", 13};
+  typed.kb = {"Konsol-Breite KB [cm]:", 15};
+  typed.a = {"Abstand der Last a [cm]:", 17};
+  typed.h1 = {"Konsol-Hoehe H1 [cm]:", 19};
+  typed.h2 = {"Voute-Hoehe H2 [cm]:", 21};
+  typed.sb = {"Stuetzen-Breite SB [cm]:", 23};
+  std::vector<std::string> messages;
+  for (const input_fault& fault : meaningless_input_faults(program).found) {
+    EXPECT_EQ(fault.file_name, corbel_input_name);
+    messages.push_back(fault_text(fault));
+  }
+  EXPECT_EQ(messages, GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,22 +158,39 @@ INSTANTIATE_TEST_SUITE_P(
         // A negative load is designed as |F|; the smallest depth above 8 cm.
         refusal_case{"negative load", {-100, 0, 30, 15, 40, 0, 30}, {}},
         refusal_case{"h 8.5", {100, 0, 30, 15, 8, 1, 30}, {}},
+        refusal_case{"dynamic load 111", {100, 111, 30, 15, 40, 0, 30}, {}},
+        // Only 111 doubles the load: a 1 meant as yes would design half of it.
+        refusal_case{"dynamic answer 1",
+                     {100, 1, 30, 15, 40, 0, 30},
+                     {"Zeile 11 (Dynamische Last (111 = ja)): 1 - zulaessig sind 111 (ja) und 0 "
+                      "(nein)"}},
         refusal_case{"no load",
                      {0, 111, 30, 15, 40, 0, 30},
-                     {"Belastung F 0 KN ist unzulaessig: die Last darf nicht 0 sein."}},
+                     {"Zeile 13 (Last F [kN]): Belastung F 0 KN ist unzulaessig: die Last darf "
+                      "nicht 0 sein."}},
         refusal_case{"every dimension",
                      {100, 0, 0, -15, 0, -2, -1},
-                     {"Konsol-Breite KB 0 cm ist unzulaessig: sie muss groesser als 0 sein.",
-                      "Abstand A -15 cm ist unzulaessig: er muss groesser als 0 sein.",
-                      "Konsol-Hoehe H1 0 cm ist unzulaessig: sie muss groesser als 0 sein.",
-                      "Voute-Hoehe H2 -2 cm ist unzulaessig: sie darf nicht negativ sein.",
-                      "Stuetzen-Breite SB -1 cm ist unzulaessig: sie muss groesser als 0 sein."}},
-        // h = 6 + 4 / 2 = 8: h' = 4 = d1, the compression-steel lever arm is 0.
+                     {"Zeile 15 (Konsol-Breite KB [cm]): Konsol-Breite KB 0 cm ist unzulaessig: "
+                      "sie muss groesser als 0 sein.",
+                      "Zeile 17 (Abstand der Last a [cm]): Abstand A -15 cm ist unzulaessig: er "
+                      "muss groesser als 0 sein.",
+                      "Zeile 19 (Konsol-Hoehe H1 [cm]): Konsol-Hoehe H1 0 cm ist unzulaessig: "
+                      "sie muss groesser als 0 sein.",
+                      "Zeile 21 (Voute-Hoehe H2 [cm]): Voute-Hoehe H2 -2 cm ist unzulaessig: sie "
+                      "darf nicht negativ sein.",
+                      "Zeile 23 (Stuetzen-Breite SB [cm]): Stuetzen-Breite SB -1 cm ist "
+                      "unzulaessig: sie muss groesser als 0 sein."}},
+        // h = 6 + 4 / 2 = 8: h' = 4 = d1, the compression-steel lever arm is
+        // 0. A message about H1 and H2 stands on the line of H1 and names H2's.
         refusal_case{"h 8",
                      {100, 0, 30, 15, 6, 4, 30},
-                     {"Konsolhoehe H1 + H2/2 = 8 cm ist zu klein (erlaubt: ueber 8 cm)."}},
-        refusal_case{"h 7.5",
-                     {100, 0, 30, 15, 7.5f, 0, 30},
-                     {"Konsolhoehe H1 + H2/2 = 7.5 cm ist zu klein (erlaubt: ueber 8 cm)."}}));
+                     {"Zeile 19 (Konsol-Hoehe H1 [cm]): Konsolhoehe H1 + H2/2 = 8 cm ist zu "
+                      "klein (erlaubt: ueber 8 cm; H2 in Zeile 21)."}},
+        refusal_case{"h 7.5 beside a load of 0, in line order",
+                     {0, 0, 30, 15, 7.5f, 0, 30},
+                     {"Zeile 13 (Last F [kN]): Belastung F 0 KN ist unzulaessig: die Last darf "
+                      "nicht 0 sein.",
+                      "Zeile 19 (Konsol-Hoehe H1 [cm]): Konsolhoehe H1 + H2/2 = 7.5 cm ist zu "
+                      "klein (erlaubt: ueber 8 cm; H2 in Zeile 21)."}}));
 
 }  // namespace

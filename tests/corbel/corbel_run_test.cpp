@@ -23,6 +23,8 @@
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 #include "program_run_test.h"
+#include "screen_words.h"
+#include "stale_result_files.h"
 
 namespace {
 
@@ -114,8 +116,8 @@ const std::array<const char*, 3> no_wall_mat = {"0", "0", "0"};
 const std::array<const char*, 8> no_element = {"0", "0", "0", "0", "0", "0", "0", "0"};
 
 // Cover, listing, sketch, picture, CAD file: what a refusal removes.
-const std::array<const char*, 5> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
-                                                 "kv-konso.jpg", "kv_konso.aus"};
+const std::vector<std::string> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
+                                               "kv-konso.jpg", "kv_konso.aus"};
 
 std::string picture(int type) { return "kv-kons" + std::to_string(type) + ".jpg"; }
 
@@ -160,9 +162,7 @@ class corbel_run : public program_run_test {
 
   // Results of an earlier run, and the sketch of another program: each run
   // must replace or remove them.
-  void leave_stale_results() {
-    for (const char* name : result_files) folder_.write_file(name, std::string("old ") + name);
-  }
+  void leave_stale_results() { plant_stale_result_files(folder_, result_files); }
 
   static std::string expected_cover() {
     return cover_file(warehouse_project, "Pos. 7" + blanks(14), "Konsole Achse B" + blanks(51));
@@ -804,9 +804,7 @@ TEST_P(corbel_refusal, removes_old_results_and_ends_early) {
   EXPECT_TRUE(words_in_order(result.standard_output,
                              {GetParam().message, "Die Konsole wird nicht berechnet."}));
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0) << result.standard_output;
-  for (const char* name : result_files) {
-    EXPECT_FALSE(folder_.has_file(name)) << name;
-  }
+  expect_result_files_gone(folder_, result_files);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -823,25 +821,58 @@ INSTANTIATE_TEST_SUITE_P(
                     "(nein)"},
         refused_run{"no load",
                     {"0", "0", "30", "15", "40", "0", "30"},
-                    "Belastung F 0 KN ist unzulaessig: die Last darf nicht 0 sein."},
+                    "Zeile 13 (Last F [kN]): Belastung F 0 KN ist unzulaessig: die Last darf "
+                    "nicht 0 sein."},
         refused_run{"no width",
                     {"0", "100", "0", "15", "40", "0", "30"},
-                    "Konsol-Breite KB 0 cm ist unzulaessig: sie muss groesser als 0 sein."},
+                    "Zeile 15 (Konsol-Breite KB [cm]): Konsol-Breite KB 0 cm ist unzulaessig: "
+                    "sie muss groesser als 0 sein."},
         refused_run{"load at the face",
                     {"0", "100", "30", "0", "40", "0", "30"},
-                    "Abstand A 0 cm ist unzulaessig: er muss groesser als 0 sein."},
+                    "Zeile 17 (Abstand der Last a [cm]): Abstand A 0 cm ist unzulaessig: er "
+                    "muss groesser als 0 sein."},
         refused_run{"no height",
                     {"0", "100", "30", "15", "0", "0", "30"},
-                    "Konsol-Hoehe H1 0 cm ist unzulaessig: sie muss groesser als 0 sein."},
+                    "Zeile 19 (Konsol-Hoehe H1 [cm]): Konsol-Hoehe H1 0 cm ist unzulaessig: sie "
+                    "muss groesser als 0 sein."},
         refused_run{"negative haunch",
                     {"0", "100", "30", "15", "40", "-5", "30"},
-                    "Voute-Hoehe H2 -5 cm ist unzulaessig: sie darf nicht negativ sein."},
+                    "Zeile 21 (Voute-Hoehe H2 [cm]): Voute-Hoehe H2 -5 cm ist unzulaessig: sie "
+                    "darf nicht negativ sein."},
         refused_run{"no column",
                     {"0", "100", "30", "15", "40", "0", "0"},
-                    "Stuetzen-Breite SB 0 cm ist unzulaessig: sie muss groesser als 0 sein."},
+                    "Zeile 23 (Stuetzen-Breite SB [cm]): Stuetzen-Breite SB 0 cm ist "
+                    "unzulaessig: sie muss groesser als 0 sein."},
         refused_run{"depth 8 cm",
                     {"0", "100", "30", "15", "8", "0", "30"},
-                    "Konsolhoehe H1 + H2/2 = 8 cm ist zu klein (erlaubt: ueber 8 cm)."}));
+                    "Zeile 19 (Konsol-Hoehe H1 [cm]): Konsolhoehe H1 + H2/2 = 8 cm ist zu klein "
+                    "(erlaubt: ueber 8 cm; H2 in Zeile 21)."},
+        // A negative distance: its message begins with its line.
+        refused_run{"negative distance",
+                    {"0", "100", "30", "-15", "40", "0", "30"},
+                    "Zeile 17 (Abstand der Last a [cm]): Abstand A -15 cm ist unzulaessig: er "
+                    "muss groesser als 0 sein."}));
+
+// Several values in one refusal, in line order: the answer (line 11), the
+// load (13), the distance (17), the depth H1 + H2/2 on H1's line (19) and
+// the column (23).
+TEST_F(corbel_run, every_refused_value_is_named_in_line_order) {
+  use_material(b25_bst500);
+  write_input({"2", "0", "30", "-15", "6", "0", "0"});
+  leave_stale_results();
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_TRUE(words_in_order(
+      result.standard_output,
+      {"Eingabe-Fehler in kv_Konso.inp",
+       "Zeile 11 (Dynamische Last (111 = ja)): 2 - zulaessig sind 111 (ja) und 0 (nein)",
+       "Zeile 13 (Last F [kN]): Belastung F 0 KN ist unzulaessig",
+       "Zeile 17 (Abstand der Last a [cm]): Abstand A -15 cm ist unzulaessig",
+       "Zeile 19 (Konsol-Hoehe H1 [cm]): Konsolhoehe H1 + H2/2 = 6 cm ist zu klein",
+       "Zeile 23 (Stuetzen-Breite SB [cm]): Stuetzen-Breite SB 0 cm ist unzulaessig",
+       "Die Konsole wird nicht berechnet."}));
+  expect_result_files_gone(folder_, result_files);
+}
 
 // The dynamic-load answers that design: 111 (also typed "111.0") doubles F
 // 100 to 200 with the surcharge line, 0 or an empty line leaves it.
@@ -880,7 +911,7 @@ TEST_F(corbel_run, missing_input_file_is_refused_before_reading) {
             std::string::npos)
       << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0) << result.standard_output;
-  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, result_files);
 }
 
 // A comma in the column's name would leave the rest of the line for the
@@ -921,9 +952,7 @@ TEST_F(corbel_run, a_comma_in_a_text_and_a_cut_file_are_refused_and_a_mended_run
           << result.standard_output;
     }
     EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0) << result.standard_output;
-    for (const char* stale : result_files) {
-      EXPECT_FALSE(folder_.has_file(stale)) << stale;
-    }
+    expect_result_files_gone(folder_, result_files);
   }
   write_input({"0", "100", "30", "15", "40", "0", "30"});
   const program_run_result mended = run();
@@ -958,7 +987,7 @@ TEST_F(corbel_run, faulty_lines_of_the_input_and_material_files_are_refused_toge
   }
   EXPECT_EQ(screen.find("unzulaessig"), std::string::npos) << screen;
   EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0) << screen;
-  for (const char* name : result_files) EXPECT_FALSE(folder_.has_file(name)) << name;
+  expect_result_files_gone(folder_, result_files);
 }
 
 // The staircase saves its sketch "ergebnis.bmp" beside its listing; a corbel

@@ -52,12 +52,12 @@ class overhang_clamp : public ::testing::TestWithParam<clamp_case> {};
 TEST_P(overhang_clamp, cuts_to_half_the_elastic_length_plus_one_cm) {
   ground_slab_values slab;
   slab.entered_overhang = GetParam().overhang_m;
-  slab.overhang = 0.05F;          // what an earlier pass left
-  slab.overhang_corrected = 111;  // and its mark
+  slab.overhang = 0.05F;           // what an earlier pass left
+  slab.overhang_corrected = true;  // and its mark
   slab.elastic_length = GetParam().elastic_length_m;
   clamp_overhang(slab);
   EXPECT_FLOAT_EQ(slab.overhang, GetParam().expected_m) << GetParam().why;
-  EXPECT_EQ(slab.overhang_corrected, GetParam().marked ? 111 : 0) << GetParam().why;
+  EXPECT_EQ(slab.overhang_corrected, GetParam().marked) << GetParam().why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,6 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.51 > 0.5: INT(50 + 1) / 100 = 0.51 m, the clamp keeps it: no mark.
         clamp_case{0.51F, 1.0F, 0.51F, false, "one cm beyond half"},
         clamp_case{3.0F, 2.0F, 1.01F, true, "far beyond: INT(100 + 1) / 100"},
+        // 0.67 > 1.33 / 2 = 0.665: INT(66.5 + 1) / 100 = 0.67 m, the typed
+        // 67 cm: no mark; a typed 66.5 cm (0.665 > 0.66) becomes INT(66 + 1)
+        // = 67 cm, marked.
+        clamp_case{0.67F, 1.33F, 0.67F, false, "a typed 67 cm at the cut"},
+        clamp_case{0.665F, 1.32F, 0.67F, true, "a typed 66.5 cm cut to whole cm"},
         clamp_case{0, 1.0F, 0, false, "no overhang"}));
 
 TEST(overhang_clamp, every_pass_clamps_the_entered_overhang) {
@@ -83,16 +88,16 @@ TEST(overhang_clamp, every_pass_clamps_the_entered_overhang) {
   slab.elastic_length = 1.234F;
   clamp_overhang(slab);
   EXPECT_FLOAT_EQ(slab.overhang, 0.62F);
-  EXPECT_EQ(slab.overhang_corrected, 111);
+  EXPECT_TRUE(slab.overhang_corrected);
   slab.elastic_length = 1.6F;
   clamp_overhang(slab);
   EXPECT_FLOAT_EQ(slab.overhang, 0.80F);
-  EXPECT_EQ(slab.overhang_corrected, 0);  // the listing shows the entered value
+  EXPECT_FALSE(slab.overhang_corrected);  // the listing shows the entered value
   // And back: a shorter elastic length clamps it again, INT(50 + 1) / 100.
   slab.elastic_length = 1.0F;
   clamp_overhang(slab);
   EXPECT_FLOAT_EQ(slab.overhang, 0.51F);
-  EXPECT_EQ(slab.overhang_corrected, 111);
+  EXPECT_TRUE(slab.overhang_corrected);
 }
 
 }  // namespace

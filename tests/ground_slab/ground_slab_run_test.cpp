@@ -29,6 +29,8 @@
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 #include "program_run_test.h"
+#include "screen_words.h"
+#include "stale_result_files.h"
 
 namespace {
 
@@ -42,7 +44,13 @@ struct slab_input {
   int subgrade_modulus = 50000;          // kN/m3
   int allowable_pressure = 200;          // kN/m2
   const char* answer = nullptr;          // in place of "ja" / "nein"
+  const char* wall_type_text = nullptr;  // in place of wall_type
 };
+
+// What a refusal removes: cover, listing, a sketch another program left and
+// the system picture.
+const std::vector<std::string> slab_result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
+                                                    "kv-bopla.jpg"};
 
 class ground_slab_run : public program_run_test {
  protected:
@@ -81,7 +89,8 @@ class ground_slab_run : public program_run_test {
          in.thickness_text != nullptr ? in.thickness_text : std::to_string(in.thickness_cm),
          "Bettungsmodul [kN/m3]", std::to_string(in.subgrade_modulus), "zul. Bodenpressung [kN/m2]",
          std::to_string(in.allowable_pressure), "Streckenlast Vk [kN/m]",
-         std::to_string(in.wall_load), "Wandtyp (1 bis 5)", std::to_string(in.wall_type),
+         std::to_string(in.wall_load), "Wandtyp (1 bis 5)",
+         in.wall_type_text != nullptr ? in.wall_type_text : std::to_string(in.wall_type),
          "Ueberstand [cm]", std::to_string(in.overhang_cm), "Automatische Plattendicke (ja/nein)",
          answer});
   }
@@ -985,7 +994,7 @@ TEST_F(ground_slab_run, din_1045_88_keys_without_a_row_are_refused_and_b55_is_de
   folder_.write_file("preise.dat", price_file(true));
   use_standard(standard::din_1045_88, "503", "16", "300");
   write_input({2, 20, 100, 0, false});
-  leave_stale_picture();
+  plant_stale_result_files(folder_, slab_result_files);
   const program_run_result refused = run();
   EXPECT_EQ(refused.exit_status, 2);
   for (const char* line :
@@ -995,8 +1004,7 @@ TEST_F(ground_slab_run, din_1045_88_keys_without_a_row_are_refused_and_b55_is_de
     EXPECT_NE(refused.standard_output.find(line), std::string::npos) << line << "\n"
                                                                      << refused.standard_output;
   }
-  EXPECT_FALSE(folder_.has_file("kv-bopla.jpg"));
-  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
+  expect_result_files_gone(folder_, slab_result_files);
 
   use_standard(standard::din_1045_88, "503", "55", "500");
   leave_stale_picture();
@@ -1053,43 +1061,73 @@ class ground_slab_refusal : public ground_slab_run,
 TEST_P(ground_slab_refusal, removes_old_results_and_ends_early) {
   use_standard(standard::din_1045_88);
   write_input(GetParam().input);
-  folder_.write_file("ergebnis.001", "old cover");
-  folder_.write_file("ergebnis.003", "old listing");
-  leave_stale_picture();
+  plant_stale_result_files(folder_, slab_result_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
-  EXPECT_NE(result.standard_output.find(GetParam().message), std::string::npos)
-      << result.standard_output;
-  EXPECT_FALSE(folder_.has_file("ergebnis.001"));
-  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
-  EXPECT_FALSE(folder_.has_file("kv-bopla.jpg"));
+  EXPECT_TRUE(
+      words_in_order(result.standard_output, {"Eingabe-Fehler in kv_bopla.inp", GetParam().message,
+                                              "Die Bodenplatte wird nicht berechnet."}));
+  expect_result_files_gone(folder_, slab_result_files);
 }
 
+// Each message begins with the line and label of the value it refuses
+// (write_input: thickness line 7, wall load 13, wall type 15, overhang 17).
 INSTANTIATE_TEST_SUITE_P(
     cases, ground_slab_refusal,
     ::testing::Values(
         refused_input{"wall type",
                       {7, 20, 100, 0, false},
-                      "Wandtyp 7 ist unzulaessig: erlaubt sind 1 bis 5."},
+                      "Zeile 15 (Wandtyp (1 bis 5)): Wandtyp 7 ist unzulaessig: erlaubt ist eine "
+                      "ganze Zahl von 1 bis 5."},
+        // 2.5 lies between 1 and 5: the bound says whole number.
+        refused_input{"wall type between two types",
+                      {2, 20, 100, 0, false, nullptr, 50000, 200, nullptr, "2.5"},
+                      "Zeile 15 (Wandtyp (1 bis 5)): Wandtyp 2.5 ist unzulaessig: erlaubt ist "
+                      "eine ganze Zahl von 1 bis 5."},
         refused_input{"thickness",
                       {2, 0, 100, 0, false},
-                      "Plattendicke 0 cm ist unzulaessig: sie muss groesser als 0 sein."},
+                      "Zeile 7 (Plattendicke [cm]): Plattendicke 0 cm ist unzulaessig: sie muss "
+                      "groesser als 0 sein."},
         // Effective depth d - d1 (d1 = 3 cm up to 12 cm) not above 0: a
         // thickness typed in metres used to pass with d' = -2.8 cm.
         refused_input{"thickness in metres",
                       {2, 0, 100, 0, false, "0.2"},
-                      "Plattendicke 0.2 cm ist unzulaessig: sie muss groesser als 3 cm sein."},
+                      "Zeile 7 (Plattendicke [cm]): Plattendicke 0.2 cm ist unzulaessig: sie "
+                      "muss groesser als 3 cm sein."},
         refused_input{"thickness below the edge distance",
                       {2, 2, 100, 0, false},
-                      "Plattendicke 2 cm ist unzulaessig: sie muss groesser als 3 cm sein."},
+                      "Zeile 7 (Plattendicke [cm]): Plattendicke 2 cm ist unzulaessig: sie muss "
+                      "groesser als 3 cm sein."},
         // A negative overhang used to print "%-500.00 cm Ueberstand".
         refused_input{"negative overhang",
                       {4, 20, 100, -1, false},
-                      "Ueberstand -1 cm ist unzulaessig: er darf nicht negativ sein."},
+                      "Zeile 17 (Ueberstand [cm]): Ueberstand -1 cm ist unzulaessig: er darf "
+                      "nicht negativ sein."},
         // A negative wall load used to be designed like the positive one.
         refused_input{"negative wall load",
                       {2, 20, -100, 0, false},
-                      "Streckenlast Vk -100 kN/m ist unzulaessig: sie darf nicht negativ sein."}));
+                      "Zeile 13 (Streckenlast Vk [kN/m]): Streckenlast Vk -100 kN/m ist "
+                      "unzulaessig: sie darf nicht negativ sein."}));
+
+// Several values: one refusal, in line order (the wall type on line 15 was
+// named first once), the answer last.
+TEST_F(ground_slab_run, every_refused_value_is_named_in_line_order) {
+  use_standard(standard::din_1045_88);
+  write_input({2, 0, -100, -1, false, nullptr, 50000, 200, "naja", "2.5"});
+  plant_stale_result_files(folder_, slab_result_files);
+  const program_run_result result = run();
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_TRUE(words_in_order(
+      result.standard_output,
+      {"Eingabe-Fehler in kv_bopla.inp",
+       "Zeile 7 (Plattendicke [cm]): Plattendicke 0 cm ist unzulaessig",
+       "Zeile 13 (Streckenlast Vk [kN/m]): Streckenlast Vk -100 kN/m ist unzulaessig",
+       "Zeile 15 (Wandtyp (1 bis 5)): Wandtyp 2.5 ist unzulaessig",
+       "Zeile 17 (Ueberstand [cm]): Ueberstand -1 cm ist unzulaessig",
+       "Zeile 19 (Automatische Plattendicke (ja/nein)): \"naja\" - zulaessig sind ja und nein",
+       "Die Bodenplatte wird nicht berechnet."}));
+  expect_result_files_gone(folder_, slab_result_files);
+}
 
 // The answer to "Automatische Plattendicke" as typed: "ja" or "nein" in
 // any letter case with blanks around, empty for "nein"; any other text is
@@ -1116,7 +1154,7 @@ TEST_P(ground_slab_answer, takes_ja_or_nein_and_refuses_any_other_text) {
   const answer_run_case& c = GetParam();
   use_standard(standard::din_1045_88);
   write_input({c.wall_type, 20, 100, 0, false, nullptr, 50000, 200, c.answer});
-  leave_stale_picture();
+  plant_stale_result_files(folder_, slab_result_files);
   const program_run_result result = run();
   if (c.refusal.empty()) {
     EXPECT_EQ(result.exit_status, 0) << result.standard_output;
@@ -1128,8 +1166,7 @@ TEST_P(ground_slab_answer, takes_ja_or_nein_and_refuses_any_other_text) {
   words.insert(words.end(), c.refusal.begin(), c.refusal.end());
   words.push_back("Die Bodenplatte wird nicht berechnet.");
   EXPECT_TRUE(words_in_order(result.standard_output, words));
-  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
-  EXPECT_FALSE(folder_.has_file("kv-bopla.jpg"));
+  expect_result_files_gone(folder_, slab_result_files);
 }
 
 const std::string raised_to_25 = "   Plattendicke            25.00 cm    (korrigierte Eingabe)";
@@ -1156,7 +1193,8 @@ INSTANTIATE_TEST_SUITE_P(
                       answer_run_case{"Ja bitte",
                                       7,
                                       "",
-                                      {"Wandtyp 7 ist unzulaessig: erlaubt sind 1 bis 5.",
+                                      {"Zeile 15 (Wandtyp (1 bis 5)): Wandtyp 7 ist unzulaessig: "
+                                       "erlaubt ist eine ganze Zahl von 1 bis 5.",
                                        answer_refusal("Ja bitte")}}));
 
 TEST_F(ground_slab_run, smallest_thickness_with_an_effective_depth_is_designed) {
@@ -1201,14 +1239,13 @@ TEST_F(ground_slab_run, missing_input_file_is_refused) {
   // Without "kv_bopla.inp" every value would stay 0 and the punching check
   // would divide by a laying length of 0 for ever.
   use_standard(standard::din_1045_88);
-  folder_.write_file("ergebnis.003", "old listing");
+  plant_stale_result_files(folder_, slab_result_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_NE(result.standard_output.find("Die Eingabedatei kv_bopla.inp fehlt im Programmordner."),
             std::string::npos)
       << result.standard_output;
-  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
-  EXPECT_FALSE(folder_.has_file("ergebnis.001"));
+  expect_result_files_gone(folder_, slab_result_files);
 }
 
 }  // namespace
@@ -1228,16 +1265,8 @@ class ground_slab_faulty_files : public ground_slab_run {
                          "Streckenlast Vk [kN/m]", wall_load, "Wandtyp (1 bis 5)", "2",
                          "Ueberstand [cm]", "0", "Automatische Plattendicke (ja/nein)", answer});
   }
-  void plant_stale_results() {
-    for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-bopla.jpg"}) {
-      folder_.write_file(name, "stale");
-    }
-  }
-  void expect_stale_results_gone() const {
-    for (const char* name : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-bopla.jpg"}) {
-      EXPECT_FALSE(folder_.has_file(name)) << name;
-    }
-  }
+  void plant_stale_results() { plant_stale_result_files(folder_, slab_result_files); }
+  void expect_stale_results_gone() const { expect_result_files_gone(folder_, slab_result_files); }
 };
 
 TEST_F(ground_slab_faulty_files, every_faulty_line_of_both_files_is_named_in_one_run) {
@@ -1297,12 +1326,13 @@ TEST_F(ground_slab_faulty_files, the_standard_line_must_name_a_standard_and_unus
   plant_stale_results();
   const program_run_result refused = run();
   EXPECT_EQ(refused.exit_status, 2);
-  EXPECT_TRUE(words_in_order(refused.standard_output,
-                             {"Eingabe-Fehler in material.dat",
-                              "Zeile 3: \"DIN EN 1992\" waehlt keine der beiden Normen - zulaessig sind \"DIN "
-                              "1045-1 / DIN EN 1992\" (ein Text mit \"-1\") und \"DIN 1045-88\" "
-                              "(ein Text mit \"88\")",
-                              "Die Bodenplatte wird nicht berechnet."}));
+  EXPECT_TRUE(words_in_order(
+      refused.standard_output,
+      {"Eingabe-Fehler in material.dat",
+       "Zeile 3: \"DIN EN 1992\" waehlt keine der beiden Normen - zulaessig sind \"DIN "
+       "1045-1 / DIN EN 1992\" (ein Text mit \"-1\") und \"DIN 1045-88\" "
+       "(ein Text mit \"88\")",
+       "Die Bodenplatte wird nicht berechnet."}));
   expect_stale_results_gone();
 
   // DIN 1045-88 in force: the DIN 1045-1 steel 500 on line 11 has no row and

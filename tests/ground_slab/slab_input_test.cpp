@@ -5,7 +5,10 @@
 
 #include <cmath>
 #include <ostream>
+#include <utility>
+#include <vector>
 
+#include "slab_refusal.h"
 #include "slab_test_support.h"
 
 namespace {
@@ -33,21 +36,35 @@ TEST_F(slab_input_file, reads_head_and_seven_values_with_their_units) {
   EXPECT_FLOAT_EQ(slab.overhang, 0.35F);        // cm / 100 = m
   EXPECT_EQ(slab.auto_thickness_answer, "ja");  // without the blanks around it
   // The answer keeps its line and label for its refusal.
-  EXPECT_EQ(program.auto_thickness_line.line_number, 19);
-  EXPECT_EQ(program.auto_thickness_line.label, "Automatisch:");
+  EXPECT_EQ(program.typed.auto_thickness.line_number, 19);
+  EXPECT_EQ(program.typed.auto_thickness.label, "Automatisch:");
+  // So do the values: the wall type on line 15.
+  EXPECT_EQ(program.typed.wall_type.line_number, 15);
+  EXPECT_EQ(program.typed.wall_type.label, "Wandtyp:");
+  EXPECT_EQ(program.typed.overhang.value, 35);  // as typed, in cm
 }
 
 // An answer that is neither "ja" nor "nein" is refused naming its line,
-// label, text and the choices; the answers taken give no line.
-TEST(auto_thickness_answer_refusal, names_the_text_and_the_choices) {
+// label, text and the choices; the answers taken give no fault.
+TEST(auto_thickness_answer_fault, names_the_text_and_the_choices) {
   const std::string label = "Automatische Plattendicke (ja/nein)";
-  EXPECT_EQ(auto_thickness_answer_refusal({label, 19, "naja"}),
+  for (const auto& [typed, message] : std::vector<std::pair<std::string, std::string>>{
+           {"naja",
             "Zeile 19 (Automatische Plattendicke (ja/nein)): \"naja\" - zulaessig sind ja und "
-            "nein");
-  EXPECT_EQ(auto_thickness_answer_refusal({label, 19, "yes"}),
-            "Zeile 19 (Automatische Plattendicke (ja/nein)): \"yes\" - zulaessig sind ja und nein");
+            "nein"},
+           {"yes",
+            "Zeile 19 (Automatische Plattendicke (ja/nein)): \"yes\" - zulaessig sind ja und "
+            "nein"}}) {
+    input_faults faults;
+    add_auto_thickness_answer_fault({label, 19, typed}, faults);
+    ASSERT_EQ(faults.found.size(), 1u) << typed;
+    EXPECT_EQ(faults.found[0].file_name, "kv_bopla.inp");
+    EXPECT_EQ(fault_text(faults.found[0]), message);
+  }
   for (const char* taken : {"ja", "JA", " Nein ", ""}) {
-    EXPECT_EQ(auto_thickness_answer_refusal({label, 19, taken}), "") << taken;
+    input_faults faults;
+    add_auto_thickness_answer_fault({label, 19, taken}, faults);
+    EXPECT_TRUE(faults.found.empty()) << taken;
   }
 }
 
@@ -95,74 +112,111 @@ void PrintTo(const refusal_case& c, std::ostream* os) {
 
 class meaningless_input : public ::testing::TestWithParam<refusal_case> {};
 
-TEST_P(meaningless_input, is_named_value_by_value) {
-  ground_slab_values slab;
+// The values on their lines of kv_bopla.inp (labels of the sample file):
+// each fault begins with the line and label of the value it refuses.
+TEST_P(meaningless_input, is_named_value_by_value_on_its_line) {
+  ground_slab_program program;
+  ground_slab_values& slab = program.slab;
   slab.wall_type = GetParam().wall_type;
   slab.slab_thickness = GetParam().thickness;
   slab.subgrade_modulus = GetParam().subgrade;
   slab.allowable_pressure = GetParam().pressure;
   slab.wall_load = GetParam().wall_load;
   slab.overhang = GetParam().overhang;
-  EXPECT_EQ(meaningless_input_lines(slab), GetParam().lines);
+  typed_slab_input& typed = program.typed;
+  typed.thickness = {"Plattendicke [cm]", 7};
+  typed.subgrade_modulus = {"Bettungsmodul [kN/m3]", 9};
+  typed.allowable_pressure = {"zul. Bodenpressung [kN/m2]", 11};
+  typed.wall_load = {"Streckenlast Vk [kN/m]", 13};
+  typed.wall_type = {"Wandtyp (1 bis 5)", 15};
+  typed.overhang = {"Ueberstand [cm]", 17};
+  typed.auto_thickness = {"Automatische Plattendicke (ja/nein)", 19, "nein"};
+  std::vector<std::string> messages;
+  for (const input_fault& fault : meaningless_input_faults(program).found) {
+    EXPECT_EQ(fault.file_name, "kv_bopla.inp");
+    messages.push_back(fault_text(fault));
+  }
+  EXPECT_EQ(messages, GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     cases, meaningless_input,
-    ::testing::Values(
-        refusal_case{2, 20, 0.05F, 200, {}}, refusal_case{5, 3.5F, 0.001F, 0.1F, {}},
-        refusal_case{6, 20, 0.05F, 200, {"Wandtyp 6 ist unzulaessig: erlaubt sind 1 bis 5."}},
-        refusal_case{2.5F, 20, 0.05F, 200, {"Wandtyp 2.5 ist unzulaessig: erlaubt sind 1 bis 5."}},
-        refusal_case{0,
-                     0,
-                     0,
-                     0,
-                     {"Wandtyp 0 ist unzulaessig: erlaubt sind 1 bis 5.",
-                      "Plattendicke 0 cm ist unzulaessig: sie muss groesser als 0 sein.",
-                      "Bettungsmodul 0 kN/m3 ist unzulaessig: er muss groesser als 0 sein.",
-                      "zul. Bodenpressung 0 kN/m2 ist unzulaessig: sie muss groesser als 0 sein."}},
-        refusal_case{1,
-                     -20,
-                     -0.05F,
-                     200,
-                     {"Plattendicke -20 cm ist unzulaessig: sie muss groesser als 0 sein.",
-                      "Bettungsmodul -50000 kN/m3 ist unzulaessig: er muss groesser als 0 sein."}},
-        // Effective depth d - d1 with d1 = 3 cm up to 12 cm (the section
-        // design's edge distance): 0.2 - 3 = -2.8, 2 - 3 = -1, 3 - 3 = 0 are
-        // refused; the next 32-bit value above 3 cm leaves 2.4e-7 cm.
-        refusal_case{2,
-                     0.2F,
-                     0.05F,
-                     200,
-                     {"Plattendicke 0.2 cm ist unzulaessig: sie muss groesser als 3 cm sein."}},
-        refusal_case{2,
-                     2,
-                     0.05F,
-                     200,
-                     {"Plattendicke 2 cm ist unzulaessig: sie muss groesser als 3 cm sein."}},
-        refusal_case{2,
-                     3,
-                     0.05F,
-                     200,
-                     {"Plattendicke 3 cm ist unzulaessig: sie muss groesser als 3 cm sein."}},
-        refusal_case{2, std::nextafter(3.0F, 4.0F), 0.05F, 200, {}},
-        // A wall load of 0 designs nothing and stays; a negative one would be
-        // designed like the positive load. Overhang in m, named in cm.
-        refusal_case{2, 20, 0.05F, 200, {}, 0, 0},
-        refusal_case{4,
-                     20,
-                     0.05F,
-                     200,
-                     {"Streckenlast Vk -100 kN/m ist unzulaessig: sie darf nicht negativ sein.",
-                      "Ueberstand -1 cm ist unzulaessig: er darf nicht negativ sein."},
-                     -100,
-                     -0.01F},
-        refusal_case{1,
-                     20,
-                     0.05F,
-                     200,
-                     {"Ueberstand -500 cm ist unzulaessig: er darf nicht negativ sein."},
-                     100,
-                     -5}));
+    ::testing::Values(refusal_case{2, 20, 0.05F, 200, {}}, refusal_case{5, 3.5F, 0.001F, 0.1F, {}},
+                      refusal_case{6,
+                                   20,
+                                   0.05F,
+                                   200,
+                                   {"Zeile 15 (Wandtyp (1 bis 5)): Wandtyp 6 ist unzulaessig: "
+                                    "erlaubt ist eine ganze Zahl von 1 bis 5."}},
+                      refusal_case{2.5F,
+                                   20,
+                                   0.05F,
+                                   200,
+                                   {"Zeile 15 (Wandtyp (1 bis 5)): Wandtyp 2.5 ist unzulaessig: "
+                                    "erlaubt ist eine ganze Zahl von 1 bis 5."}},
+                      refusal_case{0,
+                                   0,
+                                   0,
+                                   0,
+                                   {"Zeile 7 (Plattendicke [cm]): Plattendicke 0 cm ist "
+                                    "unzulaessig: sie muss groesser als 0 sein.",
+                                    "Zeile 9 (Bettungsmodul [kN/m3]): Bettungsmodul 0 kN/m3 ist "
+                                    "unzulaessig: er muss groesser als 0 sein.",
+                                    "Zeile 11 (zul. Bodenpressung [kN/m2]): zul. Bodenpressung 0 "
+                                    "kN/m2 ist unzulaessig: sie muss groesser als 0 sein.",
+                                    "Zeile 15 (Wandtyp (1 bis 5)): Wandtyp 0 ist unzulaessig: "
+                                    "erlaubt ist eine ganze Zahl von 1 bis 5."}},
+                      refusal_case{1,
+                                   -20,
+                                   -0.05F,
+                                   200,
+                                   {"Zeile 7 (Plattendicke [cm]): Plattendicke -20 cm ist "
+                                    "unzulaessig: sie muss groesser als 0 sein.",
+                                    "Zeile 9 (Bettungsmodul [kN/m3]): Bettungsmodul -50000 kN/m3 "
+                                    "ist unzulaessig: er muss groesser als 0 sein."}},
+                      // Effective depth d - d1 with d1 = 3 cm up to 12 cm (the section
+                      // design's edge distance): 0.2 - 3 = -2.8, 2 - 3 = -1, 3 - 3 = 0 are
+                      // refused; the next 32-bit value above 3 cm leaves 2.4e-7 cm.
+                      refusal_case{2,
+                                   0.2F,
+                                   0.05F,
+                                   200,
+                                   {"Zeile 7 (Plattendicke [cm]): Plattendicke 0.2 cm ist "
+                                    "unzulaessig: sie muss groesser als 3 cm sein."}},
+                      refusal_case{2,
+                                   2,
+                                   0.05F,
+                                   200,
+                                   {"Zeile 7 (Plattendicke [cm]): Plattendicke 2 cm ist "
+                                    "unzulaessig: sie muss groesser als 3 cm sein."}},
+                      refusal_case{2,
+                                   3,
+                                   0.05F,
+                                   200,
+                                   {"Zeile 7 (Plattendicke [cm]): Plattendicke 3 cm ist "
+                                    "unzulaessig: sie muss groesser als 3 cm sein."}},
+                      refusal_case{2, std::nextafter(3.0F, 4.0F), 0.05F, 200, {}},
+                      // A wall load of 0 designs nothing and stays; a negative one would be
+                      // designed like the positive load. Overhang in m, named in cm.
+                      refusal_case{2, 20, 0.05F, 200, {}, 0, 0},
+                      refusal_case{4,
+                                   20,
+                                   0.05F,
+                                   200,
+                                   {"Zeile 13 (Streckenlast Vk [kN/m]): Streckenlast Vk -100 kN/m "
+                                    "ist unzulaessig: sie darf nicht negativ sein.",
+                                    "Zeile 17 (Ueberstand [cm]): Ueberstand -1 cm ist unzulaessig: "
+                                    "er darf nicht negativ sein."},
+                                   -100,
+                                   -0.01F},
+                      refusal_case{1,
+                                   20,
+                                   0.05F,
+                                   200,
+                                   {"Zeile 17 (Ueberstand [cm]): Ueberstand -500 cm ist "
+                                    "unzulaessig: er darf nicht negativ sein."},
+                                   100,
+                                   -5}));
 
 // The effective depth is that of the section design: d - d1.
 TEST(slab_effective_depth, is_the_thickness_less_the_edge_distance) {

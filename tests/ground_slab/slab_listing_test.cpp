@@ -15,7 +15,7 @@ TEST_F(slab_listing_lines, report_head_with_overhang_and_corrected_thickness) {
   slab.wall_type = 4;
   slab.overhang = 0.3F;
   slab.slab_thickness = 23;
-  slab.thickness_corrected = 111;
+  slab.thickness_corrected = true;
   slab.subgrade_modulus = 0.05F;  // 50 000 kN/m3
   slab.allowable_pressure = 200;
   slab.wall_load = 100;
@@ -66,7 +66,7 @@ TEST_F(slab_listing_lines, system_line_of_each_wall_type) {
     // The thickness carries no mark while the iteration has not raised it.
     EXPECT_EQ(lines[12], "   Plattendicke             0.00 cm");
     // A clamped overhang is marked where the line prints it.
-    slab.overhang_corrected = 111;
+    slab.overhang_corrected = true;
     const std::vector<std::string> clamped =
         listing_of([&] { write_report_head(slab, section_design_data{}); });
     ASSERT_GE(clamped.size(), 3U);

@@ -73,7 +73,7 @@ TEST(thickness_iteration, zone_3_in_a_thin_slab_raises_it_first) {
   section.slab_shear_state = 112;
   EXPECT_EQ(thickness_iteration(slab, section), pass_end::new_pass);
   EXPECT_EQ(slab.slab_thickness, 21);
-  EXPECT_EQ(slab.thickness_corrected, 111);
+  EXPECT_TRUE(slab.thickness_corrected);
   EXPECT_EQ(section.zone3_invalid, 0);
   EXPECT_EQ(slab.auto_thickness, 112);
 }
@@ -84,7 +84,7 @@ TEST(thickness_iteration, automatic_mode_raises_while_shear_steel_is_needed) {
   section.slab_shear_state = 112;
   EXPECT_EQ(thickness_iteration(slab, section), pass_end::new_pass);
   EXPECT_EQ(slab.slab_thickness, 58);
-  EXPECT_EQ(slab.thickness_corrected, 111);
+  EXPECT_TRUE(slab.thickness_corrected);
 }
 
 TEST(thickness_iteration, automatic_mode_ends_at_a_bound_of_the_iteration) {
@@ -99,13 +99,13 @@ TEST(thickness_iteration, automatic_mode_ends_at_a_bound_of_the_iteration) {
   for (const bound_case c : {bound_case{100, 20, 80}, bound_case{1001000, 1e6F, 1000}}) {
     ground_slab_values slab = slab_at(c.thickness, c.entered, 112);
     slab.thickness_raises = c.raises;
-    slab.thickness_corrected = 111;
+    slab.thickness_corrected = true;
     section_design_data section;
     section.slab_shear_state = 112;
     EXPECT_EQ(thickness_iteration(slab, section), pass_end::new_pass);
     EXPECT_EQ(slab.slab_thickness, c.entered);
     EXPECT_EQ(slab.auto_thickness, 111);
-    EXPECT_EQ(slab.thickness_corrected, 0);
+    EXPECT_FALSE(slab.thickness_corrected);
     // The next pass keeps the slab with its shear reinforcement.
     EXPECT_EQ(thickness_iteration(slab, section), pass_end::go_on);
     EXPECT_EQ(slab.slab_thickness, c.entered);
@@ -123,7 +123,7 @@ TEST(thickness_iteration, goes_on_without_automatic_mode_or_without_shear_steel)
   no_steel.slab_shear_state = 111;
   ground_slab_values automatic = slab_at(20, 20, 112);
   EXPECT_EQ(thickness_iteration(automatic, no_steel), pass_end::go_on);
-  EXPECT_EQ(automatic.thickness_corrected, 0);
+  EXPECT_FALSE(automatic.thickness_corrected);
 }
 
 TEST(thickness_bound, is_five_times_the_entered_thickness) {

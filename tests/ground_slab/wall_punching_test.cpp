@@ -286,7 +286,7 @@ TEST_P(wall_punching_verdict, follows_the_range_of_the_stress) {
   EXPECT_EQ(wall_punching_check(slab, working, result), c.end);
   EXPECT_NEAR(result.punching_steel, c.steel, 0.0001);
   EXPECT_EQ(slab.slab_thickness, c.thickness);
-  EXPECT_EQ(slab.thickness_corrected, c.thickness == 20 ? 0 : 111);
+  EXPECT_EQ(slab.thickness_corrected, c.thickness != 20);
   EXPECT_EQ(result.bound_reached, thickness_bound::none);
 }
 
