@@ -1,4 +1,5 @@
-# Options every target of the suite compiles with.
+# Options every target of the suite compiles with. The code avoids three false
+# warnings of GCC 12 by writing it another way: see gcc12_work_arounds.md.
 add_library(kv_options INTERFACE)
 target_compile_options(kv_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion

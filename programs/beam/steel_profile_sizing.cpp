@@ -30,7 +30,7 @@ constexpr double area_step = 1.15;
 // a step no longer changes the stored requirement.
 constexpr int comparison_steps_max = 200;
 
-constexpr double steel_e_modulus = 21000;  // kN/cm2
+constexpr double steel_e_modulus = 21000;         // kN/cm2
 constexpr double deflection_coefficient = 0.104;  // simply supported span, close to 5/48
 constexpr double load_case_hz_factor = 1.125;
 constexpr double kg_per_m_and_cm2 = 0.78652;  // steel 7865 kg/m3
@@ -43,8 +43,8 @@ real stress(float force, float requirement) {
 
 // sigma_v = sqrt(sigma^2 + 3 tau^2) against the allowable value; while it
 // is exceeded, enlarge both requirements.
-void comparison_check(float m_design, float v_design, double allowable, float& w_req,
-                      float& a_req, float& sigma_v) {
+void comparison_check(float m_design, float v_design, double allowable, float& w_req, float& a_req,
+                      float& sigma_v) {
   for (int step = 0;; ++step) {
     const real sigma = stress(m_design, w_req);
     const real tau = stress(v_design, a_req);
@@ -123,10 +123,10 @@ steel_requirements steel_sizing_requirements(steel_sizing& s, float steel_key) {
   req.load_case_factor = stored(s.steel_load_case == 2 ? load_case_hz_factor : 1.0);
 
   const bool s355_grade = req.steel_grade_index == 2;
-  req.a_req = stored(static_cast<real>(s355_grade ? req.a_req_355 : req.a_req_235) /
-                     req.load_case_factor);
-  req.w_req = stored(static_cast<real>(s355_grade ? req.w_req_355 : req.w_req_235) /
-                     req.load_case_factor);
+  req.a_req =
+      stored(static_cast<real>(s355_grade ? req.a_req_355 : req.a_req_235) / req.load_case_factor);
+  req.w_req =
+      stored(static_cast<real>(s355_grade ? req.w_req_355 : req.w_req_235) / req.load_case_factor);
   // The deflection does not depend on the load case.
   req.i_req = 0;
   if (s.steel_deflection_code == 1) req.i_req = req.i_req_300;

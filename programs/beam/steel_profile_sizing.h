@@ -24,19 +24,19 @@ inline constexpr int no_profile_row = 111;
 // and read its proposals back.
 struct steel_sizing {
   // Inputs of one girder.
-  float steel_m_design = 0;  // kNcm, larger of support and span moment
-  float steel_m_span = 0;    // kNcm, span moment (deflection)
-  float steel_span_cm = 0;   // cm
-  float steel_v_design = 0;  // kN
+  float steel_m_design = 0;         // kNcm, larger of support and span moment
+  float steel_m_span = 0;           // kNcm, span moment (deflection)
+  float steel_span_cm = 0;          // cm
+  float steel_v_design = 0;         // kN
   float steel_load_case = 0;        // 1 H, 2 HZ; below 1 set to 1
   float steel_deflection_code = 0;  // 1 L/300, 2 L/200, 3 L/150, 4 L/500; below 1 set to 1
 
   // Proposals per family (HEA, HEB, HEM): kept from call to call until the
   // family has a new one; a weight above 0 means the family had one.
-  std::array<float, steel_family_count> kg_m{};  // kg/m: kg_m_hea, kg_m_heb, kg_m_hem
+  std::array<float, steel_family_count> kg_m{};          // kg/m: kg_m_hea, kg_m_heb, kg_m_hem
   std::array<std::string, steel_family_count> proposal;  // proposal_hea, _heb, _hem
-  std::string steel_basis_text;                           // rebuilt at every call
-  std::array<int, steel_family_count> profile_row{};      // row taken, no_profile_row for none
+  std::string steel_basis_text;                          // rebuilt at every call
+  std::array<int, steel_family_count> profile_row{};     // row taken, no_profile_row for none
 };
 
 // Requirements of one call, before and after the choice of grade and limit.

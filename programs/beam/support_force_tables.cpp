@@ -245,9 +245,7 @@ std::string stirrup_text_for(const beam_model& model, int span,
                              const section_design_data& section) {
   if (needs_no_stirrups(model, span, section)) return slab_stirrup_text;
   const float whole_spacing = stored(integer_part(section.e_stirrup));
-  // 'o' as a character:
-  // GCC 12 reports a false -Wrestrict (an overlapping copy in libstdc++'s
-  // in-place replace) for a string literal put before a number text.
+  // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
   return 'o' + number_text(section.ds_stirrup) + " /" + number_text(whole_spacing);
 }
 

@@ -23,9 +23,7 @@ std::string designation_of(const bearing_values& b) {
                             number_text(b.bearing_length) + "*" + number_text(b.bearing_thickness) +
                             "mm";
   if (b.dowel_count > 0) {
-    // ',' as a character:
-    // GCC 12 reports a false -Wrestrict (an overlapping copy in libstdc++'s
-    // in-place replace) for a string literal put before a number text.
+    // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
     designation +=
         ',' + number_text(b.dowel_count) + "* Bohrung" + number_text(b.dowel_hole_diameter) + "mm";
   }

@@ -37,9 +37,7 @@ wll_record handover_start_record(const canopy_values& canopy, const std::string&
   r.wll_stud_length = stored(static_cast<long double>(canopy.precast_section_depth) - 100);
   r.wll_stud_projection = 0;
   r.wll_plate_thickness = 12;
-  // Assigned as a character:
-  // GCC 12 reports a false -Wrestrict (an overlapping copy in libstdc++'s
-  // in-place replace) for a one-letter string literal assigned here.
+  // GCC 12: a one-letter text assigned as a character (cmake/gcc12_work_arounds.md).
   r.wll_end_type = 'w';
   r.wll_auto = 1;
   return r;

@@ -5,8 +5,8 @@
 #include "canopy_arithmetic.h"
 #include "number_text.h"
 #include "read_section_table.h"
-#include "section_table_check.h"
 #include "search_requirements.h"
+#include "section_table_check.h"
 
 namespace {
 
@@ -182,8 +182,8 @@ void profile_search(const canopy_values& canopy, float steel_key, profile_search
 }
 
 void gather_profile_search_table_faults(input_faults& faults) {
-  gather_section_table_faults({section_series::narrow_i, section_series::channel,
-                               section_series::hea, section_series::heb, section_series::hem,
-                               section_series::ipe},
-                              faults);
+  gather_section_table_faults(
+      {section_series::narrow_i, section_series::channel, section_series::hea, section_series::heb,
+       section_series::hem, section_series::ipe},
+      faults);
 }

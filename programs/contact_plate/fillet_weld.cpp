@@ -58,9 +58,7 @@ std::string weld_bound_line() {
 std::string weld_limit_line(const contact_plate_values& plate) {
   const auto tenths = [](float mm) {
     const std::string text = using_text("##.#", mm);
-    // ' ' as a character:
-    // GCC 12 reports a false -Wrestrict (an overlapping copy in libstdc++'s
-    // in-place replace) for a string literal put before a string.
+    // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
     return ' ' + text.substr(text.find_first_not_of(' '));
   };
   const std::string what = "*** Kehlnahtnachweis nicht erfuellt: a Kehl ";

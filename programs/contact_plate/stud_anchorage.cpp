@@ -75,9 +75,7 @@ void anchor_studs(contact_plate_values& plate) {
   plate.bending_roller_diameter = bending_roller_of(plate.stud_diameter);
   lengthen_stud(plate);
   if (!is_angled_end(plate.stud_end_type)) {
-    // Characters, not literals:
-    // GCC 12 reports a false -Wrestrict (an overlapping copy in libstdc++'s
-    // in-place replace) for a one-letter string literal assigned here.
+    // GCC 12: a one-letter text assigned as a character (cmake/gcc12_work_arounds.md).
     plate.stud_end_type = straight_stud_too_deep(plate) ? 'w' : 'g';
   }
   plate.decided_end_type = plate.stud_end_type;

@@ -9,18 +9,18 @@
 // moduli of the grades. Rows B15 to B55 carry their shear limits; rows B65
 // to B115 carry a factor k from which the limits are computed.
 struct concrete_grade_b_row {
-  float key;          // nominal strength number
-  const char* name;   // "B15" ... "B115"
-  double beta_r;      // MN/m2
-  double k;           // 0 for rows with stored shear limits
-  double tau_012;     // MN/m2, stored rows only
-  double tau_02;      // MN/m2, stored rows only
-  double tau_03;      // MN/m2, stored rows only
-  double tau_011a;    // MN/m2, stored rows only
-  double tau_011b;    // MN/m2, stored rows only
-  double tau_02_slab; // MN/m2, stored rows only
-  double e_modulus;   // kN/m2
-  double g_modulus;   // kN/m2
+  float key;           // nominal strength number
+  const char* name;    // "B15" ... "B115"
+  double beta_r;       // MN/m2
+  double k;            // 0 for rows with stored shear limits
+  double tau_012;      // MN/m2, stored rows only
+  double tau_02;       // MN/m2, stored rows only
+  double tau_03;       // MN/m2, stored rows only
+  double tau_011a;     // MN/m2, stored rows only
+  double tau_011b;     // MN/m2, stored rows only
+  double tau_02_slab;  // MN/m2, stored rows only
+  double e_modulus;    // kN/m2
+  double g_modulus;    // kN/m2
 };
 
 // DIN 1045-88 reinforcing steel: the key is the yield strength in MN/m2.
@@ -32,12 +32,12 @@ struct rebar_grade_b_row {
 // DIN 1045-1 concrete, DIN 1045-1 (2001), Tab. 9: the stored strength is
 // fck + 8 (fcm); k is the row's shear factor for tau_012_c.
 struct concrete_grade_c_row {
-  float key;          // fck in MN/m2
-  const char* name;   // "C 12/15" ... "C 100/115"
+  float key;             // fck in MN/m2
+  const char* name;      // "C 12/15" ... "C 100/115"
   double stored_beta_r;  // MN/m2, fck + 8
   double k;
-  double e_cm;        // kN/m2
-  double g_modulus;   // kN/m2
+  double e_cm;       // kN/m2
+  double g_modulus;  // kN/m2
 };
 
 // DIN 1045-1 reinforcing steel, DIN 488 / DIN 1045-1, 9.2.

@@ -6,9 +6,7 @@ std::string refused_value_text(float value) {
   std::string text = number_text(value);
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
   const std::size_t digits = !text.empty() && text.front() == '-' ? 1 : 0;
-  // One character inserted, not the literal "0":
-  // GCC 12 reports a false -Wrestrict (an overlapping copy in libstdc++'s
-  // in-place replace) for a string literal inserted at the front.
+  // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
   if (text.size() > digits && text[digits] == '.') text.insert(digits, 1, '0');
   return text;
 }

@@ -7,7 +7,9 @@ namespace {
 
 // One item of a line: text as held, no blank added, no zone.
 void write_item(const std::string& text) { print_file(result_channel, text, false, false, false); }
-void write_line_end(const std::string& text) { print_file(result_channel, text, false, false, true); }
+void write_line_end(const std::string& text) {
+  print_file(result_channel, text, false, false, true);
+}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "text_files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -9,7 +11,6 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <sys/stat.h>
 
 #include "arithmetic.h"
 #include "number_text.h"
@@ -26,15 +27,15 @@ constexpr char end_of_file_byte = 26;
 struct open_file_entry {
   bool open = false;
   file_mode mode = file_mode::reading;
-  std::string bytes;        // whole content of a file opened for reading, up to byte 26
+  std::string bytes;  // whole content of a file opened for reading, up to byte 26
   std::size_t position = 0;
   // The number of the line at `counted_to`, carried forward as reads go on,
   // so that a checked read need not count from the file's start.
   int line_number = 1;
   std::size_t counted_to = 0;
-  std::FILE* out = nullptr; // file opened for writing
+  std::FILE* out = nullptr;  // file opened for writing
   int column = 1;
-  std::string name;         // the file's name in the folder
+  std::string name;  // the file's name in the folder
 };
 
 std::array<open_file_entry, highest_file_number + 1>& file_table() {

@@ -20,8 +20,8 @@ bool print_file(int file_number, const std::string& text, bool extra_blank = fal
                 bool comma_zone = false, bool line_end = false);
 
 // One print statement of text items; the first error stops the statement.
-bool write_line(int file_number, const std::string& text);   // text + CR LF
-bool write_text(int file_number, const std::string& text);   // text, line stays open
+bool write_line(int file_number, const std::string& text);  // text + CR LF
+bool write_text(int file_number, const std::string& text);  // text, line stays open
 // A number item (number_text and one blank), with or without line end.
 bool write_number(int file_number, float value, bool line_end = false);
 

@@ -103,9 +103,7 @@ std::string quoted_typed_text(const std::string& text) {
   std::string shown;
   for (const char c : typed.substr(0, shown_text_columns)) shown += shown_byte(c);
   if (cut) shown += "...";
-  // The quotation marks as characters:
-  // GCC 12 reports a false -Wrestrict (an overlapping copy in libstdc++'s
-  // in-place replace) for a string literal put before a string.
+  // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
   return '"' + shown + '"';
 }
 

@@ -274,19 +274,17 @@ const std::vector<std::string> sample_final_parts = {
 // in, the client and the title padded to 66, the order to 20, the position
 // to 20 columns.
 std::string sample_cover() {
-  return crlf_lines({ruler_61,
-                     "KV-Statik Tragwerksplanung Beton/Stahl/Holz " + today() + " Seite:",
-                     ruler_66,
-                     blanks(18) + "Neubau Lagerhalle mit B\x81roanbau" + blanks(16),
-                     blanks(17) + "Hauptstra\xE1" "e 12, 34567 Musterstadt" + blanks(15),
-                     blanks(23) + "Muster Logistik GmbH" + blanks(22),
-                     ruler_66,
+  return crlf_lines({ruler_61, "KV-Statik Tragwerksplanung Beton/Stahl/Holz " + today() + " Seite:",
+                     ruler_66, blanks(18) + "Neubau Lagerhalle mit B\x81roanbau" + blanks(16),
+                     blanks(17) +
+                         "Hauptstra\xE1"
+                         "e 12, 34567 Musterstadt" +
+                         blanks(15),
+                     blanks(23) + "Muster Logistik GmbH" + blanks(22), ruler_66,
                      "Ingenieurb\x81ro Beispiel, Tragwerksplanung" + blanks(26),
                      "Auftrags Nr. 2024-017" + blanks(12) + "Position Nr. Pos. 4" + blanks(14),
-                     "Unterzug Achse B ueber dem Erdgeschoss" + blanks(28),
-                     ruler_66,
-                     blanks(23) + "Dipl.-Ing. A. Schmidt" + blanks(21),
-                     " "});
+                     "Unterzug Achse B ueber dem Erdgeschoss" + blanks(28), ruler_66,
+                     blanks(23) + "Dipl.-Ing. A. Schmidt" + blanks(21), " "});
 }
 
 // The sample program folder's beam with every data file it reads.

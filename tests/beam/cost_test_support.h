@@ -20,6 +20,7 @@ inline std::vector<std::string> price_file_lines(const std::string& title,
     for (const int opener : {2, 5, 31, 38, 42, 68, 75, 80}) {
       if (k == opener) lines.push_back("--- Gruppe ---");
     }
+    // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
     lines.push_back('P' + std::to_string(k));
     const auto found = numbers.find(k);
     lines.push_back(found == numbers.end() ? "0" : found->second);
@@ -36,9 +37,9 @@ inline std::vector<std::string> price_file_lines(const std::string& title,
 //            (S355 P79 300: 2300 per t);
 //   timber:  P82 20 per part, P81 600 + NH S13 C30 P85 0 = 600 per m3.
 inline const std::map<int, std::string> test_prices = {
-    {1, "1"},    {2, "1"},    {3, "100"},  {4, "30"},  {31, "1000"}, {38, "1"},  {39, "300"},
-    {40, "50"},  {41, "200"}, {44, "250"}, {68, "1200"}, {75, "1"},  {76, "2000"}, {77, "50"},
-    {79, "300"}, {80, "1"},   {81, "600"}, {82, "20"},
+    {1, "1"},     {2, "1"},   {3, "100"},  {4, "30"},   {31, "1000"}, {38, "1"},
+    {39, "300"},  {40, "50"}, {41, "200"}, {44, "250"}, {68, "1200"}, {75, "1"},
+    {76, "2000"}, {77, "50"}, {79, "300"}, {80, "1"},   {81, "600"},  {82, "20"},
 };
 
 // The same list without any reinforcement price, so that a whole run's

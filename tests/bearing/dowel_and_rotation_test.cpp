@@ -58,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // 2.7317073 cm, v = 28 mm exactly (in 32 bits): one
                       // 28 mm dowel, hole 40. H 27.65: v = 28.003 -> 29 > 28,
                       // two: 1.93180 cm -> 19.80 -> 20 mm, hole 30.
-                      dowel_case{23, 27.6444645F, 1, 28, 40},
-                      dowel_case{23, 27.65F, 2, 20, 30},
+                      dowel_case{23, 27.6444645F, 1, 28, 40}, dowel_case{23, 27.65F, 2, 20, 30},
                       // 29 kN: v 28.68 no longer passes as 28 mm: two of
                       // 1.97840 cm -> 20.28 -> 21 -> 25 mm.
                       dowel_case{23, 29, 2, 25, 30},
@@ -67,16 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // 237.0936 kN; one 82, two 57.98): v = 41 mm exactly
                       // stays 41, hole INT(55 / 10) x 10. H 237.3: four of
                       // 4.00174 cm, v = 41.018 -> 42 mm, hole INT(56 / 10) x 10.
-                      dowel_case{23, 237.0936F, 4, 41, 50},
-                      dowel_case{23, 237.3F, 4, 42, 50},
+                      dowel_case{23, 237.0936F, 4, 41, 50}, dowel_case{23, 237.3F, 4, 42, 50},
                       // The sample: sqrt(25 x 1.1 / 4.65403) = 2.43081 cm -> 24.92
                       // -> 25 mm, hole INT(39 / 10) x 10.
                       dowel_case{30, 25, 1, 25, 30},
                       // C 30/37: 9.8 kN needs sqrt(9.8 x 1.1 / 3.95948) = 1.65002
                       // cm -> 16.91 -> 17 -> 20 mm; 1.6 kN 0.66671 cm -> 6.83 -> 7
                       // -> 8 mm, hole 20.
-                      dowel_case{21.714F, 9.8F, 1, 20, 30},
-                      dowel_case{21.714F, 1.6F, 1, 8, 20}));
+                      dowel_case{21.714F, 9.8F, 1, 20, 30}, dowel_case{21.714F, 1.6F, 1, 8, 20}));
 
 float class_of_input(float rotation) {
   bearing_values bearing;

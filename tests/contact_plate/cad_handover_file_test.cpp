@@ -32,6 +32,7 @@ class cad_file : public in_temporary_folder {
     plate.stud_rows = 4;
     plate.studs_per_row = 3;
     plate.stud_length = 300;
+    // GCC 12: a one-letter text assigned as a character (cmake/gcc12_work_arounds.md).
     plate.decided_end_type = 'g';
     plate.stud_end_text = "gerade";
     plate.stud_edge_distance = 37.5f;
@@ -160,6 +161,7 @@ TEST_F(cad_file, the_heaviest_plate_of_the_passes_stays) {
     }
     const std::vector<std::string> lines = read_lines(cad_handover_file_name);
     ASSERT_EQ(lines.size(), 31u) << c.name;
+    // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
     EXPECT_EQ(lines[7], ' ' + std::to_string(static_cast<int>(c.height_in_file)) + ' ') << c.name;
     EXPECT_EQ(plate.cad_file_weight, c.cad_file_weight) << c.name;
   }

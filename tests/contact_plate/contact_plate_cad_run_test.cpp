@@ -41,6 +41,7 @@ namespace {
 // thickness.
 std::vector<std::string> sample_handover_lines(int system_type, const std::string& thickness) {
   return {handover_title,
+          // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
           ' ' + std::to_string(system_type) + ' ',
           " 300 ",  // section width
           " 500 ",  // section depth
@@ -56,9 +57,7 @@ std::vector<std::string> sample_handover_lines(int system_type, const std::strin
           " 2 ",    // stud rows
           " 425 ",  // stud length
           " 0 ",    // projection
-          " " + thickness + " ",
-          "w",
-          " 1 "};
+          " " + thickness + " ", "w", " 1 "};
 }
 
 class contact_plate_cad_run : public ::testing::Test {
@@ -99,9 +98,7 @@ TEST_F(contact_plate_cad_run, a_kp1max_of_no_suspended_type_keeps_the_governing_
   folder_.write_file("KP2min.wll", crlf_lines(sample_handover_lines(5, "30")));
   std::vector<std::string> zeros(19, " 0 ");
   zeros[0] = handover_title;
-  // Assigned as a character:
-  // GCC 12 reports a false -Wrestrict (an overlapping copy in libstdc++'s
-  // in-place replace) for a one-letter string literal assigned here.
+  // GCC 12: a one-letter text assigned as a character (cmake/gcc12_work_arounds.md).
   zeros[17] = 'w';
   folder_.write_file("KP1max.wll", crlf_lines(zeros));
   const program_run_result result = run();

@@ -54,6 +54,7 @@ inline const std::string handover_title =
 inline std::vector<std::string> handover_lines(int system_type) {
   return {
       handover_title,
+      // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
       ' ' + std::to_string(system_type) + ' ',  //  2 system type
       " 300 ",                                  //  3 section width
       " 400 ",                                  //  4 section depth
@@ -84,24 +85,10 @@ inline std::vector<std::string> canopy_handover_lines(int system_type, const std
                                                       const std::string& shear,
                                                       const std::string& horizontal) {
   return {handover_title,
-          ' ' + std::to_string(system_type) + ' ',
-          " 300 ",
-          " 400 ",
-          " " + moment + " ",
-          " " + shear + " ",
-          " " + horizontal + " ",
-          " 0 ",
-          " 0 ",
-          " 200 ",
-          " 150 ",
-          " 12 ",
-          " 2 ",
-          " 2 ",
-          " 300 ",
-          " 0 ",
-          " 12 ",
-          "w",
-          " 1 "};
+          // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
+          ' ' + std::to_string(system_type) + ' ', " 300 ", " 400 ", " " + moment + " ",
+          " " + shear + " ", " " + horizontal + " ", " 0 ", " 0 ", " 200 ", " 150 ", " 12 ", " 2 ",
+          " 2 ", " 300 ", " 0 ", " 12 ", "w", " 1 "};
 }
 
 // "kv_konta.aus" of the sample's design (worked by hand in the CAD run

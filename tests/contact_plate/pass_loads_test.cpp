@@ -31,6 +31,7 @@ std::vector<float> read_numbers(const contact_plate_values& v) {
 TEST_F(pass_loads_in_folder, each_line_lands_in_this_programs_value) {
   write_lines(kp2_max_file_name, kp2_lines);
   program_.plate.input_mode = 1;
+  // GCC 12: a one-letter text assigned as a character (cmake/gcc12_work_arounds.md).
   program_.plate.stud_end_type = 'g';  // from "kv_konta.inp"
   read_pass_loads(program_, kp2_max_file_name);
   EXPECT_TRUE(recorded_errors().empty());
@@ -49,6 +50,7 @@ TEST_F(pass_loads_in_folder, each_line_lands_in_this_programs_value) {
 TEST_F(pass_loads_in_folder, a_missing_file_keeps_the_texts_the_previous_pass_left) {
   write_lines(kp2_max_file_name, kp2_lines);
   read_pass_loads(program_, kp2_max_file_name);
+  // GCC 12: a one-letter text assigned as a character (cmake/gcc12_work_arounds.md).
   program_.plate.stud_end_type = 'g';  // the design decided a straight end
   read_pass_loads(program_, kp2_min_file_name);
   std::vector<int> expected(20, 52);  // the open, then each of the 19 reads

@@ -32,6 +32,7 @@ contact_plate_values straight_plate() {
   plate.stud_diameter = 12;
   plate.stud_length = 300;
   plate.stud_end_text = "gerade";
+  // GCC 12: a one-letter text assigned as a character (cmake/gcc12_work_arounds.md).
   plate.decided_end_type = 'g';
   plate.weld_size = 3;
   return plate;
@@ -125,6 +126,7 @@ TEST(plate_sketch, angled_studs_get_the_loop_note_by_studs_per_row) {
   for (const loop_case& c : cases) {
     contact_plate_values plate = straight_plate();
     plate.studs_per_row = c.per_row;
+    // GCC 12: a one-letter text assigned as a character (cmake/gcc12_work_arounds.md).
     plate.decided_end_type = 'w';
     plate.stud_end_text = "abgewinkelt";
     const block_lines lines = plate_sketch_lines(plate);

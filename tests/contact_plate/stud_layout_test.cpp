@@ -204,6 +204,7 @@ TEST(lay_out_studs, the_cycle_s_angled_end_widens_the_axis_distance) {
   for (const axis_case& c : cases) {
     contact_plate_values plate = group(c.diameter, 2, 2, 600, 500, 500);
     plate.stud_end_type = c.end_type;
+    // GCC 12: a one-letter text assigned as a character (cmake/gcc12_work_arounds.md).
     plate.decided_end_type = 'w';       // an earlier decision is not read
     plate.bending_roller_diameter = 7;  // kept where the end is not angled
     lay_out_studs(plate);

@@ -29,6 +29,7 @@ corbel_program searched(float as_tension, float tie_steel, float as_compression,
 }
 
 std::string candidate(int n, int ds, const char* area) {
+  // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
   return ' ' + std::to_string(n) + " Schlaufe(n) o " + std::to_string(ds) + ", n=2, = " + area +
          " cm2";
 }

@@ -72,12 +72,12 @@ TEST_F(InputRefusal, RemovesTheRegularFilesAPatternMatches) {
   }
 }
 
-// The input file found in any case (also through a link) lets the run go
-// on and leaves the result files of the last run alone.
 const input_refusal_values test_values{"kv_test.inp",
                                        "Das Bauteil wird nicht berechnet.",
                                        {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"}};
 
+// The input file found in any case (also through a link) lets the run go
+// on and leaves the result files of the last run alone.
 TEST_F(InputRefusal, APresentInputFilePassesInAnyCase) {
   for (const char* present : {"kv_test.inp", "KV_Test.INP"}) {
     SCOPED_TRACE(present);
@@ -178,7 +178,7 @@ TEST_F(InputRefusalDeathTest, ShowsEveryScreenAndTheClosingLineOnTheLast) {
   EXPECT_EQ(screen.find("weitere"), std::string::npos);
 }
 
-TEST(screen_message, breaks_at_blanks_within_75_columns) {
+TEST(RefusalScreen, BreaksAtBlanksWithin75Columns) {
   const std::string message =
       "Zeile 25 (Nutzlast oben p [kN/m2]): \"7,5\" ist keine Zahl - Dezimalpunkt verwenden, "
       "nur die Zahl in die Zeile";

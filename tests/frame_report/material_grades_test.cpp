@@ -137,37 +137,36 @@ std::string test_name_of(const char* grade_name) {
 
 INSTANTIATE_TEST_SUITE_P(
     every_class, concrete_grade_c,
-    ::testing::Values(
-        concrete_c_case{12, "C 12/15", " 11.42857", " .4571429", " 1.097143", " 1.82784",
-                        " .2057143", " .288", 27e6, 6.4e6},
-        concrete_c_case{16, "C 16/20", " 13.71429", " .5485714", " 1.316571", " 2.193408",
-                        " .2468571", " .3456", 29e6, 6.8e6},
-        concrete_c_case{20, "C 20/25", " 16", " .64", " 1.536", " 2.558976", " .288", " .4032",
-                        30e6, 7.1e6},
-        concrete_c_case{25, "C 25/30", " 18.85714", " .7542857", " 1.810286", " 3.015936",
-                        " .3394286", " .4752", 31e6, 7.5e6},
-        concrete_c_case{30, "C 30/37", " 21.71428", " .8685714", " 2.084571", " 3.472896",
-                        " .3908571", " .5472", 33e6, 7.9e6},
-        concrete_c_case{35, "C 35/45", " 24.57143", " .9828572", " 2.358857", " 3.929856",
-                        " .4422857", " .6192", 34e6, 8.2e6},
-        concrete_c_case{40, "C 40/50", " 27.42857", " 1.097143", " 2.633143", " 4.386816",
-                        " .4937143", " .6912", 35e6, 8.5e6},
-        concrete_c_case{45, "C 45/55", " 30.28572", " 1.211429", " 2.907429", " 4.843776",
-                        " .5451428", " .7632", 36e6, 8.8e6},
-        concrete_c_case{50, "C 50/60", " 33.14286", " 1.193143", " 2.863543", " 4.770663",
-                        " .5369143", " .75168", 37e6, 9.1e6},
-        concrete_c_case{55, "C 55/67", " 36", " 1.26", " 3.024", " 5.037984", " .567",
-                        " .7937999", 38e6, 9.3e6},
-        concrete_c_case{60, "C 60/75", " 38.85714", " 1.321143", " 3.170743", " 5.282458",
-                        " .5945143", " .83232", 39e6, 9.6e6},
-        concrete_c_case{70, "C 70/85", " 44.57143", " 1.470857", " 3.530057", " 5.881075",
-                        " .6618857", " .92664", 41e6, 10e6},
-        concrete_c_case{80, "C 80/95", " 50.28571", " 1.609143", " 3.861943", " 6.433997",
-                        " .7241143", " 1.01376", 42e6, 10.5e6},
-        concrete_c_case{90, "C 90/105", " 56", " 1.736", " 4.1664", " 6.941222", " .7812",
-                        " 1.09368", 44e6, 10.8e6},
-        concrete_c_case{100, "C 100/115", " 61.71429", " 1.851429", " 4.443429", " 7.402752",
-                        " .8331429", " 1.1664", 45e6, 11e6}),
+    ::testing::Values(concrete_c_case{12, "C 12/15", " 11.42857", " .4571429", " 1.097143",
+                                      " 1.82784", " .2057143", " .288", 27e6, 6.4e6},
+                      concrete_c_case{16, "C 16/20", " 13.71429", " .5485714", " 1.316571",
+                                      " 2.193408", " .2468571", " .3456", 29e6, 6.8e6},
+                      concrete_c_case{20, "C 20/25", " 16", " .64", " 1.536", " 2.558976", " .288",
+                                      " .4032", 30e6, 7.1e6},
+                      concrete_c_case{25, "C 25/30", " 18.85714", " .7542857", " 1.810286",
+                                      " 3.015936", " .3394286", " .4752", 31e6, 7.5e6},
+                      concrete_c_case{30, "C 30/37", " 21.71428", " .8685714", " 2.084571",
+                                      " 3.472896", " .3908571", " .5472", 33e6, 7.9e6},
+                      concrete_c_case{35, "C 35/45", " 24.57143", " .9828572", " 2.358857",
+                                      " 3.929856", " .4422857", " .6192", 34e6, 8.2e6},
+                      concrete_c_case{40, "C 40/50", " 27.42857", " 1.097143", " 2.633143",
+                                      " 4.386816", " .4937143", " .6912", 35e6, 8.5e6},
+                      concrete_c_case{45, "C 45/55", " 30.28572", " 1.211429", " 2.907429",
+                                      " 4.843776", " .5451428", " .7632", 36e6, 8.8e6},
+                      concrete_c_case{50, "C 50/60", " 33.14286", " 1.193143", " 2.863543",
+                                      " 4.770663", " .5369143", " .75168", 37e6, 9.1e6},
+                      concrete_c_case{55, "C 55/67", " 36", " 1.26", " 3.024", " 5.037984", " .567",
+                                      " .7937999", 38e6, 9.3e6},
+                      concrete_c_case{60, "C 60/75", " 38.85714", " 1.321143", " 3.170743",
+                                      " 5.282458", " .5945143", " .83232", 39e6, 9.6e6},
+                      concrete_c_case{70, "C 70/85", " 44.57143", " 1.470857", " 3.530057",
+                                      " 5.881075", " .6618857", " .92664", 41e6, 10e6},
+                      concrete_c_case{80, "C 80/95", " 50.28571", " 1.609143", " 3.861943",
+                                      " 6.433997", " .7241143", " 1.01376", 42e6, 10.5e6},
+                      concrete_c_case{90, "C 90/105", " 56", " 1.736", " 4.1664", " 6.941222",
+                                      " .7812", " 1.09368", 44e6, 10.8e6},
+                      concrete_c_case{100, "C 100/115", " 61.71429", " 1.851429", " 4.443429",
+                                      " 7.402752", " .8331429", " 1.1664", 45e6, 11e6}),
     [](const auto& row) { return test_name_of(row.param.name); });
 
 // tau012 comes from the undivided strength in one rounding; computing it from
@@ -240,12 +239,18 @@ std::pair<float, std::string> run_group(grade_group group, float key) {
 
 const char* group_name(grade_group group) {
   switch (group) {
-    case grade_group::concrete_b: return "concrete_b";
-    case grade_group::rebar_b: return "rebar_b";
-    case grade_group::concrete_c: return "concrete_c";
-    case grade_group::rebar_c: return "rebar_c";
-    case grade_group::steel: return "steel";
-    case grade_group::timber: return "timber";
+    case grade_group::concrete_b:
+      return "concrete_b";
+    case grade_group::rebar_b:
+      return "rebar_b";
+    case grade_group::concrete_c:
+      return "concrete_c";
+    case grade_group::rebar_c:
+      return "rebar_c";
+    case grade_group::steel:
+      return "steel";
+    case grade_group::timber:
+      return "timber";
   }
   return "";
 }
@@ -362,10 +367,14 @@ TEST(default_rows, in_range_keys_without_a_row_take_every_value_of_the_default) 
 // ---------------------------------------------------------------------------
 // Line 3 decides the standard: "-1" anywhere.
 TEST(norm_choice, minus_one_anywhere_selects_din_1045_1) {
-  const std::pair<const char*, float> lines[] = {
-      {"DIN 1045-1 / DIN EN 1992", 112}, {"-1", 112},   {"Norm: DIN 1045-1", 112},
-      {"DIN 1045-88", 111},              {"1", 111},    {"- 1", 111},
-      {"", 111},                         {"DIN EN 1992", 111}};
+  const std::pair<const char*, float> lines[] = {{"DIN 1045-1 / DIN EN 1992", 112},
+                                                 {"-1", 112},
+                                                 {"Norm: DIN 1045-1", 112},
+                                                 {"DIN 1045-88", 111},
+                                                 {"1", 111},
+                                                 {"- 1", 111},
+                                                 {"", 111},
+                                                 {"DIN EN 1992", 111}};
   for (const auto& [line, code] : lines) {
     material_selection m;
     choose_norm(m, line);
@@ -382,18 +391,28 @@ class material_file_test : public in_temporary_folder {
                                              const std::string& sb, const std::string& c,
                                              const std::string& sc, const std::string& steel,
                                              const std::string& timber) {
-    return {"Materialdatei",      "Stand 2024",          standard,
-            "Beton DIN 1045-88:", b,                     "Betonstahl DIN 1045-88:",
-            sb,                   "Beton DIN 1045-1:",   c,
-            "Betonstahl DIN 1045-1:", sc,                "Baustahl:",
-            steel,                "Holz:",               timber};
+    return {"Materialdatei",
+            "Stand 2024",
+            standard,
+            "Beton DIN 1045-88:",
+            b,
+            "Betonstahl DIN 1045-88:",
+            sb,
+            "Beton DIN 1045-1:",
+            c,
+            "Betonstahl DIN 1045-1:",
+            sc,
+            "Baustahl:",
+            steel,
+            "Holz:",
+            timber};
   }
 
   // The faults that reading "material.dat" as it stands gathers, for a run
   // that uses every key of the standard in force, structural steel and
   // timber (unless `used` says otherwise).
-  static input_faults material_file_faults(
-      const material_keys_used& used = {.structural_steel = true, .timber = true}) {
+  static input_faults material_file_faults(const material_keys_used& used = {
+                                               .structural_steel = true, .timber = true}) {
     material_selection m;
     frame_line_texts lines;
     input_faults faults;
@@ -408,8 +427,7 @@ class material_file_test : public in_temporary_folder {
     EXPECT_EXIT(
         {
           refusal_screen_on_standard_error();
-          refuse_input_if_faulty({"kv_test.inp", "Das Bauteil wird nicht berechnet.", {}},
-                                 faults);
+          refuse_input_if_faulty({"kv_test.inp", "Das Bauteil wird nicht berechnet.", {}}, faults);
         },
         ::testing::ExitedWithCode(2),
         screen_pattern("Eingabe-Fehler in material.dat") + ".*" + screen_pattern(message));
@@ -616,11 +634,17 @@ TEST_F(material_file_test, only_the_keys_a_run_uses_must_have_a_row) {
   };
   const std::vector<use_case> cases = {
       {"DIN 1045-88 with the DIN 1045-1 steel 500 on line 11",
-       file_lines("DIN 1045-88", "25", "500", "30", "500", "235", "113"), {}, {}},
+       file_lines("DIN 1045-88", "25", "500", "30", "500", "235", "113"),
+       {},
+       {}},
       {"DIN 1045-1 with B 16 and BSt 300 of the standard not in force",
-       file_lines("DIN 1045-1", "16", "300", "30", "503", "235", "113"), {}, {}},
+       file_lines("DIN 1045-1", "16", "300", "30", "503", "235", "113"),
+       {},
+       {}},
       {"steel and timber without a row where the run uses neither",
-       file_lines("DIN 1045-88", "25", "500", "30", "503", "300", "999"), {}, {}},
+       file_lines("DIN 1045-88", "25", "500", "30", "503", "300", "999"),
+       {},
+       {}},
       {"steel without a row in a steel program",
        file_lines("DIN 1045-88", "25", "500", "30", "503", "300", "999"),
        {.structural_steel = true},
@@ -631,7 +655,8 @@ TEST_F(material_file_test, only_the_keys_a_run_uses_must_have_a_row) {
        {"Zeile 9 (Beton DIN 1045-1): Schluessel 29 gibt es nicht",
         "Zeile 11 (Betonstahl DIN 1045-1): Schluessel 500 gibt es nicht"}},
       {"an unused key line that is no number",
-       file_lines("DIN 1045-88", "25", "500", "30", "503", "235", "1,5"), {},
+       file_lines("DIN 1045-88", "25", "500", "30", "503", "235", "1,5"),
+       {},
        {"Zeile 15 (Holz): \"1,5\" ist keine Zahl"}},
   };
   for (const use_case& c : cases) {
@@ -640,7 +665,8 @@ TEST_F(material_file_test, only_the_keys_a_run_uses_must_have_a_row) {
     const input_faults faults = material_file_faults(c.used);
     ASSERT_EQ(faults.found.size(), c.messages.size());
     for (std::size_t i = 0; i < c.messages.size(); ++i) {
-      EXPECT_EQ(fault_text(faults.found[i]).rfind(c.messages[i], 0), 0u) << fault_text(faults.found[i]);
+      EXPECT_EQ(fault_text(faults.found[i]).rfind(c.messages[i], 0), 0u)
+          << fault_text(faults.found[i]);
     }
   }
 }
@@ -669,7 +695,8 @@ TEST_F(material_file_test, a_standard_line_that_names_no_standard_is_refused) {
     EXPECT_EQ(faults.found[0].message, standard_line_fault(line));
   }
   EXPECT_EQ(fault_text({"material.dat", 3, "", standard_line_fault("Eurocode 2")}),
-            "Zeile 3: \"Eurocode 2\" waehlt keine der beiden Normen - zulaessig sind \"DIN 1045-1 / DIN EN "
+            "Zeile 3: \"Eurocode 2\" waehlt keine der beiden Normen - zulaessig sind \"DIN 1045-1 "
+            "/ DIN EN "
             "1992\" (ein Text mit \"-1\") und \"DIN 1045-88\" (ein Text mit \"88\")");
 }
 

@@ -1,14 +1,15 @@
 // The project file's fields, the centring and padding rules, and the head
 // of the input files with the line buffer's carry-over.
+#include "project_file.h"
+
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "input_file_head.h"
 #include "material_file.h"
-#include "project_file.h"
 #include "report_test_support.h"
 
 namespace {
@@ -91,26 +92,26 @@ TEST_P(padding, fills_with_at_most_62_blanks_and_cuts) {
   EXPECT_EQ(field, value.substr(0, kept) + blanks(field.size() - kept)) << c.why;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    widths, padding,
-    ::testing::Values(padding_case{0, 66, 62, "empty title: 62 blanks"},
-                      padding_case{2, 66, 64, "two characters and 62 blanks"},
-                      padding_case{3, 66, 65, "three characters and 62 blanks"},
-                      padding_case{4, 66, 66, "from 4 characters exactly 66"},
-                      padding_case{66, 66, 66, "exactly 66"},
-                      padding_case{80, 66, 66, "cut to its first 66"},
-                      padding_case{0, 20, 20, "empty position: 20 blanks"},
-                      padding_case{2, 20, 20, "short value filled"},
-                      padding_case{25, 20, 20, "cut to its first 20"}));
+INSTANTIATE_TEST_SUITE_P(widths, padding,
+                         ::testing::Values(padding_case{0, 66, 62, "empty title: 62 blanks"},
+                                           padding_case{2, 66, 64, "two characters and 62 blanks"},
+                                           padding_case{3, 66, 65,
+                                                        "three characters and 62 blanks"},
+                                           padding_case{4, 66, 66, "from 4 characters exactly 66"},
+                                           padding_case{66, 66, 66, "exactly 66"},
+                                           padding_case{80, 66, 66, "cut to its first 66"},
+                                           padding_case{0, 20, 20, "empty position: 20 blanks"},
+                                           padding_case{2, 20, 20, "short value filled"},
+                                           padding_case{25, 20, 20, "cut to its first 20"}));
 
 // ---------------------------------------------------------------------------
 class project_file_test : public in_temporary_folder {};
 
 TEST_F(project_file_test, forms_the_seven_fields) {
-  write_lines("projekt.dat", {"Projektdatei", "Bauvorhaben:", "Neubau Halle", "Ort:",
-                              "\"Am Markt 1\", Stadt", "Bauherr:", "B", "Aufsteller:", "Ing",
-                              "Auftrag:", "Auftragsnummer-2024-0017", "Bearbeiter:", "",
-                              "Fusszeile:", "Fuss"});
+  write_lines("projekt.dat",
+              {"Projektdatei", "Bauvorhaben:", "Neubau Halle", "Ort:", "\"Am Markt 1\", Stadt",
+               "Bauherr:", "B", "Aufsteller:", "Ing", "Auftrag:", "Auftragsnummer-2024-0017",
+               "Bearbeiter:", "", "Fusszeile:", "Fuss"});
   project_header h;
   frame_line_texts lines;
   read_project_file(h, lines);
@@ -130,8 +131,8 @@ TEST_F(project_file_test, forms_the_seven_fields) {
 }
 
 TEST_F(project_file_test, lines_after_line_fifteen_are_not_read) {
-  write_lines("projekt.dat", {"P", "", "1", "", "2", "", "3", "", "4", "", "5", "", "6", "",
-                              "7", "Zusatz", "8"});
+  write_lines("projekt.dat",
+              {"P", "", "1", "", "2", "", "3", "", "4", "", "5", "", "6", "", "7", "Zusatz", "8"});
   project_header h;
   frame_line_texts lines;
   read_project_file(h, lines);
@@ -202,8 +203,8 @@ class input_head_test : public in_temporary_folder {
 };
 
 TEST_F(input_head_test, reads_position_and_title_and_leaves_the_file_at_line_6) {
-  write_lines("kv_test.inp", {"Eingabe", "Position:", "Pos. 1.01", "Titel:",
-                              "Unterzug im Erdgeschoss", "Spannweite:", "5.5"});
+  write_lines("kv_test.inp", {"Eingabe", "Position:", "Pos. 1.01",
+                              "Titel:", "Unterzug im Erdgeschoss", "Spannweite:", "5.5"});
   read_head("kv_test.inp");
   EXPECT_TRUE(recorded_errors().empty());
   EXPECT_TRUE(faults.found.empty());

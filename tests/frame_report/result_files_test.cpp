@@ -1,10 +1,12 @@
 // The cover file and the frame of the listing file, byte for byte: code
 // page 437, CR LF, lines of one blank (never empty lines) where they stand.
+#include "result_files.h"
+
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "input_file_head.h"
 #include "listing_test_support.h"
@@ -12,7 +14,6 @@
 #include "project_file.h"
 #include "report_test_support.h"
 #include "report_texts.h"
-#include "result_files.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ const std::vector<std::string> sample_project = {
     "Bauvorhaben:",
     "Neubau Lagerhalle mit B\x81roanbau",
     "Bauort:",
-    "Hauptstra\xe1" "e 12, 34567 Musterstadt",
+    "Hauptstra\xe1"
+    "e 12, 34567 Musterstadt",
     "Bauherr:",
     "Muster Logistik GmbH",
     "Aufsteller:",
@@ -42,10 +44,12 @@ const std::vector<std::string> sample_project = {
 // The centred lines by hand: 33 - INT(L / 2) blanks before a value of L
 // characters, the rest of 65 columns after it.
 const std::string line_1 = blanks(18) + "Neubau Lagerhalle mit B\x81roanbau" + blanks(16);  // L 31
-const std::string line_2 =
-    blanks(17) + "Hauptstra\xe1" "e 12, 34567 Musterstadt" + blanks(15);               // L 33
-const std::string line_3 = blanks(23) + "Muster Logistik GmbH" + blanks(22);            // L 20
-const std::string line_6 = blanks(23) + "Dipl.-Ing. A. Schmidt" + blanks(21);           // L 21
+const std::string line_2 = blanks(17) +
+                           "Hauptstra\xe1"
+                           "e 12, 34567 Musterstadt" +
+                           blanks(15);                                         // L 33
+const std::string line_3 = blanks(23) + "Muster Logistik GmbH" + blanks(22);   // L 20
+const std::string line_6 = blanks(23) + "Dipl.-Ing. A. Schmidt" + blanks(21);  // L 21
 const std::string line_7 =
     blanks(5) + "Ingenieurb\x81ro Beispiel - Musterweg 3 - 34567 Musterstadt" + blanks(4);  // L 56
 // Value 4 (40 characters) filled to 66; the order number to 20.
@@ -71,7 +75,8 @@ class result_files_test : public in_temporary_folder {
   }
 
   void read_head(const std::string& position, const std::string& title) {
-    write_lines("kv_test.inp", {"KV-Statik Eingabe", "Positionsnummer:", position, "Titel:", title});
+    write_lines("kv_test.inp",
+                {"KV-Statik Eingabe", "Positionsnummer:", position, "Titel:", title});
     open_file("kv_test.inp", file_mode::reading, data_file_number);
     input_faults faults;
     read_input_file_head(data_file_number, faults, head, lines);
@@ -91,10 +96,10 @@ TEST_F(result_files_test, sample_project_cover_and_listing_frame) {
   close_result_file(texts, header);
   EXPECT_TRUE(recorded_errors().empty());
 
-  EXPECT_EQ(read_bytes("ergebnis.001"),
-            expected_cover("Auftrags Nr. 2024-017" + blanks(12) + "Position Nr. Pos. 1.01" +
-                               blanks(11),
-                           "Stahlbetonbalken im Erdgeschoss, Achse B" + blanks(26)));
+  EXPECT_EQ(
+      read_bytes("ergebnis.001"),
+      expected_cover("Auftrags Nr. 2024-017" + blanks(12) + "Position Nr. Pos. 1.01" + blanks(11),
+                     "Stahlbetonbalken im Erdgeschoss, Achse B" + blanks(26)));
   EXPECT_EQ(read_bytes("ergebnis.003"),
             crlf_lines({" ", "Rumpf der Ausgabe", " ", ruler_66, line_7, " "}));
 }
@@ -113,15 +118,16 @@ TEST_F(result_files_test, two_character_title) {
 
 // A title of 80 characters is cut to its first 66.
 TEST_F(result_files_test, eighty_character_title) {
-  const std::string title = "Durchlauftraeger ueber drei Felder mit Kragarm, Achsen A bis D, "
-                            "Decke ueber EG 1";
+  const std::string title =
+      "Durchlauftraeger ueber drei Felder mit Kragarm, Achsen A bis D, "
+      "Decke ueber EG 1";
   ASSERT_EQ(title.size(), 80u);
   read_head("Pos. 12.345.678.90123", title);
   open_result_files(texts, header, head, sketch_image::written);
   close_result_file(texts, header);
-  EXPECT_EQ(read_bytes("ergebnis.001"),
-            expected_cover("Auftrags Nr. 2024-017" + blanks(12) + "Position Nr. Pos. 12.345.678.9012",
-                           title.substr(0, 66)));
+  EXPECT_EQ(read_bytes("ergebnis.001"), expected_cover("Auftrags Nr. 2024-017" + blanks(12) +
+                                                           "Position Nr. Pos. 12.345.678.9012",
+                                                       title.substr(0, 66)));
 }
 
 // A program that saves no sketch removes the one another program left, so

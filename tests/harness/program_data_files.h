@@ -99,6 +99,7 @@ inline std::string price_file(bool grade_surcharges = false) {
     for (const int opener : {2, 5, 31, 38, 42, 68, 75, 80}) {
       if (k == opener) lines.push_back("Gruppe");
     }
+    // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
     lines.push_back('P' + std::to_string(k));
     const char* value = "0";
     if (k == 1 || k == 2) value = "1";

@@ -1,16 +1,17 @@
 #include "program_folder_fixture.h"
 
-#include <cstdlib>
 #include <fcntl.h>
 #include <grp.h>
-#include <fstream>
-#include <iterator>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <vector>
 
 namespace fs = std::filesystem;

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
-#include <initializer_list>
 
 struct program_run_result {
   int exit_status = -1;

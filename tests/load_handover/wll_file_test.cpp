@@ -35,6 +35,7 @@ wll_record sample_record() {
   r.wll_stud_length = -10;
   r.wll_stud_projection = 0;
   r.wll_plate_thickness = 12;
+  // GCC 12: a one-letter text assigned as a character (cmake/gcc12_work_arounds.md).
   r.wll_end_type = 'w';
   r.wll_auto = 1;
   return r;
@@ -103,6 +104,7 @@ TEST_F(wll_file_in_folder, a_record_read_back_holds_its_printed_values_and_write
 
 TEST_F(wll_file_in_folder, a_missing_file_gives_zero_numbers_and_keeps_both_texts) {
   wll_record record = sample_record();
+  // GCC 12: a one-letter text assigned as a character (cmake/gcc12_work_arounds.md).
   record.wll_end_type = 'g';
   read_wll_file(kp1_max_file_name, record);
   // 53 for the open, then 52 for each of the 19 reads: 20 screens.

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "price_file.h"
 #include "folder_test_support.h"
+#include "price_file.h"
 
 // The lines of a price list in the file's layout: two free lines, the
 // title, then each number after its label line, with a group heading
@@ -23,6 +23,7 @@ inline std::vector<std::string> price_list_lines(const price_numbers& numbers) {
     // Whole numbers and one decimal place are all the fixtures need.
     const auto tenths = static_cast<long>(numbers[static_cast<std::size_t>(k)] * 10.0);
     std::string text = std::to_string(tenths / 10);
+    // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
     if (tenths % 10 != 0) text += '.' + std::to_string(tenths % 10);
     lines.push_back(text);
   }

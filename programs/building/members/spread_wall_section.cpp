@@ -34,8 +34,7 @@ long double strain_at(strain_plane plane, long double d, long double y) {
   return plane.top + (plane.bottom - plane.top) * y / d;
 }
 
-// Not std::sort: inlined on the four-element array it brings along its branch
-// for sixteen and more elements, which GCC 12 flags with a false -Warray-bounds.
+// GCC 12: no std::sort here (cmake/gcc12_work_arounds.md).
 // Puts the first count points in ascending order. There are at most four,
 // so a plain insertion sort is all it takes.
 template <std::size_t size>
