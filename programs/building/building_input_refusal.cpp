@@ -30,7 +30,7 @@ void add_reason(input_faults& faults, const labelled_number& typed, const std::s
 void check_count(input_faults& faults, const labelled_number& typed, const char* label,
                  float count) {
   if (!is_whole_count(typed.value)) {
-    add_reason(faults, typed, "eine Anzahl ist eine ganze Zahl");
+    add_reason(faults, typed, not_whole_reason);
   } else if (count > building_count_limit) {
     add_fault(faults, typed,
               std::string(label) + " " + refused_value_text(count) +

@@ -23,9 +23,7 @@ bool is_flag(float value) { return value == 0 || value == 1; }
 // ("-25 - Betrag hoechstens 20 m").
 void refuse_above(const labelled_number& typed, float largest, const std::string& bound_words,
                   input_faults& refused) {
-  if (magnitude_above(typed, largest)) {
-    add_value_fault(refused, canopy_input_name, typed, magnitude_reason(typed, bound_words));
-  }
+  add_fault_if_magnitude_above(refused, canopy_input_name, typed, largest, bound_words);
 }
 
 // The drift classes start at a ratio of 2: a ratio below it designs no
@@ -68,8 +66,7 @@ input_faults refused_canopy_input(const canopy_typed_input& typed) {
   refuse_above(typed.bay_spacing(), largest_bay_spacing,
                "hoechstens 12 m: ein groesserer Abstand wird nicht bemessen", refused);
   if (!is_whole_count(typed.bay_count().value)) {
-    add_value_fault(refused, canopy_input_name, typed.bay_count(),
-                    "eine Anzahl ist eine ganze Zahl");
+    add_value_fault(refused, canopy_input_name, typed.bay_count(), not_whole_reason);
   } else {
     refuse_above(typed.bay_count(), largest_bay_count,
                  "hoechstens 20 Felder: mehr Felder werden nicht bemessen", refused);

@@ -52,7 +52,7 @@ void check_stud_diameter(input_faults& faults, const labelled_number& typed) {
 
 // Not whole, then above 100: a count may break both.
 void check_count(input_faults& faults, const labelled_number& typed, const char* words) {
-  if (!is_whole_count(typed.value)) add_fault(faults, typed, "eine Anzahl ist eine ganze Zahl");
+  if (!is_whole_count(typed.value)) add_fault(faults, typed, not_whole_reason);
   const std::string excess = excess_stud_count_line(words, typed.value);
   if (!excess.empty()) {
     add_line_fault(faults, contact_plate_input_name, typed.line_number, typed.label, excess);

@@ -92,7 +92,7 @@ void gather_meaningless_input(const staircase_program& program, input_faults& fa
                     "Anzahl der Steigungen " + refused_value_text(s.riser_count) +
                         " ist unzulaessig: erlaubt sind 3 bis 100.");
   } else if (!is_whole_count(s.riser_count)) {
-    add_value_fault(faults, stair_input_name, risers, "eine Anzahl ist eine ganze Zahl");
+    add_value_fault(faults, stair_input_name, risers, not_whole_reason);
   }
   for (const not_negative_value& rule : not_negative_values) {
     const labelled_number& typed = typed_line(program, rule.value);

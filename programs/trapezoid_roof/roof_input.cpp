@@ -43,16 +43,13 @@ input_faults refused_roof_input(const roof_typed_input& typed) {
   // ("-10 - Betrag hoechstens 9 m").
   const auto refuse_above = [&](const labelled_number& value, float largest,
                                 const std::string& bound_words) {
-    if (magnitude_above(value, largest)) {
-      add_value_fault(refused, roof_input_file_name, value, magnitude_reason(value, bound_words));
-    }
+    add_fault_if_magnitude_above(refused, roof_input_file_name, value, largest, bound_words);
   };
   refuse_above(typed.beam_spacing, largest_beam_spacing,
                "hoechstens 9 m: ein groesserer Abstand wird nicht bemessen");
   // The sheet table knows one, two and more spans: 2.5 spans is none of them.
   if (!is_whole_count(typed.span_count.value)) {
-    add_value_fault(refused, roof_input_file_name, typed.span_count,
-                    "eine Anzahl ist eine ganze Zahl");
+    add_value_fault(refused, roof_input_file_name, typed.span_count, not_whole_reason);
   }
   refuse_above(typed.added_dead_load, largest_added_dead_load,
                "hoechstens 19 kN/m2: eine groessere Last wird nicht bemessen");

@@ -121,11 +121,6 @@ void refuse_input(const input_refusal_values& values, const std::vector<std::str
   refuse_input(values, values.input_file_name, messages);
 }
 
-void refuse_input_if_any(const input_refusal_values& values,
-                         const std::vector<std::string>& messages) {
-  if (!messages.empty()) refuse_input(values, messages);
-}
-
 void refuse_input_if_faulty(const input_refusal_values& values, const input_faults& faults) {
   if (faults.found.empty()) return;
   const std::vector<std::string> files = fault_files(values, faults);

@@ -35,10 +35,6 @@ struct input_refusal_values {
 [[noreturn]] void refuse_input(const input_refusal_values& values, const std::string& file_name,
                                const std::vector<std::string>& messages);
 
-// The same when there is a message; returns when there is none.
-void refuse_input_if_any(const input_refusal_values& values,
-                         const std::vector<std::string>& messages);
-
 // Refuses the run when a fault has been gathered; returns when there is
 // none. The input file's faults (its name matched in any case, shown as
 // `values` names it) come first, then those of the other files in the order

@@ -6,11 +6,6 @@
 #include "refusal_texts.h"
 #include "value_line_check.h"
 
-std::string typed_value_refusal(const labelled_number& typed, const std::string& reason) {
-  return line_and_label(typed.line_number, typed.label) + ": " + refused_value_text(typed.value) +
-         " - " + reason;
-}
-
 void add_value_fault(input_faults& faults, const std::string& file_name,
                      const labelled_number& typed, const std::string& reason) {
   add_line_fault(faults, file_name, typed.line_number, typed.label,
@@ -21,11 +16,6 @@ void add_text_fault(input_faults& faults, const std::string& file_name, const la
                     const std::string& reason) {
   add_line_fault(faults, file_name, typed.line_number, typed.label,
                  quoted_typed_text(typed.text) + " - " + reason);
-}
-
-std::string typed_text_refusal(const labelled_text& typed, const std::string& reason) {
-  return line_and_label(typed.line_number, typed.label) + ": " + quoted_typed_text(typed.text) +
-         " - " + reason;
 }
 
 std::string answer_word(const std::string& typed) {
@@ -45,11 +35,15 @@ std::string magnitude_reason(const labelled_number& typed, const std::string& bo
   return typed.value < 0 ? "Betrag " + bound_words : bound_words;
 }
 
-bool is_whole_count(float value) { return std::isfinite(value) && std::floor(value) == value; }
-
-std::string not_whole_refusal(const labelled_number& typed) {
-  return typed_value_refusal(typed, "eine Anzahl ist eine ganze Zahl");
+void add_fault_if_magnitude_above(input_faults& faults, const std::string& file_name,
+                                  const labelled_number& typed, float largest,
+                                  const std::string& bound_words) {
+  if (magnitude_above(typed, largest)) {
+    add_value_fault(faults, file_name, typed, magnitude_reason(typed, bound_words));
+  }
 }
+
+bool is_whole_count(float value) { return std::isfinite(value) && std::floor(value) == value; }
 
 void take_magnitude_marked(float& value, bool& mark) {
   if (value < 0) {

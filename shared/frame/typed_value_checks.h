@@ -10,16 +10,13 @@
 
 #include "input_readers.h"
 
+// A refused typed value as a fault of `file_name` on its line, shown
 // "Zeile N (label): VALUE - reason".
-std::string typed_value_refusal(const labelled_number& typed, const std::string& reason);
-// The same as a fault of `file_name`, for the refusal to order by its line.
 void add_value_fault(input_faults& faults, const std::string& file_name,
                      const labelled_number& typed, const std::string& reason);
-// The same for a text value.
+// The same for a text value: "Zeile N (label): "TEXT" - reason".
 void add_text_fault(input_faults& faults, const std::string& file_name, const labelled_text& typed,
                     const std::string& reason);
-// The same for a text value: "Zeile N (label): "TEXT" - reason".
-std::string typed_text_refusal(const labelled_text& typed, const std::string& reason);
 
 // A typed answer as it is compared with its choices: without the blanks and
 // tabs around it, in lower case (" Nein " is "nein", "W" is "w").
@@ -33,11 +30,17 @@ bool magnitude_above(const labelled_number& typed, float largest);
 // 9 m") with "Betrag " in front where the typed value is negative, so that
 // "-10 - Betrag hoechstens 9 m" says which bound it broke.
 std::string magnitude_reason(const labelled_number& typed, const std::string& bound_words);
+// Adds the fault of a value beyond `largest` by its magnitude, with
+// `bound_words` as its reason (magnitude_reason); nothing for a value within.
+void add_fault_if_magnitude_above(input_faults& faults, const std::string& file_name,
+                                  const labelled_number& typed, float largest,
+                                  const std::string& bound_words);
 
 // Whether a count is whole: "3.0" is 3, 16.4 is not.
 bool is_whole_count(float value);
-// "... : 16.4 - eine Anzahl ist eine ganze Zahl".
-std::string not_whole_refusal(const labelled_number& typed);
+// The reason of a count that is not whole: "16.4 - eine Anzahl ist eine
+// ganze Zahl".
+inline constexpr char not_whole_reason[] = "eine Anzahl ist eine ganze Zahl";
 
 // Corrections that the listing marks "(korrigierte Eingabe)": a negative
 // value counts by its magnitude; a value outside what a program designs
