@@ -149,7 +149,8 @@ bool operator==(const written_decimal& a, const written_decimal& b) {
 float stored_value(const written_decimal& d) {
   if (d.digits == 0) return 0;
   // strtof rounds the decimal text correctly to the nearest 32-bit value.
-  const std::string text =
-      (d.negative ? "-" : "") + digits_text(d.digits) + "e" + std::to_string(d.exponent);
+  std::string text = digits_text(d.digits) + "e" + std::to_string(d.exponent);
+  // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
+  if (d.negative) text.insert(0, 1, '-');
   return std::strtof(text.c_str(), nullptr);
 }
