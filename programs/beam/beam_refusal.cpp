@@ -27,7 +27,7 @@ std::string value_text(float value) { return refused_value_text(value); }
 
 // A fault of "kv_dlt.inp" on the line of `typed`.
 void add_fault(input_faults& faults, const labelled_number& typed, const std::string& message) {
-  add_line_fault(faults, beam_input_name, typed.line_number, typed.label, message);
+  add_line_fault(faults, beam_input_name, typed, message);
 }
 
 // Another line that a message names: "Zeile 33".

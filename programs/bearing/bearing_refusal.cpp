@@ -67,12 +67,12 @@ void refuse_notch(const labelled_number& notch, float beam_height, input_faults&
 void refuse_support_without_room(const labelled_number& length, const labelled_number& width,
                                  input_faults& faults) {
   if (!(length.value > 6)) {
-    add_line_fault(faults, bearing_input_name, length.line_number, length.label,
+    add_line_fault(faults, bearing_input_name, length,
                    "Auflager - Laenge " + refused_value_text(length.value) +
                        " cm ist unzulaessig: sie muss groesser als 6 cm sein.");
   }
   if (!(width.value > 5)) {
-    add_line_fault(faults, bearing_input_name, width.line_number, width.label,
+    add_line_fault(faults, bearing_input_name, width,
                    "Auflager - Breite " + refused_value_text(width.value) +
                        " cm ist unzulaessig: sie muss groesser als 5 cm sein.");
   }

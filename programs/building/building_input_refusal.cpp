@@ -19,7 +19,7 @@ constexpr float least_soil_pressure = 50;
 
 // A refusal of the value on `typed`'s line in words of its own.
 void add_fault(input_faults& faults, const labelled_number& typed, const std::string& message) {
-  add_line_fault(faults, building_input_name, typed.line_number, typed.label, message);
+  add_line_fault(faults, building_input_name, typed, message);
 }
 
 // "VALUE - reason" on `typed`'s line.

@@ -55,7 +55,7 @@ void check_count(input_faults& faults, const labelled_number& typed, const char*
   if (!is_whole_count(typed.value)) add_fault(faults, typed, not_whole_reason);
   const std::string excess = excess_stud_count_line(words, typed.value);
   if (!excess.empty()) {
-    add_line_fault(faults, contact_plate_input_name, typed.line_number, typed.label, excess);
+    add_line_fault(faults, contact_plate_input_name, typed, excess);
   }
 }
 

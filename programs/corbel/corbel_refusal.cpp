@@ -15,7 +15,7 @@ constexpr float lowest_refused_depth = 8;  // cm
 
 // A fault of "kv_Konso.inp" on the line of `typed`.
 void add_fault(input_faults& faults, const labelled_number& typed, const std::string& message) {
-  add_line_fault(faults, corbel_input_name, typed.line_number, typed.label, message);
+  add_line_fault(faults, corbel_input_name, typed, message);
 }
 
 // A dimension that must be above 0: its value, its line as typed.

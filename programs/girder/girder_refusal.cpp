@@ -56,7 +56,7 @@ class girder_input_checks {
  private:
   // The plausibility message of a value, on its line.
   void refuse(const labelled_number& typed, const std::string& message) {
-    add_line_fault(faults_, girder_input_name, typed.line_number, typed.label, message);
+    add_line_fault(faults_, girder_input_name, typed, message);
   }
 
   bool negative(const char* name, const labelled_number& dimension) {

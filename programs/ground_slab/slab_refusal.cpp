@@ -15,7 +15,7 @@ namespace {
 
 // A fault of "kv_bopla.inp" on the line of `typed`.
 void add_fault(input_faults& faults, const labelled_number& typed, const std::string& message) {
-  add_line_fault(faults, slab_input_name, typed.line_number, typed.label, message);
+  add_line_fault(faults, slab_input_name, typed, message);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr char refused_negative_live_load[] =
 // A message about the value of `typed` that keeps the words it has always
 // had: "Zeile N (label): <message>".
 void refuse_line(input_faults& faults, const labelled_number& typed, const std::string& message) {
-  add_line_fault(faults, wall_input_name, typed.line_number, typed.label, message);
+  add_line_fault(faults, wall_input_name, typed, message);
 }
 
 // "Zeile N (label): VALUE - reason" for a negative typed value.

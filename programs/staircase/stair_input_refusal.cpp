@@ -28,7 +28,7 @@ bool below_normal(float value) { return value < std::numeric_limits<float>::min(
 // A fault on the line of `typed` with the message's own words.
 void add_stair_fault(input_faults& faults, const labelled_number& typed,
                      const std::string& message) {
-  add_line_fault(faults, stair_input_name, typed.line_number, typed.label, message);
+  add_line_fault(faults, stair_input_name, typed, message);
 }
 
 // Another line a message names: "(Zeile 35)".

@@ -6,10 +6,25 @@
 #include "refusal_texts.h"
 #include "value_line_check.h"
 
+namespace {
+
+// Whether a typed value lies beyond `largest` by its magnitude: a value typed
+// with a minus sign is designed as positive, so -10 m is as far beyond a
+// bound as 10 m.
+bool magnitude_above(const labelled_number& typed, float largest) {
+  return std::fabs(typed.value) > largest;
+}
+
+}  // namespace
+
+void add_line_fault(input_faults& faults, const std::string& file_name,
+                    const labelled_number& typed, const std::string& message) {
+  add_line_fault(faults, file_name, typed.line_number, typed.label, message);
+}
+
 void add_value_fault(input_faults& faults, const std::string& file_name,
                      const labelled_number& typed, const std::string& reason) {
-  add_line_fault(faults, file_name, typed.line_number, typed.label,
-                 refused_value_text(typed.value) + " - " + reason);
+  add_line_fault(faults, file_name, typed, refused_value_text(typed.value) + " - " + reason);
 }
 
 void add_text_fault(input_faults& faults, const std::string& file_name, const labelled_text& typed,
@@ -25,10 +40,6 @@ std::string answer_word(const std::string& typed) {
   std::string word = typed.substr(first, last - first + 1);
   for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return word;
-}
-
-bool magnitude_above(const labelled_number& typed, float largest) {
-  return std::fabs(typed.value) > largest;
 }
 
 std::string magnitude_reason(const labelled_number& typed, const std::string& bound_words) {

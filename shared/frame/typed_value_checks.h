@@ -10,6 +10,10 @@
 
 #include "input_readers.h"
 
+// A fault of `file_name` on the line of a typed value, in the program's own
+// words: "Zeile N (label): message".
+void add_line_fault(input_faults& faults, const std::string& file_name,
+                    const labelled_number& typed, const std::string& message);
 // A refused typed value as a fault of `file_name` on its line, shown
 // "Zeile N (label): VALUE - reason".
 void add_value_fault(input_faults& faults, const std::string& file_name,
@@ -22,16 +26,14 @@ void add_text_fault(input_faults& faults, const std::string& file_name, const la
 // tabs around it, in lower case (" Nein " is "nein", "W" is "w").
 std::string answer_word(const std::string& typed);
 
-// Whether a typed value lies beyond `largest` by its magnitude: a value typed
-// with a minus sign is designed as positive, so -10 m is as far beyond a
-// bound as 10 m.
-bool magnitude_above(const labelled_number& typed, float largest);
 // The reason of a value refused by its magnitude: `bound_words` ("hoechstens
 // 9 m") with "Betrag " in front where the typed value is negative, so that
 // "-10 - Betrag hoechstens 9 m" says which bound it broke.
 std::string magnitude_reason(const labelled_number& typed, const std::string& bound_words);
-// Adds the fault of a value beyond `largest` by its magnitude, with
-// `bound_words` as its reason (magnitude_reason); nothing for a value within.
+// Adds the fault of a value beyond `largest` by its magnitude (a value typed
+// with a minus sign is designed as positive, so -10 m is as far beyond a
+// bound as 10 m), with `bound_words` as its reason (magnitude_reason);
+// nothing for a value within.
 void add_fault_if_magnitude_above(input_faults& faults, const std::string& file_name,
                                   const labelled_number& typed, float largest,
                                   const std::string& bound_words);
