@@ -100,6 +100,18 @@ std::optional<std::string> find_existing_file(const std::string& name) {
   return folded;
 }
 
+std::vector<std::string> find_entries_named(const std::string& name) {
+  std::vector<std::string> found;
+  if (!is_bare_file_name(name)) return found;
+  std::error_code ec;
+  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (same_name_ignoring_case(entry, name)) found.push_back(entry);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 std::vector<std::string> find_matching_files(const std::string& pattern) {
   std::vector<std::string> found;
   for (const std::string& candidate : regular_files(links::not_followed)) {

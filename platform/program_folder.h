@@ -23,6 +23,10 @@ bool is_bare_file_name(const std::string& name);
 // `name` regardless of case; the exact-case name wins.
 std::optional<std::string> find_existing_file(const std::string& name);
 
+// Every entry of the current folder (of any type: file, folder, link,
+// device) whose name matches `name` regardless of case.
+std::vector<std::string> find_entries_named(const std::string& name);
+
 // Regular files of the current folder whose names match the pattern
 // ("*" any characters, "?" one character, case ignored), sorted. A symbolic
 // link is not one of them, whatever it points at.

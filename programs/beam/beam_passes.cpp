@@ -9,8 +9,10 @@
 #include "continuous_beam_analysis.h"
 #include "input_faults.h"
 #include "material_file.h"
+#include "price_file.h"
 #include "project_file.h"
 #include "report_texts.h"
+#include "result_file_writability.h"
 #include "result_files.h"
 #include "runtime_error.h"
 #include "steel_profile_sizing.h"
@@ -78,10 +80,14 @@ void begin_pass_or_refuse(beam_program& program, bool restarted) {
   prepare_report_texts(program.texts);
   if (restarted) {
     reread_material_file_or_refuse(program);
+    read_project_file(program.project, program.lines);
   } else {
     read_material_file(program.materials, program.lines, program.faults, beam_material_keys);
+    read_project_file(program.project, program.lines, program.faults);
+    // The prices are read for the comparison after the passes; a price
+    // file that cannot serve it is refused with the input.
+    gather_price_file_faults(program.faults);
   }
-  read_project_file(program.project, program.lines);
 }
 
 void read_and_check_beam_input(beam_program& program) {
@@ -90,6 +96,7 @@ void read_and_check_beam_input(beam_program& program) {
   if (program.beam.dlt_pass == pass_as_entered) gather_steel_table_faults(program.faults);
   refuse_input_if_faulty(beam_refusal(), program.faults);
   refuse_meaningless_beam_input(program);
+  if (program.beam.dlt_pass == pass_as_entered) refuse_unless_results_writable(beam_refusal());
 }
 
 void open_pass_listing(beam_program& program) {

@@ -7,6 +7,7 @@
 #include "program_run.h"
 #include "project_file.h"
 #include "report_texts.h"
+#include "result_file_writability.h"
 #include "runtime_error.h"
 #include "support_values.h"
 #include "trial_loop.h"
@@ -17,8 +18,9 @@ int main(int argc, char** argv) {
   install_error_handler();
   prepare_report_texts(program.texts);
   read_material_file(program.materials, program.lines, program.faults, concrete_and_rebar_keys);
-  read_project_file(program.project, program.lines);
+  read_project_file(program.project, program.lines, program.faults);
   read_and_check_bearing_input(program);
+  refuse_unless_results_writable(bearing_refusal());
   select_working_material(program);
   derive_support_values(program.bearing);
   run_bearing_trials(program, standard_bearing_steps());

@@ -4,6 +4,7 @@
 #include "bearing_catalogue.h"
 #include "bearing_files.h"
 #include "bearing_listing.h"
+#include "picture_copy.h"
 #include "result_files.h"
 #include "run_command.h"
 #include "runtime_error.h"
@@ -76,7 +77,7 @@ void fail_trial(bearing_values& bearing) {
 }
 
 void start_report(bearing_program& program, const bearing_steps& steps) {
-  delete_files(bearing_picture_name);
+  delete_previous_picture(bearing_picture_name);
   run_command(program.bearing.notch_height != 0 ? notched_end_picture_command
                                                 : plain_end_picture_command);
   open_result_files(program.texts, program.project, program.head, sketch_image::none);

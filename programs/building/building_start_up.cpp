@@ -10,8 +10,8 @@ void start_up_frame(building_program& program) {
   install_error_handler();
   prepare_report_texts(program.texts);
   read_material_file(program.materials, program.lines, program.faults, {.din_1045_1_always = true});
-  read_project_file(program.project, program.lines);
-  load_unit_prices(program.materials, program.prices);
+  read_project_file(program.project, program.lines, program.faults);
+  load_unit_prices(program.materials, program.prices, program.faults);
 }
 
 void set_start_values(building_program& program) {

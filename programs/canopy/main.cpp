@@ -18,6 +18,7 @@
 #include "report_input_system_sheet.h"
 #include "report_member_results.h"
 #include "report_texts.h"
+#include "result_file_writability.h"
 #include "result_files.h"
 #include "rod_and_flat_bars.h"
 #include "runtime_error.h"
@@ -38,8 +39,8 @@ namespace {
   // project file (and blank_pad for the input head), unit prices.
   prepare_report_texts(p.texts);
   read_material_file(p.materials, p.lines, p.faults, {.structural_steel = true});
-  read_project_file(p.project, p.lines);
-  load_unit_prices(p.materials, p.prices);
+  read_project_file(p.project, p.lines, p.faults);
+  load_unit_prices(p.materials, p.prices, p.faults);
   // 7. "kv_vorda.inp" (a missing or unreadable file is refused before any
   // read), then the six section tables every profile search reads; the
   // faults of all of them, and of "material.dat", are refused together.
@@ -52,6 +53,7 @@ namespace {
   // angle, snow drift, size factors.
   refuse_input_if_faulty(canopy_refusal(), refused_canopy_input(typed));
   check_canopy_input(p.canopy);
+  refuse_unless_results_writable(canopy_refusal());
   derive_size_factors(p.canopy);
   // 9. Trapezoidal sheet and roof loads.
   trapezoidal_sheet_pre_design(p.canopy, p.design);

@@ -24,7 +24,7 @@ namespace {
   prepare_report_texts(p.texts);
   read_material_file(p.materials, p.lines, p.faults,
                      {.structural_steel = true});  // plate and studs
-  read_project_file(p.project, p.lines);
+  read_project_file(p.project, p.lines, p.faults);
   // 3. "kv_konta.inp" (a missing or unreadable file is refused before any
   //    read), refused with the faults of "material.dat" when a line is faulty.
   read_and_check_input_file(p);

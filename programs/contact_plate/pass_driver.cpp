@@ -3,6 +3,7 @@
 #include <array>
 
 #include "anchorage_weld_listing.h"
+#include "contact_plate_refusal.h"
 #include "fillet_weld.h"
 #include "handover_file_check.h"
 #include "load_stud_listing.h"
@@ -11,6 +12,7 @@
 #include "plate_sketch.h"
 #include "plate_thickness.h"
 #include "plate_weight.h"
+#include "result_file_writability.h"
 #include "stud_count_refusal.h"
 #include "stud_design_cycle.h"
 #include "wll_file.h"
@@ -68,10 +70,14 @@ void pass_driver(contact_plate_program& program) {
 }
 
 void run_design_passes(contact_plate_program& program) {
+  // Once the input (and the hand-over files it names) are checked, the
+  // results must be writable before the first pass designs.
   if (is_handover_run(program.plate)) {
     refuse_unusable_handover_files();
+    refuse_unless_results_writable(contact_plate_refusal());
     pass_driver(program);
   } else {
+    refuse_unless_results_writable(contact_plate_refusal());
     run_pass_body(program);  // its stud counts were checked with the input file
   }
 }

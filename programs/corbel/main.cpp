@@ -9,6 +9,7 @@
 #include "corbel_statics.h"
 #include "program_run.h"
 #include "reinforcement_proposal.h"
+#include "result_file_writability.h"
 #include "result_files.h"
 #include "shear_beam_block.h"
 #include "text_files.h"
@@ -30,12 +31,13 @@ void corbel_report_sequence(corbel_program& p) {
 }
 
 void corbel_main(corbel_program& p) {
-  start_up_frame(p);                                // 2 to 5
-  read_and_check_corbel_input(p);                   // 6
-  select_corbel_material(p.materials, p.material);  // 7
-  corbel_statics(p);                                // 8
-  tie_loop_search(p);                               // 9
-  corbel_report_sequence(p);                        // 10 to 16
+  start_up_frame(p);                                 // 2 to 5
+  read_and_check_corbel_input(p);                    // 6
+  refuse_unless_results_writable(corbel_refusal());  // the results can be written
+  select_corbel_material(p.materials, p.material);   // 7
+  corbel_statics(p);                                 // 8
+  tie_loop_search(p);                                // 9
+  corbel_report_sequence(p);                         // 10 to 16
 }
 
 }  // namespace

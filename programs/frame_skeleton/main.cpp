@@ -3,6 +3,7 @@
 #include "input_faults.h"
 #include "program_run.h"
 #include "report_frame.h"
+#include "result_file_writability.h"
 #include "runtime_error.h"
 #include "skeleton_listing.h"
 #include "skeleton_refusal.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
   // The skeleton lists every grade, so every key must have its row.
   read_material_file(materials, lines, faults, {.structural_steel = true, .timber = true});
   project_header header;
-  read_project_file(header, lines);
+  read_project_file(header, lines, faults);
 
   input_file_head head;
   refuse_unless_input_file_readable(skeleton_refusal(), faults);
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   read_input_file_head(data_file_number, faults, head, lines);
   close_file(data_file_number);
   refuse_input_if_faulty(skeleton_refusal(), faults);
+  refuse_unless_results_writable(skeleton_refusal());
   working_material_set working;
   take_active_material_values(materials, working);
 

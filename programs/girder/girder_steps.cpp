@@ -9,7 +9,7 @@ void start_up_frame(girder_program& program) {
   install_error_handler();
   prepare_report_texts(program.texts);
   read_material_file(program.materials, program.lines, program.faults, concrete_and_rebar_keys);
-  read_project_file(program.project, program.lines);
+  read_project_file(program.project, program.lines, program.faults);
 }
 
 void select_girder_material(girder_program& program) {

@@ -14,6 +14,7 @@
 #include "listing_head.h"
 #include "load_balance.h"
 #include "program_run.h"
+#include "result_file_writability.h"
 #include "result_files.h"
 #include "section_picture.h"
 #include "section_values.h"
@@ -26,6 +27,7 @@ namespace {
 void girder_main(girder_program& p) {
   start_up_frame(p);                                               // 1
   read_and_check_girder_input(p);                                  // 2
+  refuse_unless_results_writable(girder_refusal());                // the results can be written
   select_girder_material(p);                                       // 3
   balance_girder_loads(p, section_values_polygon);                 // 4 to 6
   compute_bending_and_deflection(p);                               // 7

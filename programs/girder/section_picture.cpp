@@ -1,5 +1,6 @@
 #include "section_picture.h"
 
+#include "picture_copy.h"
 #include "run_command.h"
 #include "text_files.h"
 
@@ -61,7 +62,7 @@ void choose_section_picture(girder_program& program) {
   girder_values& girder = program.girder;
   girder.shape_type = section_shape(section.sec_bo, section.sec_bu, section.sec_b_override);
   // Deleting first: a picture left behind belongs to this run.
-  delete_files(girder_picture_name);
+  delete_previous_picture(girder_picture_name);
   run_command(section_picture_command(girder.shape_type));
   girder.length_width_ratio = static_cast<float>(
       static_cast<long double>(girder.L) / (static_cast<long double>(girder.top_width) / 100));

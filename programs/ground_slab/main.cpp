@@ -3,6 +3,7 @@
 #include "elastic_length.h"
 #include "ground_slab_program.h"
 #include "program_run.h"
+#include "result_file_writability.h"
 #include "runtime_error.h"
 #include "slab_design_steps.h"
 #include "slab_refusal.h"
@@ -18,6 +19,7 @@ void ground_slab_main(ground_slab_program& p) {
   start_up_frame(p);
   set_label(2);
   read_and_check_slab_input(p);
+  refuse_unless_results_writable(slab_refusal());
   set_label(3);
   take_thickness_settings(p.slab);
   for (;;) {  // one design pass; a check that raises the slab starts the next

@@ -20,8 +20,8 @@ void start_up_frame(ground_slab_program& program) {
   install_error_handler();
   prepare_report_texts(program.texts);
   read_material_file(program.materials, program.lines, program.faults, concrete_and_rebar_keys);
-  read_project_file(program.project, program.lines);
-  load_unit_prices(program.materials, program.prices);
+  read_project_file(program.project, program.lines, program.faults);
+  load_unit_prices(program.materials, program.prices, program.faults);
 }
 
 void take_material_step(ground_slab_program& program) {

@@ -1,5 +1,6 @@
 #include "wall_picture.h"
 
+#include "picture_copy.h"
 #include "run_command.h"
 #include "runtime_error.h"
 #include "text_files.h"
@@ -11,6 +12,6 @@ std::string wall_picture_command(float toe_length_l1) {
 
 void copy_wall_picture(float toe_length_l1) {
   set_label(3010);
-  delete_files(wall_picture_name);
+  delete_previous_picture(wall_picture_name);
   run_command(wall_picture_command(toe_length_l1));
 }

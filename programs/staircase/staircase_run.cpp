@@ -12,6 +12,7 @@
 #include "program_run.h"
 #include "project_file.h"
 #include "report_texts.h"
+#include "result_file_writability.h"
 #include "result_files.h"
 #include "runtime_error.h"
 #include "stair_cad_export.h"
@@ -26,8 +27,8 @@ void start_staircase(int argc, char** argv, staircase_program& program) {
   install_error_handler();
   prepare_report_texts(program.texts);
   read_material_file(program.materials, program.lines, program.faults, concrete_and_rebar_keys);
-  read_project_file(program.project, program.lines);
-  load_unit_prices(program.materials, program.prices);
+  read_project_file(program.project, program.lines, program.faults);
+  load_unit_prices(program.materials, program.prices, program.faults);
   program.pi_constant = static_cast<float>(3.1415927);
   // Without its input file every value would stay 0 and the completion
   // would divide a length of 0 for ever: refused before the open, and a
@@ -39,6 +40,7 @@ void start_staircase(int argc, char** argv, staircase_program& program) {
   input_faults meaningless;
   gather_meaningless_input(program, meaningless);
   refuse_input_if_faulty(stair_refusal(), meaningless);
+  refuse_unless_results_writable(stair_refusal());
   take_stair_material_set(program);
   correct_live_load(program.stair);
 }

@@ -1,5 +1,6 @@
 #include "roof_picture.h"
 
+#include "picture_copy.h"
 #include "run_command.h"
 #include "text_files.h"
 
@@ -12,9 +13,8 @@ const profile_picture profile_pictures[profile_picture_count] = {
 };
 
 void copy_system_picture(const roof_values& roof) {
-  // Deleting first means a picture left behind belongs to this run; on a
-  // first run there is nothing to delete, which is reported and passed.
-  delete_files(roof_picture_name);
+  // Deleting first means a picture left behind belongs to this run.
+  delete_previous_picture(roof_picture_name);
   // Each height is tested on its own; they are distinct, so at most one
   // copy runs. A failed copy is not looked at.
   for (const profile_picture& picture : profile_pictures) {

@@ -9,12 +9,14 @@
 #include "program_run.h"
 #include "project_file.h"
 #include "report_texts.h"
+#include "result_file_writability.h"
 #include "result_files.h"
 #include "roof_input.h"
 #include "roof_listing.h"
 #include "roof_loads.h"
 #include "roof_material_file.h"
 #include "roof_picture.h"
+#include "roof_refusal.h"
 #include "roof_values.h"
 #include "runtime_error.h"
 #include "select_sheet_profile.h"
@@ -39,8 +41,9 @@ namespace {
   // always read it, error screens and default rows and all; only a file
   // that cannot be read is refused, with the input file's faults.
   read_roof_material_file(materials, lines, faults);
-  read_project_file(project, lines);
+  read_project_file(project, lines, faults);
   read_and_check_roof_input(head, lines, roof, faults);
+  refuse_unless_results_writable(roof_refusal());
   normalise_roof_input(roof);
   compute_governing_load(roof);
   select_sheet_profile(roof);

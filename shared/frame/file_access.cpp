@@ -14,6 +14,12 @@ file_access data_file_access(const std::string& name) {
   return file_access::readable;
 }
 
+file_access optional_data_file_access(const std::string& name) {
+  const file_access access = data_file_access(name);
+  if (access != file_access::missing) return access;
+  return find_entries_named(name).empty() ? file_access::missing : file_access::unreadable;
+}
+
 std::string unreadable_file_message(const std::string& name) {
   return "Die Datei " + name + " kann nicht gelesen werden.";
 }
@@ -23,6 +29,19 @@ bool gather_file_access_fault(const std::string& name, const std::string& missin
   switch (data_file_access(name)) {
     case file_access::missing:
       add_file_fault(faults, name, missing_message);
+      return false;
+    case file_access::unreadable:
+      add_file_fault(faults, name, unreadable_file_message(name));
+      return false;
+    case file_access::readable:
+      break;
+  }
+  return true;
+}
+
+bool gather_optional_file_fault(const std::string& name, input_faults& faults) {
+  switch (optional_data_file_access(name)) {
+    case file_access::missing:
       return false;
     case file_access::unreadable:
       add_file_fault(faults, name, unreadable_file_message(name));

@@ -1,6 +1,8 @@
 #include "input_refusal.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "console_screen.h"
 #include "file_access.h"
@@ -56,6 +58,11 @@ void show_page_head(const std::string& file_name, const std::vector<std::string>
 
 }  // namespace
 
+std::string kept_result_file_message(const std::string& name) {
+  return "Die alte Ergebnisdatei " + name +
+         " kann nicht geloescht werden: sie gehoert nicht zu diesem Lauf.";
+}
+
 std::vector<std::string> screen_message_lines(const std::string& message) {
   std::vector<std::string> lines;
   std::string line;
@@ -99,9 +106,16 @@ std::vector<std::vector<std::string>> refusal_screen_pages(
 
 void refuse_input(const input_refusal_values& values, const std::string& file_name,
                   const std::vector<std::string>& messages) {
-  remove_result_files(values.result_files);
+  // A stale result that cannot be removed is named on the screen too, so
+  // that it is not taken for this run's (a folder or FIFO in a result
+  // file's place holds no result).
+  std::vector<std::string> shown = messages;
+  for (const std::string& kept : remove_result_files(values.result_files)) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(kept, ec)) shown.push_back(kept_result_file_message(kept));
+  }
 
-  const std::vector<std::vector<std::string>> pages = refusal_screen_pages(messages);
+  const std::vector<std::vector<std::string>> pages = refusal_screen_pages(shown);
   for (std::size_t page = 0; page + 1 < pages.size(); ++page) {
     show_page_head(file_name, pages[page]);
     screen_line("");

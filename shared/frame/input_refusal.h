@@ -27,7 +27,9 @@ struct input_refusal_values {
 // with the messages, each broken at its blanks into screen lines. Every
 // message is shown: as many as fit a screen, then "Weiter durch beliebige
 // Taste ..." and a key, then the next screen; the last screen ends with the
-// closing line. After its key the program ends early (exit status 2). The
+// closing line. A stale result file (a file, or a link to one) that cannot
+// be removed is named after the messages (kept_result_file_message). After its key the program ends
+// early (exit status 2). The
 // first form names the program's input file, the second another file
 // ("material.dat").
 [[noreturn]] void refuse_input(const input_refusal_values& values,
@@ -49,6 +51,10 @@ void refuse_input_if_faulty(const input_refusal_values& values, const input_faul
 // the file cannot be read; returns when it can be read.
 void refuse_unless_input_file_readable(const input_refusal_values& values,
                                        const input_faults& faults);
+
+// "Die alte Ergebnisdatei NAME kann nicht geloescht werden: sie gehoert
+// nicht zu diesem Lauf."
+std::string kept_result_file_message(const std::string& name);
 
 // The messages as the screens show them: each message broken at blanks,
 // whole messages on a screen as long as they fit its rows (a message longer

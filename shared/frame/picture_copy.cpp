@@ -10,8 +10,12 @@ std::string picture_copy_command(std::span<const picture_copy_row> rows, float k
   return "";
 }
 
+void delete_previous_picture(const char* picture_name) {
+  if (file_exists(picture_name)) delete_files(picture_name);
+}
+
 void copy_picture(const char* picture_name, std::span<const picture_copy_row> rows, float key) {
-  delete_files(picture_name);
+  delete_previous_picture(picture_name);
   const std::string command = picture_copy_command(rows, key);
   if (!command.empty()) run_command(command);
 }

@@ -13,7 +13,11 @@ struct picture_copy_row {
 // The command of the row whose key equals `key`; empty when no row has it.
 std::string picture_copy_command(std::span<const picture_copy_row> rows, float key);
 
-// Deletes `picture_name` (a missing file is reported as run-time error 53),
-// so that a picture left behind belongs to this run, then runs the command
-// of `key`, if the table has one. A failed copy is not looked at.
+// Deletes the picture a previous run left under `picture_name`, so that a
+// picture left behind belongs to this run. A folder where no run has left
+// one (every first run) has nothing to delete, and that is no error.
+void delete_previous_picture(const char* picture_name);
+
+// Deletes the previous picture, then runs the command of `key`, if the
+// table has one. A failed copy is not looked at.
 void copy_picture(const char* picture_name, std::span<const picture_copy_row> rows, float key);

@@ -1,5 +1,6 @@
 #include "project_file.h"
 
+#include "file_access.h"
 #include "text_files.h"
 
 namespace {
@@ -22,7 +23,8 @@ std::string centre_in_65(const std::string& value, const std::string& blank_pad)
 
 void read_project_file(project_header& header, frame_line_texts& lines) {
   lines.blank_pad = std::string(blank_pad_columns, ' ');
-  open_file("projekt.dat", file_mode::reading, data_file_number);
+  if (optional_data_file_access(project_file_name) == file_access::unreadable) return;
+  open_file(project_file_name, file_mode::reading, data_file_number);
   std::string dropped;
   line_input(data_file_number, dropped);  // line 1
 
@@ -41,4 +43,9 @@ void read_project_file(project_header& header, frame_line_texts& lines) {
   header.project_line_7 = centre_in_65(next_value(), lines.blank_pad);
 
   close_file(data_file_number);
+}
+
+void read_project_file(project_header& header, frame_line_texts& lines, input_faults& faults) {
+  gather_optional_file_fault(project_file_name, faults);
+  read_project_file(header, lines);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "input_faults.h"
 #include "line_texts.h"
 
 struct project_header {
@@ -23,7 +24,16 @@ inline constexpr int centred_columns = 65;
 // A long value keeps its middle and loses characters at its ends.
 std::string centre_in_65(const std::string& value, const std::string& blank_pad);
 
+inline constexpr char project_file_name[] = "projekt.dat";
+
 // Sets blank_pad, reads "projekt.dat" on file number 2 (which must be
 // free) into `header` through `lines.line_buffer`, closes file number 2.
 // A missing file leaves every value formed from the line buffer as it was.
+// A file that is there but cannot be read (no read permission, a folder of
+// its name) is not opened: `header` stays as it was.
 void read_project_file(project_header& header, frame_line_texts& lines);
+
+// The same at the start of a run, where such a file is a fault gathered
+// into `faults` ("Die Datei projekt.dat kann nicht gelesen werden."), for
+// the program to refuse with those of its input file.
+void read_project_file(project_header& header, frame_line_texts& lines, input_faults& faults);

@@ -4,32 +4,17 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "program_folder.h"
 #include "text_files.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// Every entry of the program folder (of any type) named like `name`.
-std::vector<std::string> entries_named(const std::string& name) {
-  std::vector<std::string> found;
-  std::error_code ec;
-  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (same_name_ignoring_case(entry, name)) found.push_back(entry);
-  }
-  return found;
-}
 
 // The entries a result-file name stands for: the regular files a pattern
 // matches, or every entry named like a plain name.
 std::vector<std::string> entries_for(const std::string& name) {
   if (name.find_first_of("*?") != std::string::npos) return find_matching_files(name);
-  return entries_named(name);
+  return find_entries_named(name);
 }
 
 // A regular file the user may write: removed. Anything else stays.

@@ -16,28 +16,53 @@ std::string without_outer_blanks(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// A label longer than `columns`, cut at the last blank that leaves it within
-// them, and before a parenthesis the cut would leave open: "Betonstahl DIN
-// 1045-1 (420, 450, ...)" becomes "Betonstahl DIN 1045-1...". A label
-// without a blank to cut at is cut after `columns` characters.
-std::string cut_label_to(const std::string& text, std::size_t columns) {
-  if (text.size() <= columns) return text;
-  std::size_t end = text.rfind(' ', columns);
-  if (end == std::string::npos || end == 0) end = columns;
-  std::string cut = text.substr(0, end);
+// The position of the first "(" that no ")" closes, or npos.
+std::size_t first_unclosed_parenthesis(const std::string& text) {
   int open = 0;
-  std::size_t unmatched = std::string::npos;
-  for (std::size_t i = 0; i < cut.size(); ++i) {
-    if (cut[i] == '(') {
-      if (open == 0) unmatched = i;
+  std::size_t unclosed = std::string::npos;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '(') {
+      if (open == 0) unclosed = i;
       ++open;
-    } else if (cut[i] == ')' && open > 0) {
+    } else if (text[i] == ')' && open > 0) {
       --open;
     }
   }
-  if (open > 0) cut.erase(unmatched);
-  while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-  return cut + "...";
+  return open > 0 ? unclosed : std::string::npos;
+}
+
+bool has_word(const std::string& text) { return text.find_first_not_of(' ') != std::string::npos; }
+
+// A label as a message shows it, within `columns`: a longer one cut at the
+// last blank that leaves it within them (after `columns` characters where
+// it has none). A "(" whose ")" is cut away, or was never typed, goes with
+// the text after it, unless that leaves no word; then only the "(" goes.
+// Whatever is cut ends in "...": "Betonstahl DIN 1045-1 (420, 450, ...)"
+// becomes "Betonstahl DIN 1045-1...", "Gesamthoehe (H [m]" becomes
+// "Gesamthoehe...", "(Gesamthoehe der Wand H ..." becomes "Gesamthoehe der
+// Wand H...".
+std::string cut_label_to(const std::string& text, std::size_t columns) {
+  std::string shown = text;
+  bool cut = false;
+  if (shown.size() > columns) {
+    std::size_t end = shown.rfind(' ', columns);
+    if (end == std::string::npos || end == 0) end = columns;
+    shown.erase(end);
+    cut = true;
+  }
+  for (std::size_t open = first_unclosed_parenthesis(shown); open != std::string::npos;
+       open = first_unclosed_parenthesis(shown)) {
+    if (has_word(shown.substr(0, open))) {
+      shown.erase(open);
+      cut = true;
+    } else {
+      shown.erase(open, 1);
+    }
+  }
+  const std::size_t first = shown.find_first_not_of(' ');
+  shown.erase(0, first == std::string::npos ? shown.size() : first);
+  while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+  return cut ? shown + "..." : shown;
 }
 
 // A label line as a message names it: without outer blanks and a closing

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "file_access.h"
+#include "input_readers.h"
 #include "text_files.h"
 
 namespace {
@@ -22,7 +24,8 @@ int label_lines_before(int number) {
 void read_price_file(price_numbers& numbers, std::string& title) {
   numbers = {};
   title.clear();
-  open_file("preise.dat", file_mode::reading, price_file_number);
+  if (optional_data_file_access(price_file_name) == file_access::unreadable) return;
+  open_file(price_file_name, file_mode::reading, price_file_number);
   std::string skipped;
   line_input(price_file_number, skipped);
   line_input(price_file_number, skipped);
@@ -32,6 +35,21 @@ void read_price_file(price_numbers& numbers, std::string& title) {
       line_input(price_file_number, skipped);
     }
     numbers[static_cast<std::size_t>(k)] = input_number(price_file_number);
+  }
+  close_file(price_file_number);
+}
+
+void gather_price_file_faults(input_faults& faults) {
+  if (!gather_optional_file_fault(price_file_name, faults)) return;
+  open_file(price_file_name, file_mode::reading, price_file_number);
+  std::string skipped;
+  for (int line = 1; line <= 3; ++line) read_required_line(price_file_number, faults, skipped);
+  for (int k = 1; k <= price_number_count; ++k) {
+    // A group heading stands before the item's own label line.
+    for (int heading = 1; heading < label_lines_before(k); ++heading) {
+      read_required_line(price_file_number, faults, skipped);
+    }
+    read_labelled_number(price_file_number, faults);
   }
   close_file(price_file_number);
 }

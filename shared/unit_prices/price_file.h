@@ -10,6 +10,8 @@
 #include <array>
 #include <string>
 
+#include "input_faults.h"
+
 inline constexpr int price_number_count = 94;
 
 // P1..P94 at their own index (p[20] is P20); index 0 is unused.
@@ -18,7 +20,19 @@ using price_numbers = std::array<float, price_number_count + 1>;
 // File number on which the price file is read.
 inline constexpr int price_file_number = 2;
 
+inline constexpr char price_file_name[] = "preise.dat";
+
 // Reads the whole file in order, from its first line to its last, and
 // closes it. Every read that fails (no file, past the end) is reported by
-// the read itself and leaves its number at 0 and the title empty.
+// the read itself and leaves its number at 0 and the title empty. A file
+// that is there but cannot be read is not opened: every number 0.
 void read_price_file(price_numbers& numbers, std::string& title);
+
+// The faults of a price file that is there, for the program to refuse with
+// those of its input file: a file that cannot be read (no read permission,
+// a folder of its name), a value line that is not one number (named with
+// its line and label line, as a key line of "material.dat" is) and a file
+// that ends before its last number. A prices of 0.00 from a wrong line
+// would pass unseen into a cost estimate. A missing file is no fault here:
+// the run goes on with its error screens and prices of 0.
+void gather_price_file_faults(input_faults& faults);

@@ -39,3 +39,14 @@ void load_unit_prices(const material_selection& materials, unit_prices& prices) 
   prices.price_timber_piece = price(p[1], p[80], p[82]);
   prices.price_timber_m3 = price(p[1], p[80], sum(p[81], chosen.timber));
 }
+
+void load_unit_prices(const material_selection& materials, unit_prices& prices,
+                      input_faults& faults) {
+  const std::size_t before = faults.found.size();
+  gather_price_file_faults(faults);
+  if (faults.found.size() != before) {
+    prices = unit_prices{};
+    return;
+  }
+  load_unit_prices(materials, prices);
+}

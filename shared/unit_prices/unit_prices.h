@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "input_faults.h"
 #include "material_selection.h"
 
 struct unit_prices {
@@ -29,3 +30,10 @@ struct unit_prices {
 // A missing or short file is reported read by read through the run-time
 // error router; numbers not read count as 0.
 void load_unit_prices(const material_selection& materials, unit_prices& prices);
+
+// The same at the start of a run: the faults of a price file that is there
+// (price_file.h) are gathered into `faults` for the program to refuse with
+// those of its input file, and such a file is not read again (every price
+// 0), so that it shows no error screen before the refusal.
+void load_unit_prices(const material_selection& materials, unit_prices& prices,
+                      input_faults& faults);

@@ -98,7 +98,7 @@ TEST_F(bearing_computation, the_sample) {
   // 25 kN, rotation 10 per mille.
   compute({80, 30, 20, 30, 250, 25, 10});
   const bearing_values& b = program_.bearing;
-  EXPECT_EQ(recorded_errors(), std::vector<int>{53});  // no "kv-lager.jpg" to delete yet
+  EXPECT_TRUE(recorded_errors().empty());  // no "kv-lager.jpg" to delete yet: no error
   EXPECT_EQ(b.support_designation, "Achse B / 3");
   // W = (30 - 5) x 10, L = (20 - 6) x 10.
   EXPECT_EQ(b.max_bearing_width, 250);

@@ -27,15 +27,13 @@ std::string expected_cover() {
                     "Elastomerlager Binderauflager" + blanks(37));
 }
 
-TEST_F(bearing_run, first_run_of_the_sample_shows_one_error_screen) {
-  // The shipped sample input in a fresh folder: deleting the missing
-  // "kv-lager.jpg" at point 600 is error 53 once, then the run goes on.
+TEST_F(bearing_run, first_run_of_the_sample_shows_no_error_screen) {
+  // The shipped sample input in a fresh folder: there is no "kv-lager.jpg"
+  // of an earlier run to delete, and that is no error.
   folder_.add_sample_file("kv_lager.inp");
   const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;
-  EXPECT_EQ(occurrences(result.standard_output, "Fehler  53  in  600 !"), 1)
-      << result.standard_output;
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0) << result.standard_output;
   // Notched end (notch 30 cm): the picture of the notched end.
   EXPECT_EQ(folder_.read_file("kv-lager.jpg"), folder_.read_file("kv-lage1.jpg"));
   EXPECT_EQ(folder_.read_file("ergebnis.001"), expected_cover());

@@ -145,9 +145,9 @@ TEST_P(trial_loop_flow, reports_every_accepted_trial_and_no_solution_only_withou
   EXPECT_EQ(b.general_part_written, 111);
   EXPECT_EQ(b.first_proposal_code, first_accepted.empty() ? 222 : 0);
   EXPECT_EQ(b.cad_file_code, 222);
-  // The first run in the folder: deleting the missing "kv-lager.jpg" is
-  // error 53 once; the run ends at point 40 of the last next_trial.
-  EXPECT_EQ(recorded_errors(), std::vector<int>{53});
+  // The first run in the folder has no "kv-lager.jpg" to delete, which is
+  // no error; the run ends at point 40 of the last next_trial.
+  EXPECT_TRUE(recorded_errors().empty());
   EXPECT_EQ(runtime_errors().last_label_number, 40);
 }
 

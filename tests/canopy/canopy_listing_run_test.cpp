@@ -616,13 +616,12 @@ TEST_F(canopy_listing_run, a_beam_without_an_adequate_heb_is_listed_as_not_met) 
 }
 
 TEST_F(canopy_listing_run, a_fresh_folder_has_no_picture_to_delete) {
-  // One screen, in the listing's step 2000; the picture is there after.
+  // Nothing to delete is no error; the picture is there after.
   remove_file("kv-vorda.jpg");
   folder_.add_sample_file("kv_vorda.inp");
   const program_run_result result = folder_.run("canopy");
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53  in  2000 !"), 1);
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 0);
   EXPECT_EQ(folder_.read_file("kv-vorda.jpg"), folder_.read_file("kv-vord6.jpg"));
 }
 

@@ -83,8 +83,8 @@ TEST_F(canopy_run, a_missing_input_file_is_refused_and_takes_the_hand_over_files
   // The same folder designs again once the file is there.
   folder_.add_sample_file("kv_vorda.inp");
   const program_run_result designed = folder_.run("canopy");
-  EXPECT_EQ(designed.exit_status, 1);  // the picture delete of a first run (53)
-  EXPECT_EQ(occurrences(designed.standard_output, "ACHTUNG ! Fehler  53"), 1);
+  EXPECT_EQ(designed.exit_status, 0);  // no picture to delete: no error
+  EXPECT_EQ(occurrences(designed.standard_output, "ACHTUNG ! Fehler"), 0);
   for (const char* name : {"KP2max.wll", "KP2min.wll", "KP1max.wll"}) {
     EXPECT_EQ(split_crlf_lines(folder_.read_file(name)).size(), 19u) << name;
   }
@@ -155,17 +155,21 @@ TEST_F(canopy_run, a_suspended_canopy_with_edge_purlins_writes_three_files_of_ty
   }
 }
 
-TEST_F(canopy_run, a_kp2max_file_that_cannot_be_made_is_reported_and_the_others_are_written) {
-  // A folder in the file's place: the open fails, then each of the 19
-  // lines finds file number 2 unopened (52); "KP2min.wll" follows as usual.
+TEST_F(canopy_run, a_kp2max_file_that_cannot_be_made_is_refused_by_name) {
+  // A folder in the file's place: refused before the design, naming it,
+  // with no error screen and no hand-over file written.
   std::filesystem::create_directory(folder_.path() / "KP2max.wll");
   folder_.add_sample_file("kv_vorda.inp");
   const program_run_result result = folder_.run("canopy");
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 20);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  52  in  0 !"), 19);
-  EXPECT_EQ(split_crlf_lines(folder_.read_file("KP2min.wll")).size(), 19u);
-  EXPECT_EQ(split_crlf_lines(folder_.read_file("KP1max.wll")).size(), 19u);
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(
+      result.standard_output.find("Die Ergebnisdatei KP2max.wll kann nicht geschrieben werden."),
+      std::string::npos)
+      << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 0);
+  EXPECT_FALSE(folder_.has_file("KP2min.wll"));
+  EXPECT_FALSE(folder_.has_file("KP1max.wll"));
+  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
 }
 
 TEST_F(canopy_run, faulty_lines_a_bad_steel_key_and_a_missing_table_are_refused_together) {

@@ -3,19 +3,19 @@
 using screen_printing = fresh_screen;
 
 TEST_F(screen_printing, an_item_that_does_not_fit_starts_on_the_next_row) {
-  print_item(std::string(70, 'x'));        // cursor in column 71
-  print_item("0123456789");                // 71 + 10 - 1 = 80: still fits
+  print_item(std::string(70, 'x'));  // cursor in column 71
+  print_item("0123456789");          // 71 + 10 - 1 = 80: still fits
   expect_cursor(1, 80);
   print_screen("", true);
   print_item(std::string(70, 'y'));
-  print_item("0123456789A");               // 71 + 11 - 1 = 81 > 80: next row
+  print_item("0123456789A");  // 71 + 11 - 1 = 81 > 80: next row
   EXPECT_EQ(row_text(2), std::string(70, 'y'));
   EXPECT_EQ(row_text(3), "0123456789A");
   expect_cursor(3, 12);
 }
 
 TEST_F(screen_printing, an_item_longer_than_a_row_wraps_from_column_1) {
-  print_item(std::string(100, 'w'));       // 80 on row 1, 20 on row 2
+  print_item(std::string(100, 'w'));  // 80 on row 1, 20 on row 2
   EXPECT_EQ(row_text(1), std::string(80, 'w'));
   EXPECT_EQ(row_text(2), std::string(20, 'w'));
   expect_cursor(2, 21);
@@ -39,7 +39,7 @@ TEST_F(screen_printing, eighty_characters_with_line_end_leave_no_empty_row) {
 
 TEST_F(screen_printing, a_full_row_keeps_waiting_through_an_empty_print) {
   print_screen(std::string(80, 'a'), false);
-  print_screen("", false);                 // prints nothing
+  print_screen("", false);  // prints nothing
   print_screen("z", false);
   EXPECT_EQ(row_text(1), std::string(80, 'a'));  // column 80 not overwritten
   EXPECT_EQ(row_text(2), "z");
@@ -65,8 +65,8 @@ TEST_F(screen_printing, carriage_return_and_line_feed_inside_a_text_end_the_row)
 TEST_F(screen_printing, the_screen_scrolls_below_the_bottom_row) {
   print_screen("first", true);
   locate_cursor(25, 1);
-  print_screen("bottom", true);            // ends row 25: everything moves up one row
-  EXPECT_EQ(row_text(1), "");              // "first" has left the screen
+  print_screen("bottom", true);  // ends row 25: everything moves up one row
+  EXPECT_EQ(row_text(1), "");    // "first" has left the screen
   EXPECT_EQ(row_text(24), "bottom");
   EXPECT_EQ(row_text(25), "");
   expect_cursor(25, 1);
@@ -83,13 +83,13 @@ TEST_F(screen_printing, clear_screen_empties_the_grid_and_homes_the_cursor) {
   clear_screen();
   EXPECT_EQ(row_text(1), "");
   expect_cursor(1, 1);
-  print_screen("x", false);                // the full-row mark is gone
+  print_screen("x", false);  // the full-row mark is gone
   EXPECT_EQ(row_text(1), "x");
 }
 
 TEST_F(screen_printing, screen_line_and_number_items) {
   screen_line("Titel");
-  print_item(number_item(2.5f));           // " 2.5" and one blank
+  print_item(number_item(2.5f));  // " 2.5" and one blank
   print_item(number_item(-1.0f));
   print_screen("", true);
   EXPECT_EQ(row_text(1), "Titel");
@@ -118,15 +118,15 @@ TEST_P(locate_positions, error_5_outside_the_screen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    cases, locate_positions,
-    ::testing::Values(locate_case{1, 1, true}, locate_case{25, 80, true},
-                      locate_case{0, 1, false}, locate_case{1, 0, false},
-                      locate_case{1, 81, false}, locate_case{-3, 5, false},
-                      locate_case{1, 80.4L, true},   // rounds to 80
-                      locate_case{1, 80.5L, true},   // ties to even: 80
-                      locate_case{1, 0.5L, false},   // ties to even: 0
-                      locate_case{51, 1, false}, locate_case{40000, 1, false}));
+INSTANTIATE_TEST_SUITE_P(cases, locate_positions,
+                         ::testing::Values(locate_case{1, 1, true}, locate_case{25, 80, true},
+                                           locate_case{0, 1, false}, locate_case{1, 0, false},
+                                           locate_case{1, 81, false}, locate_case{-3, 5, false},
+                                           locate_case{1, 80.4L, true},  // rounds to 80
+                                           locate_case{1, 80.5L, true},  // ties to even: 80
+                                           locate_case{1, 0.5L, false},  // ties to even: 0
+                                           locate_case{51, 1, false},
+                                           locate_case{40000, 1, false}));
 
 TEST_F(screen_printing, the_first_locate_below_row_25_makes_the_grid_50_rows_high) {
   print_screen("kept", true);
@@ -137,7 +137,7 @@ TEST_F(screen_printing, the_first_locate_below_row_25_makes_the_grid_50_rows_hig
   expect_cursor(26, 3);
   locate_cursor(50, 1);
   EXPECT_TRUE(console_errors().empty());
-  print_screen("end", true);               // the bottom row is now row 50
+  print_screen("end", true);  // the bottom row is now row 50
   EXPECT_EQ(row_text(49), "end");
   locate_cursor(51, 1);
   EXPECT_EQ(console_errors(), std::vector<int>{5});
@@ -162,17 +162,18 @@ TEST_P(tab_positions, bring_the_print_position_to_column_n) {
 
 INSTANTIATE_TEST_SUITE_P(
     cases, tab_positions,
-    ::testing::Values(tab_case{20, std::string(10, ' '), false},      // 20 - 10 blanks
-                      tab_case{10, "", false},                        // already there
-                      tab_case{5, '\r' + std::string(4, ' '), false},  // left: 13 and 4 blanks
-                      tab_case{0, "\r", false},                       // 0 counts as 1
-                      tab_case{-200, "\r", false},                    // negative counts as 1
-                      tab_case{90, "", false},                        // 90 mod 80 = 10
-                      tab_case{160, "\r", false},                     // 160 mod 80 = 0 -> 1
-                      tab_case{32767, std::string(37, ' '), false},   // 32767 mod 80 = 47
-                      tab_case{32768, "", true},                      // outside: error 7
-                      tab_case{-32769, "", true},
-                      tab_case{32767.5L, "", true}));                 // rounds to 32768
+    ::testing::Values(
+        tab_case{20, std::string(10, ' '), false},  // 20 - 10 blanks
+        tab_case{10, "", false},                    // already there
+        // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
+        tab_case{5, '\r' + std::string(4, ' '), false},              // left: 13 and 4 blanks
+        tab_case{0, "\r", false},                                    // 0 counts as 1
+        tab_case{-200, "\r", false},                                 // negative counts as 1
+        tab_case{90, "", false},                                     // 90 mod 80 = 10
+        tab_case{160, "\r", false},                                  // 160 mod 80 = 0 -> 1
+        tab_case{32767, std::string(37, ' '), false},                // 32767 mod 80 = 47
+        tab_case{32768, "", true},                                   // outside: error 7
+        tab_case{-32769, "", true}, tab_case{32767.5L, "", true}));  // rounds to 32768
 
 TEST_F(screen_printing, a_tab_after_a_full_row_counts_from_column_1_of_the_next_row) {
   print_screen(std::string(80, 'a'), false);

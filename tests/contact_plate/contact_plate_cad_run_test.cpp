@@ -111,17 +111,17 @@ TEST_F(contact_plate_cad_run, a_kp1max_of_no_suspended_type_keeps_the_governing_
   EXPECT_EQ(folder_.read_file("kv_konta.aus"), crlf_lines(expected));
 }
 
-TEST_F(contact_plate_cad_run, a_folder_in_the_way_gives_32_screens_and_the_run_ends_normally) {
+TEST_F(contact_plate_cad_run, a_folder_in_the_way_is_refused_by_name_before_the_design) {
   folder_.add_sample_file("kv_konta.inp");
   std::filesystem::create_directory(folder_.path() / "kv_konta.aus");
   const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 32);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  52 "), 31);
-  // The listing goes on to its footer.
-  const std::vector<std::string> listing = split_crlf_lines(folder_.read_file("ergebnis.003"));
-  ASSERT_GE(listing.size(), 4u);
-  EXPECT_EQ(listing[listing.size() - 3], ruler_66);
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(
+      result.standard_output.find("Die Ergebnisdatei kv_konta.aus kann nicht geschrieben werden."),
+      std::string::npos)
+      << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 0);
+  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
 }
 
 }  // namespace

@@ -105,8 +105,8 @@ TEST_F(corbel_report_head, of_the_worked_corbel_byte_for_byte) {
   EXPECT_EQ(p.report.corbel_length, 28);
   EXPECT_EQ(p.statics.corbel_condition, 0);
   EXPECT_EQ(read_bytes("kv-konso.jpg"), "picture of type 2");
-  // No picture of an earlier run: the delete is reported once.
-  EXPECT_EQ(recorded_errors(), std::vector<int>{53});
+  // No picture of an earlier run: nothing to delete, and no error.
+  EXPECT_TRUE(recorded_errors().empty());
 }
 
 TEST_F(corbel_report_head, of_a_dynamic_wall_corbel_with_haunch_under_din_1045_1) {

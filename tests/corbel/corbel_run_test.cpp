@@ -720,16 +720,13 @@ TEST_F(corbel_run, shear_stress_above_tau03_is_marked_not_met) {
   }
 }
 
-TEST_F(corbel_run, first_run_in_the_sample_folder_shows_one_error_screen) {
-  // The sample folder as shipped: no "kv-konso.jpg" yet, so deleting it is
-  // error 53 once; the run goes on to its end.
+TEST_F(corbel_run, first_run_in_the_sample_folder_shows_no_error_screen) {
+  // The sample folder as shipped: no "kv-konso.jpg" yet, so there is
+  // nothing to delete, and that is no error.
   add_sample_files({"material.dat", "projekt.dat", "kv_Konso.inp"});
   const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;
-  // The picture is replaced after the loop search: its position is in force.
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53  in  10110 !"), 1)
-      << result.standard_output;
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0) << result.standard_output;
   EXPECT_EQ(folder_.read_file("kv-konso.jpg"), folder_.read_file(picture(2)));
   const std::string listing = folder_.read_file("ergebnis.003");
   EXPECT_NE(listing.find("    K O N S O L E"), std::string::npos);
@@ -766,22 +763,22 @@ TEST_F(corbel_run, a_missing_source_picture_costs_one_line_and_the_run_goes_on) 
   EXPECT_NE(folder_.read_file("ergebnis.003").find("    BEWEHRUNGS-VORSCHLAG"), std::string::npos);
 }
 
-TEST_F(corbel_run, a_cad_file_that_cannot_be_written_leaves_the_listing_complete) {
-  // A folder in the way of "kv_konso.aus": the open fails and each of the 48
-  // lines fails on the unopened file number (error 52); each shows its
-  // screen, and the run ends normally with the listing closed before.
+TEST_F(corbel_run, a_cad_file_that_cannot_be_written_is_refused_by_name) {
+  // A folder in the way of "kv_konso.aus": refused before the design,
+  // naming it, with no error screen and no listing.
   use_material(b25_bst500);
   write_input({"0", "100", "30", "15", "40", "0", "30"});
   folder_.write_file("kv-konso.jpg", "stale picture");
   std::filesystem::create_directory(folder_.path() / "kv_konso.aus");
   const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 49) << result.standard_output;
-  EXPECT_EQ(occurrences(result.standard_output, "Fehler  52 "), 48);
-  const std::string listing = folder_.read_file("ergebnis.003");
-  EXPECT_NE(listing.find("    und   2 vertikale konstruktive Konsolbuegel o 8  (Pos.4)\r\n \r\n" +
-                         ruler_66),
-            std::string::npos);
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0) << result.standard_output;
+  EXPECT_EQ(
+      occurrences(result.standard_output, "Die Ergebnisdatei kv_konso.aus kann nicht geschrieben"),
+      1)
+      << result.standard_output;
+  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
+  EXPECT_FALSE(folder_.has_file("kv-konso.jpg"));
 }
 
 struct refused_run {

@@ -126,4 +126,21 @@ TEST(line_label, is_cut_at_a_blank_before_an_open_parenthesis) {
   EXPECT_EQ(line_and_label(9, std::string(60, 'L')), "Zeile 9 (" + std::string(50, 'L') + "...)");
 }
 
+// A "(" typed without its ")" is not shown open either: it goes with the
+// text after it, or alone where nothing would be left before it.
+TEST(line_label, drops_a_parenthesis_typed_without_its_closing_one) {
+  const struct {
+    const char* label;
+    const char* shown;
+  } cases[] = {
+      {"Gesamthoehe (H [m]", "Zeile 7 (Gesamthoehe...)"},
+      {"(Gesamthoehe der Wand H ueber Oberkante Fundament bis Krone [m]",
+       "Zeile 7 (Gesamthoehe der Wand H ueber Oberkante Fundament...)"},
+      {"(Gesamthoehe H [m]", "Zeile 7 (Gesamthoehe H [m])"},
+      {"Hoehe (a (b) c", "Zeile 7 (Hoehe...)"},
+      {"Hoehe H (m) [m]", "Zeile 7 (Hoehe H (m) [m])"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(line_and_label(7, c.label), c.shown) << c.label;
+}
+
 }  // namespace

@@ -1148,15 +1148,13 @@ TEST_F(girder_run, bounds_and_left_out_values_design_unmarked) {
   }
 }
 
-TEST_F(girder_run, first_run_in_a_fresh_folder_shows_one_error_screen) {
-  // The sample folder as shipped: no "kv-kipps.jpg" yet, so deleting it is
-  // error 53 once (the girder numbers no steps: "in  0"); the run goes on.
+TEST_F(girder_run, first_run_in_a_fresh_folder_shows_no_error_screen) {
+  // The sample folder as shipped: no "kv-kipps.jpg" yet, so there is
+  // nothing to delete, and that is no error; the run goes on to its end.
   add_sample_files({"material.dat", "projekt.dat", "kv_kipps.inp"});
   const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53  in  0 !"), 1)
-      << result.standard_output;
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0) << result.standard_output;
   expect_picture(1);
   const std::string listing = folder_.read_file("ergebnis.003");
   EXPECT_NE(listing.find("Kippsicherheitsnachweis fuer Montagezustand nach 'Lebelle'"),

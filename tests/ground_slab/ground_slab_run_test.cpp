@@ -1027,14 +1027,13 @@ TEST_F(ground_slab_run, din_1045_88_keys_without_a_row_are_refused_and_b55_is_de
   EXPECT_EQ(bytes.find("Schubbewehrung"), std::string::npos);
 }
 
-TEST_F(ground_slab_run, first_run_in_a_fresh_folder_shows_one_error_screen) {
-  // The sample folder as shipped: no "kv-bopla.jpg" yet, so deleting it is
-  // error 53 once; the run then goes on to its end without input.
+TEST_F(ground_slab_run, first_run_in_a_fresh_folder_shows_no_error_screen) {
+  // The sample folder as shipped: no "kv-bopla.jpg" yet, so there is
+  // nothing to delete, and that is no error; the run goes on to its end.
   add_sample_files({"material.dat", "projekt.dat", "preise.dat", "kv_bopla.inp"});
   const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;
-  EXPECT_EQ(occurrences(result.standard_output, "Fehler  53 "), 1) << result.standard_output;
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0) << result.standard_output;
   EXPECT_TRUE(folder_.has_file("ergebnis.001"));
   EXPECT_EQ(folder_.read_file("kv-bopla.jpg"), folder_.read_file(picture(2)));
   const std::string listing_bytes = folder_.read_file("ergebnis.003");

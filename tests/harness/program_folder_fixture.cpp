@@ -47,6 +47,12 @@ void temporary_program_folder::add_sample_file(const std::string& name) {
                 fs::copy_options::overwrite_existing);
 }
 
+void temporary_program_folder::add_all_sample_files() {
+  for (const fs::directory_entry& entry : fs::directory_iterator(KV_SAMPLE_FILES)) {
+    if (entry.is_regular_file()) add_sample_file(entry.path().filename().string());
+  }
+}
+
 void temporary_program_folder::write_file(const std::string& name, const std::string& bytes) {
   std::ofstream out(folder_ / name, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

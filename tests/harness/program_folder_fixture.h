@@ -26,6 +26,9 @@ class temporary_program_folder {
   void add_program(const std::string& program);
   // Copies a file of the sample program folder (sample/files) into the folder.
   void add_sample_file(const std::string& name);
+  // Copies every file of the sample program folder: a fresh copy of the
+  // folder the build assembles, but for its programs.
+  void add_all_sample_files();
   // Writes a file with the given bytes; "\n" is NOT translated.
   void write_file(const std::string& name, const std::string& bytes);
   // Writes text lines, each ended with CR LF.

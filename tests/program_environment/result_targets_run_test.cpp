@@ -69,21 +69,21 @@ enum class entry_kind { fifo, link_to_outside_file, dangling_link };
 struct target_case {
   const char* name;
   entry_kind kind;
-  bool error_screen_70;  // an open of the program (the listing); a copy shows none
 };
 
 const target_case target_cases[] = {
-    {"ergebnis.003", entry_kind::fifo, true},
-    {"ergebnis.003", entry_kind::link_to_outside_file, true},
-    {"ergebnis.003", entry_kind::dangling_link, true},
-    {"kv-bopla.jpg", entry_kind::fifo, false},
-    {"kv-bopla.jpg", entry_kind::link_to_outside_file, false},
-    {"kv-bopla.jpg", entry_kind::dangling_link, false},
+    {"ergebnis.003", entry_kind::fifo},
+    {"ergebnis.003", entry_kind::link_to_outside_file},
+    {"ergebnis.003", entry_kind::dangling_link},
+    {"kv-bopla.jpg", entry_kind::fifo},
+    {"kv-bopla.jpg", entry_kind::link_to_outside_file},
+    {"kv-bopla.jpg", entry_kind::dangling_link},
 };
 
-TEST_F(ground_slab_environment, result_names_that_are_no_plain_files_are_not_written) {
+TEST_F(ground_slab_environment, result_names_that_are_no_plain_files_are_refused_by_name) {
   // Guards against an open blocking on a FIFO and a write following a link
-  // out of the program folder.
+  // out of the program folder: the run is refused before the design,
+  // naming the entry, and leaves it as it was.
   for (const target_case& c : target_cases) {
     const outside_file outside;
     const fs::path entry = folder_.path() / c.name;
@@ -98,9 +98,15 @@ TEST_F(ground_slab_environment, result_names_that_are_no_plain_files_are_not_wri
     const std::string what = std::string(c.name) + " case " + std::to_string(int(c.kind));
 
     const program_run_result run = timed_run();
-    EXPECT_EQ(run.exit_status, 1) << what;
+    EXPECT_EQ(run.exit_status, 2) << what;
     EXPECT_LT(seconds_, 10.0) << what;
-    EXPECT_EQ(has_error_screen(run, 70), c.error_screen_70) << what;
+    EXPECT_NE(run.standard_output.find("Die Ergebnisdatei " + std::string(c.name) +
+                                       " kann nicht geschrieben werden."),
+              std::string::npos)
+        << what << "\n"
+        << run.standard_output;
+    EXPECT_EQ(run.standard_output.find("ACHTUNG ! Fehler"), std::string::npos) << what;
+    EXPECT_FALSE(fs::exists(folder_.path() / "ergebnis.001")) << what;
     if (c.kind == entry_kind::fifo) {
       EXPECT_TRUE(fs::is_fifo(fs::symlink_status(entry))) << what;
     } else {

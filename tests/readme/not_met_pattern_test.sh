@@ -1,6 +1,7 @@
 #!/bin/bash
 # The README promises one grep that finds every mark of a check not met in
-# the listings and no line of a sound sample listing. Runs the sample
+# the listings and no line of a sound sample listing, and one that finds
+# every corrected value. Runs the sample
 # programs in a copy of the program folder, then cases that fail a check,
 # and greps each listing with the pattern taken from the README itself.
 set -u
@@ -109,6 +110,31 @@ run beam && expect_mark beam "Bauteilhoehe vergroessern !"
 fresh_folder
 set_line kv_lager.inp 21 2
 run bearing && expect_mark bearing "Eingabedaten reduziert"
+
+# Roof at 8 m spacing under a finish of 5 and a snow load of 3 kN/m2: no
+# sheet of the table carries it, and the listing proposes the maker's sheet.
+fresh_folder
+set_line kv_trape.inp 11 5
+set_line kv_trape.inp 13 3
+run trapezoid_roof && expect_mark trapezoid_roof "lt.Hersteller"
+
+# The README's grep of corrected values finds the building sample's three
+# marks, each form once (the corrected live load, the column sizes, a
+# footing height), and not its heading "... kontrolliert und ggf. korrigiert".
+corrected=$(sed -n "s/^    grep -inE '\(.*\)' ergebnis\.003\$/\1/p" "$source_dir/README.md")
+if [ -z "$corrected" ]; then
+  echo "README.md holds no line \"    grep -inE '...' ergebnis.003\""
+  failures=$((failures + 1))
+else
+  fresh_folder
+  if run building; then
+    found=$(grep -ainE "$corrected" "$work/folder/ergebnis.003" | cut -d: -f1 | tr '\n' ' ')
+    if [ "$found" != "121 616 1021 " ]; then
+      echo "the correction grep finds lines $found of the building's sample listing, not 121 616 1021"
+      failures=$((failures + 1))
+    fi
+  fi
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"

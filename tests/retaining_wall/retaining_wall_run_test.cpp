@@ -1902,15 +1902,14 @@ TEST_F(retaining_wall_run, a_front_cover_above_the_stem_is_cut_to_it_and_marked)
   EXPECT_EQ(occurrences(folder_.read_file("ergebnis.003"), "(korrigierte Eingabe)"), 1);
 }
 
-TEST_F(retaining_wall_run, first_run_in_the_sample_folder_shows_one_error_screen) {
-  // The sample folder as shipped has no "kv-wst.jpg": deleting it is error
-  // 53 at the picture copy (position 3010); the run goes on to its end.
+TEST_F(retaining_wall_run, first_run_in_the_sample_folder_shows_no_error_screen) {
+  // The sample folder as shipped has no "kv-wst.jpg": there is nothing to
+  // delete at the picture copy, and that is no error.
   add_sample_files({"material.dat", "projekt.dat", "preise.dat", "kv_wst.inp"});
   std::filesystem::remove(folder_.path() / "kv-wst.jpg");
   const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53  in  3010 !"), 1);
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0) << result.standard_output;
   EXPECT_EQ(folder_.read_file("kv-wst.jpg"), folder_.read_file("kv-wst1.jpg"));
   const std::string listing = folder_.read_file("ergebnis.003");
   EXPECT_NE(listing.find("WINKELSTUETZWAND"), std::string::npos);
@@ -2132,9 +2131,9 @@ TEST_P(wall_friction_at_the_bound, is_designed_after_a_refused_one) {
   in.delta = GetParam().delta;
   write_input(in);
   const program_run_result result = run();
-  // The refusal removed "kv-wst.jpg": its delete is the one error screen.
-  EXPECT_EQ(result.exit_status, 1) << result.standard_output;
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53"), 1);
+  // The refusal removed "kv-wst.jpg": nothing to delete, and no error.
+  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
   const std::vector<std::string> listing = read_lines("ergebnis.003");
   EXPECT_NE(std::find(listing.begin(), listing.end(),
                       std::string("Wandreibungswinkel                : ") + GetParam().listed),

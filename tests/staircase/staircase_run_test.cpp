@@ -550,19 +550,20 @@ TEST_F(staircase_run, a_slab_drawn_d_thick_puts_the_bottom_kink_beyond_a_fifth_o
   EXPECT_EQ(picture_pixel(picture, 549, 111), 1);
 }
 
-TEST_F(staircase_run, a_picture_that_cannot_be_written_is_reported_and_the_run_goes_on) {
-  // A folder in the picture's place: the open fails through the error
-  // screen, the run waits for its key after the sketch and writes the
-  // rest of the listing.
+TEST_F(staircase_run, a_picture_that_cannot_be_written_is_refused_by_name) {
+  // A folder in the picture's place: refused before the design, naming
+  // it, with no error screen and no listing.
   use_standard(false);
   write_input(sample_input);
   std::filesystem::create_directory(folder_.path() / "ergebnis.bmp");
   const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_GE(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1);
-  EXPECT_EQ(key_waits(result), 1);
-  const std::string listing = folder_.read_file("ergebnis.003");
-  EXPECT_NE(listing.find("   Vorschlag : vertikale Buegel o 6/10"), std::string::npos);
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
+  EXPECT_EQ(
+      occurrences(result.standard_output, "Die Ergebnisdatei ergebnis.bmp kann nicht geschrieben"),
+      1)
+      << result.standard_output;
+  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
 }
 
 TEST_F(staircase_run, a_corbel_of_6_cm_is_designed_and_found_wanting) {

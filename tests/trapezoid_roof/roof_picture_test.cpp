@@ -38,10 +38,10 @@ TEST_F(roof_picture, copies_the_picture_of_the_profile_height) {
   EXPECT_TRUE(recorded_errors().empty());
 }
 
-TEST_F(roof_picture, a_first_run_reports_the_missing_fixed_name_and_copies) {
-  // Nothing to delete: error 53 once, then the copy as usual.
+TEST_F(roof_picture, a_first_run_has_nothing_to_delete_and_copies) {
+  // Nothing to delete is no error; then the copy as usual.
   copy_system_picture(with_height(106));
-  EXPECT_EQ(recorded_errors(), std::vector<int>{53});
+  EXPECT_TRUE(recorded_errors().empty());
   EXPECT_EQ(read_bytes("kv-trape.jpg"), "picture kv-tr106.jpg");
 }
 

@@ -162,11 +162,11 @@ TEST_F(trapezoid_roof_run, missing_input_file_is_refused_and_a_later_run_works) 
   EXPECT_EQ(occurrences(refused.standard_output, "ACHTUNG ! Fehler"), 0);
   expect_result_files_gone(folder_, roof_result_files);
   // With the file in place the same folder designs again; the refusal took
-  // the picture, so its delete is the first run's one error screen.
+  // the picture, and nothing to delete is no error.
   folder_.add_sample_file("kv_trape.inp");
   const program_run_result designed = run();
-  EXPECT_EQ(designed.exit_status, 1) << designed.standard_output;
-  EXPECT_EQ(occurrences(designed.standard_output, "ACHTUNG ! Fehler  53"), 1);
+  EXPECT_EQ(designed.exit_status, 0) << designed.standard_output;
+  EXPECT_EQ(occurrences(designed.standard_output, "ACHTUNG ! Fehler"), 0);
   EXPECT_EQ(read_lines("ergebnis.003").size(), 41u);
   EXPECT_EQ(folder_.read_file("kv-trape.jpg"), folder_.read_file("kv-tr160.jpg"));
 }
@@ -205,13 +205,12 @@ TEST_F(trapezoid_roof_run, an_input_of_zeros_is_corrected_to_the_default_roof) {
   EXPECT_EQ(folder_.read_file("kv-trape.jpg"), folder_.read_file("kv-tr100.jpg"));
 }
 
-TEST_F(trapezoid_roof_run, first_run_reports_the_missing_fixed_picture_once) {
+TEST_F(trapezoid_roof_run, first_run_without_a_fixed_picture_shows_no_error_screen) {
   std::filesystem::remove(folder_.path() / "kv-trape.jpg");
   folder_.add_sample_file("kv_trape.inp");
   const program_run_result result = run_masking_date();
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 1);
-  EXPECT_EQ(occurrences(result.standard_output, "DATEI NICHT GEFUNDEN"), 1);
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 0);
   EXPECT_EQ(folder_.read_file("kv-trape.jpg"), folder_.read_file("kv-tr160.jpg"));
   EXPECT_EQ(read_lines("ergebnis.003").size(), 41u);
 }

@@ -1,9 +1,11 @@
 #include "price_file.h"
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "input_faults.h"
 #include "price_test_support.h"
 
 using price_file = in_temporary_folder;
@@ -118,3 +120,40 @@ INSTANTIATE_TEST_SUITE_P(cut_points, short_price_file,
                          ::testing::Values(short_file_case{0, 0}, short_file_case{3, 0},
                                            short_file_case{5, 1}, short_file_case{100, 46},
                                            short_file_case{198, 93}));
+
+// The check a program makes before its design: a price file that is there
+// must give every number from a line of one number. A missing file is left
+// to the reading above (error screens, prices of 0).
+TEST_F(price_file, faults_of_a_file_that_is_there_name_their_line) {
+  const std::vector<std::string> lines = price_list_lines(numbered_values());
+  struct fault_case {
+    const char* what;
+    std::string text;      // the file, or empty for none
+    std::string expected;  // the one fault's text, or empty for none
+  };
+  std::vector<std::string> comma = lines;
+  comma[10 - 1] = "98,00";  // P3 after the group heading of P2 and its label
+  const fault_case cases[] = {
+      {"a sound file", file_text(lines, lines.size()), ""},
+      {"no file", "", ""},
+      {"a decimal comma", file_text(comma, comma.size()),
+       "Zeile 10 (Bezeichnung der Nummer 3): \"98,00\" ist keine Zahl"},
+      {"a file that ends early", file_text(lines, 100),
+       "Zeile 101 fehlt: die Datei endet nach Zeile 100."},
+  };
+  for (const fault_case& c : cases) {
+    std::remove("preise.dat");
+    if (!c.text.empty()) write_bytes("preise.dat", c.text);
+    input_faults faults;
+    gather_price_file_faults(faults);
+    if (c.expected.empty()) {
+      EXPECT_TRUE(faults.found.empty()) << c.what << ": " << fault_text(faults.found.front());
+    } else {
+      ASSERT_EQ(faults.found.size(), 1u) << c.what;
+      EXPECT_EQ(fault_text(faults.found.front()).rfind(c.expected, 0), 0u)
+          << c.what << ": " << fault_text(faults.found.front());
+    }
+    EXPECT_TRUE(recorded_errors().empty()) << c.what;
+    EXPECT_FALSE(file_is_open(price_file_number)) << c.what;
+  }
+}
