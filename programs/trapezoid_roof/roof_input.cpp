@@ -11,6 +11,9 @@ namespace {
 
 constexpr float default_beam_spacing = 5;  // m
 constexpr float default_span_count = 2;
+// More spans than 9 are a continuous sheet like 3 to 9 spans: they design
+// as 9, in the same span case of the profile table.
+constexpr float largest_span_count = 9;
 
 }  // namespace
 
@@ -75,9 +78,9 @@ void normalise_roof_input(roof_values& roof) {
   take_magnitude_marked(roof.span_count, marks.span_count);
   if (roof.beam_spacing < 1)
     replace_marked(roof.beam_spacing, default_beam_spacing, marks.beam_spacing);
-  if (roof.span_count < 1 || roof.span_count > 9) {
-    replace_marked(roof.span_count, default_span_count, marks.span_count);
-  }
+  if (roof.span_count < 1) replace_marked(roof.span_count, default_span_count, marks.span_count);
+  if (roof.span_count > largest_span_count)
+    replace_marked(roof.span_count, largest_span_count, marks.span_count);
   take_magnitude_marked(roof.added_dead_load, marks.added_dead_load);
   take_magnitude_marked(roof.live_snow_load, marks.live_snow_load);
   take_magnitude_marked(roof.wind_uplift, marks.wind_uplift);

@@ -52,7 +52,7 @@ void read_and_check_roof_input(input_file_head& head, frame_line_texts& lines, r
                                input_faults& faults);
 
 // Corrects values that refused_roof_input let pass and sets calc_mode to 1:
-// a negative value counts by its magnitude, a spacing below 1 m becomes 5 m
-// and a span count outside 1..9 becomes 2. Every correction of a typed
-// value other than 0 is marked in `roof.corrected`.
+// a negative value counts by its magnitude, a spacing below 1 m becomes 5 m,
+// a span count left out becomes 2 and one above 9 becomes 9. Every
+// correction of a typed value other than 0 is marked in `roof.corrected`.
 void normalise_roof_input(roof_values& roof);

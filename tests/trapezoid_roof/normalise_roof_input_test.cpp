@@ -30,7 +30,8 @@ struct correction_case {
   bool marked;
 };
 
-// Spacing below 1 m becomes 5 m, a span count outside 1..9 becomes 2;
+// Spacing below 1 m becomes 5 m, a span count left out becomes 2 and one
+// above 9 becomes 9 (every count from 3 is the same continuous sheet);
 // negative values count by their magnitude. A value left out (0) takes its
 // default unmarked; every other change is marked.
 const correction_case correction_cases[] = {
@@ -44,9 +45,11 @@ const correction_case correction_cases[] = {
     {"spacing 9 is a bound", &roof_values::beam_spacing, &roof_input_marks::beam_spacing, 9, 9,
      false},
     {"spans negative", &roof_values::span_count, &roof_input_marks::span_count, -3, 3, true},
-    {"spans 10: above 9", &roof_values::span_count, &roof_input_marks::span_count, 10, 2, true},
+    {"spans 10: above 9", &roof_values::span_count, &roof_input_marks::span_count, 10, 9, true},
     {"spans -12: magnitude above 9", &roof_values::span_count, &roof_input_marks::span_count, -12,
-     2, true},
+     9, true},
+    {"spans 1000000: far above 9", &roof_values::span_count, &roof_input_marks::span_count, 1e6, 9,
+     true},
     {"spans left out", &roof_values::span_count, &roof_input_marks::span_count, 0, 2, false},
     {"spans 1 is a bound", &roof_values::span_count, &roof_input_marks::span_count, 1, 1, false},
     {"spans 9 is a bound", &roof_values::span_count, &roof_input_marks::span_count, 9, 9, false},

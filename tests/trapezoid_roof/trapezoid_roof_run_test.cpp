@@ -412,11 +412,11 @@ TEST_F(trapezoid_roof_run, values_at_their_bounds_are_designed_as_typed) {
 }
 
 TEST_F(trapezoid_roof_run, corrected_values_are_marked_in_the_input_lines) {
-  // The sample typed as -8 m, 12 spans (above 9: 2), -0.75 and -1.5 kN/m2
-  // designs the sample; the four corrected input lines end with the mark,
-  // the live load typed as 0.5 does not, nor does the spacing's second
-  // line (the span of the sheet).
-  write_roof_input({"-8", "12", "-0.75", "0.5", "-1.5"});
+  // The sample typed as -8 m, -2 spans, -0.75 and -1.5 kN/m2 designs the
+  // sample; the four corrected input lines end with the mark, the live load
+  // typed as 0.5 does not, nor does the spacing's second line (the span of
+  // the sheet).
+  write_roof_input({"-8", "-2", "-0.75", "0.5", "-1.5"});
   const program_run_result result = run_masking_date();
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
   std::vector<std::string> body = worked_example_body();  // index: listing line - 2
@@ -427,6 +427,62 @@ TEST_F(trapezoid_roof_run, corrected_values_are_marked_in_the_input_lines) {
   body[14 - 2] =
       "Sonderlastfall Windsog abhebend                      1.50 KN/m2 (korrigierte Eingabe)";
   EXPECT_EQ(folder_.read_file("ergebnis.003"), expected_listing(body));
+}
+
+TEST_F(trapezoid_roof_run, more_than_nine_spans_design_the_continuous_sheet_of_nine) {
+  // Guards against a count above 9 designed as a two-span sheet: a thinner
+  // 150-1.00 with roof beams EG 10.06 / MAX 13.19 kN/m (x 1.25 x 5) where
+  // the continuous sheet carries its loads at x 1.1 x 5.
+  //
+  // Spacing 5 m, g 1.46, q 0.5, w 1.5 kN/m2, by hand:
+  //   governing load: down 1.46 + 0.15 + 0.5 = 2.11,
+  //     up |1.61 x 0.9 - 1.5| = 0.051 -> 2.11
+  //   three or more spans: band below 3, row "150-1.25" (below 6 m) holds,
+  //     "150-0.88" (below 5 m) not; 2.11 is in no lower band
+  //     -> 150-1.25, 0.18 kN/m2 = 18 kg/m2, 150 mm
+  //   area loads: EG 0.18 + 1.46 = 1.64, MAX 1.64 + 0.5 = 2.14,
+  //     MIN 1.64 x 0.9 - 1.5 = -0.024 (-0.02)
+  //   roof beams (1.1 x 5 = 5.5): 9.02, 11.77, -0.132 (-0.13)
+  //   gable beams (0.5 x 5 = 2.5): 4.10, 5.35, -0.06
+  // Every count from 3 designs so; one above 9 lists as 9, marked.
+  struct span_run {
+    const char* typed;
+    const char* span_line;  // listing line 10
+    bool marked;            // the only mark of the listing
+  };
+  const std::string spans = "Anzahl der betrachteten Felder           ";
+  const span_run runs[] = {
+      {"3", "3     ", false},
+      {"9", "9     ", false},
+      {"10", "9      (korrigierte Eingabe)", true},
+      {"12", "9      (korrigierte Eingabe)", true},
+      // By its magnitude, 10, then cut to 9: one mark.
+      {"-10", "9      (korrigierte Eingabe)", true},
+      {"1000000", "9      (korrigierte Eingabe)", true},
+  };
+  for (const span_run& r : runs) {
+    SCOPED_TRACE(r.typed);
+    write_roof_input({"5.0", r.typed, "1.46", "0.50", "1.50"});
+    const program_run_result result = run();
+    EXPECT_NE(result.exit_status, 2) << result.standard_output;
+    const std::vector<std::string> listing = read_lines("ergebnis.003");
+    ASSERT_EQ(listing.size(), 41u);
+    const std::pair<std::size_t, std::string> lines[] = {
+        {9, "Achsabstand der Dachtraeger              5.00 m"},
+        {10, spans + r.span_line},
+        {12, "zusaetzliche staendige Ausbaulasten ohne EG T.Blech  1.46 KN/m2"},
+        {19, "Trapezblechdachlast EG   1.64 KN/m2 MAX   2.14 KN/m2 MIN  -0.02"},
+        {25, "Vorschlag Trapezblech 150-1.25"},
+        {27, "mit einem Eigengewicht von ca. 18 kg/m2."},
+        {28, "Als Mehrfeldtraeger Spannweite  5.00 m"},
+        {36, "Dachtraegerlast     EG   9.02 KN/m  MAX  11.77 KN/m  MIN  -0.13"},
+        {37, "Giebeltraegerlast   EG   4.10 KN/m  MAX   5.35 KN/m  MIN  -0.06"},
+    };
+    for (const auto& [number, text] : lines) EXPECT_EQ(listing[number - 1], text) << number;
+    EXPECT_EQ(occurrences(folder_.read_file("ergebnis.003"), "(korrigierte Eingabe)"),
+              r.marked ? 1 : 0);
+    EXPECT_EQ(folder_.read_file("kv-trape.jpg"), folder_.read_file("kv-tr150.jpg"));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// The sample retaining wall with each value line typed negative: a size,
+// the soil's weight and friction angle and a live load on the ground are
+// refused on their line; the wall friction angle and the line loads and
+// moments have a direction and are designed with their sign, unmarked.
+#include <gtest/gtest.h>
+
+#include "negative_value_sweep.h"
+#include "program_run_test.h"
+
+namespace {
+
+const swept_program wall_program = {"retaining_wall",
+                                    "kv_wst.inp",
+                                    "Die Winkelstuetzwand wird nicht berechnet.",
+                                    {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-wst.jpg"}};
+
+class wall_negative_value_sweep : public program_run_test,
+                                  public ::testing::WithParamInterface<negative_value_line> {
+ protected:
+  wall_negative_value_sweep() : program_run_test("retaining_wall") {}
+
+  void SetUp() override {
+    program_run_test::SetUp();
+    add_sample_files({"material.dat", "preise.dat", "kv_wst.inp", "kv-wst1.jpg", "kv-wst2.jpg"});
+  }
+};
+
+TEST_P(wall_negative_value_sweep, has_the_outcome_of_its_line) {
+  expect_negative_value_outcome(folder_, wall_program, GetParam());
+}
+
+constexpr negative_outcome refused = negative_outcome::refused;
+constexpr negative_outcome sign_kept = negative_outcome::sign_kept;
+
+// The sample: H 3.00, H1 0.40, H2 0.50, L1 0.50, D 0.30, L2 1.50 m, soil
+// 18 kN/m3, phi 30, delta 20 degrees, live loads 5 and 5 kN/m2, every line
+// load and moment 0. The line loads print in a table of two columns,
+// permanent and live.
+INSTANTIATE_TEST_SUITE_P(
+    sample_lines, wall_negative_value_sweep,
+    ::testing::Values(
+        negative_value_line{7, "-3.00", refused,
+                            "Zeile 7 (Gesamthoehe der Wand H [m]): Gesamthoehe H = -3 m ist "
+                            "unzulaessig: muss groesser als H1 = 0.4 m sein."},
+        negative_value_line{9, "-0.40", refused,
+                            "Zeile 9 (Hoehe Wandfuss und Sporne H1 [m]): Hoehe Wandfuss H1 = "
+                            "-0.4 m ist unzulaessig"},
+        negative_value_line{11, "-0.50", refused,
+                            "Zeile 11 (Staendige Ueberdeckung vorn H2 [m]): -0.5 - mindestens 0 m"},
+        negative_value_line{13, "-0.50", refused,
+                            "Zeile 13 (Spornlaenge vorn L1 [m]): -0.5 - mindestens 0 m"},
+        negative_value_line{15, "-0.30", refused,
+                            "Zeile 15 (Dicke der Wand D [m]): Wanddicke D = -0.3 m ist "
+                            "unzulaessig"},
+        negative_value_line{17, "-1.50", refused,
+                            "Zeile 17 (Spornlaenge hinten L2 [m]): -1.5 - mindestens 0 m"},
+        negative_value_line{19, "-18", refused,
+                            "Zeile 19 (Spezifisches Gewicht des Bodens [kN/m3]): Spezifisches "
+                            "Gewicht = -18 kN/m3 ist unzulaessig"},
+        negative_value_line{21, "-30", refused,
+                            "Zeile 21 (Innerer Reibungswinkel [Grad]): Innerer Reibungswinkel = "
+                            "-30 Grad ist unzulaessig"},
+        // |delta| = 20 stays within phi = 30: designed as typed.
+        negative_value_line{23, "-20", sign_kept,
+                            "Wandreibungswinkel                :    -20.00 Grad"},
+        negative_value_line{25, "-5", refused,
+                            "Zeile 25 (Nutzlast oben p [kN/m2]): -5 - mindestens 0 kN/m2"},
+        negative_value_line{27, "-5", refused,
+                            "Zeile 27 (Nutzlast unten p [kN/m2]): -5 - mindestens 0 kN/m2"},
+        negative_value_line{29, "-1", sign_kept, "Vertikal         -1.00           0.00"},
+        negative_value_line{31, "-1", sign_kept, "Horizontal       -1.00           0.00"},
+        negative_value_line{33, "-1", sign_kept, "Moment           -1.00           0.00"},
+        negative_value_line{35, "-1", sign_kept, "Vertikal          0.00          -1.00"},
+        negative_value_line{37, "-1", sign_kept, "Horizontal        0.00          -1.00"},
+        negative_value_line{39, "-1", sign_kept, "Moment            0.00          -1.00"}),
+    negative_value_line_name);
+
+}  // namespace
