@@ -54,7 +54,6 @@ void read_bearing_input(bearing_program& program) {
 }
 
 void correct_bearing_input(bearing_values& bearing) {
-  if (bearing.notch_height < 0) bearing.notch_height = 0;
   take_magnitude_marked(bearing.vertical_load, bearing.vertical_load_corrected);
   take_magnitude_marked(bearing.horizontal_load, bearing.horizontal_load_corrected);
 }

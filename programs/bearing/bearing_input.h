@@ -21,9 +21,9 @@ void read_bearing_input(bearing_program& program);
 // without trailing blanks and tabs. A comma is part of the designation.
 std::string designation_of_line(const std::string& line);
 
-// A negative notch is no notch (0; the plain end does not print it); a
-// negative load is made positive and flagged for the listing's mark.
-// Notches that leave less than 12 cm of the beam are refused before.
+// A negative load is made positive and flagged for the listing's mark. The
+// notch is designed as typed: a negative one and one that leaves less than
+// 12 cm of the beam are refused before.
 void correct_bearing_input(bearing_values& bearing);
 
 // The working material of the active standard: beta_s and beta_r from the

@@ -22,7 +22,7 @@ void add_refusal(input_faults& faults, const labelled_number& typed, const std::
 
 // A beam height that no beam end can have: below 0, or not above 0 under a
 // notch (a beam height of 0 at a plain support is left out). True when it
-// is refused: the notch is then not judged on its own.
+// is refused: the notch's depth is then not judged against it.
 bool refuse_beam_height(const labelled_number& beam, const labelled_number& notch,
                         input_faults& faults) {
   const std::string negative = "eine negative Traegerhoehe wird nicht bemessen";
@@ -42,9 +42,18 @@ bool refuse_beam_height(const labelled_number& beam, const labelled_number& notc
   return true;
 }
 
+// A notch is a depth cut out of the beam end: 0 leaves the end plain, a
+// negative one is no notch at all. Refused on its own line whatever the beam
+// height, so that a mistyped sign does not design a plain support.
+void refuse_negative_notch(const labelled_number& notch, input_faults& faults) {
+  if (!(notch.value < 0)) return;
+  add_refusal(faults, notch,
+              "mindestens 0 cm (0 ohne Ausklinkung): eine Ausklinkung darf nicht negativ sein");
+}
+
 // A notch above 0 must leave at least 12 cm of the beam; the bound is
 // formed from the decimals typed, so that 32.1 and 20.1 leave exactly 12.
-void refuse_notch(const labelled_number& notch, float beam_height, input_faults& faults) {
+void refuse_too_deep_notch(const labelled_number& notch, float beam_height, input_faults& faults) {
   const written_decimal largest = decimal(beam_height) - least_nib_height;
   if (!(notch.value > 0) || decimal(notch.value) <= largest) return;
   const std::string height = refused_value_text(beam_height);
@@ -116,8 +125,9 @@ const input_refusal_values& bearing_refusal() {
 
 void gather_refused_bearing_input(const bearing_typed_values& typed, input_faults& faults) {
   if (!refuse_beam_height(typed.beam_height, typed.notch_height, faults)) {
-    refuse_notch(typed.notch_height, typed.beam_height.value, faults);
+    refuse_too_deep_notch(typed.notch_height, typed.beam_height.value, faults);
   }
+  refuse_negative_notch(typed.notch_height, faults);
   refuse_support_without_room(typed.support_length, typed.support_width, faults);
   refuse_rotation(typed.rotation_angle, faults);
 }

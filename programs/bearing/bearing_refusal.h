@@ -15,9 +15,10 @@ const input_refusal_values& bearing_refusal();
 // Gathers, as faults of the input file in line order, every typed value that
 // the design cannot take as typed:
 // - line 9: a negative beam height, or a beam height not above 0 under a
-//   notch above 0 (the notch is then not judged on its own);
-// - line 11: else a notch above 0 that leaves less than 12 cm of the beam,
-//   decided on the decimals typed (32.1 and 20.1 leave exactly 12);
+//   notch above 0 (the notch's depth is then not judged against it);
+// - line 11: a negative notch (0 is a plain end), whatever the beam height;
+//   else a notch above 0 that leaves less than 12 cm of the beam, decided
+//   on the decimals typed (32.1 and 20.1 leave exactly 12);
 // - lines 13 and 15: a support length not above 6 cm, a width not above
 //   5 cm (no room for a bearing);
 // - line 21: a rotation above the largest class, naming the unit it was

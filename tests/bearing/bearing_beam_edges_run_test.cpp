@@ -1,7 +1,7 @@
 // Whole runs at the edges of the beam height and the notch: a notch that
 // leaves exactly 12 cm of the beam, decided on the decimals typed, is
-// designed; a beam height below 0, or of 0 under a notch, is refused on its
-// own line.
+// designed; a beam height below 0, or of 0 under a notch, and a notch below
+// 0 are refused on their own line.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -39,6 +39,8 @@ const char* const nib_12_loops = "    Horizontale Schlaufen  mit erf. AS = 54.7 
 const std::string too_deep_end =
     " cm hohen Traeger bleiben ueber der Ausklinkung mindestens 12 cm, eine kleinere Resthoehe "
     "wird nicht bemessen";
+const std::string negative_notch_end =
+    " - mindestens 0 cm (0 ohne Ausklinkung): eine Ausklinkung darf nicht negativ sein";
 
 const beam_edge beam_edges[] = {
     // 32.1 - 12 = 20.1: the binary difference (20.0999985) lay below the
@@ -72,6 +74,43 @@ const beam_edge beam_edges[] = {
      " 0 ",
      "",
      ""},
+    // The notch at 0 and at the magnitudes of the refused rows below: a
+    // plain end, and a notched end of 5 cm (the sample's 30 cm is the
+    // sample listing).
+    {"80 notch 0",
+     "80",
+     "0",
+     {"Traegerauflager", "    Traegerhoehe am Auflager=   80 cm             #"},
+     " 80 ",
+     " 0 ",
+     "",
+     ""},
+    {"80 notch 5",
+     "80",
+     "5",
+     {"Ausgeklinkte Traegerenden", "    Traegerhoehe am Auflager=   80 cm             ####",
+      "    Hoehe der Ausklinkung   =    5 cm                # "},
+     " 80 ",
+     " 5 ",
+     "",
+     ""},
+    // A negative notch would design the plain end of 0 without a word.
+    {"80 notch -5",
+     "80",
+     "-5",
+     {},
+     "",
+     "",
+     "Zeile 11 (Ausklinkungshoehe [cm]): -5" + negative_notch_end,
+     "Zeile 9 ("},
+    {"80 notch -30",
+     "80",
+     "-30",
+     {},
+     "",
+     "",
+     "Zeile 11 (Ausklinkungshoehe [cm]): -30" + negative_notch_end,
+     "Zeile 9 ("},
     {"32.1 notch 20.2",
      "32.1",
      "20.2",

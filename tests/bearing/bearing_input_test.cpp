@@ -91,7 +91,7 @@ TEST(correct_bearing_input, notch_and_loads) {
     bool vertical_marked, horizontal_marked;
   } cases[] = {
       {40, 28, 28, -250, -20, true, true},  // exactly 12 cm left: unchanged
-      {60, -5, 0, 250, -20, false, true},   // a negative notch is no notch (not printed)
+      {60, -5, -5, 250, -20, false, true},  // a negative notch is refused before: left as read
       {10, 0, 0, -250, 20, true, false},    // a beam under 12 cm without notch stays plain
       {60, 0, 0, 250, 20, false, false},
   };

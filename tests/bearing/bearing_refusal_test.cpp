@@ -39,6 +39,8 @@ TEST(gather_refused_bearing_input, beam_height_and_notch) {
   const std::string too_deep_end =
       " cm hohen Traeger bleiben ueber der Ausklinkung mindestens 12 cm, eine kleinere "
       "Resthoehe wird nicht bemessen";
+  const std::string negative_notch_end =
+      " - mindestens 0 cm (0 ohne Ausklinkung): eine Ausklinkung darf nicht negativ sein";
   const struct {
     float beam_height, notch_height;
     std::vector<std::string> lines;
@@ -46,9 +48,14 @@ TEST(gather_refused_bearing_input, beam_height_and_notch) {
       {80, 68, {}},
       {80, 0, {}},
       {10, 0, {}},
-      {80, -5, {}},
-      {0, 0, {}},          // no beam height at a plain support: left out
-      {0, -5, {}},         // a negative notch is no notch
+      {0, 0, {}},       // no beam height at a plain support: left out
+      {80, -0.0F, {}},  // an exact -0 is the 0 of a plain end
+      // A negative notch is refused on its own line whatever the beam
+      // height: it would design a plain support.
+      {80, -5, {"Zeile 11 (Ausklinkung): -5" + negative_notch_end}},
+      {80, -0.01F, {"Zeile 11 (Ausklinkung): -0.01" + negative_notch_end}},
+      {10, -5, {"Zeile 11 (Ausklinkung): -5" + negative_notch_end}},
+      {0, -5, {"Zeile 11 (Ausklinkung): -5" + negative_notch_end}},
       {32.1F, 20.1F, {}},  // 32.1 - 12 = 20.1 exactly
       {16.3F, 4.3F, {}},   // 16.3 - 12 = 4.3 exactly
       {12.1F, 0.1F, {}},
@@ -75,7 +82,8 @@ TEST(gather_refused_bearing_input, beam_height_and_notch) {
       {-0.5F,
        -5,
        {"Zeile 9 (Traegerhoehe): -0.5 - mindestens 0 cm: eine negative Traegerhoehe "
-        "wird nicht bemessen"}},
+        "wird nicht bemessen",
+        "Zeile 11 (Ausklinkung): -5" + negative_notch_end}},
       {-80,
        30,
        {"Zeile 9 (Traegerhoehe): -80 - mindestens 42 cm bei der Ausklinkung von 30 cm (Zeile "

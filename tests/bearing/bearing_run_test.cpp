@@ -147,12 +147,14 @@ TEST_F(bearing_run, a_mistyped_value_line_is_refused_and_removes_every_result_fi
 // Two faulty lines of the input file and a concrete key without a row in
 // "material.dat" are named on one screen, the input file's first and each
 // file's in line order. The length that reads 0 is not refused as a
-// support too small: the faulty lines end the run before that check.
+// support too small: the faulty lines end the run before that check. The
+// results of an earlier run are removed.
 TEST_F(bearing_run, faults_of_the_input_file_and_the_material_file_are_named_together) {
   material_choice materials = bearing_materials;
   materials.concrete_b = "16";
   folder_.write_file("material.dat", material_file(materials));
   write_support("80", "30", "fuenf", "30", "250 kN", "25", "10");
+  plant_stale_result_files(folder_, result_files);
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   const std::string& screen = result.standard_output;
@@ -171,7 +173,7 @@ TEST_F(bearing_run, faults_of_the_input_file_and_the_material_file_are_named_tog
   EXPECT_LT(length, load);
   EXPECT_LT(load, key);
   EXPECT_EQ(screen_position(screen, "Auflager - Laenge"), std::string::npos) << screen;
-  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
+  expect_result_files_gone(folder_, result_files);
 }
 
 // ---------------------------------------------------------------------------
