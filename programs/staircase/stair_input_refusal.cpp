@@ -36,12 +36,15 @@ std::string line_reference(const labelled_number& typed) {
   return "(Zeile " + std::to_string(typed.line_number) + ")";
 }
 
-// Typed values that may be 0 (left to the completion's default) but not
+// Typed values that may be 0 (left to the program's default: the minimum
+// thickness, a completed tread or riser, the landing's corbel) but not
 // negative, in line order, with the bound and why.
 struct not_negative_value {
   float staircase_values::*value;
   const char* reason;
 };
+constexpr char thickness_reason[] =
+    "die Treppendicke darf nicht negativ sein, 0 nimmt die Mindestdicke L/30 + 3 cm";
 constexpr char tread_reason[] =
     "mindestens 0 m, 0 ergaenzt das Programm: ein negativer Auftritt wird nicht bemessen";
 constexpr char riser_reason[] =
@@ -52,6 +55,7 @@ constexpr char corbel_length_reason[] =
     "mindestens 0 m, 0 nimmt 0.15 m: eine negative Konsollaenge wird nicht bemessen";
 constexpr char load_reason[] = "mindestens 0 KN/m2: eine negative Last wuerde die Treppe entlasten";
 constexpr not_negative_value not_negative_values[] = {
+    {&staircase_values::stair_thickness, thickness_reason},
     {&staircase_values::tread_first, tread_reason},
     {&staircase_values::tread_general, tread_reason},
     {&staircase_values::tread_last, tread_reason},

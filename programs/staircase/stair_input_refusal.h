@@ -25,10 +25,11 @@ const input_refusal_values& stair_refusal();
 // 3 to 100 (zero divisors of the completion, a profile without inner
 // risers, endless resets), a count within the range that is not whole (the
 // flight would be divided by 16.4 and listed with 16 risers), and a
-// negative tread, riser, corbel height or length, finish or soffit load
-// (the completion would take a negative tread or riser for an open one, a
-// negative corbel length for none, and a negative load would lighten the
-// flight).
+// negative thickness, tread, riser, corbel height or length, finish or
+// soffit load (the loads would raise a negative thickness to the minimum as
+// if none was typed, the completion would take a negative tread or riser
+// for an open one, a negative corbel length for none, and a negative load
+// would lighten the flight).
 void gather_meaningless_input(const staircase_program& program, input_faults& faults);
 
 // After the first completion: a set that even division cannot complete, or

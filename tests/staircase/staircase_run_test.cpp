@@ -590,6 +590,23 @@ TEST_F(staircase_run, riser_counts_3_and_100_are_designed) {
   }
 }
 
+// A thickness left out (0, or -0, which is not below 0) takes the minimum
+// 3.40 / 30 + 0.03 = 0.143333 m (0 x 1.1 lies below it), marked; a negative
+// one is refused (the refusal table below).
+TEST_F(staircase_run, a_thickness_of_0_designs_the_minimum_marked) {
+  use_standard(false);
+  for (const char* thickness : {"0", "-0"}) {
+    SCOPED_TRACE(thickness);
+    write_input(with(sample_input, 4, thickness));
+    const program_run_result result = run();
+    EXPECT_NE(result.exit_status, 2) << result.standard_output;
+    const std::vector<std::string> lines = read_lines("ergebnis.003");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Treppendicke d            0.143 m  (korrigierte Eingabe)"),
+              1);
+  }
+}
+
 // A whole riser count in any number form designs the sample flight as
 // "16" does (refused fractional counts: the refusal table below).
 TEST_F(staircase_run, a_whole_riser_count_in_any_form_designs_the_sample) {
@@ -1083,6 +1100,8 @@ std::string infinite_loads(const std::string& length, const std::string& finish,
 
 // Negative typed values that the completion or the loads would design as
 // something else, with the bound and why.
+const std::string thickness_refused =
+    "die Treppendicke darf nicht negativ sein, 0 nimmt die Mindestdicke L/30 + 3 cm";
 const std::string tread_refused =
     "mindestens 0 m, 0 ergaenzt das Programm: ein negativer Auftritt wird nicht bemessen";
 const std::string riser_refused =
@@ -1176,6 +1195,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Huge loads: their sum overflows.
         refusal_case{
             "huge_loads", {{17, "3E38"}, {19, "3E38"}}, {infinite_loads("3.4", "3E+38", "3E+38")}},
+        // A negative thickness was raised to the minimum 3.40 / 30 + 0.03 =
+        // 0.143 m and marked, as if none had been typed.
+        negative_case("thickness", 4, "-0.16", thickness_refused),
+        negative_case("thickness_just_below_0", 4, "-0.001", thickness_refused),
         // Treads and risers counted as open and completed over the typed one.
         negative_case("first_tread", 5, "-0.2", tread_refused),
         negative_case("general_tread", 6, "-0.2", tread_refused),
