@@ -1180,13 +1180,37 @@ INSTANTIATE_TEST_SUITE_P(
                                        "unzulaessig"}},
         // Corbels open: they take the landings, 0.10 and 0; the smaller is 0,
         // so h is the mean landing, (0.10 + 0) / 2 x 100 = 5 cm: on the
-        // bottom landing's line.
+        // bottom landing's line, the corbel heights as typed (line 29 named
+        // the landing's 0.1 m, though it holds 0).
         refusal_case{"landings_10_and_0_cm",
                      {{11, "0.10"}, {14, "0"}},
                      {value_line(11) + "Podesthoehe Unten 0.1 m, Oben 0 m (Zeile 33) ist "
-                                       "unzulaessig bei Konsolhoehe Unten 0.1 m (Zeile 29), Oben 0 "
+                                       "unzulaessig bei Konsolhoehe Unten 0 m (Zeile 29), Oben 0 "
                                        "m (Zeile 35): die Podeste muessen im Mittel hoeher als 5 "
                                        "cm sein (h' = h - 5 cm)."}},
+        // A corbel line left 0 takes its landing's height: the height was
+        // typed on the landing's line, which the message names (it began
+        // on line 29 and named line 35, both 0). h = 4 cm, h' = -1.
+        refusal_case{"landings_4_cm_with_the_corbels_left_0",
+                     {{11, "0.04"}, {14, "0.04"}},
+                     {value_line(11) + "Konsolhoehe Unten 0.04 m (Podesthoehe, da Zeile 29 = 0), "
+                                       "Oben 0.04 m (Podesthoehe Zeile 33, da Zeile 35 = 0) ist "
+                                       "unzulaessig: die Konsole muss hoeher als 5 cm sein (h' = "
+                                       "h - 5 cm)."}},
+        // The bottom corbel typed, the top one from its landing: on line 29,
+        // naming lines 33 and 35.
+        refusal_case{"bottom_corbel_typed_top_from_its_landing",
+                     {{12, "0.05"}, {14, "0.05"}},
+                     {value_line(12) + "Konsolhoehe Unten 0.05 m, Oben 0.05 m (Podesthoehe Zeile "
+                                       "33, da Zeile 35 = 0) ist unzulaessig: die Konsole muss "
+                                       "hoeher als 5 cm sein (h' = h - 5 cm)."}},
+        // The bottom corbel from its landing, the top one typed: the smaller
+        // height, 4 cm, governs; on line 27, naming lines 29 and 35.
+        refusal_case{"bottom_corbel_from_its_landing_top_typed",
+                     {{11, "0.04"}, {15, "0.30"}},
+                     {value_line(11) + "Konsolhoehe Unten 0.04 m (Podesthoehe, da Zeile 29 = 0), "
+                                       "Oben 0.3 m (Zeile 35) ist unzulaessig: die Konsole muss "
+                                       "hoeher als 5 cm sein (h' = h - 5 cm)."}},
         // Both checks after the completion in one refusal.
         refusal_case{"length_1e_44_and_corbels_5_cm",
                      {{15, "0.05"}, {12, "0.05"}, {1, "1E-44"}},
