@@ -963,20 +963,26 @@ class staircase_hostile_input : public staircase_run,
                                 public ::testing::WithParamInterface<hostile_case> {};
 
 TEST_P(staircase_hostile_input, ends_refused_or_with_a_listing) {
+  // Results of an earlier run: a refusal removes them, a design rewrites
+  // them.
   use_standard(false);
   folder_.write_file("kv_trepp.inp", GetParam().bytes);
+  leave_stale_results();
   const program_run_result result = run();
   EXPECT_EQ(result.standard_error.find("Sanitizer"), std::string::npos) << result.standard_error;
   EXPECT_EQ(result.standard_error.find("runtime error"), std::string::npos)
       << result.standard_error;
   if (result.exit_status == 2) {
     EXPECT_NE(result.standard_output.find("Eingabe-Fehler in kv_trepp.inp"), std::string::npos);
-    EXPECT_FALSE(folder_.has_file("ergebnis.003"));
+    expect_result_files_gone(folder_, result_files);
   } else {
     EXPECT_TRUE(result.exit_status == 0 || result.exit_status == 1) << result.exit_status;
     const std::string listing = folder_.read_file("ergebnis.003");
     EXPECT_NE(listing.find("RICHTPREIS FERTIGTEILTREPPE"), std::string::npos);
     EXPECT_EQ(read_lines("kv_trepp.aus").size(), 20U);
+    for (const std::string& name : result_files) {
+      EXPECT_NE(folder_.read_file(name), "stale " + name) << name << " left from before";
+    }
   }
 }
 
