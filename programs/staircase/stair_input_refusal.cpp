@@ -31,17 +31,31 @@ void add_stair_fault(input_faults& faults, const labelled_number& typed,
   add_line_fault(faults, stair_input_name, typed, message);
 }
 
-// Another line a message names: "(Zeile 35)".
-std::string line_reference(const labelled_number& typed) {
-  return "(Zeile " + std::to_string(typed.line_number) + ")";
+// Another line a message names: "Zeile 35", "(Zeile 35)", "Zeile 35 = 0".
+std::string line_words(const labelled_number& typed) {
+  return "Zeile " + std::to_string(typed.line_number);
 }
+std::string line_reference(const labelled_number& typed) { return "(" + line_words(typed) + ")"; }
+std::string zero_line(const labelled_number& typed) { return line_words(typed) + " = 0"; }
 
-// Typed values that may be 0 (left to the completion's default) but not
+// The lines of one end's corbel height: a corbel line left 0 takes the
+// landing's thickness, so the height the design takes was typed there.
+struct typed_corbel_height {
+  const labelled_number& corbel;
+  const labelled_number& landing;
+  bool from_landing() const { return corbel.value == 0; }
+  const labelled_number& typed() const { return from_landing() ? landing : corbel; }
+};
+
+// Typed values that may be 0 (left to the program's default: the minimum
+// thickness, a completed tread or riser, the landing's corbel) but not
 // negative, in line order, with the bound and why.
 struct not_negative_value {
   float staircase_values::*value;
   const char* reason;
 };
+constexpr char thickness_reason[] =
+    "die Treppendicke darf nicht negativ sein, 0 nimmt die Mindestdicke L/30 + 3 cm";
 constexpr char tread_reason[] =
     "mindestens 0 m, 0 ergaenzt das Programm: ein negativer Auftritt wird nicht bemessen";
 constexpr char riser_reason[] =
@@ -52,6 +66,7 @@ constexpr char corbel_length_reason[] =
     "mindestens 0 m, 0 nimmt 0.15 m: eine negative Konsollaenge wird nicht bemessen";
 constexpr char load_reason[] = "mindestens 0 KN/m2: eine negative Last wuerde die Treppe entlasten";
 constexpr not_negative_value not_negative_values[] = {
+    {&staircase_values::stair_thickness, thickness_reason},
     {&staircase_values::tread_first, tread_reason},
     {&staircase_values::tread_general, tread_reason},
     {&staircase_values::tread_last, tread_reason},
@@ -119,28 +134,35 @@ void gather_shallow_corbel(const staircase_program& program, input_faults& fault
   const staircase_values& s = program.stair;
   const float depth = planned_landing_corbel_depth(s);
   if (stored(static_cast<real>(depth) - 5) > 0) return;
-  const labelled_number& corbel_bottom =
-      typed_line(program, &staircase_values::corbel_height_bottom);
-  const std::string corbel_top =
-      "Oben " + refused_value_text(s.corbel_height_top) + " m " +
-      line_reference(typed_line(program, &staircase_values::corbel_height_top));
+  const typed_corbel_height bottom = {
+      typed_line(program, &staircase_values::corbel_height_bottom),
+      typed_line(program, &staircase_values::landing_height_bottom)};
+  const typed_corbel_height top = {typed_line(program, &staircase_values::corbel_height_top),
+                                   typed_line(program, &staircase_values::landing_height_top)};
   const bool from_corbels = std::min(s.corbel_height_bottom, s.corbel_height_top) > 0;
   if (from_corbels) {
-    add_stair_fault(faults, corbel_bottom,
-                    "Konsolhoehe Unten " + refused_value_text(s.corbel_height_bottom) + " m, " +
-                        corbel_top +
+    // Each height where it was typed: the message on the bottom one's line.
+    const std::string bottom_source =
+        bottom.from_landing() ? " (Podesthoehe, da " + zero_line(bottom.corbel) + ")" : "";
+    const std::string top_source = top.from_landing() ? "(Podesthoehe " + line_words(top.landing) +
+                                                            ", da " + zero_line(top.corbel) + ")"
+                                                      : line_reference(top.corbel);
+    add_stair_fault(faults, bottom.typed(),
+                    "Konsolhoehe Unten " + refused_value_text(s.corbel_height_bottom) + " m" +
+                        bottom_source + ", Oben " + refused_value_text(s.corbel_height_top) +
+                        " m " + top_source +
                         " ist unzulaessig: die Konsole muss hoeher als 5 cm sein (h' = h - 5 cm).");
     return;
   }
-  // The landings give the depth: named first, with the corbels that leave
-  // it to them.
-  add_stair_fault(faults, typed_line(program, &staircase_values::landing_height_bottom),
+  // The landings give the depth: named first, with the corbel heights as
+  // typed (0 leaves a corbel to its landing).
+  add_stair_fault(faults, bottom.landing,
                   "Podesthoehe Unten " + refused_value_text(s.landing_height_bottom) + " m, Oben " +
                       refused_value_text(s.landing_height_top) + " m " +
-                      line_reference(typed_line(program, &staircase_values::landing_height_top)) +
-                      " ist unzulaessig bei Konsolhoehe Unten " +
-                      refused_value_text(s.corbel_height_bottom) + " m " +
-                      line_reference(corbel_bottom) + ", " + corbel_top +
+                      line_reference(top.landing) + " ist unzulaessig bei Konsolhoehe Unten " +
+                      refused_value_text(bottom.corbel.value) + " m " +
+                      line_reference(bottom.corbel) + ", Oben " +
+                      refused_value_text(top.corbel.value) + " m " + line_reference(top.corbel) +
                       ": die Podeste muessen im Mittel hoeher als 5 cm sein (h' = h - 5 cm).");
 }
 

@@ -25,10 +25,11 @@ const input_refusal_values& stair_refusal();
 // 3 to 100 (zero divisors of the completion, a profile without inner
 // risers, endless resets), a count within the range that is not whole (the
 // flight would be divided by 16.4 and listed with 16 risers), and a
-// negative tread, riser, corbel height or length, finish or soffit load
-// (the completion would take a negative tread or riser for an open one, a
-// negative corbel length for none, and a negative load would lighten the
-// flight).
+// negative thickness, tread, riser, corbel height or length, finish or
+// soffit load (the loads would raise a negative thickness to the minimum as
+// if none was typed, the completion would take a negative tread or riser
+// for an open one, a negative corbel length for none, and a negative load
+// would lighten the flight).
 void gather_meaningless_input(const staircase_program& program, input_faults& faults);
 
 // After the first completion: a set that even division cannot complete, or
@@ -40,8 +41,12 @@ void gather_incomplete_profile(const staircase_program& program,
 // After the first completion: a landing corbel whose depth h, as its design
 // will take it (the smaller corbel height, else the mean landing
 // thickness), leaves no h' = h - 5 cm above 0 (a/h' divides by it, and a
-// negative h' would pass the corbel condition): on the bottom corbel's
-// line, or the bottom landing's where the landings give the depth.
+// negative h' would pass the corbel condition). A corbel line left 0
+// takes its landing's thickness, so each height is named where it was
+// typed: the message begins with the bottom height's line (its corbel's, or
+// its landing's) and names the top height's line and each corbel line left
+// 0. Where the landings give the depth, the message is on the bottom
+// landing's line with the corbel heights as typed.
 void gather_shallow_corbel(const staircase_program& program, input_faults& faults);
 
 // After the first loads, when a load, force or moment is not finite: the

@@ -591,6 +591,23 @@ TEST_F(staircase_run, riser_counts_3_and_100_are_designed) {
   }
 }
 
+// A thickness left out (0, or -0, which is not below 0) takes the minimum
+// 3.40 / 30 + 0.03 = 0.143333 m (0 x 1.1 lies below it), marked; a negative
+// one is refused (the refusal table below).
+TEST_F(staircase_run, a_thickness_of_0_designs_the_minimum_marked) {
+  use_standard(false);
+  for (const char* thickness : {"0", "-0"}) {
+    SCOPED_TRACE(thickness);
+    write_input(with(sample_input, 4, thickness));
+    const program_run_result result = run();
+    EXPECT_NE(result.exit_status, 2) << result.standard_output;
+    const std::vector<std::string> lines = read_lines("ergebnis.003");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Treppendicke d            0.143 m  (korrigierte Eingabe)"),
+              1);
+  }
+}
+
 // A whole riser count in any number form designs the sample flight as
 // "16" does (refused fractional counts: the refusal table below).
 TEST_F(staircase_run, a_whole_riser_count_in_any_form_designs_the_sample) {
@@ -947,20 +964,26 @@ class staircase_hostile_input : public staircase_run,
                                 public ::testing::WithParamInterface<hostile_case> {};
 
 TEST_P(staircase_hostile_input, ends_refused_or_with_a_listing) {
+  // Results of an earlier run: a refusal removes them, a design rewrites
+  // them.
   use_standard(false);
   folder_.write_file("kv_trepp.inp", GetParam().bytes);
+  leave_stale_results();
   const program_run_result result = run();
   EXPECT_EQ(result.standard_error.find("Sanitizer"), std::string::npos) << result.standard_error;
   EXPECT_EQ(result.standard_error.find("runtime error"), std::string::npos)
       << result.standard_error;
   if (result.exit_status == 2) {
     EXPECT_NE(result.standard_output.find("Eingabe-Fehler in kv_trepp.inp"), std::string::npos);
-    EXPECT_FALSE(folder_.has_file("ergebnis.003"));
+    expect_result_files_gone(folder_, result_files);
   } else {
     EXPECT_TRUE(result.exit_status == 0 || result.exit_status == 1) << result.exit_status;
     const std::string listing = folder_.read_file("ergebnis.003");
     EXPECT_NE(listing.find("RICHTPREIS FERTIGTEILTREPPE"), std::string::npos);
     EXPECT_EQ(read_lines("kv_trepp.aus").size(), 20U);
+    for (const std::string& name : result_files) {
+      EXPECT_NE(folder_.read_file(name), "stale " + name) << name << " left from before";
+    }
   }
 }
 
@@ -1084,6 +1107,8 @@ std::string infinite_loads(const std::string& length, const std::string& finish,
 
 // Negative typed values that the completion or the loads would design as
 // something else, with the bound and why.
+const std::string thickness_refused =
+    "die Treppendicke darf nicht negativ sein, 0 nimmt die Mindestdicke L/30 + 3 cm";
 const std::string tread_refused =
     "mindestens 0 m, 0 ergaenzt das Programm: ein negativer Auftritt wird nicht bemessen";
 const std::string riser_refused =
@@ -1162,13 +1187,37 @@ INSTANTIATE_TEST_SUITE_P(
                                        "unzulaessig"}},
         // Corbels open: they take the landings, 0.10 and 0; the smaller is 0,
         // so h is the mean landing, (0.10 + 0) / 2 x 100 = 5 cm: on the
-        // bottom landing's line.
+        // bottom landing's line, the corbel heights as typed (line 29 named
+        // the landing's 0.1 m, though it holds 0).
         refusal_case{"landings_10_and_0_cm",
                      {{11, "0.10"}, {14, "0"}},
                      {value_line(11) + "Podesthoehe Unten 0.1 m, Oben 0 m (Zeile 33) ist "
-                                       "unzulaessig bei Konsolhoehe Unten 0.1 m (Zeile 29), Oben 0 "
+                                       "unzulaessig bei Konsolhoehe Unten 0 m (Zeile 29), Oben 0 "
                                        "m (Zeile 35): die Podeste muessen im Mittel hoeher als 5 "
                                        "cm sein (h' = h - 5 cm)."}},
+        // A corbel line left 0 takes its landing's height: the height was
+        // typed on the landing's line, which the message names (it began
+        // on line 29 and named line 35, both 0). h = 4 cm, h' = -1.
+        refusal_case{"landings_4_cm_with_the_corbels_left_0",
+                     {{11, "0.04"}, {14, "0.04"}},
+                     {value_line(11) + "Konsolhoehe Unten 0.04 m (Podesthoehe, da Zeile 29 = 0), "
+                                       "Oben 0.04 m (Podesthoehe Zeile 33, da Zeile 35 = 0) ist "
+                                       "unzulaessig: die Konsole muss hoeher als 5 cm sein (h' = "
+                                       "h - 5 cm)."}},
+        // The bottom corbel typed, the top one from its landing: on line 29,
+        // naming lines 33 and 35.
+        refusal_case{"bottom_corbel_typed_top_from_its_landing",
+                     {{12, "0.05"}, {14, "0.05"}},
+                     {value_line(12) + "Konsolhoehe Unten 0.05 m, Oben 0.05 m (Podesthoehe Zeile "
+                                       "33, da Zeile 35 = 0) ist unzulaessig: die Konsole muss "
+                                       "hoeher als 5 cm sein (h' = h - 5 cm)."}},
+        // The bottom corbel from its landing, the top one typed: the smaller
+        // height, 4 cm, governs; on line 27, naming lines 29 and 35.
+        refusal_case{"bottom_corbel_from_its_landing_top_typed",
+                     {{11, "0.04"}, {15, "0.30"}},
+                     {value_line(11) + "Konsolhoehe Unten 0.04 m (Podesthoehe, da Zeile 29 = 0), "
+                                       "Oben 0.3 m (Zeile 35) ist unzulaessig: die Konsole muss "
+                                       "hoeher als 5 cm sein (h' = h - 5 cm)."}},
         // Both checks after the completion in one refusal.
         refusal_case{"length_1e_44_and_corbels_5_cm",
                      {{15, "0.05"}, {12, "0.05"}, {1, "1E-44"}},
@@ -1177,6 +1226,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Huge loads: their sum overflows.
         refusal_case{
             "huge_loads", {{17, "3E38"}, {19, "3E38"}}, {infinite_loads("3.4", "3E+38", "3E+38")}},
+        // A negative thickness was raised to the minimum 3.40 / 30 + 0.03 =
+        // 0.143 m and marked, as if none had been typed.
+        negative_case("thickness", 4, "-0.16", thickness_refused),
+        negative_case("thickness_just_below_0", 4, "-0.001", thickness_refused),
         // Treads and risers counted as open and completed over the typed one.
         negative_case("first_tread", 5, "-0.2", tread_refused),
         negative_case("general_tread", 6, "-0.2", tread_refused),

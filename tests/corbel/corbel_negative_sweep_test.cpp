@@ -1,0 +1,66 @@
+// Every value line of the sample "kv_Konso.inp" typed negative, one whole
+// run each in the sample program folder: the dynamic-load answer and every
+// size are refused, the load is taken by its magnitude and marked.
+//
+// Sample: static load (0), F 100 kN, KB 30, a 15, H1 40, H2 0, SB 30 cm.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "negated_value_line_sweep.h"
+#include "program_run_test.h"
+
+namespace {
+
+const std::vector<std::string> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
+                                               "kv-konso.jpg", "kv_konso.aus"};
+
+constexpr negative_outcome refused = negative_outcome::refused;
+constexpr negative_outcome magnitude_marked = negative_outcome::magnitude_marked;
+
+const std::vector<negated_line_case> sweep = {
+    // Only 111 and 0 are answers.
+    {11, refused,
+     "Zeile 11 (Dynamische Last (111 = ja)): -1 - zulaessig sind 111 (ja) und 0 (nein)"},
+    // Designed as F 100 kN, the mark after the load.
+    {13, magnitude_marked, "    Belastung       Fk =  100 KN  (korrigierte Eingabe)"},
+    {15, refused,
+     "Zeile 15 (Konsol-Breite KB [cm]): Konsol-Breite KB -30 cm ist unzulaessig: sie muss "
+     "groesser als 0 sein."},
+    {17, refused,
+     "Zeile 17 (Abstand der Last a [cm]): Abstand A -15 cm ist unzulaessig: er muss groesser als "
+     "0 sein."},
+    {19, refused,
+     "Zeile 19 (Konsol-Hoehe H1 [cm]): Konsol-Hoehe H1 -40 cm ist unzulaessig: sie muss groesser "
+     "als 0 sein."},
+    {21, refused,
+     "Zeile 21 (Voute-Hoehe H2 [cm]): Voute-Hoehe H2 -1 cm ist unzulaessig: sie darf nicht "
+     "negativ sein."},
+    {23, refused,
+     "Zeile 23 (Stuetzen-Breite SB [cm]): Stuetzen-Breite SB -30 cm ist unzulaessig: sie muss "
+     "groesser als 0 sein."},
+};
+
+class corbel_negative_sweep : public program_run_test,
+                              public ::testing::WithParamInterface<negated_line_case> {
+ protected:
+  corbel_negative_sweep() : program_run_test("corbel") {}
+};
+
+TEST_P(corbel_negative_sweep, each_value_line_typed_negative) {
+  add_sample_files({"material.dat", "projekt.dat", "kv_Konso.inp", "kv-kons1.jpg", "kv-kons2.jpg",
+                    "kv-kons3.jpg", "kv-kons4.jpg"});
+  expect_negated_line_outcome(folder_, "corbel", "kv_Konso.inp", folder_.read_file("kv_Konso.inp"),
+                              result_files, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(sample_lines, corbel_negative_sweep, ::testing::ValuesIn(sweep));
+
+TEST(corbel_negative_sweep_table, holds_every_value_line_of_the_sample_once) {
+  // Lines 7 and 9 hold the two positions (texts); the seven values stand on
+  // lines 11, 13, ..., 23.
+  EXPECT_EQ(swept_lines(sweep), (std::vector<int>{11, 13, 15, 17, 19, 21, 23}));
+}
+
+}  // namespace

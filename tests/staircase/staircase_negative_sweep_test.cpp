@@ -1,0 +1,103 @@
+// Every value line of the sample "kv_trepp.inp" typed negative, one whole
+// run each in the sample program folder: a size, a count or a dead load is
+// refused, the live load is taken by its magnitude and marked.
+//
+// Sample: L 3.40, H 2.80, n 16, d 0.16, treads and risers 0 (completed),
+// landings 0.20, corbels 0 (the landing's height, 0.15 m long), finish 1.0,
+// soffit 0.5, live load 3.5 kN/m2.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "negated_value_line_sweep.h"
+#include "program_run_test.h"
+
+namespace {
+
+const std::vector<std::string> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
+                                               "kv_trepp.aus"};
+
+constexpr negative_outcome refused = negative_outcome::refused;
+constexpr negative_outcome magnitude_marked = negative_outcome::magnitude_marked;
+
+const std::string tread_reason =
+    " - mindestens 0 m, 0 ergaenzt das Programm: ein negativer Auftritt wird nicht bemessen";
+const std::string riser_reason =
+    " - mindestens 0 m, 0 ergaenzt das Programm: eine negative Steigung wird nicht bemessen";
+const std::string corbel_height_reason =
+    " - mindestens 0 m, 0 nimmt die Podesthoehe: eine negative Konsolhoehe wird nicht bemessen";
+const std::string corbel_length_reason =
+    " - mindestens 0 m, 0 nimmt 0.15 m: eine negative Konsollaenge wird nicht bemessen";
+const std::string load_reason =
+    " - mindestens 0 KN/m2: eine negative Last wuerde die Treppe entlasten";
+
+// A negative landing leaves its corbel (line left 0) the same negative
+// height, so the landings give the depth: their mean, (-0.20 + 0.20) / 2 =
+// 0 cm, leaves no h' = h - 5 cm. The message about both landings stands on
+// the bottom landing's line and names the top one's.
+std::string landings_without_depth(const std::string& bottom, const std::string& top) {
+  return "Zeile 27 (Podesthoehe unten [m]): Podesthoehe Unten " + bottom + " m, Oben " + top +
+         " m (Zeile 33) ist unzulaessig bei Konsolhoehe Unten 0 m (Zeile 29), Oben 0 m (Zeile "
+         "35): die Podeste muessen im Mittel hoeher als 5 cm sein (h' = h - 5 cm).";
+}
+
+const std::vector<negated_line_case> sweep = {
+    {7, refused,
+     "Zeile 7 (Gesamt Laenge L [m]): Gesamt Laenge -3.4 m ist unzulaessig: sie muss groesser als "
+     "0 sein."},
+    {9, refused,
+     "Zeile 9 (Gesamt Hoehe H [m]): Gesamt Hoehe -2.8 m ist unzulaessig: sie muss groesser als 0 "
+     "sein."},
+    {11, refused,
+     "Zeile 11 (Anzahl der Steigungen n): Anzahl der Steigungen -16 ist unzulaessig: erlaubt sind "
+     "3 bis 100."},
+    // It used to be raised to the minimum 3.40 / 30 + 0.03 = 0.143 m, marked.
+    {13, refused,
+     "Zeile 13 (Treppendicke d [m]): -0.16 - die Treppendicke darf nicht negativ sein, 0 nimmt "
+     "die Mindestdicke L/30 + 3 cm"},
+    {15, refused, "Zeile 15 (Unten erste Auftrittslaenge A [m]...): -1" + tread_reason},
+    {17, refused,
+     "Zeile 17 (Allgemeine Auftrittslaenge E [m] (0 = aus L und n)): -1" + tread_reason},
+    {19, refused, "Zeile 19 (Oben letzte Auftrittslaenge G [m]...): -1" + tread_reason},
+    {21, refused,
+     "Zeile 21 (Unten erste Steigungshoehe B [m] (0 = aus H und n)): -1" + riser_reason},
+    {23, refused,
+     "Zeile 23 (Allgemeine Steigungshoehe D [m] (0 = aus H und n)): -1" + riser_reason},
+    {25, refused,
+     "Zeile 25 (Oben letzte Steigungshoehe F [m] (0 = aus H und n)): -1" + riser_reason},
+    {27, refused, landings_without_depth("-0.2", "0.2")},
+    {29, refused, "Zeile 29 (Konsolhoehe unten [m] (0 = Podesthoehe)): -1" + corbel_height_reason},
+    {31, refused, "Zeile 31 (Konsollaenge unten [m] (0 = 0.15 m)): -1" + corbel_length_reason},
+    // Refused by the message of both landings, on line 27.
+    {33, refused, landings_without_depth("0.2", "-0.2")},
+    {35, refused, "Zeile 35 (Konsolhoehe oben [m] (0 = Podesthoehe)): -1" + corbel_height_reason},
+    {37, refused, "Zeile 37 (Konsollaenge oben [m] (0 = 0.15 m)): -1" + corbel_length_reason},
+    {39, refused, "Zeile 39 (Treppenbelag [kN/m2]): -1" + load_reason},
+    {41, refused, "Zeile 41 (Unterdecke/Putz [kN/m2]): -0.5" + load_reason},
+    // The live load's magnitude, marked.
+    {43, magnitude_marked, "Nutzlast             3.50 KN/m2  (korrigierte Eingabe)"},
+};
+
+class staircase_negative_sweep : public program_run_test,
+                                 public ::testing::WithParamInterface<negated_line_case> {
+ protected:
+  staircase_negative_sweep() : program_run_test("staircase") {}
+};
+
+TEST_P(staircase_negative_sweep, each_value_line_typed_negative) {
+  add_sample_files({"material.dat", "projekt.dat", "preise.dat", "kv_trepp.inp"});
+  expect_negated_line_outcome(folder_, "staircase", "kv_trepp.inp",
+                              folder_.read_file("kv_trepp.inp"), result_files, GetParam(), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(sample_lines, staircase_negative_sweep, ::testing::ValuesIn(sweep));
+
+TEST(staircase_negative_sweep_table, holds_every_value_line_of_the_sample_once) {
+  // The 19 values stand on lines 7, 9, ..., 43, each after its label.
+  std::vector<int> value_lines;
+  for (int line = 7; line <= 43; line += 2) value_lines.push_back(line);
+  EXPECT_EQ(swept_lines(sweep), value_lines);
+}
+
+}  // namespace
