@@ -4,6 +4,7 @@
 
 #include "text_files.h"
 #include "typed_value_checks.h"
+#include "written_decimal.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ void refuse_above(const labelled_number& typed, float largest, const std::string
 // drift, so one above 1 (no drift) and below 2 would be designed as less
 // than typed, and a negative one means nothing.
 constexpr float least_drift_ratio = 2;
+// The drift line prints the ratio in a field of "#.##": every ratio above 3
+// designs with the factor 2.5, so a larger one would say no more, and one
+// of 10 would not fit. Decided on the decimal typed.
+constexpr double largest_drift_ratio = 9.99;
 
 void refuse_snow_drift_ratio(const labelled_number& ratio, input_faults& refused) {
   if (ratio.value < 0) {
@@ -39,6 +44,19 @@ void refuse_snow_drift_ratio(const labelled_number& ratio, input_faults& refused
     add_value_fault(
         refused, canopy_input_name, ratio,
         "unter 2 rechnet das Programm ohne Schneesack: 1 fuer keinen, ab 2 mit Schneesack");
+  } else if (decimal(ratio.value) > shortest_decimal(largest_drift_ratio)) {
+    add_value_fault(refused, canopy_input_name, ratio,
+                    "hoechstens 9.99: jedes Verhaeltnis ueber 3 wird mit 2.5 * c1 bemessen");
+  }
+}
+
+// The precast section is not designed here: its width and depth go into the
+// hand-over files as the contact plate's section, its plate width (width -
+// 100 mm) and stud length (depth - 100 mm). A negative size would reach the
+// contact plate with its sign, so it is refused where it was typed.
+void refuse_negative_section_size(const labelled_number& size, input_faults& refused) {
+  if (size.value < 0) {
+    add_value_fault(refused, canopy_input_name, size, "darf nicht negativ sein");
   }
 }
 
@@ -93,6 +111,8 @@ input_faults refused_canopy_input(const canopy_typed_input& typed) {
                "hoechstens 9 kN/m2: eine groessere Last wird nicht bemessen", refused);
   refuse_above(typed.wind_suction(), largest_wind_suction,
                "hoechstens 9 kN/m2: ein groesserer Windsog wird nicht bemessen", refused);
+  refuse_negative_section_size(typed.precast_section_width(), refused);
+  refuse_negative_section_size(typed.precast_section_depth(), refused);
   refuse_snow_drift_ratio(typed.snow_drift_ratio(), refused);
   return refused;
 }

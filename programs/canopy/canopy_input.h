@@ -29,15 +29,17 @@ inline constexpr float largest_wind_suction = 9;      // kN/m2
 // refused value.
 struct canopy_typed_input {
   std::array<labelled_number, 12> lines;
-  const labelled_number& beam_length() const { return lines[0]; }         // line 7
-  const labelled_number& bay_spacing() const { return lines[2]; }         // line 11
-  const labelled_number& bay_count() const { return lines[3]; }           // line 13
-  const labelled_number& edge_purlin_flag() const { return lines[4]; }    // line 15
-  const labelled_number& middle_purlin_flag() const { return lines[5]; }  // line 17
-  const labelled_number& added_dead_load() const { return lines[6]; }     // line 19
-  const labelled_number& live_snow_load() const { return lines[7]; }      // line 21
-  const labelled_number& wind_suction() const { return lines[8]; }        // line 23
-  const labelled_number& snow_drift_ratio() const { return lines[11]; }   // line 29
+  const labelled_number& beam_length() const { return lines[0]; }             // line 7
+  const labelled_number& bay_spacing() const { return lines[2]; }             // line 11
+  const labelled_number& bay_count() const { return lines[3]; }               // line 13
+  const labelled_number& edge_purlin_flag() const { return lines[4]; }        // line 15
+  const labelled_number& middle_purlin_flag() const { return lines[5]; }      // line 17
+  const labelled_number& added_dead_load() const { return lines[6]; }         // line 19
+  const labelled_number& live_snow_load() const { return lines[7]; }          // line 21
+  const labelled_number& wind_suction() const { return lines[8]; }            // line 23
+  const labelled_number& precast_section_width() const { return lines[9]; }   // line 25
+  const labelled_number& precast_section_depth() const { return lines[10]; }  // line 27
+  const labelled_number& snow_drift_ratio() const { return lines[11]; }       // line 29
 };
 
 // Reads the file on file number 2 and closes it again. The label lines go
@@ -55,7 +57,8 @@ canopy_typed_input read_canopy_input(input_file_head& head, frame_line_texts& li
 // load whose magnitude is above its largest value (a negative one says
 // "Betrag"), a bay count that is not whole, a purlin flag other than 1 or
 // 0, a middle purlin without edge purlins (on the middle purlin's line,
-// naming the edge purlins' line), a snow drift ratio that is negative or
-// above 1 and below 2 (designed as no drift). None when the canopy can be
-// designed.
+// naming the edge purlins' line), a negative width or depth of the precast
+// section (both go on to the contact plate), a snow drift ratio that is
+// negative, above 1 and below 2 (designed as no drift) or above 9.99. None
+// when the canopy can be designed.
 input_faults refused_canopy_input(const canopy_typed_input& typed);

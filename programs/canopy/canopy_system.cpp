@@ -47,13 +47,28 @@ void set_height_by_rule(canopy_values& c, float height) {
   c.suspension_height = height;
 }
 
-// Both tests look at the angle of the entered height.
+// A third of the beam length, on the length's decimal where the third has
+// one: 1.8 m gives the stored 0.6 m, as typed, where the binary 1.8 / 3
+// lies a unit below it. A length whose digits do not divide by 3 (5 m) has
+// no finite decimal third: its third is formed in long double.
+float third_of_length(float length) {
+  written_decimal third = decimal(length);
+  // Digits without trailing zeros stay so: a multiple of 30 would end in 0.
+  if (third.digits % 3 != 0) return stored(static_cast<long double>(length) / 3);
+  third.digits /= 3;
+  return stored_value(third);
+}
+
+// Both tests look at the angle of the entered height. Half the length is
+// exact in binary, so it equals its decimal's half already.
 void apply_rod_angle_rule(canopy_values& c) {
   if (!(c.suspension_height > 0)) return;
   compute_rod_angle(c);
   const long double length = c.canopy_beam_length;
   if (c.rod_angle_degrees > steepest_rod_degrees) set_height_by_rule(c, stored(length * 0.5));
-  if (c.rod_angle_degrees < flattest_rod_degrees) set_height_by_rule(c, stored(length / 3));
+  if (c.rod_angle_degrees < flattest_rod_degrees) {
+    set_height_by_rule(c, third_of_length(c.canopy_beam_length));
+  }
 }
 
 // One row per type: free (height 0) or suspended, edge flag, middle flag.

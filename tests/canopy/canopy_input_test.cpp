@@ -184,10 +184,19 @@ TEST(refused_canopy_input, names_each_value_the_canopy_does_not_design) {
       {"drift ratio 0 passes", {{11, 0}}, {}},
       {"drift ratio 1 passes", {{11, 1}}, {}},
       {"drift ratio 2 passes", {{11, 2}}, {}},
-      {"drift ratio 10 passes", {{11, 10}}, {}},
+      // Up to 9.99, the largest ratio its listing line holds.
+      {"drift ratio 9.99 passes", {{11, 9.99f}}, {}},
+      {"drift ratio 9.990001", {{11, 9.990001f}}, {29}},
+      {"drift ratio 10", {{11, 10}}, {29}},
       {"drift ratio 1.0000001", {{11, 1.0000001f}}, {29}},
       {"drift ratio 1.99", {{11, 1.99f}}, {29}},
       {"drift ratio -0.5", {{11, -0.5f}}, {29}},
+      // The precast section goes on to the contact plate: not negative, 0
+      // and -0 pass (the start plate of 100 mm).
+      {"section 0 x 0", {{9, 0}, {10, 0}}, {}},
+      {"section -0 x -0", {{9, -0.0f}, {10, -0.0f}}, {}},
+      {"section -300 x -400", {{9, -300}, {10, -400}}, {25, 27}},
+      {"section depth -0.01", {{9, 300}, {10, -0.01f}}, {27}},
   };
   for (const refusal_case& c : cases) {
     SCOPED_TRACE(c.what);

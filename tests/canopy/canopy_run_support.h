@@ -14,6 +14,12 @@
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 
+// Every file a run may write, and a sketch another program left: planted
+// as an earlier run's before a refusal, which must remove them all.
+inline const std::vector<std::string> canopy_result_files = {
+    "ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-vorda.jpg",
+    "KP2max.wll",   "KP2min.wll",   "KP1max.wll"};
+
 class canopy_program_folder : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -27,12 +27,6 @@ class canopy_run : public canopy_program_folder {
   }
 };
 
-// Every file a run may write, and a sketch another program left: planted
-// as an earlier run's before a refusal, which must remove them all.
-const std::vector<std::string> canopy_result_files = {
-    "ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-vorda.jpg",
-    "KP2max.wll",   "KP2min.wll",   "KP1max.wll"};
-
 const std::string sample_title =
     "Weiterleitungslasten Vordachberechnung zu Pos: Pos. 8              ";
 // Lines 8 to 19 of the sample's files: a 300 x 400 section gives the
@@ -228,7 +222,7 @@ TEST_F(canopy_run, values_beyond_the_design_are_refused_and_leave_no_result_file
   // loads above their bounds as 1 kN/m2). A negative value counts by its
   // magnitude; the live load counts as typed, before the snow drift. A snow
   // drift ratio above 1 and below 2 would be designed as no drift, a
-  // negative one as well.
+  // negative one as well; one above 9.99 would not fit its listing line.
   struct refusal_run {
     const char* what;
     std::vector<std::pair<std::size_t, std::string>> input;
@@ -270,6 +264,10 @@ TEST_F(canopy_run, values_beyond_the_design_are_refused_and_leave_no_result_file
       {"drift ratio -1",
        {{29, "-1"}},
        {drift, "): -1 - nicht negativ: 1 fuer keinen Schneesack, ab 2 mit Schneesack"}},
+      // The drift line holds a ratio up to 9.99; any above 3 designs 2.5.
+      {"drift ratio 10",
+       {{29, "10"}},
+       {drift, "): 10 - hoechstens 9.99: jedes Verhaeltnis ueber 3 wird mit 2.5 * c1 bemessen"}},
       {"all on one screen, in line order",
        {{7, "-25"}, {11, "12.5"}, {13, "2.5"}, {15, "2"}, {17, "2"}, {21, "9.5"}},
        {length + "-25 - Betrag hoechstens 20 m", spacing + "12.5 - hoechstens 12 m", bays + "2.5",

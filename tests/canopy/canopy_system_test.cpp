@@ -97,6 +97,11 @@ const std::vector<check_case> check_cases = {
     // L 1.5, h 0.5: atan(0.1 / 0.6) = 9.5 degrees, below 15: h = 1.5 / 3 =
     // 0.5, the height typed: not marked.
     {"angle 9.5 at a third", {{L, 1.5f}, {h, 0.5f}}, {{h, 0.5f}, {type, 4}}},
+    // L 1.8, h 0.6: atan(0.2 / 0.8) = 14.04 degrees, below 15: h = 1.8 / 3
+    // = 0.6 on the decimals, the height typed: not marked. With h 0.5 the
+    // same third, marked (the binary third is 0.599999964).
+    {"angle 14.04 at a third", {{L, 1.8f}, {h, 0.6f}}, {{h, 0.6f}, {type, 4}}},
+    {"angle 7.1 to a third", {{L, 1.8f}, {h, 0.5f}}, {{h, 0.6f}, {type, 4}}, {h_marked}},
     // h -1 becomes 1: atan(0.6 / 2.93333) = 11.6 degrees: h = L / 3.
     {"height -1", {{h, -1}}, {{h, five_thirds}}, {h_marked}},
     // h -2 becomes 2 and passes the rule: corrected by its sign alone.
