@@ -5,13 +5,13 @@
 #include "anchorage_weld_listing.h"
 #include "fillet_weld.h"
 #include "handover_file_check.h"
+#include "handover_value_refusal.h"
 #include "load_stud_listing.h"
 #include "pass_listing.h"
 #include "pass_loads.h"
 #include "plate_sketch.h"
 #include "plate_thickness.h"
 #include "plate_weight.h"
-#include "stud_count_refusal.h"
 #include "stud_design_cycle.h"
 #include "wll_file.h"
 
@@ -62,14 +62,14 @@ void pass_driver(contact_plate_program& program) {
     }
     plate.pass_number = pass.pass_number;
     read_pass_loads(program, pass.file_name);
-    refuse_excess_stud_counts(plate, pass.file_name);
+    refuse_unusable_handover_values(program.handover, pass.file_name);
     run_pass_body(program);
   }
 }
 
 void run_design_passes(contact_plate_program& program) {
   if (is_handover_run(program.plate)) {
-    refuse_unusable_handover_files();
+    refuse_unusable_handover_files(program.typed.input_mode);
     pass_driver(program);
   } else {
     run_pass_body(program);  // its stud counts were checked with the input file
