@@ -1,7 +1,8 @@
 // How the contact plate refuses its input: a missing or unreadable
 // "kv_konta.inp", faulty lines of it or of "material.dat", typed values the
 // design would not take as typed, and load hand-over files that are missing,
-// unreadable or carry stud counts no plate holds.
+// unreadable or carry sizes or stud counts the design would not take as
+// written.
 #pragma once
 
 #include "input_refusal.h"

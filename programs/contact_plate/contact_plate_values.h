@@ -37,14 +37,15 @@ enum class stud_design_stop {
 // a value left out, whose replacement is its default: no correction.
 struct input_correction {
   bool made = false;
-  float value = 0;  // what the design made of the typed value
+  float value = 0;        // what the design made of the typed value
+  bool negative = false;  // typed below 0: the design never took it as typed
 };
 
 // What the design made of a typed value: a correction where the value typed
 // was not 0 and the design took another (a stored value is its decimal, so
 // the 32-bit values compare as the decimals do).
 inline input_correction correction_of(float typed, float designed) {
-  return {typed != 0 && typed != designed, designed};
+  return {typed != 0 && typed != designed, designed, typed < 0};
 }
 
 struct input_corrections {
@@ -175,10 +176,12 @@ inline bool is_handover_run(const contact_plate_values& plate) {
 
 // Whether the listing shows `listed` as a corrected input: the design
 // corrected the typed value to it, and the design still holds it (a value
-// the automatic enlargement or the thickness table changed since is a
-// result). Only what was typed
-// into "kv_konta.inp" counts; the hand-over files are the canopy's.
+// the automatic enlargement or the thickness table changed from a positive
+// typed value is a result). A value typed negative is marked whatever the
+// design listed for it: no listed value is the one typed. Only what was
+// typed into "kv_konta.inp" counts; the hand-over files are the canopy's.
 inline bool lists_corrected_input(const contact_plate_values& plate,
                                   const input_correction& correction, float listed) {
-  return !is_handover_run(plate) && correction.made && listed == correction.value;
+  if (is_handover_run(plate)) return false;
+  return correction.negative || (correction.made && listed == correction.value);
 }

@@ -7,6 +7,7 @@
 #include "input_faults.h"
 #include "input_refusal.h"
 #include "text_files.h"
+#include "value_line_check.h"
 #include "wll_file.h"
 
 namespace {
@@ -50,27 +51,30 @@ unusable_handover_files find_unusable_handover_files() {
   return files;
 }
 
-std::vector<std::string> unusable_handover_file_lines(const unusable_handover_files& files) {
+std::vector<std::string> unusable_handover_file_lines(const unusable_handover_files& files,
+                                                      const labelled_number& input_mode) {
   std::vector<std::string> lines = {
-      "Eingabeart 1 liest die Weiterleitungslasten des Vordachprogramms."};
+      line_and_label(input_mode.line_number, input_mode.label) +
+      ": Eingabeart 1 liest die Weiterleitungslasten des Vordachprogramms."};
   const std::vector<std::string>& missing = files.missing;
   if (!missing.empty()) {
-    lines.push_back(missing.size() == 1
-                        ? "Die Lastdatei " + missing.front() + " fehlt im Programmordner."
-                        : "Die Lastdateien " + listed_names(missing) +
-                              " fehlen im Programmordner.");
+    // One message about the missing files, which it names first.
+    std::string line =
+        missing.size() == 1
+            ? "Die Lastdatei " + missing.front() + " fehlt im Programmordner."
+            : "Die Lastdateien " + listed_names(missing) + " fehlen im Programmordner.";
     if (std::find(missing.begin(), missing.end(), kp1_max_file_name) != missing.end()) {
-      lines.push_back(std::string(kp2_min_file_name) +
-                      " gehoert zu einem abgehaengten Vordach (Systemtyp 4 bis 6).");
+      line += " " + std::string(kp2_min_file_name) +
+              " gehoert zu einem abgehaengten Vordach (Systemtyp 4 bis 6).";
     }
-    lines.emplace_back("Ein Vordachlauf (kv_vorda.inp) im selben Ordner schreibt sie.");
+    lines.push_back(line + " Ein Vordachlauf (kv_vorda.inp) im selben Ordner schreibt sie.");
   }
   for (const std::string& name : files.unreadable) lines.push_back(unreadable_file_message(name));
   return lines;
 }
 
-void refuse_unusable_handover_files() {
+void refuse_unusable_handover_files(const labelled_number& input_mode) {
   const unusable_handover_files files = find_unusable_handover_files();
   if (files.empty()) return;
-  refuse_input(contact_plate_refusal(), unusable_handover_file_lines(files));
+  refuse_input(contact_plate_refusal(), unusable_handover_file_lines(files, input_mode));
 }

@@ -6,6 +6,7 @@
 #include "contact_plate_refusal.h"
 #include "fillet_weld.h"
 #include "handover_file_check.h"
+#include "handover_value_refusal.h"
 #include "load_stud_listing.h"
 #include "pass_listing.h"
 #include "pass_loads.h"
@@ -13,7 +14,6 @@
 #include "plate_thickness.h"
 #include "plate_weight.h"
 #include "result_file_writability.h"
-#include "stud_count_refusal.h"
 #include "stud_design_cycle.h"
 #include "wll_file.h"
 
@@ -64,7 +64,7 @@ void pass_driver(contact_plate_program& program) {
     }
     plate.pass_number = pass.pass_number;
     read_pass_loads(program, pass.file_name);
-    refuse_excess_stud_counts(plate, pass.file_name);
+    refuse_unusable_handover_values(program.handover, pass.file_name);
     run_pass_body(program);
   }
 }
@@ -73,7 +73,7 @@ void run_design_passes(contact_plate_program& program) {
   // Once the input (and the hand-over files it names) are checked, the
   // results must be writable before the first pass designs.
   if (is_handover_run(program.plate)) {
-    refuse_unusable_handover_files();
+    refuse_unusable_handover_files(program.typed.input_mode);
     refuse_unless_results_writable(contact_plate_refusal());
     pass_driver(program);
   } else {

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "contact_plate_refusal.h"
-#include "input_faults.h"
 #include "refusal_texts.h"
 
 std::string excess_stud_count_line(const char* words, float count) {
@@ -21,12 +19,4 @@ std::vector<std::string> excess_stud_count_lines(const contact_plate_values& pla
     if (!line.empty()) lines.push_back(line);
   }
   return lines;
-}
-
-void refuse_excess_stud_counts(const contact_plate_values& plate, const char* handover_name) {
-  input_faults faults;
-  for (const std::string& line : excess_stud_count_lines(plate)) {
-    add_file_fault(faults, handover_name, "Lastdatei " + std::string(handover_name) + ": " + line);
-  }
-  refuse_input_if_faulty(contact_plate_refusal(), faults);
 }

@@ -21,9 +21,3 @@ std::string excess_stud_count_line(const char* words, float count);
 
 // One message line per refused count; empty when both may be designed.
 std::vector<std::string> excess_stud_count_lines(const contact_plate_values& plate);
-
-// Refuses the counts read from `handover_name` (the pass's load hand-over
-// file, which has no labels) before the design: each message about the
-// whole file, naming it, on the refusal screen; the result files removed, an
-// early end. Returns when both may be designed.
-void refuse_excess_stud_counts(const contact_plate_values& plate, const char* handover_name);

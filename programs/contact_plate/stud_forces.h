@@ -8,6 +8,11 @@
 // Smallest section and plate side, mm.
 inline constexpr float smallest_side = 100;
 
+// A section side that the start of a pass would raise to 100 mm, so that the
+// design covers a larger section than given: below 100 mm, a negative side
+// too, but not 0, which leaves the side to that default.
+inline bool is_raised_section_side(float side) { return side != 0 && side < smallest_side; }
+
 // Start of a pass: the three codes cleared; section at least 100 x 100 mm;
 // loads and distances as absolute values, the three loads 1 when all three
 // are exactly 0 (a single zero load stays).

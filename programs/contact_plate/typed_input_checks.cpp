@@ -27,7 +27,7 @@ void add_fault(input_faults& faults, const labelled_number& typed, const std::st
 // A section side other than 0 below 100 mm, a negative one too: the design
 // would take a larger section than typed (0 takes the 100 mm).
 void check_section_side(input_faults& faults, const labelled_number& typed) {
-  if (typed.value != 0 && typed.value < smallest_side) {
+  if (is_raised_section_side(typed.value)) {
     add_fault(faults, typed, "mindestens " + refused_value_text(smallest_side) + " mm");
   }
 }

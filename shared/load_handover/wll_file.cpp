@@ -1,6 +1,7 @@
 #include "wll_file.h"
 
 #include <array>
+#include <cstddef>
 
 #include "line_texts.h"
 #include "text_files.h"
@@ -48,6 +49,13 @@ constexpr std::array<wll_line, 19> wll_lines = {{
 }};
 
 }  // namespace
+
+int wll_line_number(float wll_record::*field) {
+  for (std::size_t i = 0; i < wll_lines.size(); ++i) {
+    if (wll_lines[i].number == field) return static_cast<int>(i) + 1;
+  }
+  return 0;  // not a number field of the file
+}
 
 void write_wll_file(const std::string& file_name, const wll_record& record) {
   open_file(file_name, file_mode::writing, data_file_number);

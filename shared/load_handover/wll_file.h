@@ -72,6 +72,10 @@ struct wll_record {
   float wll_auto = 0;               // line 19
 };
 
+// The line of a number field in the file, 2 to 17 or 19, so that a reader
+// can name the line of a value it refuses.
+int wll_line_number(float wll_record::*field);
+
 // Creates (or empties) the file and writes the record's 19 lines. A file
 // that cannot be created shows its open error and then one error 52 per
 // line; nothing is written and the caller goes on.

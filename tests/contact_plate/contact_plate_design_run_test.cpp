@@ -209,12 +209,12 @@ TEST_F(contact_plate_design_run, stud_counts_above_100_are_refused_before_any_re
   plant_stale_result_files(folder_, {"ergebnis.bmp"});
   result = run();
   EXPECT_EQ(result.exit_status, 2);
-  // The hand-over file has no labels: the message is one about the file,
-  // and names it.
+  // The hand-over file has no labels: the message names the file and the
+  // line.
   EXPECT_TRUE(words_in_order(result.standard_output,
                              {"Eingabe-Fehler in KP2min.wll",
-                              "Lastdatei KP2min.wll: Anzahl Bolzenreihen 200 ist unzulaessig: "
-                              "erlaubt sind hoechstens 100.",
+                              "Lastdatei KP2min.wll, Zeile 14: Anzahl Bolzenreihen 200 ist "
+                              "unzulaessig: erlaubt sind hoechstens 100.",
                               "Die Kontaktplatte wird nicht berechnet."}));
   expect_result_files_gone(folder_, refused_run_files);
 }

@@ -199,12 +199,16 @@ TEST_F(contact_plate_run, the_system_type_of_kp2min_decides_the_third_pass) {
   }
 }
 
+// The first message of a refused input mode 1, on its line of "kv_konta.inp".
+const std::string line_7_message =
+    "Zeile 7 (Eingabeart): Eingabeart 1 liest die Weiterleitungslasten des Vordachprogramms.";
+
 struct missing_handover_case {
   const char* name;
   int kp2_max_type;  // 0: the file is missing
   int kp2_min_type;
   int kp1_max_type;
-  const char* missing_line;
+  std::string missing_line;
   bool names_the_suspended_canopy;
 };
 
@@ -224,12 +228,18 @@ TEST_P(contact_plate_missing_handover, is_refused_before_any_pass_and_a_full_set
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 2);
   const std::string& screen = result.standard_output;
-  EXPECT_NE(screen.find("Eingabe-Fehler in kv_konta.inp"), std::string::npos) << screen;
-  EXPECT_NE(screen.find(c.missing_line), std::string::npos) << screen;
+  // The first message on the input mode's line, then one about the missing
+  // files, which names them first.
+  const std::string suspended =
+      c.names_the_suspended_canopy
+          ? " KP2min.wll gehoert zu einem abgehaengten Vordach (Systemtyp 4 bis 6)."
+          : "";
+  EXPECT_TRUE(
+      words_in_order(screen, {"Eingabe-Fehler in kv_konta.inp", line_7_message,
+                              c.missing_line + suspended +
+                                  " Ein Vordachlauf (kv_vorda.inp) im selben Ordner schreibt sie.",
+                              "Die Kontaktplatte wird nicht berechnet."}));
   EXPECT_EQ(screen.find("abgehaengten Vordach") != std::string::npos, c.names_the_suspended_canopy);
-  EXPECT_NE(screen.find("Ein Vordachlauf (kv_vorda.inp) im selben Ordner schreibt sie."),
-            std::string::npos);
-  EXPECT_NE(screen.find("Die Kontaktplatte wird nicht berechnet."), std::string::npos);
   EXPECT_EQ(occurrences(screen, "ACHTUNG ! Fehler"), 0);
   expect_result_files_gone(folder_, refused_run_files);
   // Once a canopy run has left its files, the same folder designs.
@@ -302,8 +312,7 @@ TEST_P(contact_plate_unreadable_handover, is_refused_naming_it_before_any_pass) 
     return;
   }
   EXPECT_EQ(result.exit_status, 2);
-  std::vector<std::string> texts = {"Eingabe-Fehler in kv_konta.inp",
-                                    "Eingabeart 1 liest die Weiterleitungslasten"};
+  std::vector<std::string> texts = {"Eingabe-Fehler in kv_konta.inp", line_7_message};
   texts.insert(texts.end(), c.messages.begin(), c.messages.end());
   texts.emplace_back("Die Kontaktplatte wird nicht berechnet.");
   EXPECT_TRUE(words_in_order(screen, texts));
@@ -324,8 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  4,
                                  0,
                                  "KP2min.wll",
-                                 {"Die Lastdatei KP2max.wll fehlt im Programmordner.",
-                                  "Ein Vordachlauf (kv_vorda.inp) im selben Ordner schreibt sie.",
+                                 {"Die Lastdatei KP2max.wll fehlt im Programmordner. Ein "
+                                  "Vordachlauf (kv_vorda.inp) im selben Ordner schreibt sie.",
                                   "Die Datei KP2min.wll kann nicht gelesen werden."}},
         unreadable_handover_case{"KP1max of a suspended canopy",
                                  2,

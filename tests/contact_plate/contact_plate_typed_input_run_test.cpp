@@ -296,8 +296,14 @@ TEST_F(contact_plate_typed_input_run, negatives_are_designed_by_their_magnitude_
       // A positive 15 mm plate is listed unmarked.
       {{{10, "15"}}, "Vorgabe der Platten - Dicke (mm)        =  15 ", 0},
       // With automatic dimensioning the 16 mm stud that holds is a result
-      // (see base_values), whatever sign the 14 mm had.
-      {{{diameter_pair, "-14"}, {automatic_pair, "1"}}, automatic_on, 0},
+      // (see base_values), yet no listed diameter is the -14 mm typed: marked.
+      {{{diameter_pair, "-14"}, {automatic_pair, "1"}}, automatic_on + corrected, 1},
+      // The same for a plate that the automatic design enlarged: section
+      // depth 500, M 10 kNm, automatic on give a 330 x 330 plate (worked in
+      // the design run test, the_plate_holds_the_studs_it_lists).
+      {{{depth_pair, "500"}, {3, "10"}, {8, "-200"}, {automatic_pair, "1"}},
+       "Platten - Hoehe (mm)                =  330 (korrigierte Eingabe)",
+       1},
   };
   for (const negative_case& c : cases) {
     SCOPED_TRACE(c.listed);

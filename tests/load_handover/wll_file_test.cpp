@@ -102,6 +102,37 @@ TEST_F(wll_file_in_folder, a_record_read_back_holds_its_printed_values_and_write
   EXPECT_EQ(read_bytes(kp2_min_file_name), first_bytes);
 }
 
+TEST_F(wll_file_in_folder, each_number_is_named_by_the_line_that_holds_it) {
+  // Guards a refusal that names the wrong line of a hand-over file: the
+  // line given for a field holds that field's value in the written file.
+  struct field_line {
+    float wll_record::*field;
+    int line;  // as the format's table gives it
+  };
+  const field_line cases[] = {
+      {&wll_record::canopy_system_type, 2},    {&wll_record::precast_section_width, 3},
+      {&wll_record::precast_section_depth, 4}, {&wll_record::wll_plate_height, 10},
+      {&wll_record::wll_plate_width, 11},      {&wll_record::wll_studs_per_row, 13},
+      {&wll_record::wll_stud_rows, 14},        {&wll_record::wll_stud_length, 15},
+      {&wll_record::wll_plate_thickness, 17},  {&wll_record::wll_auto, 19},
+  };
+  wll_record record = sample_record();
+  // A distinct value on each line looked at.
+  record.wll_studs_per_row = 3;
+  record.wll_stud_rows = 4;
+  record.wll_plate_thickness = 17;
+  write_wll_file(kp2_max_file_name, record);
+  const std::string bytes = read_bytes(kp2_max_file_name);
+  for (const field_line& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(wll_line_number(c.field), c.line);
+    std::size_t start = 0;
+    for (int k = 1; k < c.line; ++k) start = bytes.find("\r\n", start) + 2;
+    const std::string line = bytes.substr(start, bytes.find("\r\n", start) - start);
+    EXPECT_EQ(line, number_text(record.*c.field) + " ");
+  }
+}
+
 TEST_F(wll_file_in_folder, a_missing_file_gives_zero_numbers_and_keeps_both_texts) {
   wll_record record = sample_record();
   // GCC 12: a one-letter text assigned as a character (cmake/gcc12_work_arounds.md).
