@@ -53,6 +53,12 @@ void judge_span(const beam_model& model, const typed_beam_span& typed, int i,
               span + "Stuetzweite L = " + value_text(l) +
                   " m ist unzulaessig: muss groesser als 0 sein.");
   }
+  // 0 is a section without a top flange; a negative width is none.
+  if (model.span_b_og[i] < 0) {
+    add_fault(faults, typed.b_og,
+              span + "B OG = " + value_text(model.span_b_og[i]) +
+                  " m ist unzulaessig: darf nicht negativ sein (0 ohne Obergurt).");
+  }
   if (!(model.span_b[i] > 0)) {
     add_fault(faults, typed.b,
               span + "Stegbreite B = " + value_text(model.span_b[i]) +

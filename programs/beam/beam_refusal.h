@@ -17,10 +17,11 @@ inline constexpr double least_span_depth = 0.06;
 // judged), an end support code other than 0, 1 or 2; a negative spacing,
 // factor or area load of the transverse system (the span loads keep their
 // sign: a negative one acts upward); per span a length or web width not
-// above 0, a total depth not above 0.06 m, a flange depth below 0 or not
-// below the total depth where a top flange is entered (naming the depth's
-// line), a point load placed before the span, or beyond it (a message about
-// the length and the position: on the length's line, naming the other).
+// above 0, a negative top-flange width (0: no flange), a total depth not
+// above 0.06 m, a flange depth below 0 or not below the total depth where a
+// top flange is entered (naming the depth's line), a point load placed
+// before the span, or beyond it (a message about the length and the
+// position: on the length's line, naming the other).
 // Empty when the input can be designed.
 input_faults meaningless_beam_input_faults(const beam_program& program);
 
