@@ -11,6 +11,13 @@
 // h - 5 cm, which must stay above 0 also at 0.9 h.
 inline constexpr double least_span_depth = 0.06;
 
+// Refuses the run (exit status 2) when a line of "kv_dlt.inp" or a data file
+// is faulty (not one number, missing, a material key without a row, a
+// missing steel table), with every such fault. A span count that is not a
+// whole number from 1 to 10 is named with them: it decided which lines were
+// read as what.
+void refuse_faulty_beam_lines(const beam_program& program);
+
 // One fault per value that makes the design meaningless, each on the line
 // of "kv_dlt.inp" whose value it refuses: a span count that is not a whole
 // number from 1 to 10 (then no span was read, and only the system values are
