@@ -17,6 +17,9 @@ constexpr int input_file_number = 2;
 constexpr double shallower_depth_factor = 0.9;
 constexpr double deeper_depth_factor = 1.1;
 
+// The label and value line pairs of one span.
+constexpr int values_per_span = 10;
+
 // A label line and its value line into the typed value and the model's.
 void read_value(labelled_number& typed, float& value, input_faults& faults) {
   typed = read_labelled_number(input_file_number, faults);
@@ -45,13 +48,17 @@ void read_span(beam_program& program, int i) {
 }
 
 // After a span count that gives no span (a faulty count line reads 0), the
-// lines that follow are still checked, two by two as label and value line
-// up to the end of the file, so that one refusal names every faulty line.
-void check_lines_after_the_count(input_faults& faults) {
-  std::string next;
-  int line_number = 0;
-  while (peek_next_line(input_file_number, next, line_number) == next_line_state::line) {
-    read_labelled_number(input_file_number, faults);
+// spans the file holds are still checked, so that one refusal names every
+// faulty line: each span in full (its ten label and value lines), at most
+// as many as the largest count. Nothing after them is judged (nor the lines
+// of a span the file ends in), so neither a long file nor empty lines at its
+// end add messages.
+void check_spans_after_the_count(input_faults& faults) {
+  for (int i = 1; i <= max_beam_spans; ++i) {
+    input_faults span;
+    for (int k = 0; k < values_per_span; ++k) read_labelled_number(input_file_number, span);
+    if (!span.ended_files.empty()) return;
+    faults.found.insert(faults.found.end(), span.found.begin(), span.found.end());
   }
 }
 
@@ -77,7 +84,7 @@ void read_beam_input(beam_program& program) {
   // with the others.
   const int spans = valid_span_count(model);
   for (int i = 1; i <= spans; ++i) read_span(program, i);
-  if (spans == 0) check_lines_after_the_count(program.faults);
+  if (spans == 0) check_spans_after_the_count(program.faults);
   close_file(input_file_number);
 }
 

@@ -12,9 +12,10 @@ inline constexpr char beam_input_name[] = "kv_dlt.inp";
 // value after its label line, kept with its line in program.typed. Adds
 // |G| + |Q| of every span to beam_has_point_loads. A count that is no whole
 // number from 1 to 10, or a count line that is not one number, reads no
-// span (the input is refused): every line after it up to the end of the
-// file is checked as a label line and a value line. Faulty lines are
-// gathered into program.faults.
+// span (the input is refused): the spans that the file holds in full after
+// it (20 lines each from line 24, at most 10) are checked as label and value
+// lines, and no line after them. Faulty lines are gathered into
+// program.faults.
 void read_beam_input(beam_program& program);
 
 // The factor on the entered depths in a pass: 0.9 in pass 222, 1.1 in

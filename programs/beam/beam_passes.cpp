@@ -94,7 +94,7 @@ void read_and_check_beam_input(beam_program& program) {
   refuse_unless_input_file_readable(beam_refusal(), program.faults);
   read_beam_input(program);
   if (program.beam.dlt_pass == pass_as_entered) gather_steel_table_faults(program.faults);
-  refuse_input_if_faulty(beam_refusal(), program.faults);
+  refuse_faulty_beam_lines(program);
   refuse_meaningless_beam_input(program);
   if (program.beam.dlt_pass == pass_as_entered) refuse_unless_results_writable(beam_refusal());
 }

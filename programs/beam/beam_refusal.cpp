@@ -53,6 +53,12 @@ void judge_span(const beam_model& model, const typed_beam_span& typed, int i,
               span + "Stuetzweite L = " + value_text(l) +
                   " m ist unzulaessig: muss groesser als 0 sein.");
   }
+  // 0 is a section without a top flange; a negative width is none.
+  if (model.span_b_og[i] < 0) {
+    add_fault(faults, typed.b_og,
+              span + "B OG = " + value_text(model.span_b_og[i]) +
+                  " m ist unzulaessig: darf nicht negativ sein (0 ohne Obergurt).");
+  }
   if (!(model.span_b[i] > 0)) {
     add_fault(faults, typed.b,
               span + "Stegbreite B = " + value_text(model.span_b[i]) +
@@ -100,21 +106,35 @@ void judge_transverse_system(const typed_beam_input& typed, input_faults& faults
 
 constexpr char not_computable[] = "Das System ist nicht berechenbar: ";
 
+// A span count that is no whole number from 1 to 10 reads no span.
+void add_span_count_fault_if_refused(const beam_program& program, input_faults& faults) {
+  if (valid_span_count(program.model) != 0) return;
+  add_fault(faults, program.typed.spans,
+            "Anzahl der Felder " + value_text(program.model.beam_spans) +
+                " ist unzulaessig: erlaubt ist eine ganze Zahl von 1 bis 10.");
+}
+
 }  // namespace
+
+void refuse_faulty_beam_lines(const beam_program& program) {
+  if (program.faults.found.empty()) return;
+  input_faults faults = program.faults;
+  // The count decides which lines were read as what: a refused one is named
+  // beside the faults of those lines. A count line that is not one number
+  // has its own fault already.
+  if (program.typed.spans.read_cleanly) add_span_count_fault_if_refused(program, faults);
+  refuse_input_if_faulty(beam_refusal(), faults);
+}
 
 input_faults meaningless_beam_input_faults(const beam_program& program) {
   const beam_model& model = program.model;
   const typed_beam_input& typed = program.typed;
   input_faults faults;
-  const int spans = valid_span_count(model);
-  if (spans == 0) {
-    add_fault(faults, typed.spans,
-              "Anzahl der Felder " + value_text(model.beam_spans) +
-                  " ist unzulaessig: erlaubt ist eine ganze Zahl von 1 bis 10.");
-  }
+  add_span_count_fault_if_refused(program, faults);
   judge_support_code(typed.support_start, "anfang", faults);
   judge_support_code(typed.support_end, "ende", faults);
   judge_transverse_system(typed, faults);
+  const int spans = valid_span_count(model);
   for (int i = 1; i <= spans; ++i) judge_span(model, typed.span[i], i, faults);
   return faults;
 }

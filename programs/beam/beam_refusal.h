@@ -11,16 +11,24 @@
 // h - 5 cm, which must stay above 0 also at 0.9 h.
 inline constexpr double least_span_depth = 0.06;
 
+// Refuses the run (exit status 2) when a line of "kv_dlt.inp" or a data file
+// is faulty (not one number, missing, a material key without a row, a
+// missing steel table), with every such fault. A span count that is not a
+// whole number from 1 to 10 is named with them: it decided which lines were
+// read as what.
+void refuse_faulty_beam_lines(const beam_program& program);
+
 // One fault per value that makes the design meaningless, each on the line
 // of "kv_dlt.inp" whose value it refuses: a span count that is not a whole
 // number from 1 to 10 (then no span was read, and only the system values are
 // judged), an end support code other than 0, 1 or 2; a negative spacing,
 // factor or area load of the transverse system (the span loads keep their
 // sign: a negative one acts upward); per span a length or web width not
-// above 0, a total depth not above 0.06 m, a flange depth below 0 or not
-// below the total depth where a top flange is entered (naming the depth's
-// line), a point load placed before the span, or beyond it (a message about
-// the length and the position: on the length's line, naming the other).
+// above 0, a negative top-flange width (0: no flange), a total depth not
+// above 0.06 m, a flange depth below 0 or not below the total depth where a
+// top flange is entered (naming the depth's line), a point load placed
+// before the span, or beyond it (a message about the length and the
+// position: on the length's line, naming the other).
 // Empty when the input can be designed.
 input_faults meaningless_beam_input_faults(const beam_program& program);
 

@@ -86,8 +86,8 @@ TEST_F(beam_input_file, a_span_count_outside_1_to_10_reads_no_span) {
 }
 
 TEST_F(beam_input_file, the_lines_after_a_count_that_reads_no_span_are_still_checked) {
-  // A mistyped count reads 0, so no span is read; every line after it is
-  // checked as a value line below its label: one refusal names them all.
+  // A mistyped count reads 0, so no span is read; the spans after it are
+  // checked, each value line below its label: one refusal names them all.
   const std::string comma_count =
       "Zeile 7 (Anzahl der Felder): \"3,0\" ist keine Zahl - Dezimalpunkt verwenden, nur "
       "die Zahl in die Zeile";
@@ -115,17 +115,59 @@ TEST_F(beam_input_file, the_lines_after_a_count_that_reads_no_span_are_still_che
     for (const input_fault& fault : p.faults.found) found.push_back(fault_text(fault));
     EXPECT_EQ(found, messages);
   }
-  // A lone line after the last pair is a label without its value line.
+  // A lone line after the last pair would be the label of a span the file
+  // does not hold in full: it is not judged.
   in.span_count = "3,0";
   in.spans[0].l = "6";
   std::vector<std::string> lines = beam_input_lines(in);
   lines.push_back("Feld 3: Stuetzweite L [m]:");
   program_ = beam_program{};
   const std::vector<input_fault>& found = read(lines).faults.found;
-  ASSERT_EQ(found.size(), 2u);
+  ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(fault_text(found[0]), comma_count);
-  EXPECT_EQ(fault_text(found[1]),
-            "Zeile 65 (Feld 3: Stuetzweite L [m]) fehlt: die Datei endet nach Zeile 64.");
+}
+
+// Only the spans the file holds in full are checked, at most ten: a refusal
+// after a refused count stays a few screens whatever follows, and lines at
+// the end that make no whole span (an empty last line) are no fault.
+TEST_F(beam_input_file, after_a_count_that_reads_no_span_only_whole_spans_are_checked) {
+  const auto length_fault = [](int line) {
+    return "Zeile " + std::to_string(line) +
+           " (L [m]): \"5,00\" ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl in die "
+           "Zeile";
+  };
+  struct span_case {
+    const char* what;
+    std::size_t spans;                  // in the file
+    std::vector<std::size_t> mistyped;  // spans (from 1) whose length is "5,00"
+    std::vector<std::string> tail;      // lines after the last span
+    std::vector<std::string> messages;
+  };
+  const std::vector<span_case> cases = {
+      // Span 10's length stands on line 23 + 9 x 20 + 2 = 205, span 11's on
+      // 225: the eleventh span is not read.
+      {"eleven spans", 11, {10, 11}, {}, {length_fault(205)}},
+      {"an empty last line", 2, {2}, {""}, {length_fault(45)}},
+      {"a span cut short",
+       2,
+       {1},
+       {"Feld 3: Stuetzweite L [m]:", "5,00", "B OG"},
+       {length_fault(25)}},
+  };
+  for (const span_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    beam_input in;
+    in.spans.resize(c.spans);
+    for (const std::size_t i : c.mistyped) in.spans[i - 1].l = "5,00";
+    in.span_count = "0";
+    std::vector<std::string> lines = beam_input_lines(in);
+    lines.insert(lines.end(), c.tail.begin(), c.tail.end());
+    program_ = beam_program{};
+    const beam_program& p = read(lines);
+    std::vector<std::string> found;
+    for (const input_fault& fault : p.faults.found) found.push_back(fault_text(fault));
+    EXPECT_EQ(found, c.messages);
+  }
 }
 
 TEST_F(beam_input_file, point_loads_add_their_magnitudes) {

@@ -536,6 +536,12 @@ const std::vector<refusal_case> refusal_cases = {
      with(two_spans(), [](beam_input& in) { in.spans[1].b_og = "1.2", in.spans[1].h_og = "-0.1"; }),
      {"Zeile 49 (H OG [m]): Feld 2: H OG = -0.1 m ist unzulaessig: muss 0 bis unter H = 0.5 m "
       "(Zeile 53) sein."}},
+    // 0 is a plain top; a negative width would be listed and priced as one.
+    {"negative flange width",
+     with(two_spans(),
+          [](beam_input& in) { in.spans[1].b_og = "-1.2", in.spans[1].h_og = "0.16"; }),
+     {"Zeile 47 (B OG [m]): Feld 2: B OG = -1.2 m ist unzulaessig: darf nicht negativ sein (0 "
+      "ohne Obergurt)."}},
     {"point load beyond the span",
      with(two_spans(),
           [](beam_input& in) { in.spans[1].g_point = "10", in.spans[1].x_point = "6.5"; }),
@@ -652,6 +658,10 @@ TEST_F(beam_run, the_neighbours_of_the_bounds_are_designed) {
             [](beam_input& in) { in.spans[1].q_point = "5", in.spans[1].x_point = "6"; })},
       {"flange depth 0",
        with(two_spans(), [](beam_input& in) { in.spans[0].b_og = "1.2", in.spans[0].h_og = "0"; })},
+      // -0 is no negative value: a plain top, as with 0.
+      {"flange width typed -0",
+       with(two_spans(),
+            [](beam_input& in) { in.spans[0].b_og = "-0", in.spans[0].h_og = "0.16"; })},
       {"a cantilever fixed at its other end",
        [] {
          beam_input in;

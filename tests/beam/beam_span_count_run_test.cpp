@@ -1,0 +1,133 @@
+// Whole runs of the sample beam with a span count that is refused: the
+// refusal names the count on line 7 whatever else is faulty, checks the
+// spans the file holds in full (20 lines each from line 24, at most ten)
+// and nothing after them, so that it stays a few screens for a file of any
+// size and an empty last line adds no message.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "listing_test_support.h"
+#include "program_folder_fixture.h"
+#include "program_run_test.h"
+#include "screen_words.h"
+#include "stale_result_files.h"
+
+namespace {
+
+const std::vector<std::string> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"};
+
+std::string count_refused(const std::string& typed) {
+  return "Zeile 7 (Anzahl der Felder (1 bis 10)): Anzahl der Felder " + typed +
+         " ist unzulaessig: erlaubt ist eine ganze Zahl von 1 bis 10.";
+}
+
+std::string not_a_number(int line, const std::string& label, const std::string& typed) {
+  return "Zeile " + std::to_string(line) + " (" + label + "): \"" + typed +
+         "\" ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl in die Zeile";
+}
+
+class beam_span_count_run : public program_run_test {
+ protected:
+  beam_span_count_run() : program_run_test("beam") {}
+
+  void SetUp() override {
+    program_run_test::SetUp();
+    add_sample_files({"kv_dlt.inp", "material.dat", "preise.dat", "hea.dat", "HEB.dat", "HEM.dat"});
+    sample_ = split_crlf_lines(folder_.read_file("kv_dlt.inp"));
+  }
+
+  // The sample's 83 lines with `count` on line 7, `length` on line 25 and
+  // `appended` CR LF lines after them.
+  void write_input(const std::string& count, const std::string& length,
+                   const std::string& appended) {
+    std::vector<std::string> lines = sample_;
+    lines[6] = count;
+    lines[24] = length;
+    folder_.write_file("kv_dlt.inp", crlf_lines(lines) + appended);
+  }
+
+  // A check that read every line of a long file would take minutes: the run
+  // is given up after half a minute.
+  program_run_result refused_run() {
+    plant_stale_result_files(folder_, result_files);
+    const program_run_result result = run(30);
+    EXPECT_EQ(result.exit_status, 2);
+    EXPECT_NE(result.standard_output.find("Der Durchlauftraeger wird nicht berechnet."),
+              std::string::npos);
+    expect_result_files_gone(folder_, result_files);
+    return result;
+  }
+
+  std::vector<std::string> sample_;
+};
+
+std::string repeated_line(const std::string& line, int times) {
+  std::string bytes;
+  for (int k = 0; k < times; ++k) bytes += line + "\r\n";
+  return bytes;
+}
+
+// Lines 84 on hold "abc": spans 4 to 10 (lines 84 to 223) are checked, one
+// message per value line 85, 87, ..., 223 (70) after the count's; a
+// million lines more give the same screens as a thousand.
+TEST_F(beam_span_count_run, a_long_file_after_a_refused_count_stops_after_ten_spans) {
+  write_input("0", "5.00", repeated_line("abc", 1000));
+  const program_run_result thousand = refused_run();
+  EXPECT_TRUE(words_in_order(
+      thousand.standard_output,
+      {count_refused("0"), not_a_number(85, "abc", "abc"), not_a_number(223, "abc", "abc")}));
+  EXPECT_EQ(occurrences(thousand.standard_output, "\" ist keine Zahl"), 70);
+  EXPECT_EQ(thousand.standard_output.find("Zeile 225 "), std::string::npos);
+
+  write_input("0", "5.00", repeated_line("abc", 1000000));
+  const program_run_result million = refused_run();
+  EXPECT_EQ(million.standard_output, thousand.standard_output);
+}
+
+// An empty last line is no line of a span the file holds in full: the
+// refusal names the count (or the count line's own fault) and the faulty
+// lines of the sample's three spans, never a missing line 85.
+TEST_F(beam_span_count_run, a_refused_count_is_named_beside_every_other_fault) {
+  const std::string length_comma = not_a_number(25, "Feld 1: Stuetzweite L [m]", "5,00");
+  struct count_case {
+    const char* count;
+    const char* length;  // line 25
+    const char* appended;
+    std::vector<std::string> messages;
+  };
+  const std::vector<count_case> cases = {
+      {"2.5", "5.00", "\r\n", {count_refused("2.5")}},
+      {"11", "5.00", "\r\n", {count_refused("11")}},
+      {"3,0",
+       "5,00",
+       "\r\n",
+       {not_a_number(7, "Anzahl der Felder (1 bis 10)", "3,0"), length_comma}},
+      // A faulty line is refused before the values are judged: the count
+      // stands beside it.
+      {"2.5", "5,00", "", {count_refused("2.5"), length_comma}},
+  };
+  for (const count_case& c : cases) {
+    SCOPED_TRACE(std::string(c.count) + " / " + c.length);
+    write_input(c.count, c.length, c.appended);
+    const program_run_result result = refused_run();
+    EXPECT_TRUE(words_in_order(result.standard_output, c.messages));
+    EXPECT_EQ(result.standard_output.find("fehlt"), std::string::npos) << result.standard_output;
+    EXPECT_EQ(occurrences(result.standard_output, "\n     Zeile "),
+              static_cast<int>(c.messages.size()))
+        << result.standard_output;
+  }
+}
+
+TEST_F(beam_span_count_run, a_valid_file_with_an_empty_last_line_designs_as_without) {
+  const program_run_result plain = run();
+  ASSERT_NE(plain.exit_status, 2) << plain.standard_output;
+  const std::string listing = folder_.read_file("ergebnis.003");
+  write_input("3", "5.00", "\r\n");
+  const program_run_result with_empty_line = run();
+  EXPECT_EQ(with_empty_line.exit_status, plain.exit_status) << with_empty_line.standard_output;
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), listing);
+}
+
+}  // namespace
