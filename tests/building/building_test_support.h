@@ -205,6 +205,16 @@ inline building_input_texts input_of(const std::string& values) {
   return texts;
 }
 
+// A file's bytes (lines ended with CR LF) with line `line` (from 1)
+// replaced by `text`.
+inline std::string with_line(const std::string& bytes, int line, const std::string& text) {
+  std::vector<std::string> lines = split_crlf_lines(bytes);
+  lines.at(static_cast<std::size_t>(line - 1)) = text;
+  std::string joined;
+  for (const std::string& l : lines) joined += l + "\r\n";
+  return joined;
+}
+
 // Replaces one value line of the sample "material.dat" in a program folder
 // (the fck "30" or the steel key "503").
 inline void set_material_value(temporary_program_folder& folder, const std::string& from,
