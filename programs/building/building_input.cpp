@@ -20,8 +20,8 @@ constexpr std::size_t index_of(input_at at) { return static_cast<std::size_t>(at
 
 // A typed value that is not 0 and that the corrections and rules changed.
 // The upper-floor height is not noted: without upper floors it is cleared
-// whatever was typed, which only tidies the listing, and with upper floors
-// a height of 0 or below is refused.
+// whatever was typed, which only tidies the listing, and a negative height
+// or, with upper floors, a height of 0 is refused.
 void note_corrected_inputs(building_program& program) {
   const auto values = building_input_values(program);
   for (std::size_t i = 0; i < values.size(); ++i) {

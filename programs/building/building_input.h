@@ -11,6 +11,9 @@ inline constexpr char building_input_name[] = "KV_Decke.inp";
 
 // How a value is corrected right after reading. A typed value (not 0) that
 // the corrections or the grid rules change is marked in the input listing.
+// A negative size, count or height is corrected only until the check after
+// reading refuses it (building_input_refusal.h); the loads are taken by
+// their magnitude.
 enum class input_correction {
   none,
   at_least_one,            // below 1 becomes 1

@@ -13,9 +13,15 @@ const input_refusal_values& building_refusal();
 
 // After reading and correcting, in the order of the file, each on the line
 // of the value it refuses:
+// - a negative size, count or height of lines 7 to 53: spacings, counts,
+//   column and wall sizes, storey heights, footing heights, soil pressure,
+//   slab and thickening depths (the corrections would set it to a least
+//   value far below the size typed, or to none); with what 0 means on the
+//   line where it means something ("0 = keine", "0 = kein DG");
 // - an axis, middle-axis or upper-floor count that is not whole (the strip
 //   analysis and the storey loads take whole counts only), or above 1000
-//   (the plot, storey and load loops would run for hours);
+//   (the plot, storey and load loops would run for hours), the count as
+//   typed with what the grid rule made of it;
 // - upper floors with a storey height H2 of 0 or below (they would vanish
 //   from the building), on the line of H2, naming the count's line;
 // - an allowable soil pressure above 0 and below 50 kN/m2 (no single

@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         correction_case{"dg_0_4_becomes_1", ic::top_storey_height, 0.4F, 1},
         correction_case{"dg_0_stays_0", ic::top_storey_height, 0, 0},
         correction_case{"dg_minus_2_becomes_0", ic::top_storey_height, -2, 0},
-        // Soil pressure: below 0 no footings, like 0 (below 50 is refused).
+        // Soil pressure: below 0 no footings, like 0 (below 50 and below 0
+        // are refused after reading).
         correction_case{"soil_minus_20_becomes_0", ic::not_negative, -20, 0},
         // Loads: their magnitude; the partition load has no correction (a
         // negative one is refused after reading).
@@ -209,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         mark_case{"wall_minus_3", {{at_wall_sx, "-3"}}, {at_wall_sx}},
         mark_case{"ground_storey_0_5", {{at_storey_h_eg, "0.5"}}, {at_storey_h_eg}},
         // Without upper floors their height is cleared unmarked; a negative
-        // count is made 0 and marked.
+        // count is made 0 and marked (and refused after reading, as every
+        // negative size, count or height is).
         mark_case{"og_count_left_out", {{at_og_count, "0"}}, {}},
         mark_case{"og_count_minus_2", {{at_og_count, "-2"}}, {at_og_count}},
         mark_case{"og_height_minus_3_without_og", {{at_og_count, "0"}, {at_storey_h_og, "-3"}}, {}},
@@ -330,7 +332,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "Einzelfundamente"},
         refusal_case{"soil_50_runs", at_soil_pressure, "50", ""},
         refusal_case{"soil_left_out_runs", at_soil_pressure, "", ""},
-        refusal_case{"soil_minus_20_runs", at_soil_pressure, "-20", ""},
+        // A negative pressure is not none: it is refused, naming what 0 is.
+        refusal_case{"soil_minus_20", at_soil_pressure, "-20",
+                     "Zeile 41 (Wert 18): -20 - darf nicht negativ sein (0 = ohne Fundamente)"},
         refusal_case{
             "mid_axis_count_2000", at_mid_axis_count, "2000",
             "Zeile 15 (Wert 5): Anzahl Mittel Achsen 2000 ist unzulaessig: hoechstens 1000."},
@@ -366,7 +370,96 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"partition_left_out_runs", at_partition_load, "", ""},
         refusal_case{"partition_minus_0_runs", at_partition_load, "-0", ""},
         refusal_case{"partition_0_01_runs", at_partition_load, "0.01", ""},
-        refusal_case{"live_eg_0_with_partitions_runs", at_live_eg, "0", ""}));
+        refusal_case{"live_eg_0_with_partitions_runs", at_live_eg, "0", ""},
+        // Sizes, counts and heights have no direction: a negative one is
+        // refused on its line, not set to a least value far below the size
+        // typed; where 0 means something, the message says what.
+        refusal_case{"a1_minus_6", at_axis_a1, "-6.0",
+                     "Zeile 7 (Wert 1): -6 - darf nicht negativ sein"},
+        refusal_case{"axis_count_minus_4", at_axis_count, "-4",
+                     "Zeile 9 (Wert 2): -4 - darf nicht negativ sein"},
+        refusal_case{"mid_axis_count_minus_3", at_mid_axis_count, "-3",
+                     "Zeile 15 (Wert 5): -3 - darf nicht negativ sein"},
+        // A count that is not whole keeps its own message.
+        refusal_case{"mid_axis_count_minus_1_5", at_mid_axis_count, "-1.5",
+                     "Zeile 15 (Wert 5): -1.5 - eine Anzahl ist eine ganze Zahl"},
+        refusal_case{"outer_column_minus_0_3", at_col_outer_sy, "-0.30",
+                     "Zeile 19 (Wert 7): -0.3 - darf nicht negativ sein"},
+        refusal_case{"wall_minus_0_25", at_wall_sy, "-0.25",
+                     "Zeile 27 (Wert 11): -0.25 - darf nicht negativ sein"},
+        refusal_case{"ground_storey_minus_3_5", at_storey_h_eg, "-3.50",
+                     "Zeile 29 (Wert 12): -3.5 - darf nicht negativ sein"},
+        refusal_case{"og_count_minus_2", at_og_count, "-2",
+                     "Zeile 33 (Wert 14): -2 - darf nicht negativ sein (0 = keine "
+                     "Obergeschosse)"},
+        refusal_case{"top_storey_minus_3", at_storey_h_dg, "-3.00",
+                     "Zeile 35 (Wert 15): -3 - darf nicht negativ sein (0 = kein DG)"},
+        refusal_case{"outer_footing_minus_0_6", at_found_h_outer, "-0.60",
+                     "Zeile 37 (Wert 16): -0.6 - darf nicht negativ sein"},
+        refusal_case{"slab_eg_minus_0_22", at_slab_h_eg, "-0.22",
+                     "Zeile 43 (Wert 19): -0.22 - darf nicht negativ sein"},
+        refusal_case{"head_eg_minus_0_1", at_slab_hv_eg, "-0.10",
+                     "Zeile 45 (Wert 20): -0.1 - darf nicht negativ sein (0 = keine)"},
+        // The least negative is refused as well; an exact -0 is 0.
+        refusal_case{"head_dg_minus_0_001", at_slab_hv_dg, "-0.001",
+                     "Zeile 53 (Wert 24): -0.001 - darf nicht negativ sein (0 = keine)"},
+        refusal_case{"head_dg_minus_0_runs", at_slab_hv_dg, "-0", ""},
+        refusal_case{"a2_minus_0_runs", at_axis_a2, "-0", ""}));
+
+struct settings_refusal_case {
+  const char* name;
+  std::vector<typed_setting> typed;  // changed from the sample
+  std::vector<std::string> lines;    // the messages in file order; empty: no refusal
+};
+
+void PrintTo(const settings_refusal_case& c, std::ostream* os) { *os << c.name; }
+
+class refusals_of_two_lines : public building_input_file,
+                              public ::testing::WithParamInterface<settings_refusal_case> {};
+
+TEST_P(refusals_of_two_lines, name_each_refused_value_on_its_line) {
+  const settings_refusal_case& c = GetParam();
+  building_input_texts texts = sample_input_texts();
+  for (const typed_setting& t : c.typed) set_input(texts, t.at, t.value);
+  EXPECT_EQ(refused_texts(read(texts)), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    table, refusals_of_two_lines,
+    ::testing::Values(
+        // Without upper floors H2 is cleared, but a negative one is still
+        // refused; with a negative count both lines are named.
+        settings_refusal_case{"og_height_minus_3_without_og",
+                              {{at_og_count, "0"}, {at_storey_h_og, "-3"}},
+                              {"Zeile 31 (Wert 13): -3 - darf nicht negativ sein"}},
+        settings_refusal_case{
+            "og_height_0_without_og_runs", {{at_og_count, "0"}, {at_storey_h_og, "0"}}, {}},
+        settings_refusal_case{
+            "og_height_and_count_negative",
+            {{at_og_count, "-2"}, {at_storey_h_og, "-3"}},
+            {"Zeile 31 (Wert 13): -3 - darf nicht negativ sein",
+             "Zeile 33 (Wert 14): -2 - darf nicht negativ sein (0 = keine Obergeschosse)"}},
+        // Without A2 two middle spacings become the outer ones: 1003 typed
+        // leaves 1001 middle spacings, above the 1000 allowed; the message
+        // quotes the count typed and what the rule made of it.
+        settings_refusal_case{"mid_axis_count_1003_without_a2",
+                              {{at_axis_a2, "0"}, {at_mid_axis_count, "1003"}},
+                              {"Zeile 15 (Wert 5): Anzahl Mittel Achsen 1003 (mit A2 = 0 "
+                               "(Zeile 11): 1001) ist unzulaessig: hoechstens 1000."}},
+        // A2 left out and no A3 either: A3 becomes 1 m, then the same rule.
+        settings_refusal_case{"mid_axis_count_1003_without_a2_and_a3",
+                              {{at_axis_a2, ""}, {at_axis_a3, "0"}, {at_mid_axis_count, "1003"}},
+                              {"Zeile 15 (Wert 5): Anzahl Mittel Achsen 1003 (mit A2 = 0 "
+                               "(Zeile 11): 1001) ist unzulaessig: hoechstens 1000."}},
+        // 1002 typed leaves 1000: at the bound, designed.
+        settings_refusal_case{"mid_axis_count_1002_without_a2_runs",
+                              {{at_axis_a2, "0"}, {at_mid_axis_count, "1002"}},
+                              {}},
+        // With A2 the count is taken as typed and quoted alone.
+        settings_refusal_case{"mid_axis_count_1001_with_a2",
+                              {{at_axis_a2, "6"}, {at_mid_axis_count, "1001"}},
+                              {"Zeile 15 (Wert 5): Anzahl Mittel Achsen 1001 ist unzulaessig: "
+                               "hoechstens 1000."}}));
 
 TEST_F(building_input_file, every_refused_value_is_named_in_file_order) {
   building_input_texts texts = sample_input_texts();

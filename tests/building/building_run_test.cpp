@@ -405,6 +405,25 @@ INSTANTIATE_TEST_SUITE_P(
                      "Zeile 41 (Wert 18): 30 - unter 50 kN/m2 bemisst das Programm keine "
                      "Einzelfundamente"}));
 
+TEST_F(building_run, a_middle_count_is_quoted_as_typed_with_what_the_grid_rule_makes_of_it) {
+  // Without A2 two middle spacings become the outer ones: 1003 typed
+  // leaves 1001, above the 1000 allowed. The message quotes the 1003 typed
+  // on line 15 and the A2 of line 11 that made it 1001.
+  plant_stale_result_files(folder_, building_result_files);
+  folder_.add_sample_file("KV_Decke.inp");
+  const std::string sample = folder_.read_file("KV_Decke.inp");
+  folder_.write_file("KV_Decke.inp", with_line(with_line(sample, 11, "0"), 15, "1003"));
+  const program_run_result run = folder_.run("building");
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_TRUE(words_in_order(
+      run.standard_output,
+      {"A C H T U N G ! Eingabe-Fehler in KV_Decke.inp",
+       "Zeile 15 (Anzahl Mittel Achsen A3): Anzahl Mittel Achsen 1003 (mit A2 = 0 (Zeile 11): "
+       "1001) ist unzulaessig: hoechstens 1000.",
+       "Das Gebaeude wird nicht berechnet."}));
+  expect_result_files_gone(folder_, building_result_files);
+}
+
 TEST_F(building_run, faulty_lines_of_the_input_and_the_material_file_are_named_in_one_run) {
   plant_stale_result_files(folder_, building_result_files);
   building_input_texts texts = sample_input_texts();

@@ -47,6 +47,7 @@ enum input_position {
   at_axis_a3 = 4,
   at_mid_axis_count = 5,
   at_col_outer_sx = 6,
+  at_col_outer_sy = 7,
   at_col_inner_sx = 8,
   at_col_inner_sy = 9,
   at_wall_sx = 10,
@@ -55,10 +56,15 @@ enum input_position {
   at_storey_h_og = 13,
   at_og_count = 14,
   at_storey_h_dg = 15,
+  at_found_h_outer = 16,
   at_found_h_inner = 17,
   at_soil_pressure = 18,
+  at_slab_h_eg = 19,
   at_slab_hv_eg = 20,
   at_slab_h_og = 21,
+  at_slab_hv_og = 22,
+  at_slab_h_dg = 23,
+  at_slab_hv_dg = 24,
   at_finish_eg = 25,
   at_live_eg = 26,
   at_hload_eg = 27,
@@ -197,6 +203,16 @@ inline building_input_texts input_of(const std::string& values) {
   std::istringstream in(values);
   for (std::string& text : texts) in >> text;
   return texts;
+}
+
+// A file's bytes (lines ended with CR LF) with line `line` (from 1)
+// replaced by `text`.
+inline std::string with_line(const std::string& bytes, int line, const std::string& text) {
+  std::vector<std::string> lines = split_crlf_lines(bytes);
+  lines.at(static_cast<std::size_t>(line - 1)) = text;
+  std::string joined;
+  for (const std::string& l : lines) joined += l + "\r\n";
+  return joined;
 }
 
 // Replaces one value line of the sample "material.dat" in a program folder
