@@ -63,8 +63,10 @@ void normalise_design_inputs(contact_plate_values& plate) {
 }
 
 float lever_coefficient_of_rows(float stud_rows) {
+  // A negative row count is designed by its magnitude, as the layout takes it.
+  const float rows = std::fabs(stud_rows);
   for (const lever_row& row : lever_rows) {
-    if (stud_rows == row.stud_rows) return stored(row.lever_coefficient);
+    if (rows == row.stud_rows) return stored(row.lever_coefficient);
   }
   return general_lever_coefficient;
 }

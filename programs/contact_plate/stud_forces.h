@@ -18,9 +18,9 @@ inline bool is_raised_section_side(float side) { return side != 0 && side < smal
 // are exactly 0 (a single zero load stays).
 void normalise_design_inputs(contact_plate_values& plate);
 
-// Divisor of the lever arm (plate_height - 50) by the rows, compared
-// exactly: 2 rows 1, 4 rows 1.5, 6 rows 1.7, 8 rows 1.8, every other value
-// (1, 0, -2, 2.5, 3, 5, 7, 9 and more) 2.
+// Divisor of the lever arm (plate_height - 50) by the rows, their magnitude
+// compared exactly: 2 rows 1, 4 rows 1.5, 6 rows 1.7, 8 rows 1.8 (-2 rows as
+// 2), every other value (1, 0, 2.5, 3, 5, 7, 9 and more) 2.
 float lever_coefficient_of_rows(float stud_rows);
 
 // The restart point. With plate_enlargement_code 222 the plate is enlarged

@@ -49,7 +49,9 @@ struct typed_corbel_height {
 
 // Typed values that may be 0 (left to the program's default: the minimum
 // thickness, a completed tread or riser, the landing's corbel) but not
-// negative, in line order, with the bound and why.
+// negative, in line order, with the bound and why. A landing's thickness is
+// the depth of its corbel where none is typed: a negative one would design
+// a corbel with its sign.
 struct not_negative_value {
   float staircase_values::*value;
   const char* reason;
@@ -60,6 +62,7 @@ constexpr char tread_reason[] =
     "mindestens 0 m, 0 ergaenzt das Programm: ein negativer Auftritt wird nicht bemessen";
 constexpr char riser_reason[] =
     "mindestens 0 m, 0 ergaenzt das Programm: eine negative Steigung wird nicht bemessen";
+constexpr char landing_reason[] = "mindestens 0 m: eine negative Podesthoehe wird nicht bemessen";
 constexpr char corbel_height_reason[] =
     "mindestens 0 m, 0 nimmt die Podesthoehe: eine negative Konsolhoehe wird nicht bemessen";
 constexpr char corbel_length_reason[] =
@@ -73,8 +76,10 @@ constexpr not_negative_value not_negative_values[] = {
     {&staircase_values::riser_first, riser_reason},
     {&staircase_values::riser_general, riser_reason},
     {&staircase_values::riser_last, riser_reason},
+    {&staircase_values::landing_height_bottom, landing_reason},
     {&staircase_values::corbel_height_bottom, corbel_height_reason},
     {&staircase_values::corbel_length_bottom, corbel_length_reason},
+    {&staircase_values::landing_height_top, landing_reason},
     {&staircase_values::corbel_height_top, corbel_height_reason},
     {&staircase_values::corbel_length_top, corbel_length_reason},
     {&staircase_values::stair_finish_load, load_reason},

@@ -1,7 +1,7 @@
 // Whole runs of the built program on the sample "kv_konta.inp" with one
 // value line typed negative (a sample 0 typed as -1): each line is refused
 // on its line, or designed by its magnitude with the line that prints it
-// marked (the stud rows, line 33, marked but designed otherwise). No line of
+// marked. No line of
 // this program keeps its sign: the loads, moments and distances have no
 // direction on a contact plate (their magnitude is designed), and every size
 // and count is a magnitude or refused. The plate thickness, stud diameter
@@ -35,11 +35,6 @@ const std::string corrected = "(korrigierte Eingabe)";
 enum class outcome {
   refused,
   magnitude_marked,  // the listing of the magnitude, the value's line marked
-  // Marked, but designed otherwise than the magnitude: the lever arm's
-  // divisor is chosen from the rows as typed, before their sign is removed,
-  // so -2 rows take the 2 of an odd count where 2 rows take 1, and the
-  // tension from the moment doubles.
-  marked_designed_otherwise,
 };
 
 struct sweep_row {
@@ -80,7 +75,9 @@ const std::vector<sweep_row> sweep_rows = {
      "Vorgabe Bolzen - Durchmesser (mm)              =  14 "},
     {31, "-2", "1", outcome::magnitude_marked,
      "Vorgabe Bolzen - Anzahl, pro Reihe  (Stueck)   =  2 "},
-    {33, "-2", "1", outcome::marked_designed_otherwise,
+    // The rows' lever coefficient, too, is that of their magnitude (1 for
+    // 2 rows, not the 2 of an odd count).
+    {33, "-2", "1", outcome::magnitude_marked,
      "Vorgabe Bolzen - Reihen, untereinander (Stueck)=  2 "},
     // The stud that the automatic design lengthened to 500 - 75 mm.
     {35, "-200", "1", outcome::magnitude_marked,
@@ -145,13 +142,6 @@ TEST_F(contact_plate_negative_sweep, every_value_line_typed_negative_is_refused_
           {"Eingabe-Fehler in kv_konta.inp", message, "Die Kontaktplatte wird nicht berechnet."}));
       EXPECT_EQ(occurrences(screen_words(result.standard_output), "Zeile "), 1);
       expect_result_files_gone(folder_, refused_run_files);
-      continue;
-    }
-    if (row.expected == outcome::marked_designed_otherwise) {
-      const program_run_result result = run_with(row, row.typed);
-      EXPECT_NE(result.exit_status, 2) << result.standard_output;
-      EXPECT_TRUE(has_line(listing(), marked(row.text))) << row.text;
-      EXPECT_EQ(occurrences(folder_.read_file("ergebnis.003"), corrected), 1);
       continue;
     }
     const std::string magnitude = row.typed.substr(1);

@@ -62,13 +62,14 @@ TEST(normalise_design_inputs, corrects_sections_loads_and_distances_and_clears_t
   }
 }
 
-TEST(lever_coefficient_of_rows, compares_the_raw_rows_exactly) {
+TEST(lever_coefficient_of_rows, compares_the_rows_by_their_magnitude_exactly) {
   struct lever_case {
     float stud_rows;
     float lever_coefficient;
   };
-  const lever_case cases[] = {{2, 1}, {3, 2},  {4, 1.5}, {5, 2}, {6, 1.7f}, {7, 2},   {8, 1.8f},
-                              {9, 2}, {10, 2}, {1, 2},   {0, 2}, {-2, 2},   {2.5, 2}, {100, 2}};
+  const lever_case cases[] = {{2, 1}, {3, 2},    {4, 1.5}, {5, 2},   {6, 1.7f},
+                              {7, 2}, {8, 1.8f}, {9, 2},   {10, 2},  {1, 2},
+                              {0, 2}, {-2, 1},   {-3, 2},  {2.5, 2}, {100, 2}};
   for (const lever_case& c : cases) {
     EXPECT_EQ(lever_coefficient_of_rows(c.stud_rows), c.lever_coefficient) << c.stud_rows;
   }

@@ -32,15 +32,8 @@ const std::string corbel_length_reason =
 const std::string load_reason =
     " - mindestens 0 KN/m2: eine negative Last wuerde die Treppe entlasten";
 
-// A negative landing leaves its corbel (line left 0) the same negative
-// height, so the landings give the depth: their mean, (-0.20 + 0.20) / 2 =
-// 0 cm, leaves no h' = h - 5 cm. The message about both landings stands on
-// the bottom landing's line and names the top one's.
-std::string landings_without_depth(const std::string& bottom, const std::string& top) {
-  return "Zeile 27 (Podesthoehe unten [m]): Podesthoehe Unten " + bottom + " m, Oben " + top +
-         " m (Zeile 33) ist unzulaessig bei Konsolhoehe Unten 0 m (Zeile 29), Oben 0 m (Zeile "
-         "35): die Podeste muessen im Mittel hoeher als 5 cm sein (h' = h - 5 cm).";
-}
+const std::string landing_reason =
+    " - mindestens 0 m: eine negative Podesthoehe wird nicht bemessen";
 
 const std::vector<negated_line_case> sweep = {
     {7, refused,
@@ -66,11 +59,12 @@ const std::vector<negated_line_case> sweep = {
      "Zeile 23 (Allgemeine Steigungshoehe D [m] (0 = aus H und n)): -1" + riser_reason},
     {25, refused,
      "Zeile 25 (Oben letzte Steigungshoehe F [m] (0 = aus H und n)): -1" + riser_reason},
-    {27, refused, landings_without_depth("-0.2", "0.2")},
+    // A negative landing would give its corbel (line left 0) the same
+    // negative depth.
+    {27, refused, "Zeile 27 (Podesthoehe unten [m]): -0.2" + landing_reason},
     {29, refused, "Zeile 29 (Konsolhoehe unten [m] (0 = Podesthoehe)): -1" + corbel_height_reason},
     {31, refused, "Zeile 31 (Konsollaenge unten [m] (0 = 0.15 m)): -1" + corbel_length_reason},
-    // Refused by the message of both landings, on line 27.
-    {33, refused, landings_without_depth("0.2", "-0.2")},
+    {33, refused, "Zeile 33 (Podesthoehe oben [m]): -0.2" + landing_reason},
     {35, refused, "Zeile 35 (Konsolhoehe oben [m] (0 = Podesthoehe)): -1" + corbel_height_reason},
     {37, refused, "Zeile 37 (Konsollaenge oben [m] (0 = 0.15 m)): -1" + corbel_length_reason},
     {39, refused, "Zeile 39 (Treppenbelag [kN/m2]): -1" + load_reason},

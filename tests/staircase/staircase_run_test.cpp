@@ -1119,6 +1119,7 @@ const std::string corbel_length_refused =
     "mindestens 0 m, 0 nimmt 0.15 m: eine negative Konsollaenge wird nicht bemessen";
 const std::string load_refused =
     "mindestens 0 KN/m2: eine negative Last wuerde die Treppe entlasten";
+const std::string landing_refused = "mindestens 0 m: eine negative Podesthoehe wird nicht bemessen";
 
 std::string negative_message(int value_number, const std::string& typed,
                              const std::string& reason) {
@@ -1185,6 +1186,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {{12, "0.04"}, {15, "0.04"}},
                      {value_line(12) + "Konsolhoehe Unten 0.04 m, Oben 0.04 m (Zeile 35) ist "
                                        "unzulaessig"}},
+        // A negative landing beside a thick one: its corbel (left 0) would
+        // take the landing's negative depth, unmarked, from either side.
+        refusal_case{"negative_bottom_landing_beside_a_thick_top_one",
+                     {{11, "-0.1"}, {14, "0.3"}},
+                     {negative_message(11, "-0.1", landing_refused)}},
+        refusal_case{"negative_top_landing_beside_a_thick_bottom_one",
+                     {{11, "0.3"}, {14, "-0.1"}},
+                     {negative_message(14, "-0.1", landing_refused)}},
         // Corbels open: they take the landings, 0.10 and 0; the smaller is 0,
         // so h is the mean landing, (0.10 + 0) / 2 x 100 = 5 cm: on the
         // bottom landing's line, the corbel heights as typed (line 29 named
