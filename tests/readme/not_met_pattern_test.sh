@@ -119,8 +119,9 @@ set_line kv_trape.inp 13 3
 run trapezoid_roof && expect_mark trapezoid_roof "lt.Hersteller"
 
 # The README's grep of corrected values finds the building sample's three
-# marks, each form once (the corrected live load, the column sizes, a
-# footing height), and not its heading "... kontrolliert und ggf. korrigiert".
+# marks (two slab depths raised, "(korrigierte Eingabe)", and a footing
+# height, "--> Korrigierter Eingabewert!"), and not its heading "...
+# kontrolliert und ggf. korrigiert".
 corrected=$(sed -n "s/^    grep -inE '\(.*\)' ergebnis\.003\$/\1/p" "$source_dir/README.md")
 if [ -z "$corrected" ]; then
   echo "README.md holds no line \"    grep -inE '...' ergebnis.003\""
