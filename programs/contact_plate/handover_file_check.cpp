@@ -64,7 +64,8 @@ std::vector<std::string> unusable_handover_file_lines(const unusable_handover_fi
             ? "Die Lastdatei " + missing.front() + " fehlt im Programmordner."
             : "Die Lastdateien " + listed_names(missing) + " fehlen im Programmordner.";
     if (std::find(missing.begin(), missing.end(), kp1_max_file_name) != missing.end()) {
-      line += " " + std::string(kp2_min_file_name) +
+      // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
+      line += ' ' + std::string(kp2_min_file_name) +
               " gehoert zu einem abgehaengten Vordach (Systemtyp 4 bis 6).";
     }
     lines.push_back(line + " Ein Vordachlauf (kv_vorda.inp) im selben Ordner schreibt sie.");

@@ -35,7 +35,10 @@ void add_stair_fault(input_faults& faults, const labelled_number& typed,
 std::string line_words(const labelled_number& typed) {
   return "Zeile " + std::to_string(typed.line_number);
 }
-std::string line_reference(const labelled_number& typed) { return "(" + line_words(typed) + ")"; }
+std::string line_reference(const labelled_number& typed) {
+  // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
+  return '(' + line_words(typed) + ')';
+}
 std::string zero_line(const labelled_number& typed) { return line_words(typed) + " = 0"; }
 
 // The lines of one end's corbel height: a corbel line left 0 takes the

@@ -29,7 +29,8 @@ class contact_plate_design_run : public ::testing::Test {
   // "kv_konta.inp" in input mode 0 with the 17 values after the mode.
   void write_input(const std::array<std::string, 17>& values) {
     std::array<std::string, 18> pairs;
-    pairs[0] = "0";
+    // GCC 12: a one-letter text assigned as a character (cmake/gcc12_work_arounds.md).
+    pairs[0] = '0';
     std::copy(values.begin(), values.end(), pairs.begin() + 1);
     folder_.write_file("kv_konta.inp", crlf_lines(input_file_lines(pairs, "Kontaktplatte")));
   }

@@ -218,7 +218,8 @@ wall_typed_input typed_worked_wall() {
   for (int i = 0; i < 17; ++i) {
     labelled_number& line = typed.lines[static_cast<std::size_t>(i)];
     line.line_number = 7 + 2 * i;
-    line.label = "L" + std::to_string(line.line_number);
+    // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
+    line.label = 'L' + std::to_string(line.line_number);
     line.value = entered(values[i]);
   }
   return typed;
