@@ -8,18 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "negated_value_line_sweep.h"
+#include "negative_value_sweep.h"
 #include "program_run_test.h"
 
 namespace {
 
-const std::vector<std::string> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
-                                               "kv-konso.jpg", "kv_konso.aus"};
+const swept_program corbel_program = {
+    "corbel",
+    "kv_Konso.inp",
+    "Die Konsole wird nicht berechnet.",
+    {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-konso.jpg", "kv_konso.aus"},
+    {"material.dat", "projekt.dat", "kv-kons1.jpg", "kv-kons2.jpg", "kv-kons3.jpg",
+     "kv-kons4.jpg"}};
 
 constexpr negative_outcome refused = negative_outcome::refused;
 constexpr negative_outcome magnitude_marked = negative_outcome::magnitude_marked;
 
-const std::vector<negated_line_case> sweep = {
+const std::vector<negative_value_line> sweep = {
     // Only 111 and 0 are answers.
     {11, refused,
      "Zeile 11 (Dynamische Last (111 = ja)): -1 - zulaessig sind 111 (ja) und 0 (nein)"},
@@ -43,19 +48,17 @@ const std::vector<negated_line_case> sweep = {
 };
 
 class corbel_negative_sweep : public program_run_test,
-                              public ::testing::WithParamInterface<negated_line_case> {
+                              public ::testing::WithParamInterface<negative_value_line> {
  protected:
   corbel_negative_sweep() : program_run_test("corbel") {}
 };
 
 TEST_P(corbel_negative_sweep, each_value_line_typed_negative) {
-  add_sample_files({"material.dat", "projekt.dat", "kv_Konso.inp", "kv-kons1.jpg", "kv-kons2.jpg",
-                    "kv-kons3.jpg", "kv-kons4.jpg"});
-  expect_negated_line_outcome(folder_, "corbel", "kv_Konso.inp", folder_.read_file("kv_Konso.inp"),
-                              result_files, GetParam());
+  expect_negative_value_outcome(folder_, corbel_program, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(sample_lines, corbel_negative_sweep, ::testing::ValuesIn(sweep));
+INSTANTIATE_TEST_SUITE_P(sample_lines, corbel_negative_sweep, ::testing::ValuesIn(sweep),
+                         negative_value_line_name);
 
 TEST(corbel_negative_sweep_table, holds_every_value_line_of_the_sample_once) {
   // Lines 7 and 9 hold the two positions (texts); the seven values stand on

@@ -4,7 +4,7 @@
 // marked.
 #include <gtest/gtest.h>
 
-#include "negative_sweep.h"
+#include "negative_value_sweep.h"
 #include "program_data_files.h"
 #include "program_run_test.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 // Sample: Bo 60, Ho 15, HVo 5, B 14, Bu 40, Hu 20, HVu 8, H 120 cm, L 20 m,
 // Mk 1000 kNm, Vk 200 kN; DIN 1045-88.
-const negative_line sample_lines_typed_negative[] = {
+const negative_value_line sample_lines_typed_negative[] = {
     {7, negative_outcome::refused, "Zeile 7 (Breite Obergurt Bo [cm]):"},
     {9, negative_outcome::refused, "Zeile 9 (Hoehe Obergurt Ho [cm]):"},
     {11, negative_outcome::refused, "Zeile 11 (Hoehe der Voute oben HVo [cm]):"},
@@ -27,30 +27,34 @@ const negative_line sample_lines_typed_negative[] = {
     {23, negative_outcome::refused, "Zeile 23 (Traegerlaenge L [m]):"},
     // 1000 kNm stays 1000 (the support load's moment is 2 x 200 / 20 x
     // 20^2 / 8 = 1000 kNm); uplift or hogging is not designed.
-    {25, negative_outcome::marked, "Max. Feldmoment   Mk"},
-    {27, negative_outcome::marked, "Max. Auflagerlast Vk"},
+    {25, negative_outcome::magnitude_marked, "Max. Feldmoment   Mk"},
+    {27, negative_outcome::magnitude_marked, "Max. Auflagerlast Vk"},
 };
 
+const swept_program girder_program = {
+    "girder",
+    "kv_kipps.inp",
+    "Der Binder wird nicht berechnet.",
+    {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-kipps.jpg"},
+    {"kv-kipp1.jpg", "kv-kipp2.jpg", "kv-kipp3.jpg", "kv-kipp4.jpg"}};
+
 class girder_negative_sweep : public program_run_test,
-                              public ::testing::WithParamInterface<negative_line> {
+                              public ::testing::WithParamInterface<negative_value_line> {
  protected:
   girder_negative_sweep() : program_run_test("girder") {}
 
   void SetUp() override {
     program_run_test::SetUp();
-    add_sample_files({"kv-kipp1.jpg", "kv-kipp2.jpg", "kv-kipp3.jpg", "kv-kipp4.jpg"});
     folder_.write_file("material.dat", material_file({}));
   }
 };
 
 TEST_P(girder_negative_sweep, refuses_or_designs_the_magnitude) {
-  expect_negative_line_outcome(
-      folder_,
-      {"girder", "kv_kipps.inp", {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-kipps.jpg"}},
-      GetParam());
+  expect_negative_value_outcome(folder_, girder_program, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(value_lines, girder_negative_sweep,
-                         ::testing::ValuesIn(sample_lines_typed_negative));
+                         ::testing::ValuesIn(sample_lines_typed_negative),
+                         negative_value_line_name);
 
 }  // namespace

@@ -11,18 +11,14 @@ const swept_program slab_program = {
     "ground_slab",
     "kv_bopla.inp",
     "Die Bodenplatte wird nicht berechnet.",
-    {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-bopla.jpg"}};
+    {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-bopla.jpg"},
+    {"material.dat", "preise.dat", "kv-bp-1.jpg", "kv-bp-2.jpg", "kv-bp-3.jpg", "kv-bp-4.jpg",
+     "kv-bp-5.jpg"}};
 
 class slab_negative_value_sweep : public program_run_test,
                                   public ::testing::WithParamInterface<negative_value_line> {
  protected:
   slab_negative_value_sweep() : program_run_test("ground_slab") {}
-
-  void SetUp() override {
-    program_run_test::SetUp();
-    add_sample_files({"material.dat", "preise.dat", "kv_bopla.inp", "kv-bp-1.jpg", "kv-bp-2.jpg",
-                      "kv-bp-3.jpg", "kv-bp-4.jpg", "kv-bp-5.jpg"});
-  }
 };
 
 TEST_P(slab_negative_value_sweep, has_the_outcome_of_its_line) {
@@ -36,22 +32,26 @@ constexpr negative_outcome refused = negative_outcome::refused;
 INSTANTIATE_TEST_SUITE_P(
     sample_lines, slab_negative_value_sweep,
     ::testing::Values(
-        negative_value_line{7, "-20", refused,
-                            "Zeile 7 (Plattendicke [cm]): Plattendicke -20 cm ist unzulaessig"},
-        negative_value_line{9, "-50000", refused,
+        negative_value_line{
+            7, refused, "Zeile 7 (Plattendicke [cm]): Plattendicke -20 cm ist unzulaessig", "-20"},
+        negative_value_line{9, refused,
                             "Zeile 9 (Bettungsmodul [kN/m3]): Bettungsmodul -50000 kN/m3 ist "
-                            "unzulaessig"},
-        negative_value_line{11, "-200", refused,
+                            "unzulaessig",
+                            "-50000"},
+        negative_value_line{11, refused,
                             "Zeile 11 (zul. Bodenpressung [kN/m2]): zul. Bodenpressung -200 kN/m2 "
-                            "ist unzulaessig"},
-        negative_value_line{13, "-100", refused,
+                            "ist unzulaessig",
+                            "-200"},
+        negative_value_line{13, refused,
                             "Zeile 13 (Streckenlast Vk [kN/m]): Streckenlast Vk -100 kN/m ist "
-                            "unzulaessig: sie darf nicht negativ sein."},
-        negative_value_line{15, "-2", refused,
-                            "Zeile 15 (Wandtyp (1 bis 5)): Wandtyp -2 ist unzulaessig"},
-        negative_value_line{17, "-1", refused,
+                            "unzulaessig: sie darf nicht negativ sein.",
+                            "-100"},
+        negative_value_line{15, refused, "Zeile 15 (Wandtyp (1 bis 5)): Wandtyp -2 ist unzulaessig",
+                            "-2"},
+        negative_value_line{17, refused,
                             "Zeile 17 (Ueberstand [cm]): Ueberstand -1 cm ist unzulaessig: er "
-                            "darf nicht negativ sein."}),
+                            "darf nicht negativ sein.",
+                            "-1"}),
     negative_value_line_name);
 
 }  // namespace

@@ -12,17 +12,13 @@ namespace {
 const swept_program wall_program = {"retaining_wall",
                                     "kv_wst.inp",
                                     "Die Winkelstuetzwand wird nicht berechnet.",
-                                    {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-wst.jpg"}};
+                                    {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-wst.jpg"},
+                                    {"material.dat", "preise.dat", "kv-wst1.jpg", "kv-wst2.jpg"}};
 
 class wall_negative_value_sweep : public program_run_test,
                                   public ::testing::WithParamInterface<negative_value_line> {
  protected:
   wall_negative_value_sweep() : program_run_test("retaining_wall") {}
-
-  void SetUp() override {
-    program_run_test::SetUp();
-    add_sample_files({"material.dat", "preise.dat", "kv_wst.inp", "kv-wst1.jpg", "kv-wst2.jpg"});
-  }
 };
 
 TEST_P(wall_negative_value_sweep, has_the_outcome_of_its_line) {
@@ -39,40 +35,46 @@ constexpr negative_outcome sign_kept = negative_outcome::sign_kept;
 INSTANTIATE_TEST_SUITE_P(
     sample_lines, wall_negative_value_sweep,
     ::testing::Values(
-        negative_value_line{7, "-3.00", refused,
+        negative_value_line{7, refused,
                             "Zeile 7 (Gesamthoehe der Wand H [m]): Gesamthoehe H = -3 m ist "
-                            "unzulaessig: muss groesser als H1 = 0.4 m sein."},
-        negative_value_line{9, "-0.40", refused,
+                            "unzulaessig: muss groesser als H1 = 0.4 m sein.",
+                            "-3.00"},
+        negative_value_line{9, refused,
                             "Zeile 9 (Hoehe Wandfuss und Sporne H1 [m]): Hoehe Wandfuss H1 = "
-                            "-0.4 m ist unzulaessig"},
-        negative_value_line{11, "-0.50", refused,
-                            "Zeile 11 (Staendige Ueberdeckung vorn H2 [m]): -0.5 - mindestens 0 m"},
-        negative_value_line{13, "-0.50", refused,
-                            "Zeile 13 (Spornlaenge vorn L1 [m]): -0.5 - mindestens 0 m"},
-        negative_value_line{15, "-0.30", refused,
+                            "-0.4 m ist unzulaessig",
+                            "-0.40"},
+        negative_value_line{11, refused,
+                            "Zeile 11 (Staendige Ueberdeckung vorn H2 [m]): -0.5 - mindestens 0 m",
+                            "-0.50"},
+        negative_value_line{13, refused,
+                            "Zeile 13 (Spornlaenge vorn L1 [m]): -0.5 - mindestens 0 m", "-0.50"},
+        negative_value_line{15, refused,
                             "Zeile 15 (Dicke der Wand D [m]): Wanddicke D = -0.3 m ist "
-                            "unzulaessig"},
-        negative_value_line{17, "-1.50", refused,
-                            "Zeile 17 (Spornlaenge hinten L2 [m]): -1.5 - mindestens 0 m"},
-        negative_value_line{19, "-18", refused,
+                            "unzulaessig",
+                            "-0.30"},
+        negative_value_line{17, refused,
+                            "Zeile 17 (Spornlaenge hinten L2 [m]): -1.5 - mindestens 0 m", "-1.50"},
+        negative_value_line{19, refused,
                             "Zeile 19 (Spezifisches Gewicht des Bodens [kN/m3]): Spezifisches "
-                            "Gewicht = -18 kN/m3 ist unzulaessig"},
-        negative_value_line{21, "-30", refused,
+                            "Gewicht = -18 kN/m3 ist unzulaessig",
+                            "-18"},
+        negative_value_line{21, refused,
                             "Zeile 21 (Innerer Reibungswinkel [Grad]): Innerer Reibungswinkel = "
-                            "-30 Grad ist unzulaessig"},
+                            "-30 Grad ist unzulaessig",
+                            "-30"},
         // |delta| = 20 stays within phi = 30: designed as typed.
-        negative_value_line{23, "-20", sign_kept,
-                            "Wandreibungswinkel                :    -20.00 Grad"},
-        negative_value_line{25, "-5", refused,
-                            "Zeile 25 (Nutzlast oben p [kN/m2]): -5 - mindestens 0 kN/m2"},
-        negative_value_line{27, "-5", refused,
-                            "Zeile 27 (Nutzlast unten p [kN/m2]): -5 - mindestens 0 kN/m2"},
-        negative_value_line{29, "-1", sign_kept, "Vertikal         -1.00           0.00"},
-        negative_value_line{31, "-1", sign_kept, "Horizontal       -1.00           0.00"},
-        negative_value_line{33, "-1", sign_kept, "Moment           -1.00           0.00"},
-        negative_value_line{35, "-1", sign_kept, "Vertikal          0.00          -1.00"},
-        negative_value_line{37, "-1", sign_kept, "Horizontal        0.00          -1.00"},
-        negative_value_line{39, "-1", sign_kept, "Moment            0.00          -1.00"}),
+        negative_value_line{23, sign_kept, "Wandreibungswinkel                :    -20.00 Grad",
+                            "-20"},
+        negative_value_line{25, refused,
+                            "Zeile 25 (Nutzlast oben p [kN/m2]): -5 - mindestens 0 kN/m2", "-5"},
+        negative_value_line{27, refused,
+                            "Zeile 27 (Nutzlast unten p [kN/m2]): -5 - mindestens 0 kN/m2", "-5"},
+        negative_value_line{29, sign_kept, "Vertikal         -1.00           0.00", "-1"},
+        negative_value_line{31, sign_kept, "Horizontal       -1.00           0.00", "-1"},
+        negative_value_line{33, sign_kept, "Moment           -1.00           0.00", "-1"},
+        negative_value_line{35, sign_kept, "Vertikal          0.00          -1.00", "-1"},
+        negative_value_line{37, sign_kept, "Horizontal        0.00          -1.00", "-1"},
+        negative_value_line{39, sign_kept, "Moment            0.00          -1.00", "-1"}),
     negative_value_line_name);
 
 }  // namespace

@@ -10,13 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "negated_value_line_sweep.h"
+#include "negative_value_sweep.h"
 #include "program_run_test.h"
 
 namespace {
 
-const std::vector<std::string> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
-                                               "kv_trepp.aus"};
+// Its runs use the sample's project file and end within 20 s, as the
+// staircase's other whole runs do.
+const swept_program staircase_program = {
+    "staircase",
+    "kv_trepp.inp",
+    "Die Treppe wird nicht berechnet.",
+    {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv_trepp.aus"},
+    {"material.dat", "projekt.dat", "preise.dat"},
+    20};
 
 constexpr negative_outcome refused = negative_outcome::refused;
 constexpr negative_outcome magnitude_marked = negative_outcome::magnitude_marked;
@@ -35,7 +42,7 @@ const std::string load_reason =
 const std::string landing_reason =
     " - mindestens 0 m: eine negative Podesthoehe wird nicht bemessen";
 
-const std::vector<negated_line_case> sweep = {
+const std::vector<negative_value_line> sweep = {
     {7, refused,
      "Zeile 7 (Gesamt Laenge L [m]): Gesamt Laenge -3.4 m ist unzulaessig: sie muss groesser als "
      "0 sein."},
@@ -74,18 +81,17 @@ const std::vector<negated_line_case> sweep = {
 };
 
 class staircase_negative_sweep : public program_run_test,
-                                 public ::testing::WithParamInterface<negated_line_case> {
+                                 public ::testing::WithParamInterface<negative_value_line> {
  protected:
   staircase_negative_sweep() : program_run_test("staircase") {}
 };
 
 TEST_P(staircase_negative_sweep, each_value_line_typed_negative) {
-  add_sample_files({"material.dat", "projekt.dat", "preise.dat", "kv_trepp.inp"});
-  expect_negated_line_outcome(folder_, "staircase", "kv_trepp.inp",
-                              folder_.read_file("kv_trepp.inp"), result_files, GetParam(), 20);
+  expect_negative_value_outcome(folder_, staircase_program, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(sample_lines, staircase_negative_sweep, ::testing::ValuesIn(sweep));
+INSTANTIATE_TEST_SUITE_P(sample_lines, staircase_negative_sweep, ::testing::ValuesIn(sweep),
+                         negative_value_line_name);
 
 TEST(staircase_negative_sweep_table, holds_every_value_line_of_the_sample_once) {
   // The 19 values stand on lines 7, 9, ..., 43, each after its label.

@@ -13,19 +13,14 @@ const swept_program roof_program = {
     "trapezoid_roof",
     "kv_trape.inp",
     "Das Trapezblechdach wird nicht berechnet.",
-    {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-trape.jpg"}};
+    {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-trape.jpg"},
+    {"material.dat", "kv-tr050.jpg", "kv-tr085.jpg", "kv-tr100.jpg", "kv-tr106.jpg", "kv-tr135.jpg",
+     "kv-tr150.jpg", "kv-tr160.jpg"}};
 
 class roof_negative_value_sweep : public program_run_test,
                                   public ::testing::WithParamInterface<negative_value_line> {
  protected:
   roof_negative_value_sweep() : program_run_test("trapezoid_roof") {}
-
-  void SetUp() override {
-    program_run_test::SetUp();
-    add_sample_files({"material.dat", "kv_trape.inp", "kv-tr050.jpg", "kv-tr085.jpg",
-                      "kv-tr100.jpg", "kv-tr106.jpg", "kv-tr135.jpg", "kv-tr150.jpg",
-                      "kv-tr160.jpg"});
-  }
 };
 
 TEST_P(roof_negative_value_sweep, has_the_outcome_of_its_line) {
@@ -38,21 +33,24 @@ constexpr negative_outcome marked = negative_outcome::magnitude_marked;
 INSTANTIATE_TEST_SUITE_P(
     sample_lines, roof_negative_value_sweep,
     ::testing::Values(
-        negative_value_line{
-            7, "-8.00", marked,
-            "Achsabstand der Dachtraeger              8.00 m (korrigierte Eingabe)"},
-        negative_value_line{
-            9, "-2", marked,
-            "Anzahl der betrachteten Felder           2      (korrigierte Eingabe)"},
-        negative_value_line{11, "-0.75", marked,
+        negative_value_line{7, marked,
+                            "Achsabstand der Dachtraeger              8.00 m (korrigierte Eingabe)",
+                            "-8.00"},
+        negative_value_line{9, marked,
+                            "Anzahl der betrachteten Felder           2      (korrigierte Eingabe)",
+                            "-2"},
+        negative_value_line{11, marked,
                             "zusaetzliche staendige Ausbaulasten ohne EG T.Blech  0.75 KN/m2 "
-                            "(korrigierte Eingabe)"},
-        negative_value_line{13, "-0.50", marked,
+                            "(korrigierte Eingabe)",
+                            "-0.75"},
+        negative_value_line{13, marked,
                             "Nutzlasten incl. Schneelasten                        0.50 KN/m2 "
-                            "(korrigierte Eingabe)"},
-        negative_value_line{15, "-1.50", marked,
+                            "(korrigierte Eingabe)",
+                            "-0.50"},
+        negative_value_line{15, marked,
                             "Sonderlastfall Windsog abhebend                      1.50 KN/m2 "
-                            "(korrigierte Eingabe)"}),
+                            "(korrigierte Eingabe)",
+                            "-1.50"}),
     negative_value_line_name);
 
 }  // namespace
