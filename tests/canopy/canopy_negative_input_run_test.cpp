@@ -1,5 +1,5 @@
 // Whole runs with negative values typed: every value line of the sample
-// typed negative, and the precast section that goes on to the contact
+// typed negative (the shared sweep), and the precast section that goes on to the contact
 // plate's hand-over files.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "canopy_run_support.h"
-#include "canopy_sample_listing.h"
+#include "negative_value_sweep.h"
 #include "screen_words.h"
 #include "stale_result_files.h"
 
@@ -31,81 +31,67 @@ void expect_refused(const program_run_result& result, const temporary_program_fo
   expect_result_files_gone(folder, canopy_result_files);
 }
 
-enum class negative_outcome { refused, magnitude_marked };
+const swept_program canopy_program = {"canopy", "kv_vorda.inp", "Das Vordach wird nicht berechnet.",
+                                      canopy_result_files};
 
-// One value line of the sample typed negative (the sample has no 0).
-struct negative_line {
-  std::size_t line;
-  const char* typed;
-  negative_outcome outcome;
-  // refused: the message in order of its pieces, from "Zeile N (label):";
-  // marked: the sample's listing line and the same line with its mark.
-  std::vector<std::string> expected;
+// Guards against a negative size designed with its sign or handed on to
+// the contact plate (lines 25, 27), and against a magnitude designed
+// without its mark. A magnitude designs the sample (whose listing the
+// listing run test works by hand), with the one line marked. No line keeps
+// its sign: lengths, spacing and bays have no direction, the loads act by
+// their magnitude, flags and drift ratio are choices. The sample has no 0.
+const std::string mark = " (korrigierte Eingabe)";
+const std::string length = "Laenge der Vordachtraeger                     4.25 m";
+const std::string spacing = "Achsabstand der Vordachtraeger bzw. Stuetzen  5.00 m";
+const std::string bays = "Anzahl der betrachteten Felder                2     ";
+const std::string dead = "zusaetzliche staendige Ausbaulasten ohne EG T.Blech  0.50 KN/m2";
+const std::string live = "Nutzlasten incl. Schneelasten                        1.00 KN/m2";
+const std::string wind = "Sonderlastfall Windsog abhebend                      1.00 KN/m2";
+const std::string flag = " - zulaessig sind 1 (ja) und 0 (nein)";
+
+constexpr negative_outcome refused = negative_outcome::refused;
+constexpr negative_outcome magnitude_marked = negative_outcome::magnitude_marked;
+
+const std::vector<negative_value_line> sample_lines_typed_negative = {
+    {7, magnitude_marked, length + mark, "-4.25"},
+    // The height's mark stands after its label, over the blanks before its
+    // value; -2.0 passes the rod-angle rule as 2.0 (33.3 degrees).
+    {9, magnitude_marked, "Hoehe der Abhaengung (korrigierte Eingabe)    2.00 m", "-2.0"},
+    {11, magnitude_marked, spacing + mark, "-5.0"},
+    {13, magnitude_marked, bays + mark, "-2.0"},
+    {15, refused, "Zeile 15 (Randpfetten (1 = ja, 0 = nein)): -1" + flag, "-1.0"},
+    {17, refused, "Zeile 17 (Mittelpfette (1 = ja, 0 = nein)): -1" + flag, "-1.0"},
+    {19, magnitude_marked, dead + mark, "-0.5"},
+    {21, magnitude_marked, live + mark, "-1.0"},
+    {23, magnitude_marked, wind + mark, "-1.0"},
+    {25, refused,
+     "Zeile 25 (Breite des Fertigteilquerschnitts [mm]): -300 - darf nicht negativ sein", "-300.0"},
+    {27, refused,
+     "Zeile 27 (Hoehe des Fertigteilquerschnitts [mm]): -400 - darf nicht negativ sein", "-400.0"},
+    // The long label is cut on the screen at its last blank within 50
+    // columns: "Schneeverwehung: groesste Verwehungslast /...".
+    {29, refused,
+     "Zeile 29 (Schneeverwehung: groesste Verwehungslast /...): -1 - nicht negativ: 1 fuer keinen "
+     "Schneesack, ab 2 mit Schneesack",
+     "-1.0"},
 };
 
-TEST_F(canopy_listing_run, every_value_line_of_the_sample_typed_negative) {
-  // Guards against a negative size designed with its sign or handed on to
-  // the contact plate (lines 25, 27), and against a magnitude designed
-  // without its mark. A magnitude designs the sample, so the listing is the
-  // sample's worked by hand, with the one line marked. No line keeps its
-  // sign: lengths, spacing and bays have no direction, the loads act by
-  // their magnitude, flags and drift ratio are choices.
-  const std::string mark = " (korrigierte Eingabe)";
-  const std::string length = "Laenge der Vordachtraeger                     4.25 m";
-  const std::string spacing = "Achsabstand der Vordachtraeger bzw. Stuetzen  5.00 m";
-  const std::string bays = "Anzahl der betrachteten Felder                2     ";
-  const std::string dead = "zusaetzliche staendige Ausbaulasten ohne EG T.Blech  0.50 KN/m2";
-  const std::string live = "Nutzlasten incl. Schneelasten                        1.00 KN/m2";
-  const std::string wind = "Sonderlastfall Windsog abhebend                      1.00 KN/m2";
-  const std::string flag = " - zulaessig sind 1 (ja) und 0 (nein)";
-  using enum negative_outcome;
-  const negative_line lines[] = {
-      {7, "-4.25", magnitude_marked, {length, length + mark}},
-      // The height's mark stands after its label; -2.0 passes the rod-angle
-      // rule as 2.0 (33.3 degrees).
-      {9,
-       "-2.0",
-       magnitude_marked,
-       {"Hoehe der Abhaengung                          2.00 m",
-        "Hoehe der Abhaengung (korrigierte Eingabe)    2.00 m"}},
-      {11, "-5.0", magnitude_marked, {spacing, spacing + mark}},
-      {13, "-2.0", magnitude_marked, {bays, bays + mark}},
-      {15, "-1.0", refused, {"Zeile 15 (Randpfetten (1 = ja, 0 = nein)): -1" + flag}},
-      {17, "-1.0", refused, {"Zeile 17 (Mittelpfette (1 = ja, 0 = nein)): -1" + flag}},
-      {19, "-0.5", magnitude_marked, {dead, dead + mark}},
-      {21, "-1.0", magnitude_marked, {live, live + mark}},
-      {23, "-1.0", magnitude_marked, {wind, wind + mark}},
-      {25,
-       "-300.0",
-       refused,
-       {"Zeile 25 (Breite des Fertigteilquerschnitts [mm]): -300 - darf nicht negativ sein"}},
-      {27,
-       "-400.0",
-       refused,
-       {"Zeile 27 (Hoehe des Fertigteilquerschnitts [mm]): -400 - darf nicht negativ sein"}},
-      // The long label is cut on the screen: its first word, then the end.
-      {29,
-       "-1.0",
-       refused,
-       {"Zeile 29 (Schneeverwehung: ",
-        "): -1 - nicht negativ: 1 fuer keinen Schneesack, ab 2 mit Schneesack"}},
-  };
-  for (const negative_line& l : lines) {
-    SCOPED_TRACE(l.line);
-    write_sample_input_with({{l.line, l.typed}});
-    plant_stale_result_files(folder_, canopy_result_files);
-    const program_run_result result = folder_.run("canopy");
-    if (l.outcome == refused) {
-      expect_refused(result, folder_, l.expected);
-      continue;
-    }
-    EXPECT_NE(result.exit_status, 2) << result.standard_output;
-    std::vector<std::string> expected = sample_type_6_body();
-    const auto listed = std::find(expected.begin(), expected.end(), l.expected[0]);
-    ASSERT_NE(listed, expected.end());
-    *listed = l.expected[1];
-    EXPECT_EQ(listing_body(), expected);
-  }
+class canopy_negative_sweep : public canopy_listing_run,
+                              public ::testing::WithParamInterface<negative_value_line> {};
+
+TEST_P(canopy_negative_sweep, each_value_line_typed_negative) {
+  expect_negative_value_outcome(folder_, canopy_program, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(sample_lines, canopy_negative_sweep,
+                         ::testing::ValuesIn(sample_lines_typed_negative),
+                         negative_value_line_name);
+
+TEST(canopy_negative_sweep_table, holds_every_value_line_of_the_sample_once) {
+  // The twelve values stand on lines 7, 9, ..., 29, each after its label.
+  std::vector<int> value_lines;
+  for (int line = 7; line <= 29; line += 2) value_lines.push_back(line);
+  EXPECT_EQ(swept_lines(sample_lines_typed_negative), value_lines);
 }
 
 TEST_F(canopy_program_folder, a_negative_precast_section_is_refused_on_its_line) {

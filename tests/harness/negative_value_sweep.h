@@ -2,15 +2,20 @@
 // negative (a sample 0 as -1, X as -X), one run per line: the line is
 // refused on its line, designed by its magnitude with or without the mark
 // "(korrigierte Eingabe)", or designed with its sign, as the program's table
-// of lines says. A run designed by the magnitude is compared with the run of
-// the sample itself, which types every value positive.
+// of lines says. A designed run is compared with the run of the sample
+// itself, which types every value positive, or with the run of the value's
+// magnitude typed, as the program says. A row may set other lines of the
+// sample beside the negated one (a load in the span of a load position, a
+// switch that changes what the value does), in every run of the row.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,9 +26,15 @@
 
 enum class negative_outcome {
   refused,             // exit status 2, its message on its line alone, no result file left
-  magnitude_marked,    // the sample's design, the lines that print the value marked
-  magnitude_unmarked,  // the sample's design: listing and result files as the sample's
+  magnitude_marked,    // the design compared with, the lines that print the value marked
+  magnitude_unmarked,  // the design compared with: listing and result files as its
   sign_kept,           // designed with the negative value, no mark added
+};
+
+// A line of the sample input typed as `text` beside the negated one.
+struct sample_line_typed {
+  int line;  // in the input file, from 1
+  std::string text;
 };
 
 // One value line of the sample input typed negative.
@@ -32,25 +43,50 @@ struct negative_value_line {
   negative_outcome outcome;
   // refused: the message as screen words, from its "Zeile N (label):";
   // magnitude_marked: the whole listing line that prints the value, with
-  //   its mark, or, where several lines print it, the part (without the
-  //   mark) that each of them holds;
-  // magnitude_unmarked: nothing (the listing is the sample's);
-  // sign_kept: the whole listing line that shows the negative value.
+  //   its mark (at its end, or over the blanks after a label), or, where
+  //   several lines print it, the part (without the mark) that each of them
+  //   holds;
+  // magnitude_unmarked: nothing (the listing is the one compared with);
+  // sign_kept: the whole listing line that shows the negative value, or
+  //   nothing where no listing line shows it.
   std::string text;
   // The value typed, where the table names it; it must be the sample's
   // value typed negative.
   std::string typed = "";
+  // Other lines of the sample typed otherwise, in each run of the row.
+  std::vector<sample_line_typed> also = {};
+  // refused: the starts of the messages of other lines that the screen
+  // shows before the row's own, in order (a rule between two lines that
+  // the negative value breaks, given on the first of them).
+  std::vector<std::string> messages_before = {};
+  // refused: how many messages begin with the row's "Zeile N (label):"
+  // (more than one where the negative breaks two rules of its line).
+  int own_messages = 1;
+  // Designed: the starts of listing lines that the run leaves out and the
+  // run compared with prints (a part the negative code does away with).
+  std::vector<std::string> not_listed = {};
 };
 
 inline void PrintTo(const negative_value_line& row, std::ostream* os) {
   *os << "line " << row.line;
   if (!row.typed.empty()) *os << " " << row.typed;
+  for (const sample_line_typed& set : row.also) *os << ", line " << set.line << " " << set.text;
 }
 
-// The test name of a row: "line_7".
+// The test name of a row: "line_7", or with other lines set
+// "line_43_with_line_39_at_10_00".
 inline std::string negative_value_line_name(
     const ::testing::TestParamInfo<negative_value_line>& row) {
-  return "line_" + std::to_string(row.param.line);
+  std::string name = "line_" + std::to_string(row.param.line);
+  for (const sample_line_typed& set : row.param.also) {
+    name += "_with_line_" + std::to_string(set.line) + "_at_";
+    for (const char c : set.text) {
+      const bool letter_or_digit =
+          (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+      name += letter_or_digit ? c : '_';
+    }
+  }
+  return name;
 }
 
 // The lines of the rows, in table order.
@@ -60,6 +96,12 @@ inline std::vector<int> swept_lines(const std::vector<negative_value_line>& rows
   return lines;
 }
 
+// What a designed run is compared with.
+enum class designed_run_compared_with {
+  sample,     // the sample as it stands (a negative read as 0 designs as the sample's 0)
+  magnitude,  // the sample with the value's magnitude typed (a sample 0 as 1)
+};
+
 // The program, the files its runs need and what its refusal shows and removes.
 struct swept_program {
   std::string program;
@@ -68,6 +110,7 @@ struct swept_program {
   std::vector<std::string> result_files;       // what a run writes and a refusal removes
   std::vector<std::string> sample_files = {};  // further files of the sample folder it reads
   int timeout_seconds = 60;
+  designed_run_compared_with compared_with = designed_run_compared_with::sample;
 };
 
 namespace negative_value_sweep_detail {
@@ -113,11 +156,30 @@ inline bool has_corrected_mark(const std::string& line) {
 }
 
 // Whether `line` is `sample_line` with the mark put after it (blanks
-// between them aside).
+// between them aside), or written over blanks of it after a blank (the mark
+// of a label, its value in its column).
 inline bool is_marked_line_of(const std::string& line, const std::string& sample_line) {
-  if (line.rfind(sample_line, 0) != 0 || !has_corrected_mark(line)) return false;
-  const std::string rest = line.substr(sample_line.size());
-  return rest.find_first_not_of(' ') == rest.size() - corrected_input_mark.size();
+  const std::string& mark = corrected_input_mark;
+  if (line.rfind(sample_line, 0) == 0 && has_corrected_mark(line)) {
+    const std::string rest = line.substr(sample_line.size());
+    return rest.find_first_not_of(' ') == rest.size() - mark.size();
+  }
+  if (line.size() != sample_line.size()) return false;
+  const std::size_t at = line.find(mark);
+  if (at == std::string::npos || at == 0 || line[at - 1] != ' ') return false;
+  return line.compare(0, at, sample_line, 0, at) == 0 &&
+         sample_line.find_first_not_of(' ', at) >= at + mark.size() &&
+         line.compare(at + mark.size(), std::string::npos, sample_line, at + mark.size(),
+                      std::string::npos) == 0;
+}
+
+// The lines of a listing that carry the mark.
+inline std::vector<std::string> marked_lines(const std::vector<std::string>& listing) {
+  std::vector<std::string> marked;
+  for (const std::string& line : listing) {
+    if (occurrences(line, corrected_input_mark) > 0) marked.push_back(line);
+  }
+  return marked;
 }
 
 // The result files of a run, by name; nullopt where a file is not there.
@@ -130,51 +192,86 @@ inline std::vector<std::optional<std::string>> result_file_bytes(
   return bytes;
 }
 
+// The names of the files in the folder.
+inline std::set<std::string> file_names(const temporary_program_folder& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
 inline void expect_refused(const temporary_program_folder& folder, const swept_program& program,
-                           const negative_value_line& row, const program_run_result& result) {
+                           const negative_value_line& row, const program_run_result& result,
+                           const std::set<std::string>& files_before) {
   const std::string& screen = result.standard_output;
   EXPECT_EQ(result.exit_status, 2) << screen;
   // The table's message is the one of its own line.
   const std::string line_and_label = row.text.substr(0, row.text.find("):") + 2);
   EXPECT_EQ(line_and_label.rfind("Zeile " + std::to_string(row.line) + " (", 0), 0u) << row.text;
-  // One screen, the message first on it, the closing line after it.
-  const std::string head = "Eingabe-Fehler in " + program.input_file;
-  EXPECT_TRUE(words_in_order(screen, {head + " " + row.text, program.closing_line}));
+  // One screen, the first message right after its head, the row's message
+  // after those of other lines the table names, the closing line last.
+  const std::string head = "A C H T U N G ! Eingabe-Fehler in " + program.input_file;
+  std::vector<std::string> messages = row.messages_before;
+  messages.push_back(row.text);
+  std::vector<std::string> in_order = messages;
+  in_order.front() = head + " " + in_order.front();
+  in_order.push_back(program.closing_line);
+  EXPECT_TRUE(words_in_order(screen, in_order));
   const std::string words = screen_words(screen);
-  EXPECT_EQ(occurrences(words, head), 1) << screen;
-  // The message begins a screen row with its line and label.
-  EXPECT_NE(screen.find("\n     " + line_and_label), std::string::npos) << line_and_label << "\n"
-                                                                        << screen;
-  // Refused on its own line and on no other: the one message that begins
-  // "Zeile N" (the message may name another line, "(Zeile 11)").
-  EXPECT_EQ(line_messages(words), 1) << screen;
+  EXPECT_EQ(occurrences(words, "Eingabe-Fehler in " + program.input_file), 1) << screen;
+  // The message begins a screen row with its line and label, words after
+  // them.
+  const std::size_t row_start = screen.find("\n     " + line_and_label);
+  ASSERT_NE(row_start, std::string::npos) << line_and_label << "\n" << screen;
+  const std::size_t after = row_start + 6 + line_and_label.size();
+  EXPECT_TRUE(after < screen.size() &&
+              (screen[after] == ' ' || screen[after] == '\r' || screen[after] == '\n'))
+      << line_and_label << "\n"
+      << screen;
+  // Refused on its own line and on no other but those the table names:
+  // the messages that begin "Zeile N" (a message may name another line,
+  // "(Zeile 11)").
+  EXPECT_EQ(line_messages(words), static_cast<int>(row.messages_before.size()) + row.own_messages)
+      << screen;
+  EXPECT_EQ(occurrences(words, line_and_label), row.own_messages) << screen;
+  // Where the table's words are the whole message (the closing line follows
+  // them), the lines the screen names are those its words name.
+  if (row.messages_before.empty() && row.own_messages == 1 &&
+      words.find(head + " " + row.text + " " + program.closing_line) != std::string::npos) {
+    EXPECT_EQ(occurrences(words, "(Zeile "), occurrences(row.text, "(Zeile ")) << screen;
+  }
   expect_result_files_gone(folder, program.result_files);
+  // Nor does a refusal write any other file.
+  std::set<std::string> expected = files_before;
+  for (const std::string& name : program.result_files) expected.erase(name);
+  EXPECT_EQ(file_names(folder), expected);
 }
 
-// The magnitude designed, marked: the sample's listing line by line, but
+// The magnitude designed, marked: the listing compared with, line by line, but
 // for the lines that print the value, which carry the mark now.
 inline void expect_marked_listing(const std::vector<std::string>& listing,
-                                  const std::vector<std::string>& sample_listing,
+                                  const std::vector<std::string>& compared_listing,
                                   const negative_value_line& row) {
   // A text with the mark is the one whole line that prints the value;
   // one without is a part of each line that prints it.
-  const bool whole_line = has_corrected_mark(row.text);
+  const bool whole_line = occurrences(row.text, corrected_input_mark) > 0;
   const std::string value_part = without_corrected_mark(row.text);
-  ASSERT_EQ(listing.size(), sample_listing.size());
+  ASSERT_EQ(listing.size(), compared_listing.size());
   int marked = 0;
   for (std::size_t i = 0; i < listing.size(); ++i) {
     const std::string& line = listing[i];
-    const std::string& sample_line = sample_listing[i];
-    if (line == sample_line) {
-      EXPECT_FALSE(!whole_line && sample_line.find(value_part) != std::string::npos)
+    const std::string& compared_line = compared_listing[i];
+    if (line == compared_line) {
+      EXPECT_FALSE(!whole_line && compared_line.find(value_part) != std::string::npos)
           << "listing line " << i + 1 << " prints the value unmarked: " << line;
       continue;
     }
     ++marked;
-    EXPECT_TRUE(is_marked_line_of(line, sample_line))
-        << "listing line " << i + 1 << " is not the sample's line marked:\n"
+    EXPECT_TRUE(is_marked_line_of(line, compared_line))
+        << "listing line " << i + 1 << " is not the line compared with, marked:\n"
         << line << "\n"
-        << sample_line;
+        << compared_line;
     if (whole_line) {
       EXPECT_EQ(line, row.text) << "listing line " << i + 1;
     } else {
@@ -191,9 +288,10 @@ inline void expect_marked_listing(const std::vector<std::string>& listing,
 }  // namespace negative_value_sweep_detail
 
 // Runs `program` in `folder` (which holds the program and the files of the
-// fixture) on the sample input with line `row.line` typed negative, and
-// checks the outcome of `row`. Every run starts with stale result files in
-// place, each of which a refusal removes and a design writes anew.
+// fixture) on the sample input with line `row.line` typed negative and the
+// row's other lines set, and checks the outcome of `row`. Every run starts
+// with stale result files in place, each of which a refusal removes and a
+// design writes anew.
 inline void expect_negative_value_outcome(temporary_program_folder& folder,
                                           const swept_program& program,
                                           const negative_value_line& row) {
@@ -204,6 +302,11 @@ inline void expect_negative_value_outcome(temporary_program_folder& folder,
   for (const std::string& name : program.sample_files) folder.add_sample_file(name);
   folder.add_sample_file(program.input_file);
   std::vector<std::string> input = split_crlf_lines(folder.read_file(program.input_file));
+  for (const sample_line_typed& set : row.also) {
+    ASSERT_NE(set.line, row.line);
+    ASSERT_LT(static_cast<std::size_t>(set.line - 1), input.size());
+    input[static_cast<std::size_t>(set.line - 1)] = set.text;
+  }
   ASSERT_LT(static_cast<std::size_t>(row.line - 1), input.size());
   std::string& value = input[static_cast<std::size_t>(row.line - 1)];
   ASSERT_EQ(value.find('-'), std::string::npos)
@@ -213,11 +316,16 @@ inline void expect_negative_value_outcome(temporary_program_folder& folder,
   if (!row.typed.empty()) {
     EXPECT_EQ(row.typed, typed);
   }
-  value = typed;
+  const std::string compared_value =
+      program.compared_with == designed_run_compared_with::magnitude ? typed.substr(1) : value;
 
-  const auto run_typed_negative = [&]() {
+  const auto run_with = [&](const std::string& text) {
+    value = text;
     folder.write_file(program.input_file, crlf_lines(input));
-    const program_run_result result = folder.run(program.program, "", program.timeout_seconds);
+    return folder.run(program.program, "", program.timeout_seconds);
+  };
+  const auto run_typed_negative = [&]() {
+    const program_run_result result = run_with(typed);
     EXPECT_EQ(occurrences(screen_words(result.standard_output), "ACHTUNG ! Fehler"), 0)
         << result.standard_output;
     return result;
@@ -225,26 +333,36 @@ inline void expect_negative_value_outcome(temporary_program_folder& folder,
 
   if (row.outcome == negative_outcome::refused) {
     plant_stale_result_files(folder, program.result_files);
-    expect_refused(folder, program, row, run_typed_negative());
+    folder.write_file(program.input_file, crlf_lines(input));
+    const std::set<std::string> files_before = file_names(folder);
+    expect_refused(folder, program, row, run_typed_negative(), files_before);
     return;
   }
 
-  // The sample as it stands: every value positive. It types nothing that
-  // the program corrects, so that every mark comes from the negative value.
-  const program_run_result sample = folder.run(program.program, "", program.timeout_seconds);
-  ASSERT_NE(sample.exit_status, 2) << sample.standard_output;
+  // The run compared with: every value positive. Where it marks a value
+  // that the program corrects, the negative run marks it alike: every
+  // further mark comes from the negative value.
+  const program_run_result compared = run_with(compared_value);
+  ASSERT_NE(compared.exit_status, 2) << compared.standard_output;
   ASSERT_TRUE(folder.has_file("ergebnis.003"));
-  const std::vector<std::string> sample_listing =
+  const std::vector<std::string> compared_listing =
       split_crlf_lines(folder.read_file("ergebnis.003"));
-  ASSERT_EQ(occurrences(crlf_lines(sample_listing), corrected_input_mark), 0);
-  const std::vector<std::optional<std::string>> sample_files =
+  const std::vector<std::optional<std::string>> compared_files =
       result_file_bytes(folder, program.result_files);
+  // A line left out is one that the run compared with prints.
+  const auto starts_a_line = [](const std::vector<std::string>& listing, const std::string& start) {
+    return std::any_of(listing.begin(), listing.end(),
+                       [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+  };
+  for (const std::string& start : row.not_listed) {
+    EXPECT_TRUE(starts_a_line(compared_listing, start)) << start;
+  }
 
-  // The second run in the folder: what the sample wrote is there, stale, to
+  // The second run in the folder: what the first wrote is there, stale, to
   // be replaced.
   std::vector<std::string> written;
   for (std::size_t i = 0; i < program.result_files.size(); ++i) {
-    if (sample_files[i]) written.push_back(program.result_files[i]);
+    if (compared_files[i]) written.push_back(program.result_files[i]);
   }
   plant_stale_result_files(folder, written);
   const program_run_result result = run_typed_negative();
@@ -253,35 +371,40 @@ inline void expect_negative_value_outcome(temporary_program_folder& folder,
   const std::vector<std::optional<std::string>> files =
       result_file_bytes(folder, program.result_files);
   const std::vector<std::string> listing = split_crlf_lines(folder.read_file("ergebnis.003"));
+  for (const std::string& start : row.not_listed) {
+    EXPECT_FALSE(starts_a_line(listing, start)) << start << "\n" << crlf_lines(listing);
+  }
 
   if (row.outcome == negative_outcome::sign_kept) {
     // A design of its own: its result files written anew, the negative
-    // value listed once, and no mark.
+    // value listed once where a line shows it, and no mark.
     for (std::size_t i = 0; i < program.result_files.size(); ++i) {
-      if (!sample_files[i]) continue;
+      if (!compared_files[i]) continue;
       EXPECT_TRUE(files[i] && *files[i] != "stale " + program.result_files[i])
           << program.result_files[i] << " not written";
     }
     EXPECT_EQ(occurrences(row.text, corrected_input_mark), 0) << row.text;
-    EXPECT_EQ(std::count(listing.begin(), listing.end(), row.text), 1) << row.text << "\n"
-                                                                       << crlf_lines(listing);
-    EXPECT_EQ(occurrences(crlf_lines(listing), corrected_input_mark), 0) << crlf_lines(listing);
+    if (!row.text.empty()) {
+      EXPECT_EQ(std::count(listing.begin(), listing.end(), row.text), 1) << row.text << "\n"
+                                                                         << crlf_lines(listing);
+    }
+    EXPECT_EQ(marked_lines(listing), marked_lines(compared_listing)) << crlf_lines(listing);
     return;
   }
 
-  // The magnitude designs the sample: every result file but the listing as
-  // the sample's.
+  // The magnitude designs as the run compared with: every result file but
+  // the listing as its.
   for (std::size_t i = 0; i < program.result_files.size(); ++i) {
     if (program.result_files[i] == "ergebnis.003") continue;
-    EXPECT_TRUE(files[i] == sample_files[i])
-        << program.result_files[i] << " differs from the sample's";
+    EXPECT_TRUE(files[i] == compared_files[i])
+        << program.result_files[i] << " differs from the run compared with";
   }
   if (row.outcome == negative_outcome::magnitude_unmarked) {
-    ASSERT_EQ(listing.size(), sample_listing.size());
+    ASSERT_EQ(listing.size(), compared_listing.size());
     for (std::size_t i = 0; i < listing.size(); ++i) {
-      EXPECT_EQ(listing[i], sample_listing[i]) << "listing line " << i + 1;
+      EXPECT_EQ(listing[i], compared_listing[i]) << "listing line " << i + 1;
     }
     return;
   }
-  expect_marked_listing(listing, sample_listing, row);
+  expect_marked_listing(listing, compared_listing, row);
 }
