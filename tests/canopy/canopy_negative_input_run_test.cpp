@@ -1,6 +1,6 @@
 // Whole runs with negative values typed: every value line of the sample
-// typed negative (the shared sweep), and the precast section that goes on to the contact
-// plate's hand-over files.
+// typed negative (the shared sweep), and the precast section that goes on
+// to the contact plate's hand-over files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
