@@ -24,30 +24,29 @@ std::string unreadable_file_message(const std::string& name) {
   return "Die Datei " + name + " kann nicht gelesen werden.";
 }
 
+namespace {
+
+// The fault of a file as `access` finds it: `missing_message` (none when
+// empty) for one that is not there, the unreadable message for one that
+// cannot be read. True when it can be read.
+bool gather_fault_of_access(file_access access, const std::string& name,
+                            const std::string& missing_message, input_faults& faults) {
+  if (access == file_access::readable) return true;
+  if (access == file_access::unreadable) {
+    add_file_fault(faults, name, unreadable_file_message(name));
+  } else if (!missing_message.empty()) {
+    add_file_fault(faults, name, missing_message);
+  }
+  return false;
+}
+
+}  // namespace
+
 bool gather_file_access_fault(const std::string& name, const std::string& missing_message,
                               input_faults& faults) {
-  switch (data_file_access(name)) {
-    case file_access::missing:
-      add_file_fault(faults, name, missing_message);
-      return false;
-    case file_access::unreadable:
-      add_file_fault(faults, name, unreadable_file_message(name));
-      return false;
-    case file_access::readable:
-      break;
-  }
-  return true;
+  return gather_fault_of_access(data_file_access(name), name, missing_message, faults);
 }
 
 bool gather_optional_file_fault(const std::string& name, input_faults& faults) {
-  switch (optional_data_file_access(name)) {
-    case file_access::missing:
-      return false;
-    case file_access::unreadable:
-      add_file_fault(faults, name, unreadable_file_message(name));
-      return false;
-    case file_access::readable:
-      break;
-  }
-  return true;
+  return gather_fault_of_access(optional_data_file_access(name), name, "", faults);
 }
