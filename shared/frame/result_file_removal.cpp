@@ -8,14 +8,13 @@
 #include "program_folder.h"
 #include "text_files.h"
 
-namespace {
-
-// The entries a result-file name stands for: the regular files a pattern
-// matches, or every entry named like a plain name.
-std::vector<std::string> entries_for(const std::string& name) {
+std::vector<std::string> result_file_entries(const std::string& name) {
+  if (!is_bare_file_name(name)) return {};
   if (name.find_first_of("*?") != std::string::npos) return find_matching_files(name);
   return find_entries_named(name);
 }
+
+namespace {
 
 // A regular file the user may write: removed. Anything else stays.
 bool remove_entry(const std::string& entry) {
@@ -31,8 +30,7 @@ bool remove_entry(const std::string& entry) {
 std::vector<std::string> remove_result_files(const std::vector<std::string>& result_files) {
   std::vector<std::string> kept;
   for (const std::string& name : result_files) {
-    if (!is_bare_file_name(name)) continue;
-    for (const std::string& entry : entries_for(name)) {
+    for (const std::string& entry : result_file_entries(name)) {
       if (!remove_entry(entry)) {
         std::fprintf(stderr, "%s: kann nicht geloescht werden\n", entry.c_str());
         kept.push_back(entry);

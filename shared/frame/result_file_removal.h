@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+// The entries of the program folder a result-file name stands for: the
+// regular files a name with "*" or "?" matches, or every entry (of any type)
+// named like a plain name, regardless of case. None for a name that is not
+// bare.
+std::vector<std::string> result_file_entries(const std::string& name);
+
 // Every name of `result_files` that exists is removed; the names that exist
 // and cannot be removed (write-protected, a folder, any other non-regular
 // entry) are returned and named on standard error. A name with "*" or "?"

@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "program_folder.h"
+#include "result_file_removal.h"
 
 namespace {
 
@@ -58,9 +58,7 @@ input_faults result_writing_faults(const input_refusal_values& values) {
                    "In den Programmordner " + folder + " kann nicht geschrieben werden.");
   }
   for (const std::string& name : values.result_files) {
-    const bool pattern = name.find_first_of("*?") != std::string::npos;
-    for (const std::string& entry :
-         pattern ? find_matching_files(name) : find_entries_named(name)) {
+    for (const std::string& entry : result_file_entries(name)) {
       if (!writable_regular_file(entry)) {
         add_file_fault(faults, entry,
                        "Die Ergebnisdatei " + entry + " kann nicht geschrieben werden.");
