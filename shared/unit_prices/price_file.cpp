@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "file_access.h"
 #include "input_readers.h"
+#include "price_value_checks.h"
 #include "text_files.h"
 
 namespace {
@@ -17,6 +20,36 @@ int label_lines_before(int number) {
   const bool opens_group = std::find(std::begin(group_openers), std::end(group_openers), number) !=
                            std::end(group_openers);
   return opens_group ? 2 : 1;
+}
+
+// The lines of the file as the reading takes them, up to its end: the
+// checked reading keeps no value line's text, and an empty one reads as 0.
+std::vector<std::string> lines_as_read() {
+  std::vector<std::string> lines;
+  open_file(price_file_name, file_mode::reading, price_file_number);
+  std::string text;
+  int line_number = 0;
+  while (peek_next_line(price_file_number, text, line_number) == next_line_state::line) {
+    lines.push_back(text);
+    line_input(price_file_number, text);
+  }
+  close_file(price_file_number);
+  return lines;
+}
+
+bool is_blank(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
+
+// An empty value line is no price of 0: a hole in the list would price the
+// cost estimates of its grade or trade at nothing.
+void gather_if_empty(const std::string& file_name, const std::vector<std::string>& lines,
+                     labelled_number& typed, input_faults& faults) {
+  const auto index = static_cast<std::size_t>(typed.line_number - 1);
+  if (!typed.read_cleanly || index >= lines.size() || !is_blank(lines[index])) return;
+  typed.read_cleanly = false;
+  faults.found.push_back({file_name, typed.line_number, typed.label,
+                          "ist leer - die Zahl eintragen, auch eine 0: eine leere Zeile gilt in "
+                          "der Preisliste nicht als 0",
+                          " "});
 }
 
 }  // namespace
@@ -41,15 +74,23 @@ void read_price_file(price_numbers& numbers, std::string& title) {
 
 void gather_price_file_faults(input_faults& faults) {
   if (!gather_optional_file_fault(price_file_name, faults)) return;
+  const std::vector<std::string> lines = lines_as_read();
   open_file(price_file_name, file_mode::reading, price_file_number);
+  const std::string file_name = open_file_name(price_file_number);
   std::string skipped;
   for (int line = 1; line <= 3; ++line) read_required_line(price_file_number, faults, skipped);
+  read_price_numbers numbers;
   for (int k = 1; k <= price_number_count; ++k) {
     // A group heading stands before the item's own label line.
     for (int heading = 1; heading < label_lines_before(k); ++heading) {
       read_required_line(price_file_number, faults, skipped);
     }
-    read_labelled_number(price_file_number, faults);
+    const std::size_t faults_before = faults.found.size();
+    labelled_number& typed = numbers[static_cast<std::size_t>(k)];
+    typed = read_labelled_number(price_file_number, faults);
+    // A line refused by the reading itself is named once.
+    if (faults.found.size() == faults_before) gather_if_empty(file_name, lines, typed, faults);
   }
   close_file(price_file_number);
+  gather_price_value_faults(file_name, numbers, faults);
 }

@@ -30,9 +30,11 @@ void read_price_file(price_numbers& numbers, std::string& title);
 
 // The faults of a price file that is there, for the program to refuse with
 // those of its input file: a file that cannot be read (no read permission,
-// a folder of its name), a value line that is not one number (named with
-// its line and label line, as a key line of "material.dat" is) and a file
-// that ends before its last number. A prices of 0.00 from a wrong line
-// would pass unseen into a cost estimate. A missing file is no fault here:
-// the run goes on with its error screens and prices of 0.
+// a folder of its name), a value line that is not one number or is empty
+// (named with its line and label line, as a key line of "material.dat" is),
+// a file that ends before its last number, and a factor, price or
+// surcharged price below 0 (price_value_checks.h). A price of 0.00 from a
+// wrong line, or a negative one, would pass unseen into a cost estimate. A
+// missing file is no fault here: the run goes on with its error screens and
+// prices of 0.
 void gather_price_file_faults(input_faults& faults);

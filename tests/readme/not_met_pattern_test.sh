@@ -118,6 +118,13 @@ set_line kv_trape.inp 11 5
 set_line kv_trape.inp 13 3
 run trapezoid_roof && expect_mark trapezoid_roof "lt.Hersteller"
 
+# Staircase under a live load of 60 kN/m2: no Q mesh of the table is large
+# enough for the bottom face, and the proposal names the placeholder mesh
+# (the bar set after it is still found in the table, so no "+ 999").
+fresh_folder
+set_line kv_trepp.inp 43 60
+run staircase && expect_mark staircase "Matte Q 9999 A"
+
 # The README's grep of corrected values finds the building sample's three
 # marks (two slab depths raised, "(korrigierte Eingabe)", and a footing
 # height, "--> Korrigierter Eingabewert!"), and not its heading "...

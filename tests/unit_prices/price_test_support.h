@@ -30,6 +30,16 @@ inline std::vector<std::string> price_list_lines(const price_numbers& numbers) {
   return lines;
 }
 
+// The line of Pk in the file's layout: 3 + 2k + g, g the numbers that open
+// a group up to k (P1 on line 5, P3 on 10, P94 on 199).
+inline int value_line_of(int k) {
+  int line = 3 + 2 * k;
+  for (const int opener : {2, 5, 31, 38, 42, 68, 75, 80}) {
+    if (opener <= k) ++line;
+  }
+  return line;
+}
+
 // The first `count` lines, each with CR LF.
 inline std::string file_text(const std::vector<std::string>& lines, std::size_t count) {
   std::string text;
