@@ -18,7 +18,7 @@ constexpr double uniform_load_deflection = 0.10416666666666667;
 // (E I), for a uniform load (M = q L^2 / 2) the exact q L^4 / (8 E I).
 constexpr double cantilever_deflection = 0.25;
 constexpr double steel_modulus = 210;  // GN/m2, over the concrete modulus in GN/m2
-constexpr double steel_raise = 1.25;   // on the required span steel
+constexpr double steel_raise = 1.25;   // on the required tension steel
 constexpr double cover_to_steel = 5;   // cm, effective depth h - 5
 constexpr double state2_max_share = 0.19;
 constexpr double state2_end_share = 0.37;
@@ -58,9 +58,10 @@ struct estimate_basis {
   real steel = 0;
 };
 
-// The governing span with its span moment and bottom steel; a cantilever
-// (the only span of a beam with a free end, where no span moment governs)
-// with the moment and the top steel at the support that holds it.
+// The governing span with its span moment and bottom steel. A cantilever
+// (the only span of a beam with a free end, whatever its span steel, or a
+// governing end span over a free end) has no span moment to speak of: it
+// takes the moment and the top steel at the support that holds it.
 estimate_basis basis_of_estimate(const beam_program& program) {
   const beam_model& model = program.model;
   const beam_values& beam = program.beam;
