@@ -69,22 +69,32 @@ void judge_span(const beam_model& model, const typed_beam_span& typed, int i,
         faults, typed.h,
         span + "Hoehe H = " + value_text(h) + " m ist unzulaessig: muss groesser als 0.06 m sein.");
   }
-  if (flange_reaches_depth(model, i) || (model.span_b_og[i] > 0 && !(model.span_h_og[i] >= 0))) {
+  // The flange depth is judged with or without a flange width (0 lists it
+  // all the same). A depth H or length L not above 0 is refused on its own
+  // line alone: a range it bounds would be empty, so the values it bounds
+  // are judged by their sign only.
+  const float h_og = model.span_h_og[i];
+  const std::string flange_depth = span + "H OG = " + value_text(h_og) + " m ist unzulaessig: ";
+  if (h > 0 && (flange_reaches_depth(model, i) || !(h_og >= 0))) {
     add_fault(faults, typed.h_og,
-              span + "H OG = " + value_text(model.span_h_og[i]) +
-                  " m ist unzulaessig: muss 0 bis unter H = " + value_text(h) + " m (" +
-                  line_of(typed.h) + ") sein.");
+              flange_depth + "muss 0 bis unter H = " + value_text(h) + " m (" + line_of(typed.h) +
+                  ") sein.");
+  } else if (!(h > 0) && !(h_og >= 0)) {
+    add_fault(faults, typed.h_og, flange_depth + "darf nicht negativ sein.");
   }
   const bool loaded = model.span_g_point[i] != 0 || model.span_q_point[i] != 0;
   const float x = model.span_x_point[i];
-  if (loaded && !(x >= 0 && x <= l)) {
+  const std::string point_load = span + "Einzellast bei x = " + value_text(x) + " m";
+  if (loaded && l > 0 && !(x >= 0 && x <= l)) {
     // Beyond the span the message is about the length and the position: it
     // stands on the first of them, the length's line, and names the other.
     const bool beyond = x > l;
     add_fault(faults, beyond ? typed.l : typed.x_point,
-              span + "Einzellast bei x = " + value_text(x) + " m" +
-                  (beyond ? " (" + line_of(typed.x_point) + ")" : "") +
+              point_load + (beyond ? " (" + line_of(typed.x_point) + ")" : "") +
                   " ist unzulaessig: erlaubt 0 bis L = " + value_text(l) + " m.");
+  } else if (loaded && !(l > 0) && !(x >= 0)) {
+    add_fault(faults, typed.x_point,
+              point_load + " ist unzulaessig: erlaubt ab 0 m (linkes Auflager).");
   }
 }
 

@@ -25,10 +25,12 @@ void refuse_faulty_beam_lines(const beam_program& program);
 // factor or area load of the transverse system (the span loads keep their
 // sign: a negative one acts upward); per span a length or web width not
 // above 0, a negative top-flange width (0: no flange), a total depth not
-// above 0.06 m, a flange depth below 0 or not below the total depth where a
-// top flange is entered (naming the depth's line), a point load placed
+// above 0.06 m, a flange depth below 0 or not below the total depth, with or
+// without a top flange (naming the depth's line), a point load placed
 // before the span, or beyond it (a message about the length and the
-// position: on the length's line, naming the other).
+// position: on the length's line, naming the other). A length or depth not
+// above 0 bounds nothing: the values it would bound are judged by their
+// sign alone.
 // Empty when the input can be designed.
 input_faults meaningless_beam_input_faults(const beam_program& program);
 

@@ -5,14 +5,18 @@
 
 namespace {
 
+bool depth_reached(float h_og, float entered_depth, double depth_factor) {
+  return !(compare_written_decimals(h_og, entered_depth, depth_factor) < 0);
+}
+
 bool flange_at(float b_og, float h_og, float entered_depth, double depth_factor) {
-  return b_og > 0 && !(compare_written_decimals(h_og, entered_depth, depth_factor) < 0);
+  return b_og > 0 && depth_reached(h_og, entered_depth, depth_factor);
 }
 
 }  // namespace
 
 bool flange_reaches_depth(const beam_model& model, int i) {
-  return flange_at(model.span_b_og[i], model.span_h_og[i], model.span_h[i], 1);
+  return depth_reached(model.span_h_og[i], model.span_h[i], 1);
 }
 
 std::vector<int> spans_with_flange_at_depth(const beam_model& model,

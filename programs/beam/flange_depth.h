@@ -11,8 +11,9 @@
 
 #include "beam_model.h"
 
-// True when span i has a top flange (B OG above 0) whose depth is not below
-// the span's total depth, both as entered.
+// True when the top-flange depth of span i is not below the span's total
+// depth, both as entered, whatever its flange width: the listing prints
+// the depth with a width of 0 as well.
 bool flange_reaches_depth(const beam_model& model, int i);
 
 // The spans 1..n whose flange is not shallower than the depth of the pass,

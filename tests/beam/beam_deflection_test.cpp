@@ -164,4 +164,93 @@ TEST_F(beam_deflection, the_din_1045_1_modulus_enters_both_states) {
   EXPECT_FLOAT_EQ(d.modular_ratio, 6.3636365f);
 }
 
+// A cantilever of 6 m, web 0.30 x 0.60 m, E 30e6, held by a support with
+// the characteristic moments -150 (max) and -200 kNm (min) and the top
+// steel As = 20 cm2; the span moment and span steel (0.5 kNm, 2 cm2) must
+// not enter. By hand: f = 200 x 36 / (4 x 30e6 x 0.0054) = 0.011111 m ->
+// 11 mm; rho = 20 x 1.25 / 1650 = 0.015152, base = 1.11111 / (7 x
+// 0.015152) = 10.476 cm: II max 19.9 -> 19, II end 9 x (3.8762 + 0.222) =
+// 36.88 -> 36; camber (33 + 38 + 36) / 6 x 1.1 = 19.6 -> 19, recommended;
+// rotation tan(0.011 / 3) = 0.003667, halved 0.00183.
+const std::vector<std::string> cantilever_lines = {
+    ruler_66, "DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 11  / 19  / 36 mm",
+    "Empfohlen UEBERHOEHUNG = 19 mm -> Auflager Verdrehung = 0.002rad", ruler_66, ""};
+
+TEST_F(beam_deflection, a_single_cantilever_takes_the_moment_and_top_steel_of_its_fixed_support) {
+  struct support_case {
+    const char* what;
+    float start, end;
+    int root;  // the fixed support
+  };
+  const std::vector<support_case> cases = {
+      {"fixed start, free end", support_fixed, support_free_end, 1},
+      {"free start, fixed end", support_free_end, support_fixed, 2},
+  };
+  for (const support_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    governing(0.5f, 2);
+    p_.model.beam_support_start = c.start;
+    p_.model.beam_support_end = c.end;
+    p_.result.sup_m_max[c.root] = -150;
+    p_.result.sup_m_min[c.root] = -200;
+    p_.beam.as_support[c.root] = 20;
+    p_.texts.ruler_66 = ruler_66;
+    const deflection_estimate d = estimate_deflection(p_);
+    EXPECT_EQ(d.deflection_state1, 11.0f);
+    EXPECT_EQ(d.deflection_state2_max, 19.0f);
+    EXPECT_EQ(d.deflection_state2_end, 36.0f);
+    EXPECT_EQ(d.camber_recommended, 19.0f);
+    EXPECT_EQ(written([this] { write_deflection_block(p_); }), crlf_lines(cantilever_lines));
+  }
+}
+
+TEST_F(beam_deflection, cantilever_ends_of_several_spans_are_named_whatever_span_governs) {
+  // Spans 6 / 6 / 6 m with support moments of -200 kNm at supports 2 and 3
+  // and 20 cm2 of top steel there; the span steel 12 cm2 and M = 230 kNm
+  // of the "state I of exactly 5 mm" case.
+  struct ends_case {
+    const char* what;
+    float start, end, governing;
+    std::vector<std::string> lines;  // between the rulers
+  };
+  const std::string inner = "DURCHBIEGUNG Feld 2 Zustand: I max.II End.II = 5  / 15  / 29 mm";
+  const std::string rotation = "Auflager Verdrehung = 0.002rad";
+  const std::string note_1 = "Kragarm Feld 1: Durchbiegung gesondert nachweisen";
+  const std::string note_3 = "Kragarm Feld 3: Durchbiegung gesondert nachweisen";
+  const std::vector<ends_case> cases = {
+      {"hinged ends: no note", support_hinged, support_hinged, 2, {inner, rotation}},
+      {"free start", support_free_end, support_hinged, 2, {inner, rotation, note_1}},
+      {"both ends free", support_free_end, support_free_end, 2, {inner, rotation, note_1, note_3}},
+      // A governing cantilever takes the moment and top steel of its
+      // support (the single cantilever's 11 / 19 / 36 above), never its
+      // span values, and keeps its note.
+      {"a governing cantilever",
+       support_hinged,
+       support_free_end,
+       3,
+       {"DURCHBIEGUNG Feld 3 Zustand: I max.II End.II = 11  / 19  / 36 mm",
+        "Empfohlen UEBERHOEHUNG = 19 mm -> Auflager Verdrehung = 0.002rad", note_3}},
+  };
+  for (const ends_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    prepare({6, 6, 6});
+    materials();
+    p_.model.beam_support_start = c.start;
+    p_.model.beam_support_end = c.end;
+    for (const int support : {2, 3}) {
+      p_.result.sup_m_min[support] = -200;
+      p_.beam.as_support[support] = 20;
+    }
+    p_.beam.span_gov_index = c.governing;
+    p_.beam.m_span_gov = 230;
+    p_.beam.as_span_gov = 12;
+    p_.texts.ruler_66 = ruler_66;
+    std::vector<std::string> lines = {ruler_66};
+    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+    lines.push_back(ruler_66);
+    lines.push_back("");
+    EXPECT_EQ(written([this] { write_deflection_block(p_); }), crlf_lines(lines));
+  }
+}
+
 }  // namespace

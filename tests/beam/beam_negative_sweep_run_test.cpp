@@ -65,17 +65,23 @@ const std::vector<negative_value_line> sample_lines = {
     {23, refused, "Zeile 23 (Zuschlag Nutzlast fuer Trennwaende q2 [kN/m2]):", "-0.75"},
     // Span 1, lines 25 to 43.
     {25, refused, "Zeile 25 (Feld 1: Stuetzweite L [m]):", "-5.00"},
+    // A point load on the span: the length bounds no position, its own
+    // message alone.
+    {25, refused, "Zeile 25 (Feld 1: Stuetzweite L [m]):", "-5.00", {{39, "10"}, {43, "1.0"}}},
     {27, refused, "Zeile 27 (Feld 1: Breite Obergurt B OG [m]):", "-1.00"},
     {29, refused, "Zeile 29 (Feld 1: Hoehe Obergurt H OG [m]):", "-0.16"},
-    {31, refused, "Zeile 31 (Feld 1: Stegbreite B [m]):", "-0.30"},
-    // The flange (line 29) is then as deep as the beam as well: its
-    // message stands before this one.
-    {33,
+    // Without a flange width the flange depth is judged all the same; with
+    // a negative width both lines are named.
+    {29, refused, "Zeile 29 (Feld 1: Hoehe Obergurt H OG [m]):", "-0.16", {{27, "0"}}},
+    {29,
      refused,
-     "Zeile 33 (Feld 1: Gesamthoehe H [m]):",
-     "-0.50",
-     {},
-     {"Zeile 29 (Feld 1: Hoehe Obergurt H OG [m]):"}},
+     "Zeile 29 (Feld 1: Hoehe Obergurt H OG [m]):",
+     "-0.16",
+     {{27, "-1.00"}},
+     {"Zeile 27 (Feld 1: Breite Obergurt B OG [m]):"}},
+    {31, refused, "Zeile 31 (Feld 1: Stegbreite B [m]):", "-0.30"},
+    // The depth bounds no flange depth: its own message alone.
+    {33, refused, "Zeile 33 (Feld 1: Gesamthoehe H [m]):", "-0.50"},
     {35, sign_kept, load_row(1, "     -1.00      0.00     15.95      6.05"), "-1"},
     {37, sign_kept, load_row(1, "      0.00     -1.00     16.95      5.05"), "-1"},
     {39, sign_kept, load_row(1, "     -1.00      0.00      0.00"), "-1"},
@@ -87,19 +93,13 @@ const std::vector<negative_value_line> sample_lines = {
      "Zeile 43 (Feld 1: Lage der Einzellast x [m] vom linken...):",
      "-1",
      {{39, "10.00"}}},
-    // Span 2, lines 45 to 63: its point load stands at 3 m, so a length
-    // of -6 puts it beyond the span too (a second message on line 45).
-    {45, refused, "Zeile 45 (Feld 2: Stuetzweite L [m]):", "-6.00", {}, {}, 2},
+    // Span 2, lines 45 to 63: its point load at 3 m is not judged against
+    // a length of -6 (the length's own message alone).
+    {45, refused, "Zeile 45 (Feld 2: Stuetzweite L [m]):", "-6.00"},
     {47, refused, "Zeile 47 (Feld 2: Breite Obergurt B OG [m]):", "-1.00"},
     {49, refused, "Zeile 49 (Feld 2: Hoehe Obergurt H OG [m]):", "-0.16"},
     {51, refused, "Zeile 51 (Feld 2: Stegbreite B [m]):", "-0.30"},
-    // As in span 1, the flange's message (line 49) stands before this one.
-    {53,
-     refused,
-     "Zeile 53 (Feld 2: Gesamthoehe H [m]):",
-     "-0.50",
-     {},
-     {"Zeile 49 (Feld 2: Hoehe Obergurt H OG [m]):"}},
+    {53, refused, "Zeile 53 (Feld 2: Gesamthoehe H [m]):", "-0.50"},
     // 16.95 + 1.50 = 18.45 with the span's g; 16.95 - 1.50 = 15.45.
     {55, sign_kept, load_row(2, "     -1.50      0.00     15.45      6.05"), "-1.50"},
     {57, sign_kept, load_row(2, "      1.50     -1.00     18.45      5.05"), "-1"},
@@ -114,13 +114,7 @@ const std::vector<negative_value_line> sample_lines = {
     {67, refused, "Zeile 67 (Feld 3: Breite Obergurt B OG [m]):", "-1.00"},
     {69, refused, "Zeile 69 (Feld 3: Hoehe Obergurt H OG [m]):", "-0.16"},
     {71, refused, "Zeile 71 (Feld 3: Stegbreite B [m]):", "-0.30"},
-    // As in span 1, the flange's message (line 69) stands before this one.
-    {73,
-     refused,
-     "Zeile 73 (Feld 3: Gesamthoehe H [m]):",
-     "-0.50",
-     {},
-     {"Zeile 69 (Feld 3: Hoehe Obergurt H OG [m]):"}},
+    {73, refused, "Zeile 73 (Feld 3: Gesamthoehe H [m]):", "-0.50"},
     {75, sign_kept, load_row(3, "     -1.00      0.00     15.95      6.05"), "-1"},
     {77, sign_kept, load_row(3, "      0.00     -1.00     16.95      5.05"), "-1"},
     {79, sign_kept, load_row(3, "     -1.00      0.00      0.00"), "-1"},

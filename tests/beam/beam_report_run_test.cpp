@@ -410,16 +410,16 @@ TEST_F(beam_report_run, the_governing_values_of_pass_111_reach_the_hand_over_fil
                                       " 59.41406 ", " 59.41406 ", " 6 ", " 6 "}));
 }
 
-TEST_F(beam_report_run, float_noise_of_a_cantilever_span_moment_counts_as_no_moment) {
-  // Guards the deflection of a span whose moment is float noise (a
-  // zero-shear point just inside the span, printed 0.00): it takes the path
-  // of a zero moment instead of dividing the noise by a steel ratio of the
-  // same noise. One span of 6.5 m, fixed at the start and free at the end,
-  // web 0.33 x 0.25 m, g 10, q 28.48 kN/m, no transverse load, DIN 1045-1.
-  // By hand the cantilever's span moment is 0 (its largest value lies at
-  // the free end): states I and II max 0; II end the shrinkage alone,
-  // 9 x 37e-6 x 650^2 / 25 = 9 x 0.6253 = 5.63 -> 5 mm; camber 5 / 6 x 1.1
-  // = 0.9 -> 0; rotation tan(0) = 0.
+TEST_F(beam_report_run, a_cantilever_takes_its_fixed_end_moment_not_its_span_moment) {
+  // Guards the deflection of a cantilever, whose span moment is 0 (its
+  // largest value lies at the free end, or float noise just inside): it is
+  // estimated from the moment at the fixed support, not printed 0. One span
+  // of 6.5 m, fixed at the start and free at the end, web 0.33 x 0.25 m,
+  // g 10, q 28.48 kN/m, no transverse load, DIN 1045-1 C 30/37 (Ecm 33 000
+  // 000 kN/m2). By hand: self weight 0.0825 x 25 = 2.0625, w = 40.5425
+  // kN/m, M = 40.5425 x 6.5^2 / 2 = 856.46 kNm, I = 0.33 x 0.25^3 / 12 =
+  // 4.296875e-4 m4, f = M L^2 / (4 E I) = 36185.45 / 56718.75 = 0.63798 m
+  // -> 637 mm (the old estimate from the span moment gave 0).
   beam_input in;
   in.a = "0";
   in.start = "2";
@@ -429,11 +429,10 @@ TEST_F(beam_report_run, float_noise_of_a_cantilever_span_moment_counts_as_no_mom
   const auto block = std::find(lines.begin(), lines.end(),
                                "Kragarm rechts    1      0.00      6.50      0.00      0.00");
   ASSERT_NE(block, lines.end());
-  ASSERT_GE(lines.end() - block, 4);
-  EXPECT_EQ(std::vector<std::string>(block + 1, block + 4),
-            (std::vector<std::string>{
-                ruler_66, "DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 0  / 0  / 5 mm",
-                "Auflager Verdrehung = 0.000rad"}));
+  ASSERT_GE(lines.end() - block, 3);
+  EXPECT_EQ(*(block + 1), ruler_66);
+  EXPECT_EQ((block + 2)->rfind("DURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 637  / ", 0), 0u)
+      << *(block + 2);
 }
 
 // Two spans of 6 m, hinged ends, no transverse load, DIN 1045-1 C 30/37
@@ -502,16 +501,15 @@ TEST_F(beam_report_run, an_inner_support_lists_the_side_that_needs_more_stirrups
 TEST_F(beam_report_run, a_shrinkage_deflection_of_exactly_333_mm_is_not_cut_to_332) {
   // Guards the whole-millimetre cut of a deflection whose exact decimal
   // value is whole: the double constants 37e-6 and 0.9 lie just off their
-  // decimal values, and the product came out a hair below 333. A cantilever
-  // of 50 m, fixed at the start, web 0.30 x 0.25 m, self weight only: its
-  // span moment is 0, so II end is the shrinkage alone, 9 x 37e-6 x 5000^2
-  // / 25 = 9 x 37 = 333 mm exactly; camber 333 / 6 x 1.1 = 61.05 -> 61, but
-  // state I 0 gives no camber line.
+  // decimal values, and the product came out a hair below 333. One hinged
+  // span of 50 m, web 0.30 x 0.25 m, its self weight 0.075 x 25 = 1.875
+  // kN/m lifted by g = -1.875 kN/m: no load, a span moment of 0, so II end
+  // is the shrinkage alone, 9 x 37e-6 x 5000^2 / 25 = 9 x 37 = 333 mm
+  // exactly; camber 333 / 6 x 1.1 = 61.05 -> 61, but state I 0 gives no
+  // camber line.
   beam_input in;
   in.a = "0";
-  in.start = "2";
-  in.end = "0";
-  in.spans = {span_input{.l = "50", .b = ".3", .h = ".25"}};
+  in.spans = {span_input{.l = "50", .b = ".3", .h = ".25", .g_add = "-1.875"}};
   const std::string listing = run(in, false, std::string::npos);
   EXPECT_NE(listing.find("\r\nDURCHBIEGUNG Feld 1 Zustand: I max.II End.II = 0  / 0  / 333 mm\r\n"
                          "Auflager Verdrehung = 0.000rad\r\n"),

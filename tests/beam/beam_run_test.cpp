@@ -542,6 +542,60 @@ const std::vector<refusal_case> refusal_cases = {
           [](beam_input& in) { in.spans[1].b_og = "-1.2", in.spans[1].h_og = "0.16"; }),
      {"Zeile 47 (B OG [m]): Feld 2: B OG = -1.2 m ist unzulaessig: darf nicht negativ sein (0 "
       "ohne Obergurt)."}},
+    // Without a flange width the flange depth is listed all the same: it
+    // is judged as with a flange, and a negative width does not hide it.
+    {"negative flange depth without a flange",
+     with(two_spans(), [](beam_input& in) { in.spans[0].h_og = "-0.16"; }),
+     {"Zeile 29 (H OG [m]): Feld 1: H OG = -0.16 m ist unzulaessig: muss 0 bis unter H = 0.5 m "
+      "(Zeile 33) sein."}},
+    // 0.5 against H 0.5 by their decimals; 0.51 above it.
+    {"flange depth at the depth without a flange",
+     with(two_spans(), [](beam_input& in) { in.spans[1].h_og = "0.5"; }),
+     {"Zeile 49 (H OG [m]): Feld 2: H OG = 0.5 m ist unzulaessig: muss 0 bis unter H = 0.5 m "
+      "(Zeile 53) sein."}},
+    {"flange depth above the depth without a flange",
+     with(two_spans(), [](beam_input& in) { in.spans[1].h_og = "0.51"; }),
+     {"Zeile 49 (H OG [m]): Feld 2: H OG = 0.51 m ist unzulaessig: muss 0 bis unter H = 0.5 m "
+      "(Zeile 53) sein."}},
+    {"negative flange width and depth",
+     with(two_spans(),
+          [](beam_input& in) { in.spans[1].b_og = "-1.2", in.spans[1].h_og = "-0.16"; }),
+     {"Zeile 47 (B OG [m]): Feld 2: B OG = -1.2 m ist unzulaessig: darf nicht negativ sein (0 "
+      "ohne Obergurt).",
+      "Zeile 49 (H OG [m]): Feld 2: H OG = -0.16 m ist unzulaessig: muss 0 bis unter H = 0.5 m "
+      "(Zeile 53) sein."}},
+    // A depth not above 0 bounds no flange: its own message alone, and a
+    // negative flange depth by its sign.
+    {"negative depth under a flange",
+     with(two_spans(),
+          [](beam_input& in) {
+            in.spans[0].b_og = "1.2", in.spans[0].h_og = "0.16", in.spans[0].h = "-0.5";
+          }),
+     {"Zeile 33 (H [m]): Feld 1: Hoehe H = -0.5 m ist unzulaessig: muss groesser als 0.06 m "
+      "sein."}},
+    {"zero depth and a negative flange depth",
+     with(two_spans(), [](beam_input& in) { in.spans[0].h_og = "-0.16", in.spans[0].h = "0"; }),
+     {"Zeile 29 (H OG [m]): Feld 1: H OG = -0.16 m ist unzulaessig: darf nicht negativ sein.",
+      "Zeile 33 (H [m]): Feld 1: Hoehe H = 0 m ist unzulaessig: muss groesser als 0.06 m "
+      "sein."}},
+    // A length not above 0 bounds no point load: its own message alone, and
+    // a position before the span by its sign.
+    {"negative length under a point load",
+     with(two_spans(),
+          [](beam_input& in) {
+            in.spans[0].l = "-6", in.spans[0].g_point = "10", in.spans[0].x_point = "1.0";
+          }),
+     {"Zeile 25 (L [m]): Feld 1: Stuetzweite L = -6 m ist unzulaessig: muss groesser als 0 "
+      "sein."}},
+    {"zero length and a point load before it",
+     with(two_spans(),
+          [](beam_input& in) {
+            in.spans[1].l = "0", in.spans[1].q_point = "5", in.spans[1].x_point = "-1";
+          }),
+     {"Zeile 45 (L [m]): Feld 2: Stuetzweite L = 0 m ist unzulaessig: muss groesser als 0 "
+      "sein.",
+      "Zeile 63 (x [m]): Feld 2: Einzellast bei x = -1 m ist unzulaessig: erlaubt ab 0 m (linkes "
+      "Auflager)."}},
     {"point load beyond the span",
      with(two_spans(),
           [](beam_input& in) { in.spans[1].g_point = "10", in.spans[1].x_point = "6.5"; }),

@@ -105,6 +105,12 @@ set_line kv_dlt.inp 53 0.35
 set_line kv_dlt.inp 73 0.35
 run beam && expect_mark beam "Bauteilhoehe vergroessern !"
 
+# Beam of the sample with a free start: span 1 is a cantilever, whose
+# deflection the estimate of the governing span does not cover.
+fresh_folder
+set_line kv_dlt.inp 9 0
+run beam && expect_mark beam "Kragarm Feld 1: Durchbiegung gesondert nachweisen"
+
 # Bearing of the sample with a rotation of 2 degrees (class 0.035 rad):
 # most types take less and their proposals say the class was reduced.
 fresh_folder
