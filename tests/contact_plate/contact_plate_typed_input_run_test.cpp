@@ -367,12 +367,16 @@ TEST_F(contact_plate_typed_input_run, what_the_automatic_enlargement_changed_is_
 
 TEST_F(contact_plate_typed_input_run, hand_over_values_are_the_canopys_and_carry_no_mark) {
   // Both hand-over files with a plate 400 wide in the 300 mm section, 4
-  // rows, automatic off: the width is cut to 300; edge 60 (margin 0), axis
-  // 48, INT((200 - 120) / 48) + 1 = 2 rows fit: 4 -> 2. The same
-  // corrections as from the input file, listed without a mark.
+  // rows: the width is cut to 300; edge 60 (margin 0), axis 48,
+  // INT((200 - 120) / 48) + 1 = 2 rows fit: 4 -> 2. The same corrections
+  // as from the input file, listed without a mark. Loads small enough that
+  // the first cycle's studs hold (Max T = 1 / 4 = 0.25 kN below Zul T), so
+  // that the automatic design, on as the canopy writes it, changes nothing.
   std::vector<std::string> handover = handover_lines(2);
+  handover[4] = " 1 ";     // line 5, moment
+  handover[5] = " 1 ";     // line 6, shear
+  handover[6] = " .5 ";    // line 7, horizontal force
   handover[10] = " 400 ";  // line 11, plate width
-  handover[18] = " 0 ";    // line 19, automatic dimensioning
   folder_.write_file("KP2max.wll", crlf_lines(handover));
   folder_.write_file("KP2min.wll", crlf_lines(handover));
   std::array<std::string, 18> values = base_values;
