@@ -144,8 +144,11 @@ TEST_F(contact_plate_design_run, absurd_loads_end_normally_with_the_verdicts_of_
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_GT(proofs(result), 0);
     EXPECT_TRUE(listing_holds({"Beton-Spannung zu gross, Plattengroesse NEU waehlen !", ""}));
+    // The 12 mm typed: with automatic design off the 80 mm plate is a
+    // correction of it, marked.
     EXPECT_TRUE(
-        listing_holds({"Vorgabe der Platten - Dicke (mm)        =  80 ",
+        listing_holds({std::string("Vorgabe der Platten - Dicke (mm)        =  80 ") +
+                           (std::string(automatic) == "0" ? "(korrigierte Eingabe)" : ""),
                        "            =================================",
                        "Platten - Dicke nicht ausreichend, Plattengroesse NEU waehlen !", ""}));
     EXPECT_TRUE(
