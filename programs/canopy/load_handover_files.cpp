@@ -34,7 +34,8 @@ wll_record handover_start_record(const canopy_values& canopy, const std::string&
   r.wll_stud_diameter = 12;
   r.wll_studs_per_row = 2;
   r.wll_stud_rows = 2;
-  r.wll_stud_length = stored(static_cast<long double>(canopy.precast_section_depth) - 100);
+  r.wll_stud_length =
+      stored(static_cast<long double>(canopy.precast_section_depth) - stud_length_allowance);
   r.wll_stud_projection = 0;
   r.wll_plate_thickness = 12;
   // GCC 12: a one-letter text assigned as a character (cmake/gcc12_work_arounds.md).

@@ -1,7 +1,9 @@
 // The program state of one run of the contact-plate program: the shared
-// frame and material values, the one record of the load hand-over files and
+// frame and material values, the records of the load hand-over files and
 // the plate's own values.
 #pragma once
+
+#include <array>
 
 #include "contact_plate_values.h"
 #include "input_faults.h"
@@ -34,7 +36,9 @@ struct contact_plate_program {
   working_material_set working;
   project_header project;
   input_file_head head;
-  wll_record handover;  // the pass files are read into it, one after the other
+  // The load hand-over files of passes 1 to 3, all read (and checked) before
+  // the first pass.
+  std::array<wll_record, 3> handover;
   contact_plate_values plate;
   input_faults faults;  // of "material.dat" and "kv_konta.inp", refused together
   typed_input_lines typed;

@@ -31,10 +31,11 @@ enum class stud_design_stop {
 // A typed value that the design of a pass replaced before any automatic
 // enlargement or choice of its own (the plate thickness before it is chosen
 // from its table, the rest in the first cycle): a negative value taken by its
-// magnitude, a plate
-// side below 100 mm, wider than its section or too small for two studs,
-// fewer than 2 or more studs than fit, a stud shorter than 5 d. A typed 0 is
-// a value left out, whose replacement is its default: no correction.
+// magnitude, a plate side below 100 mm, wider than its section or too small
+// for two studs, fewer than 2 or more studs than fit, a stud shorter than
+// 5 d; with automatic dimensioning off, the plate thickness as chosen. A
+// typed 0 is a value left out, whose replacement is its default: no
+// correction.
 struct input_correction {
   bool made = false;
   float value = 0;        // what the design made of the typed value
@@ -176,8 +177,8 @@ inline bool is_handover_run(const contact_plate_values& plate) {
 
 // Whether the listing shows `listed` as a corrected input: the design
 // corrected the typed value to it, and the design still holds it (a value
-// the automatic enlargement or the thickness table changed from a positive
-// typed value is a result). A value typed negative is marked whatever the
+// the automatic enlargement or, with it on, the thickness table changed
+// from a positive typed value is a result). A value typed negative is marked whatever the
 // design listed for it: no listed value is the one typed. Only what was
 // typed into "kv_konta.inp" counts; the hand-over files are the canopy's.
 inline bool lists_corrected_input(const contact_plate_values& plate,

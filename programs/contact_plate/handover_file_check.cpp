@@ -1,56 +1,91 @@
 #include "handover_file_check.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 #include "contact_plate_refusal.h"
 #include "file_access.h"
-#include "input_faults.h"
+#include "handover_value_refusal.h"
 #include "input_refusal.h"
-#include "text_files.h"
+#include "plate_input.h"
+#include "refusal_texts.h"
 #include "value_line_check.h"
 #include "wll_file.h"
 
 namespace {
 
-// Line 2 of a readable "KP2min.wll", read as the pass reads it (after the
-// title line, one number); a file that ends before it gives 0, without an
-// error screen here: the pass reports its short file itself.
-float canopy_system_type_of_kp2_min() {
-  const int file_number = free_file_number();
-  open_file(kp2_min_file_name, file_mode::reading, file_number);
-  float system_type = 0;
-  std::string title;
-  if (!end_of_file(file_number)) line_input(file_number, title);
-  if (!end_of_file(file_number)) system_type = input_number(file_number);
-  close_file(file_number);
-  return system_type;
-}
+constexpr float last_suspended_system_type = 6;
 
-}  // namespace
+// The load hand-over files that input mode 1 would read and cannot, each
+// list in pass order.
+struct unusable_handover_files {
+  // Not in the program folder: "KP2max.wll" and "KP2min.wll" always, and
+  // "KP1max.wll" where line 2 of a readable "KP2min.wll" (the canopy's
+  // system type) is a suspended type, 4 to 6.
+  std::vector<std::string> missing;
+  // In the folder but not open for reading (an unreadable "KP2min.wll"
+  // leaves the need of "KP1max.wll" open: it is not looked at).
+  std::vector<std::string> unreadable;
 
-unusable_handover_files find_unusable_handover_files() {
+  bool empty() const { return missing.empty() && unreadable.empty(); }
+};
+
+struct handover_file_check {
   unusable_handover_files files;
-  const auto look_at = [&files](const char* name) {
-    switch (data_file_access(name)) {
-      case file_access::missing:
-        files.missing.emplace_back(name);
-        return false;
-      case file_access::unreadable:
-        files.unreadable.emplace_back(name);
-        return false;
-      case file_access::readable:
-        break;
-    }
-    return true;
-  };
-  look_at(kp2_max_file_name);
-  if (look_at(kp2_min_file_name) &&
-      canopy_system_type_of_kp2_min() >= first_suspended_system_type) {
-    look_at(kp1_max_file_name);
-  }
-  return files;
+  // Of the files that were read, in pass order and line order: each a fault
+  // of its file with its whole message ("Lastdatei KP2max.wll, Zeile 3:
+  // ..."), a line that does not hold what the format says (read_wll_file)
+  // or a value refused (handover_value_refusal.h).
+  input_faults content;
+};
+
+// Whether the canopy of a file's clean line 2 is suspended, so that the
+// passes go on to "KP1max.wll".
+bool needs_upper_plate(const wll_record& kp2_min, const wll_clean_lines& clean) {
+  const auto type_line = static_cast<std::size_t>(wll_line_number(&wll_record::canopy_system_type));
+  return clean.at(type_line) && kp2_min.canopy_system_type >= first_suspended_system_type &&
+         kp2_min.canopy_system_type <= last_suspended_system_type;
 }
 
+// Notes a file that the passes need and cannot read; true when it can be read.
+bool can_read(const char* name, unusable_handover_files& files) {
+  switch (data_file_access(name)) {
+    case file_access::missing:
+      files.missing.emplace_back(name);
+      return false;
+    case file_access::unreadable:
+      files.unreadable.emplace_back(name);
+      return false;
+    case file_access::readable:
+      break;
+  }
+  return true;
+}
+
+// Reads one file into `record`, its faulty lines and refused values gathered
+// into `faults` as messages of the file, in line order; returns which lines
+// read cleanly.
+wll_clean_lines read_and_check(const char* name, wll_record& record, input_faults& faults) {
+  input_faults of_file;
+  const wll_clean_lines clean = read_wll_file(name, record, of_file);
+  add_refused_handover_values(record, name, clean, of_file);
+  std::stable_sort(
+      of_file.found.begin(), of_file.found.end(),
+      [](const input_fault& a, const input_fault& b) { return a.line_number < b.line_number; });
+  for (const input_fault& fault : of_file.found) {
+    add_file_fault(faults, name, handover_fault_message(fault));
+  }
+  return clean;
+}
+
+// The messages for the files that cannot be read (not empty), each
+// beginning with the line of "kv_konta.inp" or the files it concerns: on the
+// input mode's line, that input mode 1 reads the canopy's loads; which files
+// lack, with why KP1max.wll is needed and that a canopy run in the same
+// folder writes them; then each file that cannot be read.
 std::vector<std::string> unusable_handover_file_lines(const unusable_handover_files& files,
                                                       const labelled_number& input_mode) {
   std::vector<std::string> lines = {
@@ -74,8 +109,47 @@ std::vector<std::string> unusable_handover_file_lines(const unusable_handover_fi
   return lines;
 }
 
-void refuse_unusable_handover_files(const labelled_number& input_mode) {
-  const unusable_handover_files files = find_unusable_handover_files();
-  if (files.empty()) return;
-  refuse_input(contact_plate_refusal(), unusable_handover_file_lines(files, input_mode));
+// The last message of a refusal of a file's content: the canopy writes the
+// files from "kv_vorda.inp", so that is where to change a value, and a
+// canopy run writes them anew.
+std::string handover_source_line() {
+  return std::string("Die Lastdateien schreibt das Vordachprogramm aus ") + canopy_input_file_name +
+         ": die Eingabe dort aendern und das Vordachprogramm erneut rechnen lassen.";
+}
+
+// Reads the files that the passes would read into `records` (pass 1 to 3)
+// and gathers what is wrong with them; a file that is missing or cannot be
+// read leaves its record as it was.
+handover_file_check check_handover_files(std::array<wll_record, 3>& records) {
+  handover_file_check check;
+  if (can_read(kp2_max_file_name, check.files)) {
+    read_and_check(kp2_max_file_name, records[0], check.content);
+  }
+  // A "KP2min.wll" that cannot be read leaves the need of "KP1max.wll" open.
+  if (!can_read(kp2_min_file_name, check.files)) return check;
+  const wll_clean_lines kp2_min_clean =
+      read_and_check(kp2_min_file_name, records[1], check.content);
+  if (needs_upper_plate(records[1], kp2_min_clean) && can_read(kp1_max_file_name, check.files)) {
+    read_and_check(kp1_max_file_name, records[2], check.content);
+  }
+  return check;
+}
+
+}  // namespace
+
+void read_and_check_handover_files(contact_plate_program& program) {
+  const handover_file_check check = check_handover_files(program.handover);
+  input_faults faults;
+  if (!check.files.empty()) {
+    for (const std::string& line :
+         unusable_handover_file_lines(check.files, program.typed.input_mode)) {
+      add_file_fault(faults, contact_plate_input_name, line);
+    }
+  }
+  if (!check.content.found.empty()) {
+    faults.found.insert(faults.found.end(), check.content.found.begin(), check.content.found.end());
+    // The files are the canopy's: the refusal ends where to change them.
+    add_file_fault(faults, faults.found.back().file_name, handover_source_line());
+  }
+  refuse_input_if_faulty(contact_plate_refusal(), faults);
 }

@@ -1,36 +1,21 @@
-// The load hand-over files of the canopy that input mode 1 reads, checked
-// before the first pass.
+// The load hand-over files of the canopy that input mode 1 reads: all of
+// them read and checked before the first pass, so that one refusal names
+// every fault of every file and no pass designs from a file that is
+// missing, cut short, or holds what the canopy never writes.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "contact_plate_program.h"
 
-#include "input_readers.h"
-
-// The load hand-over files that input mode 1 would read and cannot, each
-// list in pass order.
-struct unusable_handover_files {
-  // Not in the program folder: "KP2max.wll" and "KP2min.wll" always, and
-  // "KP1max.wll" where line 2 of a readable "KP2min.wll" (the canopy's
-  // system type, read as pass 2 reads it) is 4 or more.
-  std::vector<std::string> missing;
-  // In the folder but not open for reading (an unreadable "KP2min.wll"
-  // leaves the need of "KP1max.wll" open: it is not looked at).
-  std::vector<std::string> unreadable;
-
-  bool empty() const { return missing.empty() && unreadable.empty(); }
-};
-unusable_handover_files find_unusable_handover_files();
-
-// The messages for the files (not empty), each beginning with the line of
-// "kv_konta.inp" or the files it concerns: on the input mode's line, that
-// input mode 1 reads the canopy's loads; which files lack, with why
-// KP1max.wll is needed and that a canopy run in the same folder writes
-// them; then each file that cannot be read.
-std::vector<std::string> unusable_handover_file_lines(const unusable_handover_files& files,
-                                                      const labelled_number& input_mode);
-
-// Input mode 1 (typed on `input_mode`'s line): refuses the run before the
-// first pass when a file it would read is missing or cannot be read, so
-// that no pass is designed with loads of 0 after one error screen per read.
-void refuse_unusable_handover_files(const labelled_number& input_mode);
+// Input mode 1 (typed on program.typed.input_mode's line), before the first
+// pass: reads every file the passes need into program.handover ("KP2max.wll",
+// "KP2min.wll", and "KP1max.wll" where line 2 of a "KP2min.wll" that reads
+// cleanly is a suspended type, 4 to 6), and refuses the run in one refusal
+// (exit 2, results removed) when any of them is missing or cannot be read,
+// holds a faulty line (read_wll_file) or a refused value
+// (handover_value_refusal.h). The messages of the files that cannot be
+// read come first, as faults of "kv_konta.inp" on the input mode's line;
+// then each file's in pass and line order ("Lastdatei KP2max.wll, Zeile 3:
+// ..."), and, where a file's content was refused, that the canopy writes
+// the files from "kv_vorda.inp": change it there and run the canopy again.
+// Returns when every pass may be designed.
+void read_and_check_handover_files(contact_plate_program& program);

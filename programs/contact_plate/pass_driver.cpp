@@ -1,12 +1,11 @@
 #include "pass_driver.h"
 
-#include <array>
+#include <cstddef>
 
 #include "anchorage_weld_listing.h"
 #include "contact_plate_refusal.h"
 #include "fillet_weld.h"
 #include "handover_file_check.h"
-#include "handover_value_refusal.h"
 #include "load_stud_listing.h"
 #include "pass_listing.h"
 #include "pass_loads.h"
@@ -19,19 +18,8 @@
 
 namespace {
 
-struct handover_pass {
-  float pass_number;
-  const char* file_name;
-};
-
-// Lower plate KP2 under the MAX and the MIN loads, upper plate KP1 of a
-// suspended canopy under the MAX loads.
-constexpr std::array<handover_pass, 3> handover_passes = {{
-    {1, kp2_max_file_name},
-    {2, kp2_min_file_name},
-    {3, kp1_max_file_name},
-}};
-
+// Passes 1 and 2: lower plate KP2 under the MAX and the MIN loads; pass 3:
+// upper plate KP1 of a suspended canopy under the MAX loads.
 constexpr float suspended_canopy_pass = 3;
 
 }  // namespace
@@ -57,14 +45,14 @@ void run_pass_body(contact_plate_program& program) {
 
 void pass_driver(contact_plate_program& program) {
   contact_plate_values& plate = program.plate;
-  for (const handover_pass& pass : handover_passes) {
-    if (pass.pass_number == suspended_canopy_pass &&
+  for (std::size_t pass = 0; pass < program.handover.size(); ++pass) {
+    const auto pass_number = static_cast<float>(pass + 1);
+    if (pass_number == suspended_canopy_pass &&
         !(plate.canopy_system_type >= first_suspended_system_type)) {
       return;
     }
-    plate.pass_number = pass.pass_number;
-    read_pass_loads(program, pass.file_name);
-    refuse_unusable_handover_values(program.handover, pass.file_name);
+    plate.pass_number = pass_number;
+    take_handover_values(program.handover[pass], plate);
     run_pass_body(program);
   }
 }
@@ -73,7 +61,7 @@ void run_design_passes(contact_plate_program& program) {
   // Once the input (and the hand-over files it names) are checked, the
   // results must be writable before the first pass designs.
   if (is_handover_run(program.plate)) {
-    refuse_unusable_handover_files(program.typed.input_mode);
+    read_and_check_handover_files(program);
     refuse_unless_results_writable(contact_plate_refusal());
     pass_driver(program);
   } else {

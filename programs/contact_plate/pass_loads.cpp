@@ -35,10 +35,3 @@ void take_handover_values(const wll_record& record, contact_plate_values& plate)
   for (const auto& [from, to] : handover_numbers) plate.*to = record.*from;
   plate.stud_end_type = record.wll_end_type;
 }
-
-void read_pass_loads(contact_plate_program& program, const char* file_name) {
-  program.handover.wll_title = program.plate.wll_title;
-  program.handover.wll_end_type = program.plate.stud_end_type;
-  read_wll_file(file_name, program.handover);
-  take_handover_values(program.handover, program.plate);
-}

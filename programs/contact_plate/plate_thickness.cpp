@@ -101,6 +101,11 @@ void choose_plate_thickness(contact_plate_values& plate) {
     plate.plate_thickness = stored(required_whole);
   }
   plate.plate_thickness = standard_plate_thickness(plate.plate_thickness);
+  // With automatic dimensioning off the plate is the one typed: a thickness
+  // the rules above changed is a correction of it, not a design result.
+  if (plate.auto_dimensioning_code != automatic_enlargement_on) {
+    plate.corrections.plate_thickness = correction_of(typed_thickness, plate.plate_thickness);
+  }
   // The same test on the final plate: only 80 mm can fall short of it.
   plate.plate_thickness_insufficient = plate.plate_thickness == thickest_standard_plate &&
                                        required_whole > with_margin(plate.plate_thickness);

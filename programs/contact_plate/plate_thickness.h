@@ -17,5 +17,7 @@ float standard_plate_thickness(float plate_thickness);
 // standard thickness: a given thickness stays while 1.1 x it reaches the
 // integer part of the required one. plate_thickness_insufficient marks an 80 mm
 // plate whose requirement lies beyond that rule too. A negative given
-// thickness counts by its magnitude, noted in corrections.plate_thickness.
+// thickness counts by its magnitude, noted in corrections.plate_thickness;
+// with automatic dimensioning off, so is any change of a given thickness
+// other than 0 (a typed 15 mm that the requirement makes 25 mm).
 void choose_plate_thickness(contact_plate_values& plate);

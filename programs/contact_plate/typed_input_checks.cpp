@@ -16,9 +16,6 @@ constexpr float file_input_mode = 0;
 constexpr float automatic_yes = 1;
 constexpr float automatic_no = 0;
 
-constexpr char straight_answer[] = "g";
-constexpr char angled_answer[] = "w";
-
 // Each fault is one of "kv_konta.inp", on the line of the value it refuses.
 void add_fault(input_faults& faults, const labelled_number& typed, const std::string& reason) {
   add_value_fault(faults, contact_plate_input_name, typed, reason);
@@ -59,11 +56,11 @@ void check_count(input_faults& faults, const labelled_number& typed, const char*
   }
 }
 
+}  // namespace
+
 bool is_stud_end_choice(const std::string& answer) {
   return answer.empty() || answer == straight_answer || answer == angled_answer;
 }
-
-}  // namespace
 
 input_faults typed_input_faults(const typed_input_lines& typed) {
   input_faults faults;
@@ -79,8 +76,7 @@ input_faults typed_input_faults(const typed_input_lines& typed) {
   check_count(faults, typed.studs_per_row, studs_per_row_words);
   check_count(faults, typed.stud_rows, stud_rows_words);
   if (!is_stud_end_choice(answer_word(typed.stud_end_type.text))) {
-    add_text_fault(faults, contact_plate_input_name, typed.stud_end_type,
-                   "zulaessig sind g (gerade) und w (abgewinkelt)");
+    add_text_fault(faults, contact_plate_input_name, typed.stud_end_type, stud_end_choices);
   }
   const float automatic = typed.auto_input.value;
   if (automatic != automatic_yes && automatic != automatic_no) {

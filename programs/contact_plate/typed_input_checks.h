@@ -7,12 +7,21 @@
 // 100. A section width or depth other than 0 is at least 100 mm, and a stud
 // diameter other than 0 one of the diameters made (by its magnitude): the
 // design would otherwise take a larger section or a 12 mm stud. 0 leaves
-// either to the design's default. In input mode 1 the design takes every other value from the
-// hand-over files, so only the mode itself is checked.
+// either to the design's default. In input mode 1 the design takes every
+// other value from the hand-over files, so only the mode itself is checked.
 #pragma once
+
+#include <string>
 
 #include "contact_plate_program.h"
 #include "input_faults.h"
+
+// The stud end's answers: "g", "w" or empty (answer_word of the text, so in
+// any letter case), and the words that list them.
+inline constexpr char straight_answer[] = "g";
+inline constexpr char angled_answer[] = "w";
+inline constexpr char stud_end_choices[] = "zulaessig sind g (gerade) und w (abgewinkelt)";
+bool is_stud_end_choice(const std::string& answer);
 
 // The faults of "kv_konta.inp", each on the line of the value it refuses;
 // none when the file may be designed.

@@ -29,11 +29,13 @@
 // number's plain text form (a blank or "-", at most 7 significant digits)
 // and one blank, so every number reads back whole as its printed value.
 // Both routines work on file number 2, which must be free, and leave it
-// closed; every failing file operation goes to the run-time error handler
-// and the routine carries on with its next line.
+// closed.
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "input_faults.h"
 
 // The three files of one canopy run. "KP1max.wll" is written only for a
 // suspended canopy and not deleted by a run that designs: a reader takes it
@@ -72,20 +74,52 @@ struct wll_record {
   float wll_auto = 0;               // line 19
 };
 
+inline constexpr int wll_line_count = 19;
+inline constexpr int wll_end_type_line = 18;  // the text field among the numbers
+
 // The line of a number field in the file, 2 to 17 or 19, so that a reader
 // can name the line of a value it refuses.
 int wll_line_number(float wll_record::*field);
+// What the contact plate takes a line (1 to 19) to be, as its messages name
+// it ("Querschnittsbreite", "Bolzen je Reihe", "Bolzenende"), and the unit
+// of a number ("mm"; empty for a count, code or text).
+std::string wll_line_words(int line);
+std::string wll_line_unit(int line);
+
+// The canopy's input file and its value lines that hand-over lines are
+// formed from: line 3 is the section width typed there, line 4 the depth,
+// line 15 the depth less stud_length_allowance.
+inline constexpr char canopy_input_file_name[] = "kv_vorda.inp";
+inline constexpr int canopy_section_width_line = 25;
+inline constexpr int canopy_section_depth_line = 27;
+inline constexpr float stud_length_allowance = 100;  // mm
 
 // Creates (or empties) the file and writes the record's 19 lines. A file
 // that cannot be created shows its open error and then one error 52 per
 // line; nothing is written and the caller goes on.
 void write_wll_file(const std::string& file_name, const wll_record& record);
 
-// Reads the file's 19 lines into `record`, each read replacing its field in
-// place: line 1 whole (`line_input`), lines 2 to 17 and 19 as numbers
-// (`input_number`), line 18 as a text field (`input_text`).
-// - Missing file: error 53, then one error 52 per read (19); every number
-//   becomes 0, both texts keep what the caller's record held.
-// - Short file: one error 62 per read past its end; such a number is 0, the
-//   title or end type empty.
-void read_wll_file(const std::string& file_name, wll_record& record);
+// Whether each line, by its number (1 to 19; index 0, no line, is false),
+// was there and held what the format says.
+using wll_clean_lines = std::array<bool, wll_line_count + 1>;
+// A record that was not read from a file: every line as written.
+inline constexpr wll_clean_lines every_wll_line_clean = [] {
+  wll_clean_lines clean{};
+  clean.fill(true);
+  clean[0] = false;  // no line
+  return clean;
+}();
+
+// Reads a file that is there and can be read (the caller has looked) into
+// `record`, as strictly as an input file: every number line holds one
+// number by the value line rule (value_line_check.h), an empty one
+// included; line 18 holds a text field without a comma or an open
+// quotation mark; line 1 is any text. Each faulty line is gathered into
+// `faults` as a line of `file_name`, labelled with its meaning ("Zeile 3
+// (Querschnittsbreite [mm]): ..."), and reads 0 or an empty text. A file
+// that ends before line 19 is named once, on the first line it lacks
+// ("Zeile 5 (Moment M [kNm]) fehlt: die Datei endet nach Zeile 4."), every
+// line after reading 0 or empty; one that goes on past line 19 with more
+// than blanks is named on that line. No error screen for any of these.
+wll_clean_lines read_wll_file(const std::string& file_name, wll_record& record,
+                              input_faults& faults);

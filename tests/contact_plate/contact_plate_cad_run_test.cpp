@@ -1,7 +1,6 @@
 // Whole runs of the built program and the CAD hand-over file they leave:
-// the sample design worked by hand, the heaviest plate of the hand-over
-// passes kept when "KP1max.wll" gives no suspended system type, and a file
-// that cannot be created.
+// the sample design worked by hand, none from a "KP1max.wll" of zeros, and
+// a file that cannot be created.
 //
 // The sample's final design (C 30/37, S 235): plate 200 x 150 mm, 2 x 2
 // studs of 16 mm, 425 mm long, angled; section 300 x 500 mm; M 5 kNm,
@@ -34,6 +33,7 @@
 #include "contact_plate_test_support.h"
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
+#include "screen_words.h"
 
 namespace {
 
@@ -81,16 +81,10 @@ TEST_F(contact_plate_cad_run, the_sample_hands_its_plate_over) {
   EXPECT_EQ(folder_.read_file("kv_konta.aus"), crlf_lines(sample_cad_lines()));
 }
 
-TEST_F(contact_plate_cad_run, a_kp1max_of_no_suspended_type_keeps_the_governing_kp2_plate) {
-  // Guards pass 3 of a suspended canopy replacing the KP2 plate without a
-  // comparison when its file gives no suspended system type (a KP1max.wll
-  // of zeros; a missing one is refused before the first pass).
-  // Pass 1 the sample plate (6.418 kg); pass 2 given 30 mm: INT 16 is not
-  // > 33, so 30 stays, 0.9 x 30 < 30: 30 mm, heavier: (367.54 + 3 x 20 x
-  // 15) x 0.00785 = 9.950 kg, line 11 floor(100.002) / 10 = 10; weld min
-  // SQR(30) - 0.5 = 4.977, start INT(5.487) = 5 mm, max 16 / 2 = 8; 30 >= 20:
-  // 111. Pass 3 from zeros: a 12 mm group on a plate of at most 160 mm,
-  // far lighter.
+TEST_F(contact_plate_cad_run, a_kp1max_of_zeros_is_refused_before_any_pass_writes_the_file) {
+  // Guards pass 3 of a suspended canopy designed from a file of zeros (what
+  // a missing file once read as), which gave no suspended system type and
+  // so replaced the KP2 plate without a comparison.
   std::array<std::string, 18> mode_1 = {"1",   "300", "500", "5", "10", "5",   "0", "50", "200",
                                         "150", "12",  "14",  "2", "2",  "200", "0", "g",  "1"};
   folder_.write_file("kv_konta.inp", crlf_lines(input_file_lines(mode_1, "Kontaktplatte")));
@@ -102,13 +96,15 @@ TEST_F(contact_plate_cad_run, a_kp1max_of_no_suspended_type_keeps_the_governing_
   zeros[17] = 'w';
   folder_.write_file("KP1max.wll", crlf_lines(zeros));
   const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
-  std::vector<std::string> expected = sample_cad_lines();
-  expected[9] = " 30 ";
-  expected[10] = " 10 ";
-  expected[28] = " 5 ";
-  expected[30] = " 111 ";
-  EXPECT_EQ(folder_.read_file("kv_konta.aus"), crlf_lines(expected));
+  EXPECT_EQ(result.exit_status, 2) << result.standard_output;
+  EXPECT_TRUE(words_in_order(
+      result.standard_output,
+      {"Lastdatei KP1max.wll, Zeile 2: Systemtyp des Vordachs 0 ist unzulaessig",
+       "Lastdatei KP1max.wll, Zeile 15: Bolzenlaenge 0 mm ist unzulaessig: sie muss groesser als "
+       "0 sein.",
+       "Lastdatei KP1max.wll, Zeile 19: Automatische Bemessung 0 ist unzulaessig"}));
+  EXPECT_FALSE(folder_.has_file("kv_konta.aus"));
+  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
 }
 
 TEST_F(contact_plate_cad_run, a_folder_in_the_way_is_refused_by_name_before_the_design) {

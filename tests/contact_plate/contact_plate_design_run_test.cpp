@@ -144,8 +144,11 @@ TEST_F(contact_plate_design_run, absurd_loads_end_normally_with_the_verdicts_of_
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_GT(proofs(result), 0);
     EXPECT_TRUE(listing_holds({"Beton-Spannung zu gross, Plattengroesse NEU waehlen !", ""}));
+    // The 12 mm typed: with automatic design off the 80 mm plate is a
+    // correction of it, marked.
     EXPECT_TRUE(
-        listing_holds({"Vorgabe der Platten - Dicke (mm)        =  80 ",
+        listing_holds({std::string("Vorgabe der Platten - Dicke (mm)        =  80 ") +
+                           (std::string(automatic) == "0" ? "(korrigierte Eingabe)" : ""),
                        "            =================================",
                        "Platten - Dicke nicht ausreichend, Plattengroesse NEU waehlen !", ""}));
     EXPECT_TRUE(
@@ -198,8 +201,7 @@ TEST_F(contact_plate_design_run, stud_counts_above_100_are_refused_before_any_re
                               "erlaubt sind hoechstens 100."}));
   expect_result_files_gone(folder_, refused_run_files);
 
-  // From the second hand-over file: pass 1 has written its listing, which
-  // the refusal removes again.
+  // From the second hand-over file: refused before pass 1 designs.
   std::array<std::string, 18> mode_1 = {"1",   "300", "500", "5", "10", "5",   "0", "50", "200",
                                         "150", "12",  "14",  "2", "2",  "200", "0", "g",  "1"};
   folder_.write_file("kv_konta.inp", crlf_lines(input_file_lines(mode_1, "Kontaktplatte")));

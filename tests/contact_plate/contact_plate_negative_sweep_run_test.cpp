@@ -71,11 +71,12 @@ const std::vector<negative_value_line> sweep = {
     {25, magnitude_marked, marked("Platten - Breite (mm)               =  150 "), "-150"},
     // The thickness the table chose from the 12 mm typed. With line 41 at 0
     // the 14 mm studs require 14 mm (elastic 12.09 is less), above 1.1 x 12,
-    // and 0.9 x 14 < 15 gives 15 mm as well.
+    // and 0.9 x 14 < 15 gives 15 mm as well; there the 12 mm typed is
+    // marked too (with automatic design off, the plate changed from the one
+    // typed), so the -12 run lists the run compared with, mark and all.
     {27, magnitude_marked, marked("Vorgabe der Platten - Dicke (mm)        =  15 "), "-12",
      automatic},
-    {27, magnitude_marked, marked("Vorgabe der Platten - Dicke (mm)        =  15 "), "-12",
-     by_hand},
+    {27, negative_outcome::magnitude_unmarked, "", "-12", by_hand},
     // The 16 mm stud that the automatic design took for the 14 mm typed.
     {29, magnitude_marked, marked("Vorgabe Bolzen - Durchmesser (mm)              =  16 "), "-14",
      automatic},

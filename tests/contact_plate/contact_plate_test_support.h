@@ -44,6 +44,11 @@ inline std::vector<std::string> input_file_lines(const std::array<std::string, 1
   return lines;
 }
 
+// The last message of every refusal of a hand-over file's content.
+inline const std::string handover_source_line =
+    "Die Lastdateien schreibt das Vordachprogramm aus kv_vorda.inp: die Eingabe dort aendern und "
+    "das Vordachprogramm erneut rechnen lassen.";
+
 // 47 + 20 = 67 characters.
 inline const std::string handover_title =
     "Weiterleitungslasten Vordachberechnung zu Pos: Pos. 8              ";

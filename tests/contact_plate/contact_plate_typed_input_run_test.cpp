@@ -34,7 +34,8 @@ constexpr std::size_t end_pair = 16;
 constexpr std::size_t automatic_pair = 17;
 
 // Section 300 x 800, M 5 kNm, V 10 kN, H 5 kN at a = 50 mm; plate 200 x 150
-// x 12, 2 x 2 studs of 14 mm, 200 mm long, end "g", automatic off.
+// x 15 (a thickness the design keeps), 2 x 2 studs of 14 mm, 200 mm long,
+// end "g", automatic off.
 //   Lever 150 mm: Z from M 33.333 kN; edge 28 (margin 75), axis 56; Max Z
 //   = 38.333 / 2 + 10 / 2 x 50 / (200 - 56) = 20.9 kN. L1 = 560, not
 //   deeper than 800 - 60: the end stays straight, Zul Z = 0.9 x 3.1416 x
@@ -44,7 +45,7 @@ constexpr std::size_t automatic_pair = 17;
 //   (below 800 - 75), still straight: Zul Z = 0.9 x 3.1416 x 16 x 640 /
 //   1000 = 29.0 > 21.0 and Zul T 7.3 > 2.5: 16 mm in two proofs.
 const std::array<std::string, 18> base_values = {"0", "300", "800", "5",   "10", "5",
-                                                 "0", "50",  "200", "150", "12", "14",
+                                                 "0", "50",  "200", "150", "15", "14",
                                                  "2", "2",   "200", "0",   "g",  "0"};
 
 const std::string straight_end = "Bolzen gerade/Winkel - Ende (g/w)             = gerade";
@@ -295,6 +296,12 @@ TEST_F(contact_plate_typed_input_run, negatives_are_designed_by_their_magnitude_
       {{{15, "-5"}}, "Auskragende Laenge des Bolzens  f  (mm)       =  5 (korrigierte Eingabe)", 1},
       // A positive 15 mm plate is listed unmarked.
       {{{10, "15"}}, "Vorgabe der Platten - Dicke (mm)        =  15 ", 0},
+      // With automatic design off, a positive 12 mm plate is the one typed:
+      // required 14 > 1.1 x 12 gives 14, the table (0.9 x 14 < 15) 15 mm,
+      // marked as corrected. Guards "Vorgabe" read as the value typed.
+      {{{10, "12"}}, "Vorgabe der Platten - Dicke (mm)        =  15 (korrigierte Eingabe)", 1},
+      // With it on, the same 15 mm is a result.
+      {{{10, "12"}, {automatic_pair, "1"}}, "Vorgabe der Platten - Dicke (mm)        =  15 ", 0},
       // With automatic dimensioning the 16 mm stud that holds is a result
       // (see base_values), yet no listed diameter is the -14 mm typed: marked.
       {{{diameter_pair, "-14"}, {automatic_pair, "1"}}, automatic_on + corrected, 1},
@@ -328,6 +335,10 @@ TEST_F(contact_plate_typed_input_run, the_listing_marks_the_inputs_the_design_co
   //   row -> 4. 8 studs: 8 x 1.2^2 x 3.1416 / 4 = 9.05 cm2.
   //   Anchorage: L1 480, straight (not below 800 - 60); 50 < 5 x 12 -> 60.
   //   f -5 taken as 5.
+  //   Thickness: 4 per row, 1.25 x 12 = 15; elastic over the height 170 x
+  //   0.865 x SQR(0.750 / 16) = 31.8 mm (the listed concrete stress); INT 31
+  //   > 1.1 x 12: 31, table 0.9 x 31 < 30: 30 mm for the 12 typed, marked
+  //   with automatic design off.
   write_input({"0", "300", "800", "5", "10", "5", "0", "50", "60", "400", "12", "-12", "9", "1",
                "50", "-5", "g", "0"});
   ASSERT_EQ(folder_.run("contact_plate").exit_status, 0);
@@ -343,11 +354,12 @@ TEST_F(contact_plate_typed_input_run, the_listing_marks_the_inputs_the_design_co
            "Vorgabe Verankerungstiefe = Bolzenlaenge (mm) =  60 (korrigierte Eingabe)",
            "Auskragende Laenge des Bolzens  f  (mm)       =  5 (korrigierte Eingabe)",
            "Bolzen gerade/Winkel - Ende (g/w)             = gerade",
+           "Vorgabe der Platten - Dicke (mm)        =  30 (korrigierte Eingabe)",
        }) {
     EXPECT_TRUE(listing_has_line(line)) << line;
   }
-  // Nothing else: the plate thickness the design chose is a result.
-  EXPECT_EQ(occurrences(listing(), corrected), 7);
+  // Nothing else.
+  EXPECT_EQ(occurrences(listing(), corrected), 8);
 }
 
 TEST_F(contact_plate_typed_input_run, what_the_automatic_enlargement_changed_is_a_result) {
@@ -367,12 +379,16 @@ TEST_F(contact_plate_typed_input_run, what_the_automatic_enlargement_changed_is_
 
 TEST_F(contact_plate_typed_input_run, hand_over_values_are_the_canopys_and_carry_no_mark) {
   // Both hand-over files with a plate 400 wide in the 300 mm section, 4
-  // rows, automatic off: the width is cut to 300; edge 60 (margin 0), axis
-  // 48, INT((200 - 120) / 48) + 1 = 2 rows fit: 4 -> 2. The same
-  // corrections as from the input file, listed without a mark.
+  // rows: the width is cut to 300; edge 60 (margin 0), axis 48,
+  // INT((200 - 120) / 48) + 1 = 2 rows fit: 4 -> 2. The same corrections
+  // as from the input file, listed without a mark. Loads small enough that
+  // the first cycle's studs hold (Max T = 1 / 4 = 0.25 kN below Zul T), so
+  // that the automatic design, on as the canopy writes it, changes nothing.
   std::vector<std::string> handover = handover_lines(2);
+  handover[4] = " 1 ";     // line 5, moment
+  handover[5] = " 1 ";     // line 6, shear
+  handover[6] = " .5 ";    // line 7, horizontal force
   handover[10] = " 400 ";  // line 11, plate width
-  handover[18] = " 0 ";    // line 19, automatic dimensioning
   folder_.write_file("KP2max.wll", crlf_lines(handover));
   folder_.write_file("KP2min.wll", crlf_lines(handover));
   std::array<std::string, 18> values = base_values;

@@ -1,5 +1,5 @@
 // A load hand-over file read into this program's values: every line into
-// its value, and the texts of a missing and of a short file.
+// its value.
 #include "pass_loads.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,11 @@ TEST_F(pass_loads_in_folder, each_line_lands_in_this_programs_value) {
   program_.plate.input_mode = 1;
   // GCC 12: a one-letter text assigned as a character (cmake/gcc12_work_arounds.md).
   program_.plate.stud_end_type = 'g';  // from "kv_konta.inp"
-  read_pass_loads(program_, kp2_max_file_name);
+  wll_record record;
+  input_faults faults;
+  read_wll_file(kp2_max_file_name, record, faults);
+  take_handover_values(record, program_.plate);
+  EXPECT_TRUE(faults.found.empty());
   EXPECT_TRUE(recorded_errors().empty());
   const contact_plate_values& plate = program_.plate;
   const std::vector<float> expected = {5,   300, 400, 12.5f, 15,  2.03125f, 0.8125f, 3, 200,
@@ -44,43 +48,6 @@ TEST_F(pass_loads_in_folder, each_line_lands_in_this_programs_value) {
   EXPECT_EQ(plate.wll_title.size(), 67u);
   EXPECT_EQ(plate.stud_end_type, "w");
   EXPECT_EQ(plate.input_mode, 1);  // no line of the file
-  EXPECT_FALSE(file_is_open(data_file_number));
-}
-
-TEST_F(pass_loads_in_folder, a_missing_file_keeps_the_texts_the_previous_pass_left) {
-  write_lines(kp2_max_file_name, kp2_lines);
-  read_pass_loads(program_, kp2_max_file_name);
-  // GCC 12: a one-letter text assigned as a character (cmake/gcc12_work_arounds.md).
-  program_.plate.stud_end_type = 'g';  // the design decided a straight end
-  read_pass_loads(program_, kp2_min_file_name);
-  std::vector<int> expected(20, 52);  // the open, then each of the 19 reads
-  expected[0] = 53;
-  EXPECT_EQ(recorded_errors(), expected);
-  EXPECT_EQ(program_.plate.wll_title, handover_title);
-  EXPECT_EQ(program_.plate.stud_end_type, "g");
-  for (const float number : read_numbers(program_.plate)) EXPECT_EQ(number, 0);
-}
-
-TEST_F(pass_loads_in_folder, a_short_file_empties_the_texts_past_its_end) {
-  struct short_case {
-    int lines_kept;
-    std::string title;  // line 1, or empty past the end
-  };
-  for (const short_case& c : {short_case{10, handover_title}, short_case{0, ""}}) {
-    SCOPED_TRACE(c.lines_kept);
-    recorded_errors().clear();
-    write_lines(kp2_max_file_name, kp2_lines);
-    read_pass_loads(program_, kp2_max_file_name);
-    std::vector<std::string> lines(kp2_lines.begin(), kp2_lines.begin() + c.lines_kept);
-    write_lines(kp2_min_file_name, lines);
-    read_pass_loads(program_, kp2_min_file_name);
-    EXPECT_EQ(recorded_errors(), std::vector<int>(19 - c.lines_kept, 62));
-    EXPECT_EQ(program_.plate.wll_title, c.title);
-    EXPECT_EQ(program_.plate.stud_end_type, "");
-    EXPECT_EQ(program_.plate.plate_height, c.lines_kept >= 10 ? 200 : 0);
-    EXPECT_EQ(program_.plate.plate_width, 0);
-    EXPECT_EQ(program_.plate.plate_thickness, 0);
-  }
 }
 
 }  // namespace

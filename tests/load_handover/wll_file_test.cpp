@@ -1,5 +1,6 @@
 // The load hand-over file: its bytes, a record written and read back, and
-// the reader on a missing and on a short file.
+// the strict reader on lines that are not what the canopy writes, on a file
+// cut short and on one that goes on.
 #include "wll_file.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "folder_test_support.h"
+#include "line_texts.h"
 #include "number_text.h"
 
 namespace {
@@ -82,7 +84,10 @@ TEST_F(wll_file_in_folder, a_record_read_back_holds_its_printed_values_and_write
   const std::string first_bytes = read_bytes(kp2_min_file_name);
 
   wll_record read;
-  read_wll_file("kp2min.WLL", read);  // names are matched regardless of case
+  input_faults faults;
+  // Names are matched regardless of case.
+  EXPECT_EQ(read_wll_file("kp2min.WLL", read, faults), every_wll_line_clean);
+  EXPECT_TRUE(faults.found.empty());
   EXPECT_TRUE(recorded_errors().empty());
   EXPECT_EQ(read.wll_title, written.wll_title);
   EXPECT_EQ(read.wll_title.size(), 67u);
@@ -133,42 +138,142 @@ TEST_F(wll_file_in_folder, each_number_is_named_by_the_line_that_holds_it) {
   }
 }
 
-TEST_F(wll_file_in_folder, a_missing_file_gives_zero_numbers_and_keeps_both_texts) {
-  wll_record record = sample_record();
-  // GCC 12: a one-letter text assigned as a character (cmake/gcc12_work_arounds.md).
-  record.wll_end_type = 'g';
-  read_wll_file(kp1_max_file_name, record);
-  // 53 for the open, then 52 for each of the 19 reads: 20 screens.
-  std::vector<int> expected(20, 52);
-  expected[0] = 53;
-  EXPECT_EQ(recorded_errors(), expected);
-  EXPECT_EQ(record.wll_title, sample_record().wll_title);
-  EXPECT_EQ(record.wll_end_type, "g");
-  for (const float number : numbers_of(record)) EXPECT_EQ(number, 0);
+// The lines of the file of sample_record() (without CR LF), to be changed.
+std::vector<std::string> sample_lines() { return split_crlf_lines(sample_bytes); }
+
+// The faults as a refusal shows them, after the file's name.
+std::vector<std::string> fault_texts(const input_faults& faults) {
+  std::vector<std::string> texts;
+  for (const input_fault& fault : faults.found) {
+    EXPECT_EQ(fault.file_name, "KP2max.wll");
+    texts.push_back(fault_text(fault));
+  }
+  return texts;
 }
 
-TEST_F(wll_file_in_folder, a_short_file_gives_one_screen_per_read_past_its_end) {
-  struct short_case {
-    int lines_kept;  // of the 19 written
-    int reads_past;  // 19 - lines_kept
+TEST_F(wll_file_in_folder, a_number_line_holds_one_number_and_a_faulty_one_moves_no_other) {
+  // Guards a line read leniently: "abc" designed as 0, and a decimal comma
+  // that left ",0" for the next read, so that every later field moved up a
+  // line (line 6 designed with the horizontal force of line 7).
+  struct line_case {
+    std::size_t line;
+    const char* text;  // written on the line
+    const char* fault;
   };
-  for (const short_case c : {short_case{0, 19}, short_case{7, 12}, short_case{18, 1}}) {
-    SCOPED_TRACE(c.lines_kept);
-    recorded_errors().clear();
-    write_wll_file(kp2_max_file_name, sample_record());
-    std::string bytes = read_bytes(kp2_max_file_name);
-    std::size_t end = 0;
-    for (int k = 0; k < c.lines_kept; ++k) end = bytes.find("\r\n", end) + 2;
-    write_bytes(kp2_max_file_name, bytes.substr(0, end));
+  const line_case cases[] = {
+      {3, "abc",
+       "Zeile 3 (Querschnittsbreite [mm]): \"abc\" ist keine Zahl - Dezimalpunkt verwenden, nur "
+       "die Zahl in die Zeile"},
+      {5, "nan",
+       "Zeile 5 (Moment M [kNm]): \"nan\" ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl "
+       "in die Zeile"},
+      {5, " 12.15586,0 ",
+       "Zeile 5 (Moment M [kNm]): \"12.15586,0\" ist keine Zahl - Dezimalpunkt verwenden, nur "
+       "die Zahl in die Zeile"},
+      // The message stands on the line of the text, not on the next one.
+      {3, " 300,5 ",
+       "Zeile 3 (Querschnittsbreite [mm]): \"300,5\" ist keine Zahl - Dezimalpunkt verwenden, "
+       "nur die Zahl in die Zeile"},
+      {13, "2 2",
+       "Zeile 13 (Bolzen je Reihe): \"2 2\" ist keine Zahl - Dezimalpunkt verwenden, nur die "
+       "Zahl in die Zeile"},
+      {3, "1e999",
+       "Zeile 3 (Querschnittsbreite [mm]): \"1e999\" liegt ausserhalb des Zahlenbereichs "
+       "(Betrag hoechstens 3.4E+38)"},
+      // An input file's empty value line reads 0; the canopy writes a number
+      // on every line.
+      {19, "",
+       "Zeile 19 (Automatische Bemessung) ist leer: das Vordachprogramm schreibt hier "
+       "eine Zahl."},
+      {10, "   ",
+       "Zeile 10 (Plattenhoehe [mm]) ist leer: das Vordachprogramm schreibt hier eine "
+       "Zahl."},
+      // Line 18 is a text field: a comma would end it and leave the rest.
+      {18, "w,g",
+       "Zeile 18 (Bolzenende): \"w,g\" enthaelt ein Komma - den Text ohne Komma eingeben"},
+  };
+  const wll_record written = sample_record();
+  for (const line_case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> lines = sample_lines();
+    lines.at(c.line - 1) = c.text;
+    write_lines(kp2_max_file_name, lines);
 
-    wll_record record = sample_record();
-    read_wll_file(kp2_max_file_name, record);
-    EXPECT_EQ(recorded_errors(), std::vector<int>(c.reads_past, 62));
-    EXPECT_EQ(record.wll_title.empty(), c.lines_kept == 0);
-    EXPECT_EQ(record.wll_end_type.empty(), c.lines_kept < 18);
-    EXPECT_EQ(record.wll_auto, 0);  // line 19 is past the end in every case
-    EXPECT_EQ(record.wll_horizontal_force, c.lines_kept >= 7 ? 1.43f : 0);
-    EXPECT_EQ(record.wll_plate_height, c.lines_kept >= 10 ? 200 : 0);
+    wll_record read;
+    input_faults faults;
+    const wll_clean_lines clean = read_wll_file(kp2_max_file_name, read, faults);
+    EXPECT_TRUE(recorded_errors().empty());
+    EXPECT_EQ(fault_texts(faults), std::vector<std::string>{c.fault});
+    wll_clean_lines expected_clean = every_wll_line_clean;
+    expected_clean.at(c.line) = false;
+    EXPECT_EQ(clean, expected_clean);
+    // Every other line holds its own value; the faulty one reads 0 (or empty).
+    const std::vector<float> in = numbers_of(written);
+    const std::vector<float> out = numbers_of(read);
+    for (std::size_t i = 0; i < in.size(); ++i) {
+      const std::size_t line = i < 16 ? i + 2 : 19;  // lines 2 to 17, then 19
+      SCOPED_TRACE(line);
+      EXPECT_EQ(out[i], line == c.line ? 0 : std::stof(number_text(in[i])));
+    }
+    EXPECT_EQ(read.wll_end_type, c.line == 18 ? "" : "w");
+    EXPECT_FALSE(file_is_open(data_file_number));
+  }
+}
+
+TEST_F(wll_file_in_folder, a_file_cut_short_is_named_once_on_the_first_line_it_lacks) {
+  // Guards a file that a full disk left empty or cut, read with one error
+  // screen per missing line and designed with loads of 0.
+  struct cut_case {
+    std::size_t lines_kept;  // of the 19 written
+    const char* fault;
+  };
+  const cut_case cases[] = {
+      {0, "Zeile 1 (Titel) fehlt: die Datei ist leer."},
+      {4, "Zeile 5 (Moment M [kNm]) fehlt: die Datei endet nach Zeile 4."},
+      {17, "Zeile 18 (Bolzenende) fehlt: die Datei endet nach Zeile 17."},
+      {18, "Zeile 19 (Automatische Bemessung) fehlt: die Datei endet nach Zeile 18."},
+  };
+  for (const cut_case& c : cases) {
+    SCOPED_TRACE(c.lines_kept);
+    std::vector<std::string> lines = sample_lines();
+    lines.resize(c.lines_kept);
+    write_lines(kp2_max_file_name, lines);
+
+    wll_record read = sample_record();
+    input_faults faults;
+    const wll_clean_lines clean = read_wll_file(kp2_max_file_name, read, faults);
+    EXPECT_TRUE(recorded_errors().empty());
+    EXPECT_EQ(fault_texts(faults), std::vector<std::string>{c.fault});
+    for (std::size_t line = 1; line <= 19; ++line) {
+      EXPECT_EQ(clean.at(line), line <= c.lines_kept) << line;
+    }
+    EXPECT_EQ(read.wll_auto, 0);  // past the end in every case
+    EXPECT_EQ(read.wll_end_type.empty(), c.lines_kept < 18);
+    EXPECT_EQ(read.wll_moment, c.lines_kept >= 5 ? 12.15586f : 0);
+  }
+}
+
+TEST_F(wll_file_in_folder, a_file_that_goes_on_past_line_19_is_named_on_the_first_line_of_text) {
+  // Guards a second record or a line inserted above being taken without a word.
+  struct tail_case {
+    std::vector<std::string> tail;  // after line 19
+    std::vector<std::string> faults;
+  };
+  const tail_case cases[] = {
+      {{}, {}},
+      {{"", "   "}, {}},  // empty lines are no fault
+      {{"", " 1 "},
+       {"Zeile 21: \"1\" - die Datei geht weiter, das Vordachprogramm schreibt nur 19 Zeilen"}},
+  };
+  for (const tail_case& c : cases) {
+    std::vector<std::string> lines = sample_lines();
+    lines.insert(lines.end(), c.tail.begin(), c.tail.end());
+    write_lines(kp2_max_file_name, lines);
+    wll_record read;
+    input_faults faults;
+    EXPECT_EQ(read_wll_file(kp2_max_file_name, read, faults), every_wll_line_clean);
+    EXPECT_EQ(fault_texts(faults), c.faults);
+    EXPECT_EQ(read.wll_auto, 1);
   }
 }
 
