@@ -4,6 +4,8 @@
 // moments have a direction and are designed with their sign, unmarked.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "negative_value_sweep.h"
 #include "program_run_test.h"
 
@@ -15,13 +17,13 @@ const swept_program wall_program = {"retaining_wall",
                                     {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "kv-wst.jpg"},
                                     {"material.dat", "preise.dat", "kv-wst1.jpg", "kv-wst2.jpg"}};
 
-class wall_negative_value_sweep : public program_run_test,
-                                  public ::testing::WithParamInterface<negative_value_line> {
+class retaining_wall_negative_sweep : public program_run_test,
+                                      public ::testing::WithParamInterface<negative_value_line> {
  protected:
-  wall_negative_value_sweep() : program_run_test("retaining_wall") {}
+  retaining_wall_negative_sweep() : program_run_test("retaining_wall") {}
 };
 
-TEST_P(wall_negative_value_sweep, has_the_outcome_of_its_line) {
+TEST_P(retaining_wall_negative_sweep, has_the_outcome_of_its_line) {
   expect_negative_value_outcome(folder_, wall_program, GetParam());
 }
 
@@ -32,49 +34,42 @@ constexpr negative_outcome sign_kept = negative_outcome::sign_kept;
 // 18 kN/m3, phi 30, delta 20 degrees, live loads 5 and 5 kN/m2, every line
 // load and moment 0. The line loads print in a table of two columns,
 // permanent and live.
-INSTANTIATE_TEST_SUITE_P(
-    sample_lines, wall_negative_value_sweep,
-    ::testing::Values(
-        negative_value_line{7, refused,
-                            "Zeile 7 (Gesamthoehe der Wand H [m]): Gesamthoehe H = -3 m ist "
-                            "unzulaessig: muss groesser als H1 = 0.4 m sein.",
-                            "-3.00"},
-        negative_value_line{9, refused,
-                            "Zeile 9 (Hoehe Wandfuss und Sporne H1 [m]): Hoehe Wandfuss H1 = "
-                            "-0.4 m ist unzulaessig",
-                            "-0.40"},
-        negative_value_line{11, refused,
-                            "Zeile 11 (Staendige Ueberdeckung vorn H2 [m]): -0.5 - mindestens 0 m",
-                            "-0.50"},
-        negative_value_line{13, refused,
-                            "Zeile 13 (Spornlaenge vorn L1 [m]): -0.5 - mindestens 0 m", "-0.50"},
-        negative_value_line{15, refused,
-                            "Zeile 15 (Dicke der Wand D [m]): Wanddicke D = -0.3 m ist "
-                            "unzulaessig",
-                            "-0.30"},
-        negative_value_line{17, refused,
-                            "Zeile 17 (Spornlaenge hinten L2 [m]): -1.5 - mindestens 0 m", "-1.50"},
-        negative_value_line{19, refused,
-                            "Zeile 19 (Spezifisches Gewicht des Bodens [kN/m3]): Spezifisches "
-                            "Gewicht = -18 kN/m3 ist unzulaessig",
-                            "-18"},
-        negative_value_line{21, refused,
-                            "Zeile 21 (Innerer Reibungswinkel [Grad]): Innerer Reibungswinkel = "
-                            "-30 Grad ist unzulaessig",
-                            "-30"},
-        // |delta| = 20 stays within phi = 30: designed as typed.
-        negative_value_line{23, sign_kept, "Wandreibungswinkel                :    -20.00 Grad",
-                            "-20"},
-        negative_value_line{25, refused,
-                            "Zeile 25 (Nutzlast oben p [kN/m2]): -5 - mindestens 0 kN/m2", "-5"},
-        negative_value_line{27, refused,
-                            "Zeile 27 (Nutzlast unten p [kN/m2]): -5 - mindestens 0 kN/m2", "-5"},
-        negative_value_line{29, sign_kept, "Vertikal         -1.00           0.00", "-1"},
-        negative_value_line{31, sign_kept, "Horizontal       -1.00           0.00", "-1"},
-        negative_value_line{33, sign_kept, "Moment           -1.00           0.00", "-1"},
-        negative_value_line{35, sign_kept, "Vertikal          0.00          -1.00", "-1"},
-        negative_value_line{37, sign_kept, "Horizontal        0.00          -1.00", "-1"},
-        negative_value_line{39, sign_kept, "Moment            0.00          -1.00", "-1"}),
-    negative_value_line_name);
+const std::vector<negative_value_line> sweep = {
+    {7, refused,
+     "Zeile 7 (Gesamthoehe der Wand H [m]): Gesamthoehe H = -3 m ist unzulaessig: muss groesser "
+     "als H1 = 0.4 m sein.",
+     "-3.00"},
+    {9, refused,
+     "Zeile 9 (Hoehe Wandfuss und Sporne H1 [m]): Hoehe Wandfuss H1 = -0.4 m ist unzulaessig",
+     "-0.40"},
+    {11, refused, "Zeile 11 (Staendige Ueberdeckung vorn H2 [m]): -0.5 - mindestens 0 m", "-0.50"},
+    {13, refused, "Zeile 13 (Spornlaenge vorn L1 [m]): -0.5 - mindestens 0 m", "-0.50"},
+    {15, refused, "Zeile 15 (Dicke der Wand D [m]): Wanddicke D = -0.3 m ist unzulaessig", "-0.30"},
+    {17, refused, "Zeile 17 (Spornlaenge hinten L2 [m]): -1.5 - mindestens 0 m", "-1.50"},
+    {19, refused,
+     "Zeile 19 (Spezifisches Gewicht des Bodens [kN/m3]): Spezifisches Gewicht = -18 kN/m3 ist "
+     "unzulaessig",
+     "-18"},
+    {21, refused,
+     "Zeile 21 (Innerer Reibungswinkel [Grad]): Innerer Reibungswinkel = -30 Grad ist unzulaessig",
+     "-30"},
+    // |delta| = 20 stays within phi = 30: designed as typed.
+    {23, sign_kept, "Wandreibungswinkel                :    -20.00 Grad", "-20"},
+    {25, refused, "Zeile 25 (Nutzlast oben p [kN/m2]): -5 - mindestens 0 kN/m2", "-5"},
+    {27, refused, "Zeile 27 (Nutzlast unten p [kN/m2]): -5 - mindestens 0 kN/m2", "-5"},
+    {29, sign_kept, "Vertikal         -1.00           0.00", "-1"},
+    {31, sign_kept, "Horizontal       -1.00           0.00", "-1"},
+    {33, sign_kept, "Moment           -1.00           0.00", "-1"},
+    {35, sign_kept, "Vertikal          0.00          -1.00", "-1"},
+    {37, sign_kept, "Horizontal        0.00          -1.00", "-1"},
+    {39, sign_kept, "Moment            0.00          -1.00", "-1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(sample_lines, retaining_wall_negative_sweep, ::testing::ValuesIn(sweep),
+                         negative_value_line_name);
+
+TEST(retaining_wall_negative_sweep_table, holds_every_value_line_of_the_sample) {
+  expect_every_value_line_swept(wall_program, sweep);
+}
 
 }  // namespace
