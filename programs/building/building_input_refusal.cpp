@@ -105,12 +105,16 @@ void check_wind_zone(input_faults& faults, const labelled_number& typed) {
   }
 }
 
-// Below 0 means no earthquake design and stays.
+// -1 is the one code for no earthquake design. Any other negative is
+// refused: "-3" is more likely zone 3 mistyped than a building without
+// earthquake, and would design without it, unmarked.
 void check_quake_zone(input_faults& faults, const labelled_number& typed) {
-  if (!(typed.value < 0) && !one_of(typed.value, {0, 1, 2, 3})) {
+  if (typed.value < 0) {
+    if (typed.value != -1) add_reason(faults, typed, "nur -1 (ohne Erdbeben) oder 0 bis 3");
+  } else if (!one_of(typed.value, {0, 1, 2, 3})) {
     add_fault(faults, typed,
               "ERDBEBENZONE " + refused_value_text(typed.value) +
-                  " ist unzulaessig: erlaubt ist eine ganze Zahl von 0 bis 3, negativ ohne "
+                  " ist unzulaessig: erlaubt ist eine ganze Zahl von 0 bis 3, -1 ohne "
                   "Erdbeben.");
   }
 }

@@ -29,8 +29,9 @@ const input_refusal_values& building_refusal();
 // - a negative partition surcharge (it would lower the loads of the slabs
 //   over EG and OG; the live loads themselves count by their magnitude);
 // - a wind zone other than 1 to 4 (a building without wind);
-// - an earthquake zone of 0 or more other than 0, 1, 2, 3 (the listing
-//   would name a zone the design does not know; below 0 means no
-//   earthquake design and stays).
+// - an earthquake zone other than -1, 0, 1, 2, 3 (the listing would name a
+//   zone the design does not know; -1 means no earthquake design, and any
+//   other negative would design without earthquake what is most likely a
+//   zone with a slipped sign).
 // No fault when the input can be designed.
 input_faults meaningless_input_faults(const building_program& program);

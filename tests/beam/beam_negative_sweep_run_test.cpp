@@ -56,7 +56,15 @@ TEST_P(beam_negative_sweep, is_refused_on_its_line_or_keeps_its_sign) {
 const std::vector<negative_value_line> sample_lines = {
     {7, refused, "Zeile 7 (Anzahl der Felder (1 bis 10)):", "-3"},
     {9, refused, "Zeile 9 (Lager am Traegeranfang...):", "-1"},
+    {.line = 9,
+     .outcome = refused,
+     .text = "Zeile 9 (Lager am Traegeranfang...):",
+     .other_negative = "-3"},
     {11, refused, "Zeile 11 (Lager am Traegerende...):", "-1"},
+    {.line = 11,
+     .outcome = refused,
+     .text = "Zeile 11 (Lager am Traegerende...):",
+     .other_negative = "-3"},
     {13, refused, "Zeile 13 (Achsmass des lasterzeugenden Quersystems a [m]):", "-2.00"},
     {15, refused, "Zeile 15 (Erhoehungsfaktor Durchlaufwirkung Quersystem):", "-1.10"},
     {17, refused, "Zeile 17 (Staendige Last Eigengewicht Quersystem g1 [kN/m2]):", "-4.50"},
@@ -129,5 +137,10 @@ const std::vector<negative_value_line> sample_lines = {
 
 INSTANTIATE_TEST_SUITE_P(sample, beam_negative_sweep, ::testing::ValuesIn(sample_lines),
                          negative_value_line_name);
+
+TEST(beam_negative_sweep_table, holds_every_value_line_of_the_sample) {
+  // The sample's three spans; lines 9 and 11 are the support codes.
+  expect_every_value_line_swept(beam_program, sample_lines, {9, 11});
+}
 
 }  // namespace

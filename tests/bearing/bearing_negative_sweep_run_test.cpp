@@ -3,6 +3,8 @@
 // magnitude and marked, the rotation is read by its magnitude unmarked.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "bearing_run_fixture.h"
 #include "negative_value_sweep.h"
 
@@ -10,7 +12,7 @@ namespace {
 
 // Sample: beam 80, notch 30, support 20 x 30 cm, 250 kN, 25 kN, rotation
 // 10 (per mille). The designation (line 7) is a text, no value.
-const negative_value_line sample_lines_typed_negative[] = {
+const std::vector<negative_value_line> sample_lines_typed_negative = {
     // -80 under the notch of 30 cm: at least 30 + 12 = 42 cm.
     {9, negative_outcome::refused, "Zeile 9 (Traegerhoehe [cm]):"},
     {11, negative_outcome::refused, "Zeile 11 (Ausklinkungshoehe [cm]):"},
@@ -39,5 +41,9 @@ TEST_P(bearing_negative_sweep, refuses_or_designs_the_magnitude) {
 INSTANTIATE_TEST_SUITE_P(value_lines, bearing_negative_sweep,
                          ::testing::ValuesIn(sample_lines_typed_negative),
                          negative_value_line_name);
+
+TEST(bearing_negative_sweep_table, holds_every_value_line_of_the_sample) {
+  expect_every_value_line_swept(bearing_program, sample_lines_typed_negative);
+}
 
 }  // namespace

@@ -344,11 +344,22 @@ INSTANTIATE_TEST_SUITE_P(
             "1000."},
         refusal_case{"quake_zone_4", at_quake_zone, "4",
                      "Zeile 83 (Wert 39): ERDBEBENZONE 4 ist unzulaessig: erlaubt ist eine "
-                     "ganze Zahl von 0 bis 3, negativ ohne Erdbeben."},
+                     "ganze Zahl von 0 bis 3, -1 ohne Erdbeben."},
         refusal_case{"quake_zone_1_5", at_quake_zone, "1.5",
                      "Zeile 83 (Wert 39): ERDBEBENZONE 1.5 ist unzulaessig: erlaubt ist eine "
-                     "ganze Zahl von 0 bis 3, negativ ohne Erdbeben."},
+                     "ganze Zahl von 0 bis 3, -1 ohne Erdbeben."},
+        // -1 alone means no earthquake: any other negative is refused, not
+        // designed without earthquake (-3 for zone 3 with a slipped sign;
+        // -0.5 as 0.5 is).
         refusal_case{"quake_zone_minus_1_runs", at_quake_zone, "-1", ""},
+        refusal_case{"quake_zone_minus_1_0_runs", at_quake_zone, "-1.0", ""},
+        refusal_case{"quake_zone_minus_3", at_quake_zone, "-3",
+                     "Zeile 83 (Wert 39): -3 - nur -1 (ohne Erdbeben) oder 0 bis 3"},
+        refusal_case{"quake_zone_minus_0_5", at_quake_zone, "-0.5",
+                     "Zeile 83 (Wert 39): -0.5 - nur -1 (ohne Erdbeben) oder 0 bis 3"},
+        refusal_case{"quake_zone_minus_1_01", at_quake_zone, "-1.01",
+                     "Zeile 83 (Wert 39): -1.01 - nur -1 (ohne Erdbeben) oder 0 bis 3"},
+        refusal_case{"quake_zone_minus_0_runs", at_quake_zone, "-0", ""},
         refusal_case{"quake_zone_0_runs", at_quake_zone, "0", ""},
         refusal_case{"wind_zone_0", at_wind_zone, "0",
                      "Zeile 81 (Wert 38): Windzone 0 ist unzulaessig: erlaubt ist eine ganze "
@@ -482,7 +493,7 @@ TEST_F(building_input_file, every_refused_value_is_named_in_file_order) {
                 "Zeile 79 (Wert 37): -1 - mindestens 0 kN/m2: ein negativer Zuschlag minderte "
                 "die Deckenlasten",
                 "Zeile 83 (Wert 39): ERDBEBENZONE 4 ist unzulaessig: erlaubt ist eine ganze Zahl "
-                "von 0 bis 3, negativ ohne Erdbeben."}));
+                "von 0 bis 3, -1 ohne Erdbeben."}));
 }
 
 TEST_F(building_input_file, a_negative_partition_load_is_named_once_on_its_line) {

@@ -1,9 +1,9 @@
 // Whole runs of the building program with each value line of the sample
 // "KV_Decke.inp" typed negative, one run per line: a size, count or height
 // is refused on its line, a load is taken by its magnitude and marked, the
-// earthquake zone keeps its sign (below 0: no earthquake design). Guards a
-// negative that becomes another component (a least size, none at all)
-// without a word.
+// earthquake zone -1 keeps its meaning (no earthquake design) and any other
+// negative zone is refused. Guards a negative that becomes another
+// component (a least size, none at all) without a word.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -124,7 +124,12 @@ const std::vector<negative_value_line> sweep = {
      "Zeile 81 (Windzone (1 bis 4)): Windzone -2 ist unzulaessig: erlaubt ist eine ganze Zahl "
      "von 1 bis 4.",
      "-2"},
-    // The earthquake zone is a code: below 0 no earthquake design, its two
+    {.line = 81,
+     .outcome = refused,
+     .text = "Zeile 81 (Windzone (1 bis 4)): Windzone -1 ist unzulaessig: erlaubt ist eine ganze "
+             "Zahl von 1 bis 4.",
+     .other_negative = "-1"},
+    // The earthquake zone is a code: -1 means no earthquake design, its two
     // lines of the input block left out.
     {83,
      sign_kept,
@@ -134,30 +139,28 @@ const std::vector<negative_value_line> sweep = {
      {},
      1,
      {"Ersatzlasten nach DIN 4149 / DIN EN 1998 fuer ERDBEBENZONE"}},
+    // Any other negative zone is refused: -3 is zone 3 with a slipped sign
+    // more likely than a building without earthquake.
+    {.line = 83,
+     .outcome = refused,
+     .text = "Zeile 83 (Erdbebenzone (0 bis 3, -1 = ohne)): -3 - nur -1 (ohne Erdbeben) oder 0 "
+             "bis 3",
+     .other_negative = "-3"},
 };
 
-class negative_sweep : public building_run,
-                       public ::testing::WithParamInterface<negative_value_line> {};
+class building_negative_sweep : public building_run,
+                                public ::testing::WithParamInterface<negative_value_line> {};
 
-TEST_P(negative_sweep, each_value_line_typed_negative) {
+TEST_P(building_negative_sweep, each_value_line_typed_negative) {
   expect_negative_value_outcome(folder_, building_program, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(building, negative_sweep, ::testing::ValuesIn(sweep),
+INSTANTIATE_TEST_SUITE_P(sample_lines, building_negative_sweep, ::testing::ValuesIn(sweep),
                          negative_value_line_name);
 
-TEST(building_negative_sweep_table, holds_every_value_line_of_the_sample_once) {
-  // Value p on line 2p + 5: lines 7 to 83, and line 31 twice (with the
-  // sample's upper floors and without).
-  std::vector<negative_value_line> once;
-  for (const negative_value_line& row : sweep) {
-    const bool without_upper_floors =
-        row.also.size() == 1 && row.also[0].line == 33 && row.also[0].text == "0";
-    if (!without_upper_floors) once.push_back(row);
-  }
-  std::vector<int> expected;
-  for (int p = 1; p <= building_input_count; ++p) expected.push_back(2 * p + 5);
-  EXPECT_EQ(swept_lines(once), expected);
+TEST(building_negative_sweep_table, holds_every_value_line_of_the_sample) {
+  // Lines 81 and 83 are the wind and earthquake zones.
+  expect_every_value_line_swept(building_program, sweep, {81, 83});
 }
 
 }  // namespace

@@ -59,6 +59,11 @@ const std::vector<negative_value_line> sweep = {
      "Zeile 7 (Eingabeart...): -1 - zulaessig sind 0 (Eingabedatei) und 1 (Weiterleitungslasten "
      "Vordach)",
      "-1"},
+    {.line = 7,
+     .outcome = refused,
+     .text = "Zeile 7 (Eingabeart...): -3 - zulaessig sind 0 (Eingabedatei) und 1 "
+             "(Weiterleitungslasten Vordach)",
+     .other_negative = "-3"},
     {9, refused, "Zeile 9 (Querschnittsbreite [mm]): -300 - mindestens 100 mm", "-300"},
     {11, refused, "Zeile 11 (Querschnittshoehe [mm]): -500 - mindestens 100 mm", "-500"},
     // Loads: the 1-fold value and 1.4 x it.
@@ -96,6 +101,11 @@ const std::vector<negative_value_line> sweep = {
      "Zeile 41 (Automatische Bemessung (1 = ja, 0 = nein)): -1 - zulaessig sind 1 (ja) und 0 "
      "(nein)",
      "-1"},
+    {.line = 41,
+     .outcome = refused,
+     .text = "Zeile 41 (Automatische Bemessung (1 = ja, 0 = nein)): -3 - zulaessig sind 1 (ja) "
+             "und 0 (nein)",
+     .other_negative = "-3"},
 };
 
 class contact_plate_negative_sweep : public program_run_test,
@@ -110,5 +120,11 @@ TEST_P(contact_plate_negative_sweep, is_refused_or_marked) {
 
 INSTANTIATE_TEST_SUITE_P(sample_lines, contact_plate_negative_sweep, ::testing::ValuesIn(sweep),
                          negative_value_line_name);
+
+TEST(contact_plate_negative_sweep_table, holds_every_value_line_of_the_sample) {
+  // Line 39 holds the stud end's letter (a text); lines 7 and 41 are
+  // answers.
+  expect_every_value_line_swept(contact_plate_program, sweep, {7, 41});
+}
 
 }  // namespace

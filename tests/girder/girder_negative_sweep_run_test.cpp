@@ -4,6 +4,8 @@
 // marked.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "negative_value_sweep.h"
 #include "program_data_files.h"
 #include "program_run_test.h"
@@ -12,7 +14,7 @@ namespace {
 
 // Sample: Bo 60, Ho 15, HVo 5, B 14, Bu 40, Hu 20, HVu 8, H 120 cm, L 20 m,
 // Mk 1000 kNm, Vk 200 kN; DIN 1045-88.
-const negative_value_line sample_lines_typed_negative[] = {
+const std::vector<negative_value_line> sample_lines_typed_negative = {
     {7, negative_outcome::refused, "Zeile 7 (Breite Obergurt Bo [cm]):"},
     {9, negative_outcome::refused, "Zeile 9 (Hoehe Obergurt Ho [cm]):"},
     {11, negative_outcome::refused, "Zeile 11 (Hoehe der Voute oben HVo [cm]):"},
@@ -56,5 +58,9 @@ TEST_P(girder_negative_sweep, refuses_or_designs_the_magnitude) {
 INSTANTIATE_TEST_SUITE_P(value_lines, girder_negative_sweep,
                          ::testing::ValuesIn(sample_lines_typed_negative),
                          negative_value_line_name);
+
+TEST(girder_negative_sweep_table, holds_every_value_line_of_the_sample) {
+  expect_every_value_line_swept(girder_program, sample_lines_typed_negative);
+}
 
 }  // namespace

@@ -6,12 +6,16 @@
 // itself, which types every value positive, or with the run of the value's
 // magnitude typed, as the program says. A row may set other lines of the
 // sample beside the negated one (a load in the span of a load position, a
-// switch that changes what the value does), in every run of the row.
+// switch that changes what the value does), in every run of the row. A
+// line may have a second row that types another negative: a code line
+// (answer, type, zone) does, since a code may give -1, the sample's 0 or 1
+// negated, a meaning of its own that another negative does not have.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -65,26 +69,45 @@ struct negative_value_line {
   // Designed: the starts of listing lines that the run leaves out and the
   // run compared with prints (a part the negative code does away with).
   std::vector<std::string> not_listed = {};
+  // A second row of its line: this negative typed in place of the sample's
+  // value negated (a code's other negative, a value just below 0).
+  std::string other_negative = "";
 };
 
 inline void PrintTo(const negative_value_line& row, std::ostream* os) {
   *os << "line " << row.line;
   if (!row.typed.empty()) *os << " " << row.typed;
+  if (!row.other_negative.empty()) *os << " " << row.other_negative;
   for (const sample_line_typed& set : row.also) *os << ", line " << set.line << " " << set.text;
 }
 
-// The test name of a row: "line_7", or with other lines set
+// A typed text as a part of a test name: "10.00" as "10_00", "-3" as
+// "minus_3".
+inline std::string test_name_part(const std::string& text) {
+  std::string part;
+  for (const char c : text) {
+    const bool letter_or_digit =
+        (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (c == '-') {
+      part += "minus_";
+    } else {
+      part += letter_or_digit ? c : '_';
+    }
+  }
+  return part;
+}
+
+// The test name of a row: "line_7", with another negative typed
+// "line_83_typed_minus_3", with other lines set
 // "line_43_with_line_39_at_10_00".
 inline std::string negative_value_line_name(
     const ::testing::TestParamInfo<negative_value_line>& row) {
   std::string name = "line_" + std::to_string(row.param.line);
+  if (!row.param.other_negative.empty()) {
+    name += "_typed_" + test_name_part(row.param.other_negative);
+  }
   for (const sample_line_typed& set : row.param.also) {
-    name += "_with_line_" + std::to_string(set.line) + "_at_";
-    for (const char c : set.text) {
-      const bool letter_or_digit =
-          (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-      name += letter_or_digit ? c : '_';
-    }
+    name += "_with_line_" + std::to_string(set.line) + "_at_" + test_name_part(set.text);
   }
   return name;
 }
@@ -311,11 +334,13 @@ inline void expect_negative_value_outcome(temporary_program_folder& folder,
   std::string& value = input[static_cast<std::size_t>(row.line - 1)];
   ASSERT_EQ(value.find('-'), std::string::npos)
       << "the sample types line " << row.line << " negative already";
-  const std::string typed = typed_negative(value);
   // The table follows the sample: its value typed negative.
+  const std::string sample_negated = typed_negative(value);
   if (!row.typed.empty()) {
-    EXPECT_EQ(row.typed, typed);
+    EXPECT_EQ(row.typed, sample_negated);
   }
+  const std::string typed = row.other_negative.empty() ? sample_negated : row.other_negative;
+  ASSERT_EQ(typed.front(), '-') << typed;
   const std::string compared_value =
       program.compared_with == designed_run_compared_with::magnitude ? typed.substr(1) : value;
 
@@ -407,4 +432,79 @@ inline void expect_negative_value_outcome(temporary_program_folder& folder,
     return;
   }
   expect_marked_listing(listing, compared_listing, row);
+}
+
+namespace negative_value_sweep_detail {
+
+// A value line's text that reads whole as a number: an optional sign,
+// digits and at most one decimal point, blanks around it aside.
+inline bool holds_a_number(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return false;
+  const std::string value = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  const std::size_t digits_from = value[0] == '-' || value[0] == '+' ? 1 : 0;
+  const std::string digits = value.substr(digits_from);
+  return digits.find_first_of("0123456789") != std::string::npos &&
+         digits.find_first_not_of("0123456789.") == std::string::npos &&
+         std::count(digits.begin(), digits.end(), '.') <= 1;
+}
+
+}  // namespace negative_value_sweep_detail
+
+// The value lines of the program's sample input, read from the sample
+// file: after the head of five lines each value is a label line and a value
+// line (7, 9, ...); those that hold a number, not a text (a position, an
+// answer "ja").
+inline std::vector<int> sample_value_lines(const swept_program& program) {
+  const std::vector<std::string> input = split_crlf_lines(read_sample_file(program.input_file));
+  std::vector<int> lines;
+  for (std::size_t line = 7; line <= input.size(); line += 2) {
+    if (negative_value_sweep_detail::holds_a_number(input[line - 1])) {
+      lines.push_back(static_cast<int>(line));
+    }
+  }
+  return lines;
+}
+
+// The table of `program` holds every value line of its sample, in line
+// order, and no other line; a second row of a line types a negative other
+// than the sample's value negated; and each of `code_lines` (answers,
+// types, zones) is typed -1 in one row and another negative in another.
+inline void expect_every_value_line_swept(const swept_program& program,
+                                          const std::vector<negative_value_line>& rows,
+                                          const std::vector<int>& code_lines = {}) {
+  using namespace negative_value_sweep_detail;
+  const std::vector<std::string> input = split_crlf_lines(read_sample_file(program.input_file));
+  const std::vector<int> lines = swept_lines(rows);
+  EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end())) << "rows not in line order";
+  std::vector<int> distinct = lines;
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  EXPECT_EQ(distinct, sample_value_lines(program)) << program.input_file;
+
+  // The negatives each row types.
+  const auto negative_typed = [&](const negative_value_line& row) {
+    if (!row.other_negative.empty()) return row.other_negative;
+    return row.line >= 1 && static_cast<std::size_t>(row.line) <= input.size()
+               ? typed_negative(input[static_cast<std::size_t>(row.line - 1)])
+               : std::string();
+  };
+  for (const negative_value_line& row : rows) {
+    if (row.other_negative.empty()) continue;
+    EXPECT_TRUE(holds_a_number(row.other_negative) && row.other_negative[0] == '-')
+        << "line " << row.line << ": " << row.other_negative;
+    EXPECT_NE(row.other_negative, typed_negative(input.at(static_cast<std::size_t>(row.line - 1))))
+        << "line " << row.line << ": the sample's value negated, not another negative";
+  }
+  for (const int code_line : code_lines) {
+    bool minus_one = false;
+    bool another = false;
+    for (const negative_value_line& row : rows) {
+      if (row.line != code_line) continue;
+      const std::string typed = negative_typed(row);
+      if (!holds_a_number(typed)) continue;
+      (std::stod(typed) == -1 ? minus_one : another) = true;
+    }
+    EXPECT_TRUE(minus_one) << "code line " << code_line << " is not typed -1";
+    EXPECT_TRUE(another) << "code line " << code_line << " has no second negative";
+  }
 }

@@ -167,6 +167,10 @@ program_run_result temporary_program_folder::run(const std::string& program,
   return result;
 }
 
+std::string read_sample_file(const std::string& name) {
+  return slurp(fs::path(KV_SAMPLE_FILES) / name);
+}
+
 std::vector<std::string> split_crlf_lines(const std::string& bytes) {
   std::vector<std::string> lines;
   std::size_t start = 0;

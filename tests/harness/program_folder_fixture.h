@@ -56,5 +56,8 @@ class temporary_program_folder {
   bool ordinary_user_ = false;
 };
 
+// The bytes of a file of the sample program folder (sample/files).
+std::string read_sample_file(const std::string& name);
+
 // Splits a text file into its lines at CR LF (the last line may be open).
 std::vector<std::string> split_crlf_lines(const std::string& bytes);

@@ -3,33 +3,14 @@
 // to the contact plate's hand-over files.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "canopy_run_support.h"
 #include "negative_value_sweep.h"
-#include "screen_words.h"
 #include "stale_result_files.h"
 
 namespace {
-
-// A refusal run: exit status 2, the messages on the screen in order (each
-// from "Zeile N (label):", in one piece or more), no other message, and no
-// result file of an earlier run left.
-void expect_refused(const program_run_result& result, const temporary_program_folder& folder,
-                    const std::vector<std::string>& pieces) {
-  EXPECT_EQ(result.exit_status, 2);
-  std::vector<std::string> screen = {"Eingabe-Fehler in kv_vorda.inp"};
-  screen.insert(screen.end(), pieces.begin(), pieces.end());
-  screen.push_back("Das Vordach wird nicht berechnet.");
-  EXPECT_TRUE(words_in_order(result.standard_output, screen));
-  const auto messages = std::count_if(pieces.begin(), pieces.end(), [](const std::string& piece) {
-    return piece.starts_with("Zeile ");
-  });
-  EXPECT_EQ(occurrences(result.standard_output, "Zeile "), messages) << result.standard_output;
-  expect_result_files_gone(folder, canopy_result_files);
-}
 
 const swept_program canopy_program = {"canopy", "kv_vorda.inp", "Das Vordach wird nicht berechnet.",
                                       canopy_result_files};
@@ -60,7 +41,15 @@ const std::vector<negative_value_line> sample_lines_typed_negative = {
     {11, magnitude_marked, spacing + mark, "-5.0"},
     {13, magnitude_marked, bays + mark, "-2.0"},
     {15, refused, "Zeile 15 (Randpfetten (1 = ja, 0 = nein)): -1" + flag, "-1.0"},
+    {.line = 15,
+     .outcome = refused,
+     .text = "Zeile 15 (Randpfetten (1 = ja, 0 = nein)): -3" + flag,
+     .other_negative = "-3"},
     {17, refused, "Zeile 17 (Mittelpfette (1 = ja, 0 = nein)): -1" + flag, "-1.0"},
+    {.line = 17,
+     .outcome = refused,
+     .text = "Zeile 17 (Mittelpfette (1 = ja, 0 = nein)): -3" + flag,
+     .other_negative = "-3"},
     {19, magnitude_marked, dead + mark, "-0.5"},
     {21, magnitude_marked, live + mark, "-1.0"},
     {23, magnitude_marked, wind + mark, "-1.0"},
@@ -74,6 +63,11 @@ const std::vector<negative_value_line> sample_lines_typed_negative = {
      "Zeile 29 (Schneeverwehung: groesste Verwehungslast /...): -1 - nicht negativ: 1 fuer keinen "
      "Schneesack, ab 2 mit Schneesack",
      "-1.0"},
+    {.line = 29,
+     .outcome = refused,
+     .text = "Zeile 29 (Schneeverwehung: groesste Verwehungslast /...): -3 - nicht negativ: 1 fuer "
+             "keinen Schneesack, ab 2 mit Schneesack",
+     .other_negative = "-3"},
 };
 
 class canopy_negative_sweep : public canopy_listing_run,
@@ -87,11 +81,9 @@ INSTANTIATE_TEST_SUITE_P(sample_lines, canopy_negative_sweep,
                          ::testing::ValuesIn(sample_lines_typed_negative),
                          negative_value_line_name);
 
-TEST(canopy_negative_sweep_table, holds_every_value_line_of_the_sample_once) {
-  // The twelve values stand on lines 7, 9, ..., 29, each after its label.
-  std::vector<int> value_lines;
-  for (int line = 7; line <= 29; line += 2) value_lines.push_back(line);
-  EXPECT_EQ(swept_lines(sample_lines_typed_negative), value_lines);
+TEST(canopy_negative_sweep_table, holds_every_value_line_of_the_sample) {
+  // The purlin flags and the drift ratio are choices.
+  expect_every_value_line_swept(canopy_program, sample_lines_typed_negative, {15, 17, 29});
 }
 
 TEST_F(canopy_program_folder, a_negative_precast_section_is_refused_on_its_line) {
@@ -102,36 +94,42 @@ TEST_F(canopy_program_folder, a_negative_precast_section_is_refused_on_its_line)
   const std::string width = "Zeile 25 (Breite des Fertigteilquerschnitts [mm]): ";
   const std::string depth = "Zeile 27 (Hoehe des Fertigteilquerschnitts [mm]): ";
   const std::string negative = " - darf nicht negativ sein";
+  const std::vector<negative_value_line> refused_sections = {
+      {27,
+       refused,
+       depth + "-400" + negative,
+       "-400.0",
+       {{25, "-300.0"}},
+       {width + "-300" + negative}},
+      {25, refused, width + "-300" + negative, "-300.0"},
+      {27, refused, depth + "-400" + negative, "-400.0"},
+      // Below 0 by a little is below 0.
+      {.line = 27, .outcome = refused, .text = depth + "-0.5" + negative, .other_negative = "-0.5"},
+  };
+  for (const negative_value_line& row : refused_sections) {
+    SCOPED_TRACE(::testing::PrintToString(row));
+    expect_negative_value_outcome(folder_, canopy_program, row);
+  }
   struct section_run {
     const char* width;
     const char* depth;
-    std::vector<std::string> messages;  // none: designed
     // lines 3, 4, 10, 11 and 15 of the three files: section width and
     // depth, plate height and width, stud length
     std::vector<std::string> handed_on;
   };
   const section_run runs[] = {
-      {"-300.0", "-400.0", {width + "-300" + negative, depth + "-400" + negative}, {}},
-      {"-300.0", "400.0", {width + "-300" + negative}, {}},
-      {"300.0", "-400.0", {depth + "-400" + negative}, {}},
-      // Below 0 by a little is below 0.
-      {"300.0", "-0.5", {depth + "-0.5" + negative}, {}},
       // 300 - 100 = 200, cut to 150; 1.5 x 150 = 225, cut to 200; 400 - 100.
-      {"300.0", "400.0", {}, {" 300 ", " 400 ", " 200 ", " 150 ", " 300 "}},
+      {"300.0", "400.0", {" 300 ", " 400 ", " 200 ", " 150 ", " 300 "}},
       // 0 - 100 raised to 100; 1.5 x 100 = 150; 0 - 100 = -100, as before.
-      {"0", "0", {}, {" 0 ", " 0 ", " 150 ", " 100 ", "-100 "}},
+      {"0", "0", {" 0 ", " 0 ", " 150 ", " 100 ", "-100 "}},
       // A minus before 0 is 0.
-      {"-0", "-0.0", {}, {" 0 ", " 0 ", " 150 ", " 100 ", "-100 "}},
+      {"-0", "-0.0", {" 0 ", " 0 ", " 150 ", " 100 ", "-100 "}},
   };
   for (const section_run& r : runs) {
     SCOPED_TRACE(std::string(r.width) + " x " + r.depth);
     write_sample_input_with({{25, r.width}, {27, r.depth}});
     plant_stale_result_files(folder_, canopy_result_files);
     const program_run_result result = folder_.run("canopy");
-    if (!r.messages.empty()) {
-      expect_refused(result, folder_, r.messages);
-      continue;
-    }
     EXPECT_NE(result.exit_status, 2) << result.standard_output;
     for (const char* name : {"KP2max.wll", "KP2min.wll", "KP1max.wll"}) {
       const std::vector<std::string> file = split_crlf_lines(folder_.read_file(name));

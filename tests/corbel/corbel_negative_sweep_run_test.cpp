@@ -28,6 +28,10 @@ const std::vector<negative_value_line> sweep = {
     // Only 111 and 0 are answers.
     {11, refused,
      "Zeile 11 (Dynamische Last (111 = ja)): -1 - zulaessig sind 111 (ja) und 0 (nein)"},
+    {.line = 11,
+     .outcome = refused,
+     .text = "Zeile 11 (Dynamische Last (111 = ja)): -3 - zulaessig sind 111 (ja) und 0 (nein)",
+     .other_negative = "-3"},
     // Designed as F 100 kN, the mark after the load.
     {13, magnitude_marked, "    Belastung       Fk =  100 KN  (korrigierte Eingabe)"},
     {15, refused,
@@ -60,10 +64,9 @@ TEST_P(corbel_negative_sweep, each_value_line_typed_negative) {
 INSTANTIATE_TEST_SUITE_P(sample_lines, corbel_negative_sweep, ::testing::ValuesIn(sweep),
                          negative_value_line_name);
 
-TEST(corbel_negative_sweep_table, holds_every_value_line_of_the_sample_once) {
-  // Lines 7 and 9 hold the two positions (texts); the seven values stand on
-  // lines 11, 13, ..., 23.
-  EXPECT_EQ(swept_lines(sweep), (std::vector<int>{11, 13, 15, 17, 19, 21, 23}));
+TEST(corbel_negative_sweep_table, holds_every_value_line_of_the_sample) {
+  // Lines 7 and 9 hold the two positions (texts); line 11 is an answer.
+  expect_every_value_line_swept(corbel_program, sweep, {11});
 }
 
 }  // namespace

@@ -93,11 +93,8 @@ TEST_P(staircase_negative_sweep, each_value_line_typed_negative) {
 INSTANTIATE_TEST_SUITE_P(sample_lines, staircase_negative_sweep, ::testing::ValuesIn(sweep),
                          negative_value_line_name);
 
-TEST(staircase_negative_sweep_table, holds_every_value_line_of_the_sample_once) {
-  // The 19 values stand on lines 7, 9, ..., 43, each after its label.
-  std::vector<int> value_lines;
-  for (int line = 7; line <= 43; line += 2) value_lines.push_back(line);
-  EXPECT_EQ(swept_lines(sweep), value_lines);
+TEST(staircase_negative_sweep_table, holds_every_value_line_of_the_sample) {
+  expect_every_value_line_swept(staircase_program, sweep);
 }
 
 }  // namespace
