@@ -35,6 +35,7 @@ unusable_handover_files find_unusable_handover_files() {
       case file_access::missing:
         files.missing.emplace_back(name);
         return false;
+      case file_access::doubled:
       case file_access::unreadable:
         files.unreadable.emplace_back(name);
         return false;
@@ -70,7 +71,7 @@ std::vector<std::string> unusable_handover_file_lines(const unusable_handover_fi
     }
     lines.push_back(line + " Ein Vordachlauf (kv_vorda.inp) im selben Ordner schreibt sie.");
   }
-  for (const std::string& name : files.unreadable) lines.push_back(unreadable_file_message(name));
+  for (const std::string& name : files.unreadable) lines.push_back(unusable_file_message(name));
   return lines;
 }
 

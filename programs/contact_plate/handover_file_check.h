@@ -14,7 +14,8 @@ struct unusable_handover_files {
   // "KP1max.wll" where line 2 of a readable "KP2min.wll" (the canopy's
   // system type, read as pass 2 reads it) is 4 or more.
   std::vector<std::string> missing;
-  // In the folder but not open for reading (an unreadable "KP2min.wll"
+  // In the folder but not open for reading, or there twice in names that
+  // differ in case only (an unreadable "KP2min.wll"
   // leaves the need of "KP1max.wll" open: it is not looked at).
   std::vector<std::string> unreadable;
 
