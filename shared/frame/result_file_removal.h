@@ -27,9 +27,11 @@ bool replaceable_result_file(const std::string& entry);
 // standard error.
 std::vector<std::string> remove_result_files(const std::vector<std::string>& result_files);
 
-// Every entry the work-file patterns match is removed, whatever it is (a
-// link or FIFO is unlinked, an empty folder removed): a work file holds
-// nothing of the user's. The entries that stay are returned.
+// Every entry but a folder that the work-file patterns match is removed,
+// whatever it is (a link or FIFO is unlinked, never followed or opened): a
+// work file holds nothing of the user's. A folder of such a name stays
+// unnamed (what it holds is not the program's); the run's write to it fails
+// and says so. The entries that could not be removed are returned.
 std::vector<std::string> remove_work_files(const std::vector<std::string>& patterns);
 
 // Both removals for the names of a program: its result files, the files it

@@ -54,7 +54,7 @@ TEST_F(InputRefusal, NamesWhatCannotBeRemoved) {
 
 // Work files ("TQ-DLT.*") hold nothing of the user's: every entry a work
 // pattern matches is removed, a link unlinked (what it points at stays), a
-// FIFO unlinked unopened, an empty folder removed, none of them named.
+// FIFO unlinked unopened, none of them named; a folder stays.
 TEST_F(InputRefusal, RemovesEveryEntryAWorkPatternMatches) {
   write_bytes("tq-dlt.123", "pass");
   write_bytes("TQ-DLT.bkb", "record");
@@ -67,10 +67,10 @@ TEST_F(InputRefusal, RemovesEveryEntryAWorkPatternMatches) {
   const auto kept = remove_work_files({"TQ-DLT.*"});
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_TRUE(kept.empty());
-  for (const char* gone : {"tq-dlt.123", "TQ-DLT.bkb", "TQ-DLT.lnk", "TQ-DLT.dir", "TQ-DLT.222"}) {
+  for (const char* gone : {"tq-dlt.123", "TQ-DLT.bkb", "TQ-DLT.lnk", "TQ-DLT.222"}) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(gone))) << gone;
   }
-  for (const char* stays : {"ergebnis.003", "target.txt"}) {
+  for (const char* stays : {"ergebnis.003", "target.txt", "TQ-DLT.dir"}) {
     EXPECT_TRUE(std::filesystem::exists(stays)) << stays;
   }
 }

@@ -131,7 +131,6 @@ TEST_F(ResultWritability, APatternStandsForEveryKindOfEntry) {
   ASSERT_EQ(::mkfifo("TQ-DLT.222", 0644), 0);
   fs::create_symlink(outside.path(), "TQ-DLT.erg");
   fs::create_symlink(outside.missing(), "tq-dlt.shw");
-  fs::create_directory("TQ-DLT.333");
   EXPECT_TRUE(result_writing_faults(program_values).found.empty());
   EXPECT_TRUE(folder_entries().empty());
   EXPECT_EQ(outside.content(), "outside");
