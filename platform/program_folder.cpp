@@ -4,9 +4,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -126,9 +125,8 @@ std::optional<std::string> find_existing_file(const std::string& name) {
 
 std::vector<std::string> find_entries_named(const std::string& name) {
   if (!is_bare_file_name(name)) return {};
-  return entries_where([&name](const std::string& entry) {
-    return same_name_ignoring_case(entry, name);
-  });
+  return entries_where(
+      [&name](const std::string& entry) { return same_name_ignoring_case(entry, name); });
 }
 
 std::vector<std::string> find_entries_matching(const std::string& pattern) {

@@ -51,7 +51,7 @@ std::vector<std::string> remove_work_files(const std::vector<std::string>& patte
     for (const std::string& entry : result_file_entries(pattern)) {
       struct stat info {};
       if (::lstat(entry.c_str(), &info) != 0) continue;  // gone meanwhile
-      if (S_ISDIR(info.st_mode)) continue;  // what a folder holds is no work file's
+      if (S_ISDIR(info.st_mode)) continue;               // what a folder holds is no work file's
       if (::unlink(entry.c_str()) != 0) {
         name_kept(entry);
         kept.push_back(entry);

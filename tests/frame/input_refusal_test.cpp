@@ -327,9 +327,9 @@ TEST_F(InputRefusalDeathTest, HeadLinesBreakAtBlanks) {
       },
       ::testing::ExitedWithCode(2), "");
   const std::string screen = read_bytes("screen.txt");
-  EXPECT_NE(screen.find("     A C H T U N G !  Schreibfehler im Programmordner\n     " + folder +
-                        "\n"),
-            std::string::npos)
+  EXPECT_NE(
+      screen.find("     A C H T U N G !  Schreibfehler im Programmordner\n     " + folder + "\n"),
+      std::string::npos)
       << screen;
   EXPECT_EQ(screen.find("Eingabe-Fehler"), std::string::npos);
 }

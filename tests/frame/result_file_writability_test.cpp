@@ -122,8 +122,9 @@ TEST_F(ResultWritability, EachEntryThatCannotTakeAResultIsOneFaultAndStays) {
 TEST_F(ResultWritability, APatternStandsForEveryKindOfEntry) {
   ASSERT_EQ(::mkfifo("KV-PLAN.222", 0644), 0);
   const input_refusal_values plans{"kv_test.inp", "", {"kv-plan.*"}};
-  EXPECT_EQ(fault_messages(result_writing_faults(plans)),
-            std::vector<std::string>{"Die Ergebnisdatei KV-PLAN.222 kann nicht geschrieben werden."});
+  EXPECT_EQ(
+      fault_messages(result_writing_faults(plans)),
+      std::vector<std::string>{"Die Ergebnisdatei KV-PLAN.222 kann nicht geschrieben werden."});
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status("KV-PLAN.222")));
   fs::remove("KV-PLAN.222");
 

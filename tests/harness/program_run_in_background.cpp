@@ -24,8 +24,7 @@ std::string slurp(const fs::path& file) {
 }  // namespace
 
 program_run_in_background::program_run_in_background(const temporary_program_folder& folder,
-                                                     const std::string& program,
-                                                     bool hold_input) {
+                                                     const std::string& program, bool hold_input) {
   std::string pattern = (fs::temp_directory_path() / "kv_output_XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   output_folder_ = pattern;

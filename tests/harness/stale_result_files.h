@@ -18,13 +18,11 @@ inline void plant_stale_result_files(temporary_program_folder& folder,
                                      const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     folder.write_file(name, "stale " + name);
-    std::filesystem::permissions(folder.path() / name,
-                                 std::filesystem::perms::owner_read |
-                                     std::filesystem::perms::owner_write |
-                                     std::filesystem::perms::group_read |
-                                     std::filesystem::perms::group_write |
-                                     std::filesystem::perms::others_read |
-                                     std::filesystem::perms::others_write);
+    std::filesystem::permissions(
+        folder.path() / name,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+            std::filesystem::perms::group_read | std::filesystem::perms::group_write |
+            std::filesystem::perms::others_read | std::filesystem::perms::others_write);
   }
 }
 

@@ -207,7 +207,7 @@ TEST(program_folder_runs, another_users_result_file_is_refused_and_left_where_it
     const program_run_result run = sample.run();
     EXPECT_EQ(run.exit_status, 2) << which << "\n" << run.standard_output;
     EXPECT_EQ(count_of(run.standard_output, "ergebnis.003"), 1U) << which << "\n"
-                                                                  << run.standard_output;
+                                                                 << run.standard_output;
     EXPECT_TRUE(shows(run, "Die Ergebnisdatei ergebnis.003 kann nicht geschrieben werden."))
         << which << "\n"
         << run.standard_output;
@@ -254,7 +254,8 @@ TEST(program_folder_runs, an_entry_of_a_data_files_name_that_is_no_file_cannot_b
       {"beam", "HEM.dat", entry_kind::folder},
   };
   for (const unusable_data_file& c : cases) {
-    const std::string what = std::string(c.program) + " " + c.name + " " + std::to_string(int(c.kind));
+    const std::string what =
+        std::string(c.program) + " " + c.name + " " + std::to_string(int(c.kind));
     sample_folder sample(c.program);
     const fs::path entry = sample.folder.path() / c.name;
     fs::remove(entry);
@@ -287,9 +288,9 @@ TEST(program_folder_runs, two_entries_of_one_read_files_name_are_refused_naming_
     const char* name;
     const char* second;
   };
-  for (const doubled_case c : {doubled_case{"kv_wst.inp", "KV_WST.INP"},
-                               doubled_case{"material.dat", "MATERIAL.DAT"},
-                               doubled_case{"preise.dat", "Preise.dat"}}) {
+  for (const doubled_case c :
+       {doubled_case{"kv_wst.inp", "KV_WST.INP"}, doubled_case{"material.dat", "MATERIAL.DAT"},
+        doubled_case{"preise.dat", "Preise.dat"}}) {
     sample_folder sample("retaining_wall");
     fs::copy_file(sample.folder.path() / c.name, sample.folder.path() / c.second);
     expect_refused_naming(sample, sample.run(),
@@ -330,8 +331,7 @@ TEST(program_folder_runs, a_project_file_that_ends_early_is_refused_by_name) {
   for (const cut_case c : {cut_case{7, "Zeile 8 fehlt: die Datei endet nach Zeile 7."},
                            cut_case{14, "Zeile 15 fehlt: die Datei endet nach Zeile 14."}}) {
     sample_folder sample("girder");
-    const std::vector<std::string> lines =
-        split_crlf_lines(sample.folder.read_file("projekt.dat"));
+    const std::vector<std::string> lines = split_crlf_lines(sample.folder.read_file("projekt.dat"));
     ASSERT_EQ(lines.size(), 15U);
     std::string cut;
     for (std::size_t n = 0; n < c.lines_kept; ++n) cut += lines[n] + "\r\n";
