@@ -146,8 +146,8 @@ namespace {
   end_program();
 }
 
-// The messages of the faults in screen order (refuse_input_if_faulty) and
-// the files they concern.
+// The messages of the faults, file by file in the order of `files`, in
+// screen order (refuse_input_if_faulty).
 std::vector<std::string> ordered_fault_messages(const input_refusal_values& values,
                                                 const input_faults& faults,
                                                 const std::vector<std::string>& files) {
