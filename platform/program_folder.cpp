@@ -1,8 +1,11 @@
 #include "program_folder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -53,6 +56,19 @@ std::vector<std::string> regular_files(links how) {
   return names;
 }
 
+// Every entry of the current folder whose name passes `wanted`, sorted.
+template <typename Test>
+std::vector<std::string> entries_where(const Test& wanted) {
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+    std::string entry = it->path().filename().string();
+    if (wanted(entry)) found.push_back(std::move(entry));
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 }  // namespace
 
 std::optional<std::string> program_file_folder() {
@@ -65,6 +81,13 @@ std::optional<std::string> program_file_folder() {
 bool change_to_program_folder() {
   const std::optional<std::string> folder = program_file_folder();
   return folder && ::chdir(folder->c_str()) == 0;
+}
+
+bool lock_program_folder() {
+  // The descriptor stays open to the end of the process: it holds the lock.
+  static const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return true;
+  return ::flock(folder, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 bool same_name_ignoring_case(const std::string& a, const std::string& b) {
@@ -101,15 +124,15 @@ std::optional<std::string> find_existing_file(const std::string& name) {
 }
 
 std::vector<std::string> find_entries_named(const std::string& name) {
-  std::vector<std::string> found;
-  if (!is_bare_file_name(name)) return found;
-  std::error_code ec;
-  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (same_name_ignoring_case(entry, name)) found.push_back(entry);
-  }
-  std::sort(found.begin(), found.end());
-  return found;
+  if (!is_bare_file_name(name)) return {};
+  return entries_where(
+      [&name](const std::string& entry) { return same_name_ignoring_case(entry, name); });
+}
+
+std::vector<std::string> find_entries_matching(const std::string& pattern) {
+  if (!is_bare_file_name(pattern)) return {};
+  return entries_where(
+      [&pattern](const std::string& entry) { return matches(pattern, 0, entry, 0); });
 }
 
 std::vector<std::string> find_matching_files(const std::string& pattern) {

@@ -193,10 +193,11 @@ input_faults unstable_system_faults(const beam_program& program) {
 }
 
 const input_refusal_values& beam_refusal() {
-  static const input_refusal_values values{
-      beam_input_name,
-      "Der Durchlauftraeger wird nicht berechnet.",
-      {"ergebnis.001", "ergebnis.003", sketch_image_name, work_file_pattern}};
+  static const input_refusal_values values{beam_input_name,
+                                           "Der Durchlauftraeger wird nicht berechnet.",
+                                           {"ergebnis.001", "ergebnis.003", sketch_image_name},
+                                           {},
+                                           {work_file_pattern}};
   return values;
 }
 

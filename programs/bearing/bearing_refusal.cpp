@@ -119,7 +119,8 @@ const input_refusal_values& bearing_refusal() {
   static const input_refusal_values values{
       bearing_input_name,
       "Es wird kein Lager berechnet.",
-      {"ergebnis.001", "ergebnis.003", sketch_image_name, bearing_cad_name, bearing_picture_name}};
+      {"ergebnis.001", "ergebnis.003", bearing_cad_name, bearing_picture_name},
+      {sketch_image_name}};
   return values;
 }
 

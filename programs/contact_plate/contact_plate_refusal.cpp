@@ -5,9 +5,9 @@
 #include "result_files.h"
 
 const input_refusal_values& contact_plate_refusal() {
-  static const input_refusal_values values{
-      contact_plate_input_name,
-      "Die Kontaktplatte wird nicht berechnet.",
-      {"ergebnis.001", "ergebnis.003", sketch_image_name, cad_handover_file_name}};
+  static const input_refusal_values values{contact_plate_input_name,
+                                           "Die Kontaktplatte wird nicht berechnet.",
+                                           {"ergebnis.001", "ergebnis.003", cad_handover_file_name},
+                                           {sketch_image_name}};
   return values;
 }

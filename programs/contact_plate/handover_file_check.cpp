@@ -26,8 +26,9 @@ struct unusable_handover_files {
   // "KP1max.wll" where line 2 of a readable "KP2min.wll" (the canopy's
   // system type) is a suspended type, 4 to 6.
   std::vector<std::string> missing;
-  // In the folder but not open for reading (an unreadable "KP2min.wll"
-  // leaves the need of "KP1max.wll" open: it is not looked at).
+  // In the folder but not open for reading, or there twice in names that
+  // differ in case only (an unreadable "KP2min.wll" leaves the need of
+  // "KP1max.wll" open: it is not looked at).
   std::vector<std::string> unreadable;
 
   bool empty() const { return missing.empty() && unreadable.empty(); }
@@ -56,6 +57,7 @@ bool can_read(const char* name, unusable_handover_files& files) {
     case file_access::missing:
       files.missing.emplace_back(name);
       return false;
+    case file_access::doubled:
     case file_access::unreadable:
       files.unreadable.emplace_back(name);
       return false;
@@ -105,7 +107,7 @@ std::vector<std::string> unusable_handover_file_lines(const unusable_handover_fi
     }
     lines.push_back(line + " Ein Vordachlauf (kv_vorda.inp) im selben Ordner schreibt sie.");
   }
-  for (const std::string& name : files.unreadable) lines.push_back(unreadable_file_message(name));
+  for (const std::string& name : files.unreadable) lines.push_back(unusable_file_message(name));
   return lines;
 }
 

@@ -68,10 +68,11 @@ input_faults meaningless_input_faults(const corbel_program& program) {
 }
 
 const input_refusal_values& corbel_refusal() {
-  static const input_refusal_values values{corbel_input_name,
-                                           "Die Konsole wird nicht berechnet.",
-                                           {"ergebnis.001", "ergebnis.003", sketch_image_name,
-                                            corbel_picture_name, corbel_cad_file_name}};
+  static const input_refusal_values values{
+      corbel_input_name,
+      "Die Konsole wird nicht berechnet.",
+      {"ergebnis.001", "ergebnis.003", corbel_picture_name, corbel_cad_file_name},
+      {sketch_image_name}};
   return values;
 }
 

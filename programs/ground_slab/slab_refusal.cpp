@@ -75,10 +75,10 @@ void add_auto_thickness_answer_fault(const labelled_text& answer, input_faults& 
 }
 
 const input_refusal_values& slab_refusal() {
-  static const input_refusal_values values{
-      slab_input_name,
-      "Die Bodenplatte wird nicht berechnet.",
-      {"ergebnis.001", "ergebnis.003", sketch_image_name, system_picture_name}};
+  static const input_refusal_values values{slab_input_name,
+                                           "Die Bodenplatte wird nicht berechnet.",
+                                           {"ergebnis.001", "ergebnis.003", system_picture_name},
+                                           {sketch_image_name}};
   return values;
 }
 

@@ -5,8 +5,9 @@
 
 void read_roof_material_file(material_selection& materials, frame_line_texts& lines,
                              input_faults& faults) {
-  if (data_file_access(material_file_name) == file_access::unreadable) {
-    add_file_fault(faults, material_file_name, unreadable_file_message(material_file_name));
+  // Only a name with no entry at all is read as missing.
+  if (data_file_access(material_file_name) != file_access::missing &&
+      !gather_optional_file_fault(material_file_name, faults)) {
     return;
   }
   read_material_file_leniently(materials, lines);

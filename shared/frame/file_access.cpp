@@ -1,39 +1,70 @@
 #include "file_access.h"
 
-#include <cstdio>
-#include <optional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
 
 #include "program_folder.h"
+#include "refusal_texts.h"
 
-file_access data_file_access(const std::string& name) {
-  const std::optional<std::string> found = find_existing_file(name);
-  if (!found) return file_access::missing;
-  std::FILE* file = std::fopen(found->c_str(), "rb");
-  if (file == nullptr) return file_access::unreadable;
-  std::fclose(file);
-  return file_access::readable;
+namespace {
+
+// Whether the one entry of a data file's name is a regular file (a link
+// followed) that opens for reading. A FIFO is never opened: its open would
+// wait for a writer.
+bool readable_regular_file(const std::string& entry) {
+  struct stat info {};
+  if (::stat(entry.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  const int fd = ::open(entry.c_str(), O_RDONLY | O_NONBLOCK);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
 }
 
-file_access optional_data_file_access(const std::string& name) {
-  const file_access access = data_file_access(name);
-  if (access != file_access::missing) return access;
-  return find_entries_named(name).empty() ? file_access::missing : file_access::unreadable;
+std::string count_word(std::size_t count) {
+  return count == 2 ? std::string("Zwei") : std::to_string(count);
+}
+
+}  // namespace
+
+file_access data_file_access(const std::string& name) {
+  const std::vector<std::string> entries = find_entries_named(name);
+  if (entries.empty()) return file_access::missing;
+  if (entries.size() > 1) return file_access::doubled;
+  return readable_regular_file(entries.front()) ? file_access::readable : file_access::unreadable;
 }
 
 std::string unreadable_file_message(const std::string& name) {
   return "Die Datei " + name + " kann nicht gelesen werden.";
 }
 
+std::string unusable_file_message(const std::string& name) {
+  const std::vector<std::string> entries = find_entries_named(name);
+  if (entries.size() < 2) return unreadable_file_message(name);
+  // The name as the program writes it first, then the others as sorted.
+  std::vector<std::string> named;
+  for (const std::string& entry : entries) {
+    if (entry == name) named.push_back(entry);
+  }
+  for (const std::string& entry : entries) {
+    if (entry != name) named.push_back(entry);
+  }
+  return count_word(entries.size()) + " Dateien heissen " + name + ": " + listed_names(named) +
+         " - eine davon entfernen oder umbenennen";
+}
+
 namespace {
 
 // The fault of a file as `access` finds it: `missing_message` (none when
-// empty) for one that is not there, the unreadable message for one that
-// cannot be read. True when it can be read.
+// empty) for one that is not there, the unusable message for one that is
+// there and cannot be read. True when it can be read.
 bool gather_fault_of_access(file_access access, const std::string& name,
                             const std::string& missing_message, input_faults& faults) {
   if (access == file_access::readable) return true;
-  if (access == file_access::unreadable) {
-    add_file_fault(faults, name, unreadable_file_message(name));
+  if (access != file_access::missing) {
+    add_file_fault(faults, name, unusable_file_message(name));
   } else if (!missing_message.empty()) {
     add_file_fault(faults, name, missing_message);
   }
@@ -48,5 +79,5 @@ bool gather_file_access_fault(const std::string& name, const std::string& missin
 }
 
 bool gather_optional_file_fault(const std::string& name, input_faults& faults) {
-  return gather_fault_of_access(optional_data_file_access(name), name, "", faults);
+  return gather_fault_of_access(data_file_access(name), name, "", faults);
 }

@@ -47,10 +47,16 @@ std::vector<std::string> fault_files(const input_refusal_values& values,
   return files;
 }
 
-void show_page_head(const std::string& file_name, const std::vector<std::string>& rows) {
+// The head of an input fault: the file or files at fault.
+std::string input_fault_head(const std::string& file_names) {
+  return "A C H T U N G !  Eingabe-Fehler in " + file_names;
+}
+
+// The head, broken at blanks like a message, above the screen's rows.
+void show_page_head(const std::string& head, const std::vector<std::string>& rows) {
   clear_screen();
   screen_line("");
-  screen_line("     A C H T U N G !  Eingabe-Fehler in " + file_name);
+  for (const std::string& line : screen_message_lines(head)) screen_line("     " + line);
   screen_line("");
   for (const std::string& row : rows) screen_line("     " + row);
   screen_line("");
@@ -104,26 +110,35 @@ std::vector<std::vector<std::string>> refusal_screen_pages(
   return pages;
 }
 
-void refuse_input(const input_refusal_values& values, const std::string& file_name,
-                  const std::vector<std::string>& messages) {
+namespace {
+
+// The refusal under `head`: the stale results removed, each one that stays
+// and is no entry of `named` named after the messages, the screens, the
+// early end.
+[[noreturn]] void refuse(const input_refusal_values& values, const std::string& head,
+                         const std::vector<std::string>& messages,
+                         const std::vector<std::string>& named) {
   // A stale result that cannot be removed is named on the screen too, so
   // that it is not taken for this run's (a folder or FIFO in a result
   // file's place holds no result).
   std::vector<std::string> shown = messages;
-  for (const std::string& kept : remove_result_files(values.result_files)) {
+  for (const std::string& kept : remove_stale_results(values)) {
     std::error_code ec;
-    if (std::filesystem::is_regular_file(kept, ec)) shown.push_back(kept_result_file_message(kept));
+    if (std::filesystem::is_regular_file(kept, ec) &&
+        std::find(named.begin(), named.end(), kept) == named.end()) {
+      shown.push_back(kept_result_file_message(kept));
+    }
   }
 
   const std::vector<std::vector<std::string>> pages = refusal_screen_pages(shown);
   for (std::size_t page = 0; page + 1 < pages.size(); ++page) {
-    show_page_head(file_name, pages[page]);
+    show_page_head(head, pages[page]);
     screen_line("");
     screen_line("");
     print_screen(key_prompt, false);
     runtime_errors().key_text = wait_for_key();
   }
-  show_page_head(file_name, pages.back());
+  show_page_head(head, pages.back());
   screen_line("     " + values.closing_line);
   screen_line("");
   print_screen(key_prompt, false);
@@ -131,13 +146,11 @@ void refuse_input(const input_refusal_values& values, const std::string& file_na
   end_program();
 }
 
-void refuse_input(const input_refusal_values& values, const std::vector<std::string>& messages) {
-  refuse_input(values, values.input_file_name, messages);
-}
-
-void refuse_input_if_faulty(const input_refusal_values& values, const input_faults& faults) {
-  if (faults.found.empty()) return;
-  const std::vector<std::string> files = fault_files(values, faults);
+// The messages of the faults, file by file in the order of `files`, in
+// screen order (refuse_input_if_faulty).
+std::vector<std::string> ordered_fault_messages(const input_refusal_values& values,
+                                                const input_faults& faults,
+                                                const std::vector<std::string>& files) {
   std::vector<std::string> messages;
   for (const std::string& file : files) {
     std::vector<const input_fault*> of_file;
@@ -156,7 +169,32 @@ void refuse_input_if_faulty(const input_refusal_values& values, const input_faul
       messages.push_back(files.size() > 1 && fault->line_number > 0 ? file + ", " + text : text);
     }
   }
-  refuse_input(values, listed_names(files), messages);
+  return messages;
+}
+
+}  // namespace
+
+void refuse_input(const input_refusal_values& values, const std::string& file_name,
+                  const std::vector<std::string>& messages) {
+  refuse(values, input_fault_head(file_name), messages, {});
+}
+
+void refuse_input(const input_refusal_values& values, const std::vector<std::string>& messages) {
+  refuse_input(values, values.input_file_name, messages);
+}
+
+void refuse_input_if_faulty(const input_refusal_values& values, const input_faults& faults) {
+  if (faults.found.empty()) return;
+  const std::vector<std::string> files = fault_files(values, faults);
+  refuse_input(values, listed_names(files), ordered_fault_messages(values, faults, files));
+}
+
+void refuse_result_writing_if_faulty(const input_refusal_values& values, const input_faults& faults,
+                                     const std::string& folder) {
+  if (faults.found.empty()) return;
+  const std::vector<std::string> files = fault_files(values, faults);
+  refuse(values, "A C H T U N G !  Schreibfehler im Programmordner " + folder,
+         ordered_fault_messages(values, faults, files), files);
 }
 
 void refuse_unless_input_file_readable(const input_refusal_values& values,

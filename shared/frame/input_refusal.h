@@ -12,19 +12,24 @@
 // How one program refuses its input, defined once in the program's own
 // refusal file and handed to every refusal: the input file's name as the
 // program names it ("kv_wst.inp"), the closing line of the refusal screen
-// ("Die Wand wird nicht berechnet.") and the result files that a refusal
-// removes (cover, listing, sketch, picture, CAD and hand-over files, work
-// files named by a "*" or "?" pattern).
+// ("Die Wand wird nicht berechnet.") and the names of the files a refusal
+// removes: the result files the run writes (cover, listing, sketch,
+// picture, CAD and hand-over files), those it only removes (the sketch
+// "ergebnis.bmp" another program left), and its work files (by a "*" or "?"
+// pattern), which are removed whatever their entries are.
 struct input_refusal_values {
   std::string input_file_name;
   std::string closing_line;
   std::vector<std::string> result_files;
+  std::vector<std::string> removed_files = {};
+  std::vector<std::string> work_files = {};
 };
 
-// Removes the program's result files that exist (result_file_removal.h),
-// then shows the screen
+// Removes the program's result files that exist and may be removed
+// (result_file_removal.h), then shows the screen
 //     A C H T U N G !  Eingabe-Fehler in <file>
-// with the messages, each broken at its blanks into screen lines. Every
+// with the messages, each broken at its blanks into screen lines (the head
+// line too). Every
 // message is shown: as many as fit a screen, then "Weiter durch beliebige
 // Taste ..." and a key, then the next screen; the last screen ends with the
 // closing line. A stale result file (a file, or a link to one) that cannot
@@ -44,6 +49,13 @@ struct input_refusal_values {
 // lines in line order. Where two or more files have faults each message
 // begins with its file's name.
 void refuse_input_if_faulty(const input_refusal_values& values, const input_faults& faults);
+
+// Refuses a run whose results cannot be written (result_file_writability.h)
+// as refuse_input_if_faulty does, under the head
+//     A C H T U N G !  Schreibfehler im Programmordner <folder>
+// A result file a fault names is not named again as one that stays.
+void refuse_result_writing_if_faulty(const input_refusal_values& values, const input_faults& faults,
+                                     const std::string& folder);
 
 // Refuses the run, with the faults gathered so far, before the input file is
 // opened when the folder holds no regular file of that name (matched

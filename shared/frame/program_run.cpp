@@ -31,6 +31,18 @@ void out_of_memory() { fatal_error("Critical Error #1", "Out of memory"); }
 // hold so far is kept.
 void window_closed() { leave(exit_early); }
 
+// Another run holds the folder: this one reads, writes and removes
+// nothing, so that the other's files stay as that run leaves them.
+[[noreturn]] void refuse_second_run() {
+  clear_screen();
+  screen_line("");
+  screen_line("     A C H T U N G !");
+  screen_line("");
+  screen_line("     Im Programmordner laeuft schon ein Programm: nach dessen Ende neu starten");
+  screen_line("");
+  end_program();
+}
+
 }  // namespace
 
 void start_program(int /*argc*/, char** /*argv*/) {
@@ -41,6 +53,9 @@ void start_program(int /*argc*/, char** /*argv*/) {
   }
   set_window_closed_handler(window_closed);
   start_console_display();
+  // One run at a time per folder: side by side, two runs would write the
+  // same result and work files.
+  if (!lock_program_folder()) refuse_second_run();
   clear_screen();
 }
 

@@ -35,5 +35,6 @@ void read_project_file(project_header& header, frame_line_texts& lines);
 
 // The same at the start of a run, where such a file is a fault gathered
 // into `faults` ("Die Datei projekt.dat kann nicht gelesen werden."), for
-// the program to refuse with those of its input file.
+// the program to refuse with those of its input file; so is a file that
+// ends before its 15th line ("Zeile N fehlt ..."), which is then not read.
 void read_project_file(project_header& header, frame_line_texts& lines, input_faults& faults);

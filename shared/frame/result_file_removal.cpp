@@ -6,23 +6,27 @@
 #include <cstdio>
 
 #include "program_folder.h"
-#include "text_files.h"
 
 std::vector<std::string> result_file_entries(const std::string& name) {
-  if (!is_bare_file_name(name)) return {};
-  if (name.find_first_of("*?") != std::string::npos) return find_matching_files(name);
-  return find_entries_named(name);
+  return find_entries_matching(name);
+}
+
+bool replaceable_result_file(const std::string& entry) {
+  struct stat info {};
+  if (::lstat(entry.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if ((info.st_mode & S_IWUSR) == 0) return false;  // write-protected, for root too
+  return ::access(entry.c_str(), W_OK) == 0;
 }
 
 namespace {
 
-// A regular file the user may write: removed. Anything else stays.
-bool remove_entry(const std::string& entry) {
+bool gone(const std::string& entry) {
   struct stat info {};
-  if (::lstat(entry.c_str(), &info) != 0) return true;  // gone meanwhile
-  if (!S_ISREG(info.st_mode)) return false;
-  if ((info.st_mode & S_IWUSR) == 0) return false;  // write-protected
-  return ::unlink(entry.c_str()) == 0;
+  return ::lstat(entry.c_str(), &info) != 0;
+}
+
+void name_kept(const std::string& entry) {
+  std::fprintf(stderr, "%s: kann nicht geloescht werden\n", entry.c_str());
 }
 
 }  // namespace
@@ -31,11 +35,37 @@ std::vector<std::string> remove_result_files(const std::vector<std::string>& res
   std::vector<std::string> kept;
   for (const std::string& name : result_files) {
     for (const std::string& entry : result_file_entries(name)) {
-      if (!remove_entry(entry)) {
-        std::fprintf(stderr, "%s: kann nicht geloescht werden\n", entry.c_str());
+      if (gone(entry)) continue;
+      if (!replaceable_result_file(entry) || ::unlink(entry.c_str()) != 0) {
+        name_kept(entry);
         kept.push_back(entry);
       }
     }
+  }
+  return kept;
+}
+
+std::vector<std::string> remove_work_files(const std::vector<std::string>& patterns) {
+  std::vector<std::string> kept;
+  for (const std::string& pattern : patterns) {
+    for (const std::string& entry : result_file_entries(pattern)) {
+      struct stat info {};
+      if (::lstat(entry.c_str(), &info) != 0) continue;  // gone meanwhile
+      if (S_ISDIR(info.st_mode)) continue;               // what a folder holds is no work file's
+      if (::unlink(entry.c_str()) != 0) {
+        name_kept(entry);
+        kept.push_back(entry);
+      }
+    }
+  }
+  return kept;
+}
+
+std::vector<std::string> remove_stale_results(const input_refusal_values& values) {
+  std::vector<std::string> kept = remove_result_files(values.result_files);
+  for (const std::vector<std::string>& left :
+       {remove_result_files(values.removed_files), remove_work_files(values.work_files)}) {
+    kept.insert(kept.end(), left.begin(), left.end());
   }
   return kept;
 }

@@ -1,19 +1,39 @@
-// The removal of a refused run's result files, so that nothing of an earlier
-// run can pass for this one.
+// The stale results of a program folder: what an earlier run left under the
+// names of this run's result and work files, removed so that nothing of an
+// earlier run can pass for this one. One rule decides for the check before
+// the design and for the removal of a refused run's results.
 #pragma once
 
 #include <string>
 #include <vector>
 
-// The entries of the program folder a result-file name stands for: the
-// regular files a name with "*" or "?" matches, or every entry (of any type)
-// named like a plain name, regardless of case. None for a name that is not
-// bare.
+#include "input_refusal.h"
+
+// The entries of the program folder a result-file name stands for: every
+// entry (of any type: file, folder, FIFO, link) named like a plain name or
+// matched by a name with "*" or "?", regardless of case. None for a name
+// that is not bare.
 std::vector<std::string> result_file_entries(const std::string& name);
 
-// Every name of `result_files` that exists is removed; the names that exist
-// and cannot be removed (write-protected, a folder, any other non-regular
-// entry) are returned and named on standard error. A name with "*" or "?"
-// stands for the regular files it matches (links are left alone, as
-// delete_files does).
+// Whether a result file may be replaced: a regular file (not a link) that is
+// not write-protected (its owner's write bit is set, the rule of
+// delete_files) and that the user may write. Another user's file without
+// write permission is not one, nor is a write-protected file for root.
+bool replaceable_result_file(const std::string& entry);
+
+// Every entry of `result_files` that may be replaced is removed; the
+// entries that stay (write-protected, another user's, a folder, FIFO or
+// link, or one the folder does not let go) are returned and named on
+// standard error.
 std::vector<std::string> remove_result_files(const std::vector<std::string>& result_files);
+
+// Every entry but a folder that the work-file patterns match is removed,
+// whatever it is (a link or FIFO is unlinked, never followed or opened): a
+// work file holds nothing of the user's. A folder of such a name stays
+// unnamed (what it holds is not the program's); the run's write to it fails
+// and says so. The entries that could not be removed are returned.
+std::vector<std::string> remove_work_files(const std::vector<std::string>& patterns);
+
+// Both removals for the names of a program: its result files, the files it
+// only removes and its work files. The entries that stay are returned.
+std::vector<std::string> remove_stale_results(const input_refusal_values& values);

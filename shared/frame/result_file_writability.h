@@ -6,14 +6,24 @@
 #include "input_faults.h"
 #include "input_refusal.h"
 
-// The faults that keep a run from writing the result files of `values`:
-// the program folder, where no new file can be made (tried with a probe file
-// that is removed at once), and every result file that is there but is no
-// regular file the user may write (tried by opening it for appending, which
-// changes nothing). A name with "*" or "?" stands for the regular files it
-// matches. A full disk cannot be foreseen and is not looked at.
+// Clears the stale results of `values` and gathers the faults that keep the
+// run from writing its results, in this order:
+// - every entry of a result file's name (a name with "*" or "?" standing for
+//   every entry it matches, of any type) that may be replaced
+//   (replaceable_result_file) is removed; every other one is a fault, named
+//   once and left where it is: "Die Ergebnisdatei NAME kann nicht
+//   geschrieben werden." (a write-protected file, another user's, a folder,
+//   FIFO or link), or, for a file the run only removes, the message of a
+//   stale result that cannot be removed (kept_result_file_message);
+// - every entry of a work file's name but a folder is removed, never a
+//   fault (remove_work_files);
+// - a probe file of a name no program uses is made, one byte written to it
+//   (a byte needs a data block, an empty file none) and the file removed: a
+//   folder that takes no new file is a fault, and so is a full disk or an
+//   exhausted quota, named with its cause. A file size limit is no fault
+//   here: the writes meet it and say so.
 input_faults result_writing_faults(const input_refusal_values& values);
 
-// Refuses the run (exit status 2) with those faults; returns when there is
-// none.
+// Refuses the run (exit status 2) with those faults, under a head that names
+// the program folder; returns when there is none.
 void refuse_unless_results_writable(const input_refusal_values& values);

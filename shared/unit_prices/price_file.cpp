@@ -57,7 +57,8 @@ void gather_if_empty(const std::string& file_name, const std::vector<std::string
 void read_price_file(price_numbers& numbers, std::string& title) {
   numbers = {};
   title.clear();
-  if (optional_data_file_access(price_file_name) == file_access::unreadable) return;
+  const file_access access = data_file_access(price_file_name);
+  if (access != file_access::readable && access != file_access::missing) return;
   open_file(price_file_name, file_mode::reading, price_file_number);
   std::string skipped;
   line_input(price_file_number, skipped);

@@ -124,14 +124,16 @@ TEST_F(canopy_run, a_short_input_file_is_refused_and_leaves_no_result_file) {
   expect_result_files_gone(folder_, canopy_result_files);
 }
 
-TEST_F(canopy_run, a_free_canopy_leaves_an_old_kp1_file_unchanged) {
-  // Type 2: L 4.25, no height, edge purlins only.
+TEST_F(canopy_run, a_free_canopy_removes_an_old_kp1_file_before_the_design) {
+  // Type 2: L 4.25, no height, edge purlins only. A free canopy writes no
+  // "KP1max.wll": one of an earlier run is a stale result, removed before
+  // the design like every result file of the canopy's.
   folder_.write_file("KP1max.wll", "aus einem frueheren Lauf\r\n");
   write_input(
       {"4.25", "0", "5.0", "2.0", "1.0", "0.0", "0.5", "1.0", "1.0", "300.0", "400.0", "1.0"});
   const program_run_result result = folder_.run("canopy");
   EXPECT_EQ(result.exit_status, 0) << result.standard_output;
-  EXPECT_EQ(folder_.read_file("KP1max.wll"), "aus einem frueheren Lauf\r\n");
+  EXPECT_FALSE(folder_.has_file("KP1max.wll"));
   EXPECT_EQ(split_crlf_lines(folder_.read_file("KP2max.wll"))[1], " 2 ");
   EXPECT_EQ(split_crlf_lines(folder_.read_file("KP2min.wll"))[1], " 2 ");
 }

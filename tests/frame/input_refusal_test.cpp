@@ -52,24 +52,38 @@ TEST_F(InputRefusal, NamesWhatCannotBeRemoved) {
   ::chmod("ergebnis.001", 0644);
 }
 
-// A pattern stands for the regular files it matches, like the beam's work
-// files "TQ-DLT.*": links and folders of such a name are left alone unnamed.
-TEST_F(InputRefusal, RemovesTheRegularFilesAPatternMatches) {
+// Work files ("TQ-DLT.*") hold nothing of the user's: every entry a work
+// pattern matches is removed, a link unlinked (what it points at stays), a
+// FIFO unlinked unopened, none of them named; a folder stays.
+TEST_F(InputRefusal, RemovesEveryEntryAWorkPatternMatches) {
   write_bytes("tq-dlt.123", "pass");
   write_bytes("TQ-DLT.bkb", "record");
   write_bytes("ergebnis.003", "listing of this run");
   write_bytes("target.txt", "pointed at");
   std::filesystem::create_symlink("target.txt", "TQ-DLT.lnk");
   std::filesystem::create_directory("TQ-DLT.dir");
+  ASSERT_EQ(::mkfifo("TQ-DLT.222", 0644), 0);
   testing::internal::CaptureStderr();
-  const auto kept = remove_result_files({"TQ-DLT.*"});
+  const auto kept = remove_work_files({"TQ-DLT.*"});
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_TRUE(kept.empty());
-  EXPECT_FALSE(std::filesystem::exists("tq-dlt.123"));
-  EXPECT_FALSE(std::filesystem::exists("TQ-DLT.bkb"));
-  for (const char* stays : {"ergebnis.003", "target.txt", "TQ-DLT.lnk", "TQ-DLT.dir"}) {
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(stays))) << stays;
+  for (const char* gone : {"tq-dlt.123", "TQ-DLT.bkb", "TQ-DLT.lnk", "TQ-DLT.222"}) {
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(gone))) << gone;
   }
+  for (const char* stays : {"ergebnis.003", "target.txt", "TQ-DLT.dir"}) {
+    EXPECT_TRUE(std::filesystem::exists(stays)) << stays;
+  }
+}
+
+// A result pattern stands for every entry it matches, as a plain name does:
+// what may not be replaced stays and is named.
+TEST_F(InputRefusal, AResultPatternKeepsAndNamesWhatCannotBeReplaced) {
+  write_bytes("kv-plan.1", "plan");
+  std::filesystem::create_symlink("kv-plan.1", "KV-PLAN.2");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(remove_result_files({"kv-plan.*"}), std::vector<std::string>{"KV-PLAN.2"});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "KV-PLAN.2: kann nicht geloescht werden\n");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status("kv-plan.1")));
 }
 
 const input_refusal_values test_values{"kv_test.inp",
@@ -212,7 +226,7 @@ TEST_F(InputRefusalDeathTest, ShowsTheScreenAndEndsWithStatusTwo) {
 
 // A missing input file ends the run before any read with the one message
 // line under the refusal screen, exit status 2, the old results removed. A
-// folder of that name or a file of a near name is no input file.
+// file of a near name is no input file.
 TEST_F(InputRefusalDeathTest, AMissingInputFileIsRefusedWithItsName) {
   struct absent_case {
     const char* what;
@@ -220,7 +234,6 @@ TEST_F(InputRefusalDeathTest, AMissingInputFileIsRefusedWithItsName) {
     bool folder;
   };
   const absent_case cases[] = {{"nothing", nullptr, false},
-                               {"a folder of the name", "KV_TEST.INP", true},
                                {"a file of a near name", "kv_test.inp.bak", false}};
   for (const absent_case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -245,6 +258,80 @@ TEST_F(InputRefusalDeathTest, AMissingInputFileIsRefusedWithItsName) {
     }
     if (c.entry != nullptr) std::filesystem::remove(c.entry);
   }
+}
+
+// Only a name with no entry is missing: any entry of the name that is no
+// readable regular file is there and cannot be read, and two entries of one
+// name are refused naming both.
+TEST_F(InputRefusal, AnEntryOfTheNameThatIsNoReadableFileCannotBeRead) {
+  std::filesystem::create_directory("MATERIAL.DAT");
+  EXPECT_EQ(data_file_access("material.dat"), file_access::unreadable);
+  std::filesystem::remove("MATERIAL.DAT");
+  ASSERT_EQ(::mkfifo("material.dat", 0644), 0);  // never opened: no writer would come
+  EXPECT_EQ(data_file_access("material.dat"), file_access::unreadable);
+  std::filesystem::remove("material.dat");
+  std::filesystem::create_symlink("nowhere.dat", "material.dat");
+  EXPECT_EQ(data_file_access("material.dat"), file_access::unreadable);
+  EXPECT_EQ(unusable_file_message("material.dat"),
+            "Die Datei material.dat kann nicht gelesen werden.");
+  std::filesystem::remove("material.dat");
+
+  write_bytes("kv_test.inp", "sample");
+  write_bytes("KV_TEST.INP", "the user's case");
+  EXPECT_EQ(data_file_access("kv_test.inp"), file_access::doubled);
+  EXPECT_EQ(unusable_file_message("kv_test.inp"),
+            "Zwei Dateien heissen kv_test.inp: kv_test.inp und KV_TEST.INP - eine davon "
+            "entfernen oder umbenennen");
+}
+
+TEST_F(InputRefusalDeathTest, AFolderOfTheInputFilesNameIsRefusedAsUnreadable) {
+  std::filesystem::create_directory("KV_TEST.INP");
+  EXPECT_EXIT(
+      {
+        headless_screen_into_file();
+        refuse_unless_input_file_readable(test_values, input_faults{});
+      },
+      ::testing::ExitedWithCode(2), "");
+  EXPECT_NE(read_bytes("screen.txt").find("Die Datei kv_test.inp kann nicht gelesen werden."),
+            std::string::npos);
+}
+
+// Guards against a head line cut inside a word at the screen's edge: the
+// head of several files, and that of a write fault naming a long folder,
+// break at blanks.
+TEST_F(InputRefusalDeathTest, HeadLinesBreakAtBlanks) {
+  input_faults faults;
+  for (const char* file : {"kv_test.inp", "material.dat", "projekt.dat", "preise.dat"}) {
+    add_file_fault(faults, file, std::string("Die Datei ") + file + " kann nicht gelesen werden.");
+  }
+  EXPECT_EXIT(
+      {
+        headless_screen_into_file();
+        refuse_input_if_faulty(test_values, faults);
+      },
+      ::testing::ExitedWithCode(2), "");
+  EXPECT_NE(read_bytes("screen.txt")
+                .find("     A C H T U N G !  Eingabe-Fehler in kv_test.inp, material.dat, "
+                      "projekt.dat\n     und preise.dat\n"),
+            std::string::npos)
+      << read_bytes("screen.txt");
+
+  const std::string folder = "/ein/recht/langer/Pfad/zu/einem/Programmordner/der/Statik";
+  input_faults write_faults;
+  add_file_fault(write_faults, "ergebnis.003",
+                 "Die Ergebnisdatei ergebnis.003 kann nicht geschrieben werden.");
+  EXPECT_EXIT(
+      {
+        headless_screen_into_file();
+        refuse_result_writing_if_faulty(test_values, write_faults, folder);
+      },
+      ::testing::ExitedWithCode(2), "");
+  const std::string screen = read_bytes("screen.txt");
+  EXPECT_NE(
+      screen.find("     A C H T U N G !  Schreibfehler im Programmordner\n     " + folder + "\n"),
+      std::string::npos)
+      << screen;
+  EXPECT_EQ(screen.find("Eingabe-Fehler"), std::string::npos);
 }
 
 }  // namespace
