@@ -208,9 +208,9 @@ TEST_F(input_readers_in_folder, an_empty_value_line_below_a_label_ending_in_a_nu
 TEST_F(input_readers_in_folder, the_first_line_with_text_after_the_last_line_read_is_refused) {
   const std::vector<std::pair<std::string, std::string>> rows = {
       {"", ""},
-      {"\r\n\r\n   \r\n", ""},
-      {"\r\n\x1a", ""},
-      {"\r\n   ", ""},  // a last line of blanks without a line end
+      {"\r\n   \r\n", ""},
+      {"\x1a", ""},
+      {"   ", ""},  // a last line of blanks without a line end
       {"1.20\r\n",
        "Zeile 3: die Datei geht weiter, das Programm liest nur bis Zeile 2 - eine Zeile zu viel "
        "eingefuegt? Die Zeile lautet \"1.20\"."},
@@ -220,11 +220,11 @@ TEST_F(input_readers_in_folder, the_first_line_with_text_after_the_last_line_rea
       {"\t\r\n",
        "Zeile 3: die Datei geht weiter, das Programm liest nur bis Zeile 2 - eine Zeile zu viel "
        "eingefuegt? Die Zeile lautet \"<Tab>\"."},
-      {"\r\n\x1aWert\r\n5\r\n", ""},  // not read past the end mark
+      {"\x1aWert\r\n5\r\n", ""},  // not read past the end mark
   };
   for (const auto& [rest, message] : rows) {
     SCOPED_TRACE(rest);
-    write_bytes("kv_test.inp", "Hoehe H [m]\r\n3.0" + rest);
+    write_bytes("kv_test.inp", "Hoehe H [m]\r\n3.0\r\n" + rest);
     open_file("kv_test.inp", file_mode::reading, 2);
     input_faults faults;
     read_labelled_number(2, faults);
@@ -273,7 +273,8 @@ TEST_F(input_readers_in_folder, a_file_cut_short_by_byte_26_is_named_on_the_line
        "Zeile 2: Dateiende-Zeichen (Strg-Z) nach \"98.00\" - die Datei endet hier"},
       {"Preis\r\n98.00\x1a",  // after text on its line, though nothing follows
        "Zeile 2: Dateiende-Zeichen (Strg-Z) nach \"98.00\" - die Datei endet hier"},
-      {"Preis\r\n98.00\r\n\x1aFaktor\r\n1.0\r\n",
+      {"Preis\r\n98.00\r\n\x1a"
+       "Faktor\r\n1.0\r\n",
        "Zeile 3: Dateiende-Zeichen (Strg-Z) am Anfang der Zeile - die Datei endet hier"},
       {"Preis\r\n98.00\r\n\x1a\r\n  \x1a", "Zeile 3 fehlt: die Datei endet nach Zeile 2."},
       {"Preis\r\n98.00\r\nFaktor\r\n1.0\r\nLohn\r\n3\x1a\r\nX", ""},  // all read
