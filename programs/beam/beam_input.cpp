@@ -19,6 +19,7 @@ constexpr double deeper_depth_factor = 1.1;
 
 // The label and value line pairs of one span.
 constexpr int values_per_span = 10;
+constexpr int lines_per_span = 2 * values_per_span;
 
 // A label line and its value line into the typed value and the model's.
 void read_value(labelled_number& typed, float& value, input_faults& faults) {
@@ -62,6 +63,17 @@ void check_spans_after_the_count(input_faults& faults) {
   }
 }
 
+// The spans after the counted ones are not read: lowering the count is how
+// a user drops spans. Whole span blocks after them, up to the largest count,
+// are passed over; any other line with text after the last whole block is a
+// line too many.
+void pass_over_spans_not_counted(int spans, input_faults& faults) {
+  for (int i = spans + 1; i <= max_beam_spans; ++i) {
+    if (!pass_over_lines(input_file_number, lines_per_span)) break;
+  }
+  gather_lines_not_read(input_file_number, faults);
+}
+
 }  // namespace
 
 void read_beam_input(beam_program& program) {
@@ -84,7 +96,11 @@ void read_beam_input(beam_program& program) {
   // with the others.
   const int spans = valid_span_count(model);
   for (int i = 1; i <= spans; ++i) read_span(program, i);
-  if (spans == 0) check_spans_after_the_count(program.faults);
+  if (spans == 0) {
+    check_spans_after_the_count(program.faults);
+  } else {
+    pass_over_spans_not_counted(spans, program.faults);
+  }
   close_file(input_file_number);
 }
 

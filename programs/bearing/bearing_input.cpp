@@ -50,6 +50,7 @@ void read_bearing_input(bearing_program& program) {
   bearing.horizontal_load = read_labelled_value(input_file_number, program.faults);
   program.typed.rotation_angle = read_labelled_number(input_file_number, program.faults);
   bearing.rotation_angle = program.typed.rotation_angle.value;
+  gather_lines_not_read(input_file_number, program.faults);
   close_file(input_file_number);
 }
 

@@ -131,6 +131,7 @@ void read_input_values(building_program& program) {
     if (i == index_of(input_at::mid_axis_count)) apply_grid_rules(program.building);
     if (i == index_of(input_at::og_count)) apply_storey_rules(program.building);
   }
+  gather_lines_not_read(data_file_number, program.faults);
   close_file(data_file_number);
   note_corrected_inputs(program);
 }

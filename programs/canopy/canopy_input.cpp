@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "input_readers.h"
 #include "text_files.h"
 #include "typed_value_checks.h"
 #include "written_decimal.h"
@@ -73,6 +74,7 @@ canopy_typed_input read_canopy_input(input_file_head& head, frame_line_texts& li
     lines.line_buffer = read.label;
     canopy.*input_value_order[i] = read.value;
   }
+  gather_lines_not_read(data_file_number, faults);
   close_file(data_file_number);
   return typed;
 }

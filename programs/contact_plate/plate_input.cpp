@@ -70,6 +70,7 @@ void read_input_file(contact_plate_program& program) {
       if (pair.typed_text != nullptr) program.typed.*pair.typed_text = read;
     }
   }
+  gather_lines_not_read(data_file_number, program.faults);
   close_file(data_file_number);
 }
 

@@ -23,5 +23,6 @@ void read_corbel_input(corbel_program& program) {
     *read = read_labelled_number(data_file_number, program.faults);
     *value = read->value;
   }
+  gather_lines_not_read(data_file_number, program.faults);
   close_file(data_file_number);
 }

@@ -1,6 +1,7 @@
 // The frame skeleton: runs the start-up and report frame of the suite from
 // the first step to the last, with "kv_skel.inp" as its input file.
 #include "input_faults.h"
+#include "input_readers.h"
 #include "program_run.h"
 #include "report_frame.h"
 #include "result_file_writability.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   refuse_unless_input_file_readable(skeleton_refusal(), faults);
   open_file(skeleton_input_name, file_mode::reading, data_file_number);
   read_input_file_head(data_file_number, faults, head, lines);
+  gather_lines_not_read(data_file_number, faults);
   close_file(data_file_number);
   refuse_input_if_faulty(skeleton_refusal(), faults);
   refuse_unless_results_writable(skeleton_refusal());

@@ -22,6 +22,7 @@ void read_girder_input(girder_program& program) {
                                  &typed.HVu, &typed.H, &typed.L, &typed.Mk, &typed.Vk}) {
     *value = read_labelled_number(input_file_number, faults);
   }
+  gather_lines_not_read(input_file_number, faults);
   close_file(input_file_number);
   section.sec_bo = typed.Bo.value;
   section.sec_do_flange = typed.Ho.value;

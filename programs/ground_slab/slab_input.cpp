@@ -35,5 +35,6 @@ void read_slab_input(ground_slab_program& program) {
   slab.overhang = stored(static_cast<long double>(typed.overhang.value) / 100);
   typed.auto_thickness = read_labelled_text_line(input_file_number, faults);
   slab.auto_thickness_answer = typed.auto_thickness.text;
+  gather_lines_not_read(input_file_number, faults);
   close_file(input_file_number);
 }

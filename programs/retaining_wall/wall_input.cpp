@@ -54,6 +54,7 @@ wall_typed_input read_wall_input(input_file_head& head, frame_line_texts& lines,
     typed.lines[i] = read_labelled_number(input_file_number, faults);
     *values[i] = typed.lines[i].value;
   }
+  gather_lines_not_read(input_file_number, faults);
   close_file(input_file_number);
   return typed;
 }

@@ -44,6 +44,7 @@ void read_stair_input(staircase_program& program) {
     program.input_lines[k] = read_labelled_number(data_file_number, program.faults);
     program.stair.*input_values[k] = program.input_lines[k].value;
   }
+  gather_lines_not_read(data_file_number, program.faults);
   close_file(data_file_number);
   staircase_values& s = program.stair;
   s.typed_corbel_length_bottom = s.corbel_length_bottom;

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "input_readers.h"
 #include "roof_refusal.h"
 #include "text_files.h"
 #include "typed_value_checks.h"
@@ -36,6 +37,7 @@ roof_typed_input read_roof_input(input_file_head& head, frame_line_texts& lines,
     lines.line_buffer = read.label;
     roof.*value = read.value;
   }
+  gather_lines_not_read(roof_input_file_number, faults);
   close_file(roof_input_file_number);
   return typed;
 }

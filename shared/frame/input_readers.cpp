@@ -9,10 +9,27 @@ namespace {
 
 enum class next_line { there, past_the_end, not_readable };
 
+bool is_blank_line(const std::string& line) {
+  return line.find_first_not_of(' ') == std::string::npos;
+}
+
 // A label line into `label`, then the text value line after it; `clean` as
 // for a value line.
 void read_text_after_label(int file_number, input_faults& faults, std::string& label,
                            int& line_number, std::string& target, bool& clean);
+
+// The fault of a file that ends before line `line_number` (labelled
+// `label`): named on the line of a byte 26 that cuts the file short, else on
+// the line that is not there.
+input_fault end_of_file_fault(int file_number, int line_number, const std::string& label) {
+  const std::string file_name = open_file_name(file_number);
+  int mark_line = 0;
+  std::string text_before;
+  if (end_mark_cut(file_number, mark_line, text_before)) {
+    return {file_name, mark_line, "", end_mark_reason(text_before)};
+  }
+  return {file_name, line_number, label, missing_line_reason(line_number), " "};
+}
 
 // Whether the next line of the file is there. The first line past the end is
 // gathered as a fault, once per file; `line_number` is the next line's.
@@ -29,8 +46,7 @@ next_line look_at_next_line(int file_number, input_faults& faults, const std::st
   const std::string file_name = open_file_name(file_number);
   if (!file_has_ended(faults, file_name)) {
     faults.ended_files.push_back(file_name);
-    input_fault missing{file_name, line_number, label, missing_line_reason(line_number), " "};
-    faults.found.push_back(missing);
+    faults.found.push_back(end_of_file_fault(file_number, line_number, label));
   }
   return next_line::past_the_end;
 }
@@ -54,6 +70,14 @@ float read_value_after_label(int file_number, input_faults& faults, std::string&
   clean = checked.accepted;
   if (!checked.accepted) {
     add_line_fault(faults, open_file_name(file_number), line_number, label, checked.reason);
+  } else if (is_blank_line(line)) {
+    // The value typed on the label line: 0 would design without it.
+    const std::string label_number = number_ending_label(label);
+    if (!label_number.empty()) {
+      faults.found.push_back({open_file_name(file_number), line_number, label,
+                              empty_value_line_reason(line_number, label_number), " "});
+      clean = false;
+    }
   }
   std::string taken;
   line_input(file_number, taken);
@@ -61,6 +85,30 @@ float read_value_after_label(int file_number, input_faults& faults, std::string&
 }
 
 }  // namespace
+
+void gather_lines_not_read(int file_number, input_faults& faults) {
+  const std::string file_name = open_file_name(file_number);
+  if (file_name.empty() || file_has_ended(faults, file_name)) return;
+  std::string text;
+  int line_number = 0;
+  if (peek_next_line(file_number, text, line_number) != next_line_state::line) return;
+  const int last_line_read = line_number - 1;
+  do {
+    if (!is_blank_line(text)) {
+      add_line_fault(faults, file_name, line_number, "",
+                     line_not_read_reason(last_line_read, text));
+      return;
+    }
+    line_input(file_number, text);
+  } while (peek_next_line(file_number, text, line_number) == next_line_state::line);
+}
+
+bool pass_over_lines(int file_number, int count) {
+  if (lines_ahead(file_number) < count) return false;
+  std::string passed;
+  for (int i = 0; i < count; ++i) line_input(file_number, passed);
+  return true;
+}
 
 void read_required_line(int file_number, input_faults& faults, std::string& target) {
   std::string text;

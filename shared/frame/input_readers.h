@@ -4,7 +4,10 @@
 //   does not have is a fault, named once; every read after it gives 0 or an
 //   empty text;
 // - a value line that is not one number, or a text value line with a comma,
-//   is a fault; the line is passed over and reads 0 or an empty text.
+//   is a fault; the line is passed over and reads 0 or an empty text;
+// - an empty value line below a label line that ends in a number (the value
+//   typed on the label line) is a fault; it reads 0;
+// - a file cut short by a byte 26 is named on the line of that byte.
 // The faults are gathered, not refused: the program refuses them all at once
 // (refuse_input_if_faulty, input_refusal.h) when it has read its input file, so that the
 // user sees every faulty line of a run on one screen.
@@ -38,6 +41,18 @@ float read_labelled_value(int file_number, input_faults& faults);
 // The same with the label line read into `label` (the roof and canopy keep
 // theirs in the frame's line buffer).
 float read_labelled_value(int file_number, input_faults& faults, std::string& label);
+
+// After the last line a program reads from its input file: the first line
+// after it that holds more than blanks is a fault ("die Datei geht weiter"):
+// a line inserted shifts every later value, and a value typed past the end
+// would be left out without a word. Empty lines and a byte 26 at the end are
+// none. Nothing is judged after a file that has ended early.
+void gather_lines_not_read(int file_number, input_faults& faults);
+
+// Passes over the next `count` lines when the file holds them all (a block
+// that the program does not read); false, and nothing read, when it does
+// not.
+bool pass_over_lines(int file_number, int count);
 
 // A label line and the text value line after it, read by input_text.
 struct labelled_text {

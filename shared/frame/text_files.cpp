@@ -28,6 +28,9 @@ struct open_file_entry {
   bool open = false;
   file_mode mode = file_mode::reading;
   std::string bytes;  // whole content of a file opened for reading, up to byte 26
+  // Whether the reading stops at a byte 26 that stands after text on its
+  // line or before more of the file (end_mark_cut).
+  bool cut_at_end_mark = false;
   std::size_t position = 0;
   // The number of the line at `counted_to`, carried forward as reads go on,
   // so that a checked read need not count from the file's start.
@@ -107,6 +110,30 @@ void consume_line_end(open_file_entry& entry) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether the byte 26 at `stop` cuts the file short: it follows text on its
+// line, or more than blanks, line ends and end marks follow it. The old
+// editors' mark after the last line end is the file's end.
+bool ends_inside_the_file(const std::string& bytes, std::size_t stop) {
+  std::size_t before = stop;
+  while (before > 0 && bytes[before - 1] == ' ') --before;
+  if (before > 0 && !is_line_end(bytes[before - 1])) return true;
+  return bytes.find_first_not_of(std::string(" \r\n") + end_of_file_byte, stop) !=
+         std::string::npos;
+}
+
+// The line ends from `from` to before `to`, each counted once as
+// consume_line_end takes it (CR LF and LF CR are one line end). Reads stop
+// only after a whole line end, so a count never starts inside a pair.
+int line_ends_between(const std::string& bytes, std::size_t from, std::size_t to) {
+  int count = 0;
+  for (std::size_t i = from; i < to && i < bytes.size(); ++i) {
+    if (!is_line_end(bytes[i])) continue;
+    ++count;
+    if (i + 1 < to && is_line_end(bytes[i + 1]) && bytes[i + 1] != bytes[i]) ++i;
+  }
+  return count;
+}
+
 bool is_in_use(const std::string& name) {
   for (const open_file_entry& entry : file_table()) {
     if (entry.open && entry.name == name) return true;
@@ -157,11 +184,13 @@ void open_file(const std::string& name, file_mode mode, int file_number) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // Byte 26 ends the file wherever it stands.
     const std::size_t stop = bytes.find(end_of_file_byte);
+    const bool cut = stop != std::string::npos && ends_inside_the_file(bytes, stop);
     if (stop != std::string::npos) bytes.resize(stop);
     entry = open_file_entry{};
     entry.open = true;
     entry.mode = mode;
     entry.bytes = std::move(bytes);
+    entry.cut_at_end_mark = cut;
     entry.name = *existing;
     return;
   }
@@ -399,15 +428,9 @@ next_line_state peek_next_line(int file_number, std::string& text, int& line_num
   }
   open_file_entry& entry = file_table()[file_number];
   if (entry.mode != file_mode::reading) return next_line_state::not_readable;
-  // Line ends passed since the last count, each counted once as
-  // consume_line_end takes it (CR LF and LF CR are one line end). Reads stop
-  // only after a whole line end, so a count never starts inside a pair.
+  // Line ends passed since the last count.
   const std::string& bytes = entry.bytes;
-  for (std::size_t i = entry.counted_to; i < entry.position && i < bytes.size(); ++i) {
-    if (!is_line_end(bytes[i])) continue;
-    ++entry.line_number;
-    if (i + 1 < entry.position && is_line_end(bytes[i + 1]) && bytes[i + 1] != bytes[i]) ++i;
-  }
+  entry.line_number += line_ends_between(bytes, entry.counted_to, entry.position);
   entry.counted_to = std::max(entry.counted_to, entry.position);
   line_number = entry.line_number;
   if (at_end(entry)) {
@@ -420,6 +443,27 @@ next_line_state peek_next_line(int file_number, std::string& text, int& line_num
   while (end < bytes.size() && !is_line_end(bytes[end])) ++end;
   text = bytes.substr(entry.position, end - entry.position);
   return next_line_state::line;
+}
+
+int lines_ahead(int file_number) {
+  if (!file_is_open(file_number)) return 0;
+  const open_file_entry& entry = file_table()[file_number];
+  if (entry.mode != file_mode::reading || at_end(entry)) return 0;
+  const std::string& bytes = entry.bytes;
+  return line_ends_between(bytes, entry.position, bytes.size()) +
+         (is_line_end(bytes.back()) ? 0 : 1);
+}
+
+bool end_mark_cut(int file_number, int& line_number, std::string& text_before) {
+  if (!file_is_open(file_number)) return false;
+  const open_file_entry& entry = file_table()[file_number];
+  if (!entry.cut_at_end_mark) return false;
+  const std::string& bytes = entry.bytes;
+  line_number = 1 + line_ends_between(bytes, 0, bytes.size());
+  std::size_t start = bytes.size();
+  while (start > 0 && !is_line_end(bytes[start - 1])) --start;
+  text_before = bytes.substr(start);
+  return true;
 }
 
 std::string open_file_name(int file_number) {

@@ -58,6 +58,18 @@ enum class next_line_state {
 // state is end_of_file).
 next_line_state peek_next_line(int file_number, std::string& text, int& line_number);
 
+// The lines from the next read of a file open for reading to its end (a
+// last line without a line end counts); 0 at its end or when not open.
+int lines_ahead(int file_number);
+
+// Whether the reading of the file open on `file_number` stops at a byte 26
+// (the old end-of-file mark) that cuts it short: one after text on its line,
+// or one that more of the file follows. Then `line_number` is the line that
+// holds the mark and `text_before` that line's text before it. A mark after
+// the file's last line end, with nothing but blanks and line ends after it,
+// is the file's end as the old editors wrote it: false.
+bool end_mark_cut(int file_number, int& line_number, std::string& text_before);
+
 // The name of the open file in the program folder as it is found there
 // (the case of the folder's entry); empty when the number is not open.
 std::string open_file_name(int file_number);

@@ -145,6 +145,46 @@ std::string missing_line_reason(int line_number) {
                                     : "ist leer.");
 }
 
+std::string end_mark_reason(const std::string& text_before) {
+  const std::string where = without_outer_blanks(text_before).empty()
+                                ? "am Anfang der Zeile"
+                                : "nach " + quoted_typed_text(text_before);
+  return "Dateiende-Zeichen (Strg-Z) " + where + " - die Datei endet hier";
+}
+
+std::string number_ending_label(const std::string& label) {
+  const std::size_t end = label.find_last_not_of(' ');
+  if (end == std::string::npos) return "";
+  const std::size_t blank = label.rfind(' ', end);
+  const std::size_t start = blank == std::string::npos ? 0 : blank + 1;
+  const std::string item = label.substr(start, end - start + 1);
+  std::size_t i = item[0] == '+' || item[0] == '-' ? 1 : 0;
+  std::size_t digits = 0;
+  std::size_t points = 0;
+  for (; i < item.size(); ++i) {
+    if (is_digit(item[i])) {
+      ++digits;
+    } else if (item[i] == '.' && points == 0) {
+      ++points;
+    } else {
+      return "";
+    }
+  }
+  return digits > 0 ? item : "";
+}
+
+std::string empty_value_line_reason(int line_number, const std::string& label_number) {
+  return "ist leer, die Zahl " + label_number + " steht in der Bezeichnungszeile " +
+         std::to_string(line_number - 1) + ": den Wert in Zeile " + std::to_string(line_number) +
+         " schreiben";
+}
+
+std::string line_not_read_reason(int last_line_read, const std::string& text) {
+  return "die Datei geht weiter, das Programm liest nur bis Zeile " +
+         std::to_string(last_line_read) + " - eine Zeile zu viel eingefuegt? Die Zeile lautet " +
+         quoted_typed_text(text) + ".";
+}
+
 value_line_result check_value_line(const std::string& line) {
   value_line_result result;
   const std::string text = without_outer_blanks(line);

@@ -30,6 +30,28 @@ std::string text_value_line_fault(const std::string& line);
 // "fehlt: die Datei endet nach Zeile N-1." or "fehlt: die Datei ist leer.".
 std::string missing_line_reason(int line_number);
 
+// The words for a file whose reading stops at a byte 26 that cuts it short
+// (end_mark_cut, text_files.h), after "Zeile N: " of the line that holds
+// it: "Dateiende-Zeichen (Strg-Z) nach "98.00" - die Datei endet hier".
+std::string end_mark_reason(const std::string& text_before);
+
+// The number a label line ends in, as typed: its last blank-separated item
+// when that is whole a number of an optional sign, digits and at most one
+// decimal point ("10" of "Nutzlast oben p [kN/m2]  10"); empty otherwise
+// ("10):", "[kN/m2]:", "1E2"). A value typed on the label line and left out
+// of its value line would read 0.
+std::string number_ending_label(const std::string& label);
+
+// The words for an empty value line below a label line that ends in a
+// number, after "Zeile N (label) ": "ist leer, die Zahl 10 steht in der
+// Bezeichnungszeile 24: den Wert in Zeile 25 schreiben".
+std::string empty_value_line_reason(int line_number, const std::string& label_number);
+
+// The words for the first line with text after the last line a program
+// reads, after "Zeile N: ": "die Datei geht weiter, das Programm liest nur
+// bis Zeile 43 - eine Zeile zu viel eingefuegt? Die Zeile lautet "1.20"."
+std::string line_not_read_reason(int last_line_read, const std::string& text);
+
 // "Zeile 25 (Nutzlast oben p [kN/m2])": the line and its label, as the
 // messages begin.
 std::string line_and_label(int line_number, const std::string& label);

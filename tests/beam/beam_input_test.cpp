@@ -60,7 +60,13 @@ TEST_F(beam_input_file, two_spans_take_63_lines_and_no_more) {
   EXPECT_EQ(p.head.position_number, "Pos. 4" + blanks(14));
   EXPECT_EQ(p.beam.beam_has_point_loads, 15.0f);
 
-  EXPECT_TRUE(p.faults.found.empty());
+  // The line after the last span is read by no step: it is named as a line
+  // too many, the one fault gathered.
+  ASSERT_EQ(p.faults.found.size(), 1u);
+  EXPECT_EQ(p.faults.found[0].line_number, 64);
+  EXPECT_EQ(fault_text(p.faults.found[0]),
+            "Zeile 64: die Datei geht weiter, das Programm liest nur bis Zeile 63 - eine Zeile zu "
+            "viel eingefuegt? Die Zeile lautet \"a 64th line that no step reads\".");
 
   // One line short: the last value of span 2 is missing, and that line is
   // the one fault gathered.

@@ -130,4 +130,55 @@ TEST_F(beam_span_count_run, a_valid_file_with_an_empty_last_line_designs_as_with
   EXPECT_EQ(folder_.read_file("ergebnis.003"), listing);
 }
 
+// Lowering the count drops spans: the whole span blocks after the counted
+// ones (20 lines each, up to span 10) are passed over unread, so the sample
+// with a count of 2 designs as the file of its first 63 lines. Any other
+// line after the last whole block is a line too many.
+TEST_F(beam_span_count_run, whole_span_blocks_after_the_count_are_passed_over_any_other_line_not) {
+  const std::vector<std::string> two_spans(sample_.begin(), sample_.begin() + 63);
+  std::vector<std::string> counted_two = two_spans;
+  counted_two[6] = "2";
+  folder_.write_file("kv_dlt.inp", crlf_lines(counted_two));
+  const program_run_result plain = run();
+  ASSERT_NE(plain.exit_status, 2) << plain.standard_output;
+  const std::string listing = folder_.read_file("ergebnis.003");
+
+  // Spans 3 and a copy of it as span 4 after the count, then empty lines.
+  const std::string third_span =
+      crlf_lines(std::vector<std::string>(sample_.begin() + 63, sample_.begin() + 83));
+  write_input("2", sample_[24], third_span + "\r\n  \r\n");
+  const program_run_result passed_over = run();
+  EXPECT_EQ(passed_over.exit_status, plain.exit_status) << passed_over.standard_output;
+  EXPECT_EQ(folder_.read_file("ergebnis.003"), listing);
+
+  const std::string line_too_many = "die Datei geht weiter, das Programm liest nur bis Zeile ";
+  struct extra_case {
+    const char* count;
+    std::string appended;
+    std::string message;
+  };
+  const std::vector<extra_case> cases = {
+      // A line after the last whole block.
+      {"2", third_span + "Feld 5\r\n",
+       "Zeile 104: " + line_too_many +
+           "103 - eine Zeile zu viel eingefuegt? Die Zeile lautet "
+           "\"Feld 5\"."},
+      // A block the file does not hold in full is no span block: its first line is one too many.
+      {"3", crlf_lines(std::vector<std::string>(sample_.begin() + 63, sample_.begin() + 70)),
+       "Zeile 84: " + line_too_many +
+           "83 - eine Zeile zu viel eingefuegt? Die Zeile lautet "
+           "\"" +
+           sample_[63] + "\"."},
+  };
+  for (const extra_case& c : cases) {
+    SCOPED_TRACE(c.message);
+    write_input(c.count, sample_[24], c.appended);
+    const program_run_result result = refused_run();
+    // The one message: the lines of the blocks passed over are not judged.
+    EXPECT_TRUE(
+        words_in_order(result.standard_output, {"Eingabe-Fehler in kv_dlt.inp " + c.message +
+                                                " Der Durchlauftraeger wird nicht berechnet."}));
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame_test_support.h"
@@ -169,6 +170,128 @@ TEST_F(input_readers_in_folder, a_reader_says_whether_its_line_read_cleanly) {
   EXPECT_EQ(faults.found[0].line_number, 4);
   EXPECT_EQ(faults.found[1].line_number, 6);
   EXPECT_EQ(fault_text(faults.found[2]), "Zeile 9 fehlt: die Datei endet nach Zeile 8.");
+}
+
+// A value typed on its label line, its value line left empty, would read
+// 0: refused on the value line. An empty value line below any other label
+// line stays 0.
+TEST_F(input_readers_in_folder, an_empty_value_line_below_a_label_ending_in_a_number_is_refused) {
+  write_bytes("kv_wst.inp",
+              "Nutzlast oben p [kN/m2]  10\r\n\r\nNutzlast unten p [kN/m2]\r\n\r\n"
+              "Last 2.5\r\n   \r\nLast (Fall 2):\r\n\r\nLast 4\r\n4\r\n");
+  open_file("kv_wst.inp", file_mode::reading, 2);
+  input_faults faults;
+  const labelled_number top = read_labelled_number(2, faults);
+  const labelled_number bottom = read_labelled_number(2, faults);
+  const labelled_number blanks = read_labelled_number(2, faults);
+  const labelled_number parenthesis = read_labelled_number(2, faults);
+  const labelled_number typed_twice = read_labelled_number(2, faults);
+  EXPECT_FALSE(top.read_cleanly);
+  EXPECT_TRUE(bottom.read_cleanly);
+  EXPECT_FALSE(blanks.read_cleanly);
+  EXPECT_TRUE(parenthesis.read_cleanly);
+  EXPECT_TRUE(typed_twice.read_cleanly);  // the value line holds it: no slip
+  EXPECT_EQ(top.value, 0.0f);
+  EXPECT_EQ(typed_twice.value, 4.0f);
+  EXPECT_EQ(messages_of(faults),
+            (std::vector<std::string>{
+                "Zeile 2 (Nutzlast oben p [kN/m2]  10) ist leer, die Zahl 10 steht in der "
+                "Bezeichnungszeile 1: den Wert in Zeile 2 schreiben",
+                "Zeile 6 (Last 2.5) ist leer, die Zahl 2.5 steht in der Bezeichnungszeile 5: den "
+                "Wert in Zeile 6 schreiben"}));
+}
+
+// After the last line a program reads, the first line with text is a line
+// too many, named with its text and the last line read; empty lines, lines
+// of blanks and a byte 26 at the end are none. Each row: what follows the
+// two lines read, and the message (empty: none).
+TEST_F(input_readers_in_folder, the_first_line_with_text_after_the_last_line_read_is_refused) {
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"", ""},
+      {"\r\n   \r\n", ""},
+      {"\x1a", ""},
+      {"   ", ""},  // a last line of blanks without a line end
+      {"1.20\r\n",
+       "Zeile 3: die Datei geht weiter, das Programm liest nur bis Zeile 2 - eine Zeile zu viel "
+       "eingefuegt? Die Zeile lautet \"1.20\"."},
+      {"\r\n  \r\nNutzlast [kN/m2]:\r\n3.5\r\n",
+       "Zeile 5: die Datei geht weiter, das Programm liest nur bis Zeile 2 - eine Zeile zu viel "
+       "eingefuegt? Die Zeile lautet \"Nutzlast [kN/m2]:\"."},
+      {"\t\r\n",
+       "Zeile 3: die Datei geht weiter, das Programm liest nur bis Zeile 2 - eine Zeile zu viel "
+       "eingefuegt? Die Zeile lautet \"<Tab>\"."},
+      {"\x1aWert\r\n5\r\n", ""},  // not read past the end mark
+  };
+  for (const auto& [rest, message] : rows) {
+    SCOPED_TRACE(rest);
+    write_bytes("kv_test.inp", "Hoehe H [m]\r\n3.0\r\n" + rest);
+    open_file("kv_test.inp", file_mode::reading, 2);
+    input_faults faults;
+    read_labelled_number(2, faults);
+    gather_lines_not_read(2, faults);
+    close_file(2);
+    EXPECT_EQ(messages_of(faults),
+              message.empty() ? std::vector<std::string>{} : std::vector<std::string>{message});
+  }
+  // A file that ended early has been named at its end: nothing after it.
+  write_bytes("kv_test.inp", "Hoehe H [m]\r\n");
+  open_file("kv_test.inp", file_mode::reading, 2);
+  input_faults faults;
+  read_labelled_number(2, faults);
+  gather_lines_not_read(2, faults);
+  EXPECT_EQ(
+      messages_of(faults),
+      (std::vector<std::string>{"Zeile 2 (Hoehe H [m]) fehlt: die Datei endet nach Zeile 1."}));
+  EXPECT_TRUE(recorded_errors().empty());
+}
+
+// A block of lines is passed over only when the file holds it whole.
+TEST_F(input_readers_in_folder, a_block_is_passed_over_only_when_held_whole) {
+  write_bytes("kv_test.inp", "a\r\nb\r\nc\r\nd");
+  open_file("kv_test.inp", file_mode::reading, 2);
+  EXPECT_EQ(lines_ahead(2), 4);
+  EXPECT_TRUE(pass_over_lines(2, 2));
+  EXPECT_FALSE(pass_over_lines(2, 3));
+  input_faults faults;
+  gather_lines_not_read(2, faults);
+  EXPECT_EQ(messages_of(faults),
+            (std::vector<std::string>{
+                "Zeile 3: die Datei geht weiter, das Programm liest nur bis Zeile 2 - eine Zeile "
+                "zu viel eingefuegt? Die Zeile lautet \"c\"."}));
+  EXPECT_TRUE(pass_over_lines(2, 2));  // "d" without a line end is a line too
+  EXPECT_EQ(lines_ahead(2), 0);
+  EXPECT_TRUE(recorded_errors().empty());
+}
+
+// A byte 26 that cuts a file short is named on its own line where the file
+// is read as ending there; the old editors' mark after the last line end
+// leaves the message on the line that is not there. Each row: the file, and
+// the message of reading three value lines from it.
+TEST_F(input_readers_in_folder, a_file_cut_short_by_byte_26_is_named_on_the_line_of_the_byte) {
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"Preis\r\n98.00\x1a\r\nFaktor\r\n1.0\r\n",
+       "Zeile 2: Dateiende-Zeichen (Strg-Z) nach \"98.00\" - die Datei endet hier"},
+      {"Preis\r\n98.00\x1a",  // after text on its line, though nothing follows
+       "Zeile 2: Dateiende-Zeichen (Strg-Z) nach \"98.00\" - die Datei endet hier"},
+      {"Preis\r\n98.00\r\n\x1a"
+       "Faktor\r\n1.0\r\n",
+       "Zeile 3: Dateiende-Zeichen (Strg-Z) am Anfang der Zeile - die Datei endet hier"},
+      {"Preis\r\n98.00\r\n\x1a\r\n  \x1a", "Zeile 3 fehlt: die Datei endet nach Zeile 2."},
+      {"Preis\r\n98.00\r\nFaktor\r\n1.0\r\nLohn\r\n3\x1a\r\nX", ""},  // all read
+  };
+  for (const auto& [content, message] : rows) {
+    SCOPED_TRACE(content);
+    write_bytes("preise.dat", content);
+    open_file("preise.dat", file_mode::reading, 2);
+    input_faults faults;
+    EXPECT_EQ(read_labelled_value(2, faults), 98.0f);
+    read_labelled_value(2, faults);
+    read_labelled_value(2, faults);
+    close_file(2);
+    EXPECT_EQ(messages_of(faults),
+              message.empty() ? std::vector<std::string>{} : std::vector<std::string>{message});
+  }
+  EXPECT_TRUE(recorded_errors().empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame_test_support.h"
@@ -110,6 +111,46 @@ TEST(missing_line, names_the_line_its_label_and_where_the_file_ends) {
             "Zeile 25 (Nutzlast oben p [kN/m2]) fehlt: die Datei endet nach Zeile 24.");
   EXPECT_EQ(missing(8, ""), "Zeile 8 fehlt: die Datei endet nach Zeile 7.");
   EXPECT_EQ(missing(1, ""), "Zeile 1 fehlt: die Datei ist leer.");
+}
+
+TEST(end_mark, names_the_text_before_it_or_the_start_of_its_line) {
+  EXPECT_EQ(end_mark_reason("98.00"),
+            "Dateiende-Zeichen (Strg-Z) nach \"98.00\" - die Datei endet hier");
+  EXPECT_EQ(end_mark_reason("  "),
+            "Dateiende-Zeichen (Strg-Z) am Anfang der Zeile - die Datei endet hier");
+}
+
+// The number a label line ends in: its last blank-separated item, whole a
+// sign, digits and one point. Each row: the label line, the number read from
+// it (empty: the line does not end in a number).
+TEST(label_line, ends_in_a_number_only_where_its_last_item_is_whole_one) {
+  const std::vector<std::pair<std::string, std::string>> labels = {
+      {"Nutzlast oben p [kN/m2]  10", "10"},    // the slip the check is for
+      {"Nutzlast oben p [kN/m2] 10   ", "10"},  // blanks after it
+      {"Hoehe H [m] 3.00", "3.00"},
+      {"Moment M [kNm] -12.5", "-12.5"},
+      {"Last +4", "+4"},
+      {"Breite .5", ".5"},
+      {"Breite 5.", "5."},
+      {"25", "25"},  // a label line of the number alone
+      {"Nutzlast oben p [kN/m2]:", ""},
+      {"Nutzlast oben p [kN/m2] 10):", ""},  // "10):" is no number
+      {"Nutzlast [kN/m2]:", ""},
+      {"Dynamische Last (111 = ja):", ""},
+      {"Zeile 1.2.3", ""},  // two points
+      {"Faktor 1E2", ""},   // no exponent on a label line
+      {"Wert -", ""},       // a sign without a digit
+      {"Wert .", ""},       // a point without a digit
+      {"Wert	10", ""},   // a tab is no blank: the item is "Wert<Tab>10"
+      {"Betonstahl DIN 1045-1", ""},
+      {"Pos. 7a", ""},
+      {"", ""},
+      {"   ", ""},
+  };
+  for (const auto& [label_line, number] : labels) {
+    SCOPED_TRACE("\"" + label_line + "\"");
+    EXPECT_EQ(number_ending_label(label_line), number);
+  }
 }
 
 // A label is named without its blanks and colon; a long one is cut at a

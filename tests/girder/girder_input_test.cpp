@@ -33,7 +33,9 @@ TEST_F(girder_input, reads_the_head_and_eleven_values) {
   EXPECT_EQ(program.typed.Vk.value, 200);
   EXPECT_EQ(program.head.position_number, "Pos. 7" + std::string(14, ' '));
   EXPECT_TRUE(recorded_errors().empty());
-  EXPECT_TRUE(program.faults.found.empty());
+  // The lines after the last value are read by no step: the first is named.
+  ASSERT_EQ(program.faults.found.size(), 1u);
+  EXPECT_EQ(program.faults.found[0].line_number, 28);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_F(wall_input, reads_the_head_and_seventeen_values_and_no_fortieth_line) {
     lines.push_back("Bezeichnung");
     lines.push_back(value);
   }
-  lines.push_back("99");                   // line 40: not read
+  lines.push_back("99");                   // line 40: not read, named as a line too many
   lines[25] = "Nutzlast unten p [kN/m2]";  // label of line 27
   write_lines("kv_wst.inp", lines);
   frame_line_texts texts;
@@ -35,7 +35,8 @@ TEST_F(wall_input, reads_the_head_and_seventeen_values_and_no_fortieth_line) {
   input_faults faults;
   const wall_typed_input typed = read_wall_input(head, texts, w, faults);
   EXPECT_TRUE(recorded_errors().empty());
-  EXPECT_TRUE(faults.found.empty());
+  ASSERT_EQ(faults.found.size(), 1u);
+  EXPECT_EQ(faults.found[0].line_number, 40);
   EXPECT_EQ(head.position_number, "Pos. 7" + std::string(14, ' '));
   EXPECT_EQ(head.title_line.substr(0, 15), "Stuetzwand Hof ");
   EXPECT_EQ(w.height_h, entered(3.0));

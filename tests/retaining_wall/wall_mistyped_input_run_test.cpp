@@ -20,14 +20,17 @@ namespace {
 const std::vector<std::string> wall_result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp",
                                                     "kv-wst.jpg"};
 
-// Line `number` (from 1) of a file of CR LF lines replaced by `text`, or
-// the file cut before that line when `cut` is set.
-std::string with_line(const std::string& bytes, int number, const std::string& text,
-                      bool cut = false) {
+enum class edit { line, cut_before_line, insert_before_line, remove_file, forbid_reading };
+
+// Line `number` (from 1) of a file of CR LF lines replaced by `text`, the
+// file cut before that line, or `text` inserted as that line.
+std::string with_line(const std::string& bytes, int number, const std::string& text, edit what) {
   std::vector<std::string> lines = split_crlf_lines(bytes);
   const auto at = static_cast<std::size_t>(number - 1);
-  if (cut) {
+  if (what == edit::cut_before_line) {
     lines.resize(at);
+  } else if (what == edit::insert_before_line) {
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), text);
   } else {
     lines[at] = text;
   }
@@ -36,12 +39,10 @@ std::string with_line(const std::string& bytes, int number, const std::string& t
   return out;
 }
 
-enum class edit { line, cut_before_line, remove_file, forbid_reading };
-
 struct change {
   const char* file;
   edit what;
-  int line = 0;           // for line and cut_before_line
+  int line = 0;           // for line, cut_before_line and insert_before_line
   const char* text = "";  // the line's new text
 };
 
@@ -68,8 +69,8 @@ class wall_mistyped_input : public program_run_test, public ::testing::WithParam
     switch (c.what) {
       case edit::line:
       case edit::cut_before_line:
-        folder_.write_file(c.file, with_line(folder_.read_file(c.file), c.line, c.text,
-                                             c.what == edit::cut_before_line));
+      case edit::insert_before_line:
+        folder_.write_file(c.file, with_line(folder_.read_file(c.file), c.line, c.text, c.what));
         break;
       case edit::remove_file:
         std::filesystem::remove(file);
@@ -172,6 +173,32 @@ INSTANTIATE_TEST_SUITE_P(
                  "material.dat, Zeile 9 (Betonfestigkeitsklasse DIN 1045-1, fck...):",
                  "Schluessel 29 gibt es nicht - zulaessig sind 12, 16, 20, 25, 30, 35, 40,",
                  "45, 50, 55, 60, 70, 80, 90, 100."}},
+        // The live load typed on its label line, its value line left
+        // empty, used to design with no live load on top: Md 20.92 kNm/m
+        // in place of 34.33.
+        mistake{"value_typed_on_its_label_line",
+                {{"kv_wst.inp", edit::line, 24, "Nutzlast oben p [kN/m2]  10"},
+                 {"kv_wst.inp", edit::line, 25, ""}},
+                "kv_wst.inp",
+                {"Zeile 25 (Nutzlast oben p [kN/m2]  10) ist leer, die Zahl 10 steht in der",
+                 "Bezeichnungszeile 24: den Wert in Zeile 25 schreiben"}},
+        // Two lines more after the last one read used to be ignored.
+        mistake{"two_lines_after_the_last_one_read",
+                {{"kv_wst.inp", edit::insert_before_line, 40, "Nutzlast oben p [kN/m2]"},
+                 {"kv_wst.inp", edit::insert_before_line, 41, "10"}},
+                "kv_wst.inp",
+                {"Zeile 40: die Datei geht weiter, das Programm liest nur bis Zeile 39 - eine",
+                 "Zeile zu viel eingefuegt? Die Zeile lautet \"Nutzlast oben p [kN/m2]\"."}},
+        // A Ctrl-Z after a value ends the file there: named on its line, not
+        // as the next line missing.
+        mistake{"ctrl_z_after_the_height",
+                {{"kv_wst.inp", edit::line, 7, "3.00\x1a"}},
+                "kv_wst.inp",
+                {"Zeile 7: Dateiende-Zeichen (Strg-Z) nach \"3.00\" - die Datei endet hier"}},
+        mistake{"ctrl_z_in_the_price_file",
+                {{"preise.dat", edit::line, 10, "98.00\x1a"}},
+                "preise.dat",
+                {"Zeile 10: Dateiende-Zeichen (Strg-Z) nach \"98.00\" - die Datei endet hier"}},
         mistake{"missing_material_file",
                 {{"material.dat", edit::remove_file}},
                 "material.dat",

@@ -34,6 +34,7 @@
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 #include "program_run_test.h"
+#include "screen_words.h"
 #include "staircase_test_support.h"
 #include "stale_result_files.h"
 
@@ -1292,6 +1293,33 @@ TEST_F(staircase_run, missing_input_file_is_refused_without_error_screens) {
       << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
   expect_result_files_gone(folder_, result_files);
+}
+
+// Two lines inserted before line 32 shift every later value by two lines:
+// the typed live load 3.5 (line 43, now 45) would be left unread and the
+// finish, soffit and live loads designed as 0.00, 1.00 and 0.50 kN/m2.
+// Refused on the first line past the 43 the program reads; the sample's
+// file with empty lines after it still designs.
+TEST_F(staircase_run, a_file_with_two_lines_inserted_is_refused_on_the_first_line_not_read) {
+  add_sample_files({"material.dat", "kv_trepp.inp"});
+  const std::vector<std::string> sample = split_crlf_lines(folder_.read_file("kv_trepp.inp"));
+  ASSERT_EQ(sample.size(), 43u);
+  std::vector<std::string> inserted = sample;
+  inserted.insert(inserted.begin() + 31, {"Podestlaenge unten [m]:", "1.20"});
+  folder_.write_file("kv_trepp.inp", crlf_lines(inserted));
+  leave_stale_results();
+  const program_run_result refused = run();
+  EXPECT_EQ(refused.exit_status, 2);
+  EXPECT_TRUE(words_in_order(
+      refused.standard_output,
+      {"Eingabe-Fehler in kv_trepp.inp Zeile 44: die Datei geht weiter, das Programm liest nur "
+       "bis Zeile 43 - eine Zeile zu viel eingefuegt? Die Zeile lautet \"Nutzlast [kN/m2]:\". "
+       "Die Treppe wird nicht berechnet."}));
+  EXPECT_EQ(occurrences(refused.standard_output, "ACHTUNG ! Fehler"), 0);
+  expect_result_files_gone(folder_, result_files);
+
+  folder_.write_file("kv_trepp.inp", crlf_lines(sample) + "\r\n   \r\n\x1a");
+  EXPECT_NE(run().exit_status, 2);
 }
 
 }  // namespace
