@@ -161,6 +161,7 @@ void refuse_input_if_faulty(const input_refusal_values& values, const input_faul
 
 void refuse_unless_input_file_readable(const input_refusal_values& values,
                                        const input_faults& faults) {
+  set_run_result_files(values.result_files);  // every program's first look at its input
   input_faults all = faults;
   const std::string& name = values.input_file_name;
   if (gather_file_access_fault(name, "Die Eingabedatei " + name + " fehlt im Programmordner.",

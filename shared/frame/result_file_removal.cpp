@@ -16,6 +16,11 @@ std::vector<std::string> result_file_entries(const std::string& name) {
 
 namespace {
 
+std::vector<std::string>& run_result_files() {
+  static std::vector<std::string> names;
+  return names;
+}
+
 // A regular file the user may write: removed. Anything else stays.
 bool remove_entry(const std::string& entry) {
   struct stat info {};
@@ -39,3 +44,9 @@ std::vector<std::string> remove_result_files(const std::vector<std::string>& res
   }
   return kept;
 }
+
+void set_run_result_files(const std::vector<std::string>& result_files) {
+  run_result_files() = result_files;
+}
+
+void remove_run_result_files() { (void)remove_result_files(run_result_files()); }

@@ -17,3 +17,12 @@ std::vector<std::string> result_file_entries(const std::string& name);
 // stands for the regular files it matches (links are left alone, as
 // delete_files does).
 std::vector<std::string> remove_result_files(const std::vector<std::string>& result_files);
+
+// The result files of the running program, handed over with its refusal
+// values when it first looks at its input file, so that a fatal end (out of
+// memory) removes them as a refusal does.
+void set_run_result_files(const std::vector<std::string>& result_files);
+
+// Removes the running program's result files (remove_result_files); none
+// before they are known.
+void remove_run_result_files();
