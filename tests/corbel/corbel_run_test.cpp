@@ -760,7 +760,7 @@ TEST_F(corbel_run, a_missing_source_picture_is_named_and_the_run_goes_on) {
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 1) << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;
-  EXPECT_NE(result.standard_output.find("Quelldatei " + std::string(picture(2)) + " fehlt"),
+  EXPECT_NE(screen_words(result.standard_output).find("Quelldatei " + picture(2) + " fehlt"),
             std::string::npos)
       << result.standard_output;
   EXPECT_FALSE(folder_.has_file("kv-konso.jpg"));

@@ -12,6 +12,7 @@
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 #include "program_run_test.h"
+#include "screen_words.h"
 #include "stale_result_files.h"
 
 namespace {
@@ -223,7 +224,8 @@ TEST_F(trapezoid_roof_run, missing_source_picture_is_named_and_the_run_goes_on) 
   const program_run_result result = run_masking_date();
   EXPECT_EQ(result.exit_status, 1) << result.standard_output;
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG"), 1);
-  EXPECT_NE(result.standard_output.find("Quelldatei kv-tr160.jpg fehlt"), std::string::npos)
+  EXPECT_NE(screen_words(result.standard_output).find("Quelldatei kv-tr160.jpg fehlt"),
+            std::string::npos)
       << result.standard_output;
   EXPECT_FALSE(folder_.has_file("kv-trape.jpg"));
   const std::vector<std::string> listing = read_lines("ergebnis.003");
