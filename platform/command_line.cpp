@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -40,9 +41,11 @@ std::vector<std::string> split_plus(const std::string& list) {
   return parts;
 }
 
-bool refuse(const std::string& why) {
+command_outcome fail(copy_fault fault, const std::string& why) {
   std::fprintf(stderr, "%s\n", why.c_str());
-  return false;
+  command_outcome outcome;
+  outcome.fault = fault;
+  return outcome;
 }
 
 bool read_whole(const std::string& name, std::string& bytes) {
@@ -54,41 +57,71 @@ bool read_whole(const std::string& name, std::string& bytes) {
 
 // "copy A B" and "copy A+B+C D": the sources one after the other, byte for
 // byte, onto the destination.
-bool copy_files(const std::string& source_list, const std::string& destination) {
+command_outcome copy_files(const std::string& source_list, const std::string& destination) {
+  if (!is_bare_file_name(destination)) {
+    return fail(copy_fault::refused, "Ungueltiger Dateiname - " + destination);
+  }
+  const auto existing_destination = find_existing_file(destination);
+  const std::string target = existing_destination ? *existing_destination : destination;
   std::string joined;
   std::vector<std::string> resolved;
   for (const std::string& source : split_plus(source_list)) {
-    if (!is_bare_file_name(source)) return refuse("Ungueltiger Dateiname - " + source);
+    if (!is_bare_file_name(source)) {
+      return fail(copy_fault::refused, "Ungueltiger Dateiname - " + source);
+    }
     const auto existing = find_existing_file(source);
-    if (!existing) return refuse("Die Datei wurde nicht gefunden - " + source);
-    resolved.push_back(*existing);
-    if (!read_whole(*existing, joined)) return refuse("Lesefehler - " + source);
+    command_outcome outcome;
+    if (!existing) {
+      outcome = fail(copy_fault::source_missing, "Die Datei wurde nicht gefunden - " + source);
+    } else if (!read_whole(*existing, joined)) {
+      outcome = fail(copy_fault::source_unreadable, "Lesefehler - " + source);
+    } else {
+      resolved.push_back(*existing);
+      continue;
+    }
+    outcome.target = target;
+    outcome.source = source;
+    return outcome;
   }
-  if (!is_bare_file_name(destination)) return refuse("Ungueltiger Dateiname - " + destination);
-  const auto existing_destination = find_existing_file(destination);
-  const std::string target = existing_destination ? *existing_destination : destination;
   if (resolved.size() == 1 && resolved.front() == target) {
-    return refuse("Die Datei kann nicht auf sich selbst kopiert werden - " + target);
+    return fail(copy_fault::refused,
+                "Die Datei kann nicht auf sich selbst kopiert werden - " + target);
   }
-  int cause = 0;
-  std::FILE* out = open_regular_file_for_writing(target, write_start::empty, cause);
-  if (out == nullptr) return refuse("Zugriff verweigert - " + target);
+  command_outcome outcome;
+  outcome.target = target;
+  std::FILE* out = open_regular_file_for_writing(target, write_start::empty, outcome.error);
+  if (out == nullptr) {
+    std::fprintf(stderr, "Zugriff verweigert - %s\n", target.c_str());
+    outcome.fault = copy_fault::target_not_created;
+    return outcome;
+  }
+  errno = 0;
   const bool written = std::fwrite(joined.data(), 1, joined.size(), out) == joined.size();
-  if (std::fclose(out) != 0 || !written) {
+  outcome.error = errno;
+  const bool closed = std::fclose(out) == 0;
+  if (outcome.error == 0) outcome.error = errno;
+  if (!closed || !written) {
     // A full disk or a file size limit: no cut copy may pass for the file.
     std::remove(target.c_str());
-    return refuse("Schreibfehler - " + target);
+    std::fprintf(stderr, "Schreibfehler - %s\n", target.c_str());
+    outcome.fault = copy_fault::target_cut;
+    return outcome;
   }
-  return true;
+  outcome.error = 0;
+  return outcome;
 }
 
 }  // namespace
 
-bool run_command_line(const std::string& line) {
+command_outcome do_command_line(const std::string& line) {
   const std::vector<std::string> words = split_words(line);
   if (words.size() == 5 && lower(words[0]) == "cmd" && lower(words[1]) == "/c" &&
       lower(words[2]) == "copy") {
     return copy_files(words[3], words[4]);
   }
-  return refuse("Befehl nicht ausgefuehrt: " + line);
+  return fail(copy_fault::refused, "Befehl nicht ausgefuehrt: " + line);
+}
+
+bool run_command_line(const std::string& line) {
+  return do_command_line(line).fault == copy_fault::none;
 }

@@ -41,6 +41,8 @@ void start_console_display() {
 
 bool console_is_headless() { return mode != display_mode::window; }
 
+bool console_display_started() { return mode != display_mode::not_started; }
+
 bool screen_shared_with_window() { return window_may_read; }
 
 void echo_text(const std::string& cp437_text) {

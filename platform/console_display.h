@@ -8,6 +8,8 @@
 // KV_HEADLESS set to a non-empty value in the environment forces headless.
 void start_console_display();
 bool console_is_headless();
+// Whether start_console_display has run: before it nothing is shown.
+bool console_display_started();
 // True from the moment a window thread may read the screen model (set
 // before the window opens, never cleared): only then must the program's
 // thread take the model's lock.

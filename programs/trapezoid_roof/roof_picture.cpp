@@ -16,7 +16,7 @@ void copy_system_picture(const roof_values& roof) {
   // Deleting first means a picture left behind belongs to this run.
   delete_previous_picture(roof_picture_name);
   // Each height is tested on its own; they are distinct, so at most one
-  // copy runs. A failed copy is not looked at.
+  // copy runs. A failed copy shows its own error screen.
   for (const profile_picture& picture : profile_pictures) {
     if (roof.profile_height == picture.profile_height) run_command(picture.copy_command);
   }

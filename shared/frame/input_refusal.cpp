@@ -199,6 +199,7 @@ void refuse_result_writing_if_faulty(const input_refusal_values& values, const i
 
 void refuse_unless_input_file_readable(const input_refusal_values& values,
                                        const input_faults& faults) {
+  set_run_result_files(values);  // every program's first look at its input
   input_faults all = faults;
   const std::string& name = values.input_file_name;
   if (gather_file_access_fault(name, "Die Eingabedatei " + name + " fehlt im Programmordner.",

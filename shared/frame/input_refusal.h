@@ -60,7 +60,9 @@ void refuse_result_writing_if_faulty(const input_refusal_values& values, const i
 // Refuses the run, with the faults gathered so far, before the input file is
 // opened when the folder holds no regular file of that name (matched
 // regardless of case: "Die Eingabedatei NAME fehlt im Programmordner.") or
-// the file cannot be read; returns when it can be read.
+// the file cannot be read; returns when it can be read. Every program calls
+// it first, and it hands the program's result files to the frame for a
+// fatal end (set_run_result_files).
 void refuse_unless_input_file_readable(const input_refusal_values& values,
                                        const input_faults& faults);
 

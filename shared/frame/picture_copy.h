@@ -19,5 +19,5 @@ std::string picture_copy_command(std::span<const picture_copy_row> rows, float k
 void delete_previous_picture(const char* picture_name);
 
 // Deletes the previous picture, then runs the command of `key`, if the
-// table has one. A failed copy is not looked at.
+// table has one. A failed copy shows its error screen (run_command.h).
 void copy_picture(const char* picture_name, std::span<const picture_copy_row> rows, float key);

@@ -9,6 +9,8 @@
 #include "file_size_signal.h"
 #include "key_input.h"
 #include "program_folder.h"
+#include "result_file_faults.h"
+#include "result_file_removal.h"
 #include "runtime_error.h"
 #include "text_files.h"
 
@@ -18,10 +20,22 @@ constexpr int exit_normal = 0;
 constexpr int exit_with_error_screens = 1;
 constexpr int exit_early = 2;
 
-void out_of_memory() { fatal_error("Critical Error #1", "Out of memory"); }
+// Memory held back from the start, given back when memory runs out, so that
+// the fatal end can still show its screen and remove the run's results.
+constexpr std::size_t memory_reserve_bytes = 256 * 1024;
+void* memory_reserve = nullptr;
 
+void out_of_memory() {
+  std::free(memory_reserve);
+  memory_reserve = nullptr;
+  fatal_error("Critical Error #1", "Out of memory");
+}
+
+// Every end of a run: a result file that could not be written whole does not
+// stay under its name.
 [[noreturn]] void leave(int status) {
   close_all_files();
+  remove_faulted_result_files();
   stop_console_display();
   std::fflush(stdout);
   std::exit(status);
@@ -46,6 +60,7 @@ void window_closed() { leave(exit_early); }
 }  // namespace
 
 void start_program(int /*argc*/, char** /*argv*/) {
+  memory_reserve = std::malloc(memory_reserve_bytes);
   std::set_new_handler(out_of_memory);
   ignore_file_size_signal();
   if (!change_to_program_folder()) {
@@ -60,7 +75,8 @@ void start_program(int /*argc*/, char** /*argv*/) {
 }
 
 void close_program() {
-  leave(runtime_errors().reported_count > 0 ? exit_with_error_screens : exit_normal);
+  const bool error_shown = runtime_errors().reported_count > 0 || !faulted_result_files().empty();
+  leave(error_shown ? exit_with_error_screens : exit_normal);
 }
 
 void end_program() {
@@ -75,9 +91,13 @@ void end_program() {
 void fatal_error(const std::string& caption, const std::string& text) {
   static bool ending = false;
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-  if (!ending && !console_is_headless()) {
-    // In a window the user must see why it closes: caption and text, then a key.
+  if (!ending && console_display_started()) {
     ending = true;
+    // A run ended halfway leaves no results, as a refused one leaves none;
+    // the user sees why it ends, in a window or headless: caption and text,
+    // then a key.
+    close_all_files();
+    remove_run_result_files();
     clear_screen();
     print_screen(caption, true);
     print_screen("", true);

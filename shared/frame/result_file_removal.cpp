@@ -69,3 +69,16 @@ std::vector<std::string> remove_stale_results(const input_refusal_values& values
   }
   return kept;
 }
+
+namespace {
+
+input_refusal_values& run_refusal_values() {
+  static input_refusal_values values;
+  return values;
+}
+
+}  // namespace
+
+void set_run_result_files(const input_refusal_values& values) { run_refusal_values() = values; }
+
+void remove_run_result_files() { (void)remove_stale_results(run_refusal_values()); }

@@ -37,3 +37,12 @@ std::vector<std::string> remove_work_files(const std::vector<std::string>& patte
 // Both removals for the names of a program: its result files, the files it
 // only removes and its work files. The entries that stay are returned.
 std::vector<std::string> remove_stale_results(const input_refusal_values& values);
+
+// The result files of the running program, handed over with its refusal
+// values when it first looks at its input file, so that a fatal end (out of
+// memory) removes them as a refusal does.
+void set_run_result_files(const input_refusal_values& values);
+
+// Removes the running program's result, removed and work files
+// (remove_stale_results); none before they are known.
+void remove_run_result_files();

@@ -1,5 +1,7 @@
-// Runs one of the suite's command lines and waits for its end. Nothing is
-// reported back to the program: a failed copy leaves only its message line.
+// Runs one of the suite's command lines and waits for its end. A copy whose
+// destination is not written whole (its source missing or unreadable, the
+// destination not creatable or cut) is a result file's fault: one error
+// screen naming the destination, which the run then does not keep.
 #pragma once
 
 #include <string>

@@ -34,14 +34,11 @@ struct english_text_row {
 };
 
 constexpr english_text_row english_texts[] = {
-    {4, "Out of DATA"},           {5, "Illegal function call"},
-    {6, "Overflow"},              {7, "Out of memory"},
-    {9, "Subscript out of range"}, {52, "Bad file name or number"},
-    {53, "File not found"},       {54, "Bad file mode"},
-    {55, "File already open"},    {57, "Device I/O error"},
-    {62, "Input past end of file"}, {64, "Bad file name"},
-    {68, "Device unavailable"},   {70, "Permission denied"},
-    {76, "Path not found"},
+    {4, "Out of DATA"},         {5, "Illegal function call"},   {6, "Overflow"},
+    {7, "Out of memory"},       {9, "Subscript out of range"},  {52, "Bad file name or number"},
+    {53, "File not found"},     {54, "Bad file mode"},          {55, "File already open"},
+    {57, "Device I/O error"},   {62, "Input past end of file"}, {64, "Bad file name"},
+    {68, "Device unavailable"}, {70, "Permission denied"},      {76, "Path not found"},
 };
 
 // A number item of the error screen: the text form and one blank.
@@ -106,9 +103,14 @@ void report_runtime_error() {
   end_row();  // row 4
   screen_line("Dieser Fehler Hinweis ist bedeutend!");
   end_row();
-  screen_line("Bitte ueberpruefen Sie Ihre Eingabedaten!");
-  screen_line("Die nachfolgend ausgegebenen (Teil)Ergebnisse sind");
-  screen_line("kritsch auf Plausibilit\x84t hin zu untersuchen!");
+  if (state.fault_lines.empty()) {
+    screen_line("Bitte ueberpruefen Sie Ihre Eingabedaten!");
+    screen_line("Die nachfolgend ausgegebenen (Teil)Ergebnisse sind");
+    screen_line("kritsch auf Plausibilit\x84t hin zu untersuchen!");
+  } else {
+    // A disk fault is no input fault: the screen names the file and the cause.
+    for (const std::string& line : state.fault_lines) screen_line(line);
+  }
   end_row();
   screen_line("  Irgendeine Taste (evtl. mehrmals) druecken ...");
   state.key_text = wait_for_key();
@@ -124,4 +126,7 @@ void default_error_report(int code) {
   // in a batch run, so the answer is always "yes, continue".
   std::fprintf(stderr, "Unhandled Error #%d: %s in line %.0f - continuing\n", code, text,
                runtime_errors().last_label_number);
+  for (const std::string& line : runtime_errors().fault_lines) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+  }
 }

@@ -4,17 +4,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 using runtime_error_handler = void (*)();
 
 struct runtime_error_state {
-  int error_code = 0;              // number of the failing operation while the handler runs
-  double last_label_number = 0;    // last numbered step of the main routine passed
+  int error_code = 0;            // number of the failing operation while the handler runs
+  double last_label_number = 0;  // last numbered step of the main routine passed
   runtime_error_handler handler = nullptr;  // none until the program installs one
-  bool active = false;             // set while a handler runs
-  long raised_count = 0;           // every error raised so far (also while active)
-  long reported_count = 0;         // errors that reached a handler or the default report
-  std::string key_text;            // key pressed on the error screen, never evaluated
+  bool active = false;                      // set while a handler runs
+  long raised_count = 0;                    // every error raised so far (also while active)
+  long reported_count = 0;                  // errors that reached a handler or the default report
+  std::string key_text;                     // key pressed on the error screen, never evaluated
+  // Set while a result file's write fault is raised: the lines that name the
+  // file and the cause, shown in place of the request to check the input.
+  std::vector<std::string> fault_lines;
 };
 
 runtime_error_state& runtime_errors();

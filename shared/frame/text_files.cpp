@@ -16,6 +16,7 @@
 #include "number_text.h"
 #include "program_folder.h"
 #include "regular_file_writing.h"
+#include "result_file_faults.h"
 #include "runtime_error.h"
 
 namespace {
@@ -39,6 +40,10 @@ struct open_file_entry {
   std::FILE* out = nullptr;  // file opened for writing
   int column = 1;
   std::string name;  // the file's name in the folder
+  // A result file with a write fault: its screen has been shown, and later
+  // writes are dropped. Kept on a number whose open for writing failed too
+  // (with `open` false), until the number is closed or opened again.
+  bool faulted = false;
 };
 
 std::array<open_file_entry, highest_file_number + 1>& file_table() {
@@ -66,6 +71,7 @@ open_file_entry* reading_entry(int file_number) {
 }
 
 open_file_entry* writing_entry(int file_number) {
+  if (valid_number(file_number) && file_table()[file_number].faulted) return nullptr;
   if (!valid_number(file_number) || !file_table()[file_number].open) {
     raise_runtime_error(52);
     return nullptr;
@@ -76,20 +82,6 @@ open_file_entry* writing_entry(int file_number) {
     return nullptr;
   }
   return &entry;
-}
-
-int open_failure_code(int error_number) {
-  switch (error_number) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY:
-      return 70;
-    case ENOENT:
-      return 53;
-    default:
-      return 53;
-  }
 }
 
 bool at_end(const open_file_entry& entry) { return entry.position >= entry.bytes.size(); }
@@ -142,15 +134,18 @@ bool is_in_use(const std::string& name) {
 }
 
 // Writes and flushes, so that a full disk shows at the write that failed:
-// error 61 for a full disk or file size limit, 57 for any other device error.
-// The line is then missing or cut, and the following writes go on.
+// error 61 for a full disk or file size limit, 57 for any other device error,
+// on one screen for the file. The file is cut from then on: later writes are
+// dropped, and it is removed at the end of the run.
 bool put_bytes(open_file_entry& entry, const void* bytes, std::size_t count) {
   errno = 0;
   const bool written = std::fwrite(bytes, 1, count, entry.out) == count;
   if (written && std::fflush(entry.out) == 0) return true;
   const int cause = errno;
   std::clearerr(entry.out);
-  raise_runtime_error(cause == ENOSPC || cause == EFBIG || cause == EDQUOT ? 61 : 57);
+  entry.faulted = true;
+  report_result_file_fault(entry.name, file_error_code(cause, false),
+                           result_file_fault_cause_of(cause, false));
   return false;
 }
 
@@ -178,7 +173,7 @@ void open_file(const std::string& name, file_mode mode, int file_number) {
     }
     std::ifstream in(*existing, std::ios::binary);
     if (!in) {
-      raise_runtime_error(open_failure_code(errno));
+      raise_runtime_error(file_error_code(errno, true));
       return;
     }
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -199,11 +194,20 @@ void open_file(const std::string& name, file_mode mode, int file_number) {
   // that is not a regular file (a link, a FIFO, a folder) is refused like a
   // write-protected file.
   const std::string target = existing ? *existing : name;
+  if (result_file_has_fault(target)) {
+    // Already named on a screen and removed at the end: not written again.
+    entry = open_file_entry{};
+    entry.faulted = true;
+    return;
+  }
   int cause = 0;
   std::FILE* out = open_regular_file_for_writing(
       target, mode == file_mode::binary ? write_start::first_byte : write_start::empty, cause);
   if (out == nullptr) {
-    raise_runtime_error(open_failure_code(cause));
+    entry = open_file_entry{};
+    entry.faulted = true;
+    report_result_file_fault(target, file_error_code(cause, true),
+                             result_file_fault_cause_of(cause, true));
     return;
   }
   entry = open_file_entry{};
@@ -216,6 +220,7 @@ void open_file(const std::string& name, file_mode mode, int file_number) {
 void close_file(int file_number) {
   if (!valid_number(file_number)) return;
   open_file_entry& entry = file_table()[file_number];
+  entry.faulted = false;  // a number whose open failed
   if (!entry.open) return;
   if (entry.out != nullptr) std::fclose(entry.out);
   entry = open_file_entry{};

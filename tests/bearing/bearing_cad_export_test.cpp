@@ -212,15 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             {{39, " 2 "}, {40, " 10 "}, {41, " 2 "}, {44, " 5 "}, {45, " 16 "}, {46, " 4 "}}}));
 
-// A file that cannot be created: the open and each of the 48 writes are
-// reported, and the run does not try the file again.
+// A file that cannot be created: the open is reported once, its 48 writes
+// are dropped without a screen, and the run does not try the file again.
 TEST_F(cad_file, that_cannot_be_created_is_reported_and_not_tried_again) {
   std::filesystem::create_directory("kv_lager.aus");
   bearing_cad_export(program_);
-  const std::vector<int>& errors = recorded_errors();
-  ASSERT_EQ(errors.size(), 49U);
-  EXPECT_NE(errors[0], 52);
-  EXPECT_EQ(count_of(52), 48);
+  EXPECT_EQ(recorded_errors(), (std::vector<int>{70}));
   EXPECT_EQ(program_.bearing.cad_file_code, 222);
 }
 

@@ -28,6 +28,9 @@ class bearing_computation : public in_temporary_folder {
  protected:
   void compute(const support_input& in) {
     write_bytes("material.dat", material_file(bearing_materials));
+    // The beam-end pictures the run copies for the front end.
+    write_bytes("kv-lage1.jpg", "notched end");
+    write_bytes("kv-lage2.jpg", "plain end");
     auto number = [](float v) { return std::to_string(v); };
     write_lines("kv_lager.inp", {"KV-Statik Eingabe Elastomerlager",
                                  "Position:",

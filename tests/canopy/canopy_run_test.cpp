@@ -16,16 +16,10 @@
 
 namespace {
 
-// Runs without the six system pictures, but with the picture of an earlier
-// run: the run deletes it and the copy of the missing variant fails
-// without a screen.
-class canopy_run : public canopy_program_folder {
- protected:
-  void SetUp() override {
-    canopy_program_folder::SetUp();
-    folder_.write_file("kv-vorda.jpg", "Bild eines frueheren Laufs");
-  }
-};
+// Runs with the six system pictures and the picture of an earlier run,
+// which the run replaces (a missing source picture is a fault of the
+// picture: result_file_faults_run_test.cpp).
+using canopy_run = canopy_listing_run;
 
 const std::string sample_title =
     "Weiterleitungslasten Vordachberechnung zu Pos: Pos. 8              ";
@@ -50,8 +44,7 @@ TEST_F(canopy_run, the_sample_writes_its_three_hand_over_files) {
   const program_run_result result = folder_.run("canopy");
   EXPECT_EQ(result.exit_status, 0) << result.standard_output << result.standard_error;
   EXPECT_EQ(result.standard_output, "");
-  // The missing "kv-vord6.jpg" costs no screen and leaves no picture.
-  EXPECT_FALSE(folder_.has_file("kv-vorda.jpg"));
+  EXPECT_EQ(folder_.read_file("kv-vorda.jpg"), folder_.read_file("kv-vord6.jpg"));
   const std::string head = sample_title + "\r\n 6 \r\n 300 \r\n 400 \r\n";
   EXPECT_EQ(folder_.read_file("KP2max.wll"),
             head + " 12.15586 \r\n 19.44938 \r\n 2.03125 \r\n" + sample_tail);

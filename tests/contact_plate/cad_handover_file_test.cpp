@@ -167,16 +167,13 @@ TEST_F(cad_file, the_heaviest_plate_of_the_passes_stays) {
   }
 }
 
-TEST_F(cad_file, a_file_that_cannot_be_created_gives_32_error_screens) {
+TEST_F(cad_file, a_file_that_cannot_be_created_gives_one_error_screen) {
   std::filesystem::create_directory(cad_handover_file_name);
   program_.plate.pass_number = 1;
   program_.plate.plate_weight = 7;
   write_cad_handover_file(program_);
-  // The open, then one screen per line: its first item fails on the
-  // unopened file number, the rest of the line is skipped.
-  EXPECT_EQ(recorded_errors().size(), 32u);
-  EXPECT_EQ(count_of(52), 31);
-  EXPECT_NE(recorded_errors().front(), 52);
+  // The open's screen names the file; its 31 lines are dropped without one.
+  EXPECT_EQ(recorded_errors(), (std::vector<int>{70}));
   EXPECT_EQ(program_.plate.cad_file_weight, 7);
   EXPECT_TRUE(std::filesystem::is_directory(cad_handover_file_name));
 }

@@ -751,14 +751,18 @@ TEST_F(corbel_run, first_run_in_the_sample_folder_shows_no_error_screen) {
   EXPECT_EQ(again.exit_status, 0) << again.standard_output;
 }
 
-TEST_F(corbel_run, a_missing_source_picture_costs_one_line_and_the_run_goes_on) {
+TEST_F(corbel_run, a_missing_source_picture_is_named_and_the_run_goes_on) {
+  // The lost picture is a fault of its own: one screen naming it, exit 1.
   use_material(b25_bst500);
   write_input({"0", "100", "30", "15", "40", "0", "30"});
   leave_stale_results();
   std::filesystem::remove(folder_.path() / picture(2));
   const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
-  EXPECT_EQ(occurrences(result.standard_error, "\n"), 1) << result.standard_error;
+  EXPECT_EQ(result.exit_status, 1) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;
+  EXPECT_NE(screen_words(result.standard_output).find("Quelldatei " + picture(2) + " fehlt"),
+            std::string::npos)
+      << result.standard_output;
   EXPECT_FALSE(folder_.has_file("kv-konso.jpg"));
   EXPECT_NE(folder_.read_file("ergebnis.003").find("    BEWEHRUNGS-VORSCHLAG"), std::string::npos);
 }

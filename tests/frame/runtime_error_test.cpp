@@ -4,20 +4,7 @@
 #include "console_screen.h"
 #include "frame_test_support.h"
 
-namespace {
-
-class error_screen : public in_temporary_folder {
- protected:
-  void SetUp() override {
-    in_temporary_folder::SetUp();
-    // Standard input at its end: every key wait returns at once.
-    ASSERT_NE(std::freopen("/dev/null", "r", stdin), nullptr);
-    ::unsetenv("DISPLAY");
-    start_console_display();
-  }
-};
-
-}  // namespace
+using error_screen = in_temporary_folder_headless;
 
 TEST_F(error_screen, rows_while_waiting_for_the_key) {
   struct row_case {

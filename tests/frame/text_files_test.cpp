@@ -1,9 +1,10 @@
-#include <cmath>
 #include <sys/stat.h>
 
+#include <cmath>
+
 #include "command_line.h"
-#include "frame_test_support.h"
 #include "file_size_limit.h"
+#include "frame_test_support.h"
 
 using text_files = in_temporary_folder;
 
@@ -21,7 +22,7 @@ TEST_F(text_files, reading_past_the_end_and_unopened_numbers) {
   write_bytes("one.txt", "only\r\n");
   open_file("one.txt", file_mode::reading, 2);
   EXPECT_EQ(line_input(2, "old"), "only");
-  EXPECT_EQ(line_input(2, "old"), "");  // past the end: error 62, empty text
+  EXPECT_EQ(line_input(2, "old"), "");       // past the end: error 62, empty text
   EXPECT_EQ(line_input(4, "kept"), "kept");  // not open: error 52, text unchanged
   EXPECT_EQ(input_number(4), 0.0f);
   std::string text = "kept";
@@ -57,22 +58,21 @@ TEST_P(number_fields, read_as_the_run_time_system_reads_them) {
   EXPECT_TRUE(recorded_errors().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    cases, number_fields,
-    ::testing::Values(
-        // "12,5" is two fields: the comma separates them.
-        number_case{"12,5\r\n7\r\n", {12.0f, 5.0f, 7.0f}},
-        // An empty value line reads as 0 and is consumed.
-        number_case{"\r\n3\r\n", {0.0f, 3.0f}},
-        number_case{"  -1.5E2  \r\n.25\n", {-150.0f, 0.25f}},
-        number_case{"2D1\r\n+4\r\n", {20.0f, 4.0f}},
-        // After a blank only a comma or line end belongs to the field: the
-        // unit is left for the next read, which finds no digits (0).
-        number_case{"30 cm\r\n2\r\n", {30.0f, 0.0f, 2.0f}},
-        number_case{"45abc\r\n6\r", {45.0f, 6.0f}},
-        // A field without digits is 0.
-        number_case{"ja\r\n8\r\n", {0.0f, 8.0f}},
-        number_case{"1 , 2\r\n", {1.0f, 2.0f}}));
+INSTANTIATE_TEST_SUITE_P(cases, number_fields,
+                         ::testing::Values(
+                             // "12,5" is two fields: the comma separates them.
+                             number_case{"12,5\r\n7\r\n", {12.0f, 5.0f, 7.0f}},
+                             // An empty value line reads as 0 and is consumed.
+                             number_case{"\r\n3\r\n", {0.0f, 3.0f}},
+                             number_case{"  -1.5E2  \r\n.25\n", {-150.0f, 0.25f}},
+                             number_case{"2D1\r\n+4\r\n", {20.0f, 4.0f}},
+                             // After a blank only a comma or line end belongs to the field: the
+                             // unit is left for the next read, which finds no digits (0).
+                             number_case{"30 cm\r\n2\r\n", {30.0f, 0.0f, 2.0f}},
+                             number_case{"45abc\r\n6\r", {45.0f, 6.0f}},
+                             // A field without digits is 0.
+                             number_case{"ja\r\n8\r\n", {0.0f, 8.0f}},
+                             number_case{"1 , 2\r\n", {1.0f, 2.0f}}));
 
 TEST_F(text_files, number_too_large_for_32_bits_is_overflow) {
   write_bytes("big.txt", "1E39\r\n5\r\n");
@@ -131,7 +131,7 @@ TEST_F(text_files, open_failures_and_modes) {
   open_file("a.txt", file_mode::writing, 2);
   open_file("b.txt", file_mode::writing, 2);  // number already open
   EXPECT_FALSE(print_file(3, "x"));           // not open
-  EXPECT_EQ(input_number(2), 0.0f);          // opened for writing
+  EXPECT_EQ(input_number(2), 0.0f);           // opened for writing
   EXPECT_EQ(recorded_errors(), (std::vector<int>{53, 64, 64, 55, 52, 54}));
   EXPECT_EQ(free_file_number(), 1);
 }
@@ -193,8 +193,8 @@ TEST_F(text_files, rename_file_replaces_the_target_whatever_its_case) {
 
   // Failures go through the router and change nothing.
   rename_file("missing.tmp", "b.txt");  // 53
-  rename_file("../b.txt", "c.txt");  // 64
-  rename_file("b.txt", "sub/c.txt");  // 64
+  rename_file("../b.txt", "c.txt");     // 64
+  rename_file("b.txt", "sub/c.txt");    // 64
   open_file("b.txt", file_mode::reading, 3);
   rename_file("b.txt", "c.txt");  // open: 55
   close_file(3);
@@ -248,7 +248,7 @@ TEST_F(command_lines, anything_else_is_refused_and_nothing_runs) {
   EXPECT_TRUE(recorded_errors().empty());  // the program sees nothing of a failed copy
 }
 
-TEST_F(text_files, a_write_that_fails_on_a_full_disk_is_reported_each_time) {
+TEST_F(text_files, a_write_that_fails_on_a_full_disk_is_reported_once_per_file) {
   // A file size limit of 4 bytes makes the disk "full" after the first line.
   const file_size_limit limit(4);
   open_file("ergebnis.003", file_mode::writing, 9);
@@ -257,7 +257,7 @@ TEST_F(text_files, a_write_that_fails_on_a_full_disk_is_reported_each_time) {
   EXPECT_FALSE(write_line(9, " "));
   EXPECT_FALSE(write_line(9, "Zeile"));
   close_file(9);
-  EXPECT_EQ(recorded_errors(), (std::vector<int>{61, 61}));
+  EXPECT_EQ(recorded_errors(), (std::vector<int>{61}));
   EXPECT_EQ(read_bytes("ergebnis.003"), "ok\r\n");
 }
 

@@ -45,10 +45,14 @@ TEST_F(write_targets, opening_for_writing_fails_with_access_denied) {
       const outside_file outside;
       entry.make(outside, "ergebnis.003");
       recorded_errors().clear();
+      forget_result_file_faults();  // each entry as in a run of its own
       open_file("ergebnis.003", mode, result_channel);
       EXPECT_EQ(recorded_errors(), (std::vector<int>{70})) << entry.what;
       EXPECT_FALSE(file_is_open(result_channel)) << entry.what;
-      EXPECT_FALSE(print_file(result_channel, "x", false, false, true));  // 52: not open
+      // The write is dropped: the file's one screen has been shown.
+      EXPECT_FALSE(print_file(result_channel, "x", false, false, true));
+      EXPECT_EQ(recorded_errors(), (std::vector<int>{70})) << entry.what;
+      close_file(result_channel);
       expect_unchanged(outside, "ergebnis.003", entry.what);
       fs::remove("ergebnis.003");
     }

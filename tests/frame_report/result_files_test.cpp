@@ -155,28 +155,26 @@ TEST_F(result_files_test, existing_files_are_replaced) {
   EXPECT_EQ(read_bytes("ERGEBNIS.003"), crlf_lines({" ", " ", ruler_66, line_7, " "}));
 }
 
-// A cover file that cannot be opened: one report for the open and one for
-// each of its 16 writes (52); the listing file opens as usual.
+// A cover file that cannot be opened: one report for the open, its 16
+// writes dropped without one; the listing file opens as usual.
 TEST_F(result_files_test, cover_that_cannot_be_opened_still_opens_the_listing) {
   read_head("P2", "T1");
   std::filesystem::create_directory("ergebnis.001");
   open_result_files(texts, header, head, sketch_image::written);
-  EXPECT_EQ(recorded_errors().size(), 17u);
-  EXPECT_EQ(count_of(52), 16);
+  EXPECT_EQ(recorded_errors(), (std::vector<int>{70}));
   close_result_file(texts, header);
-  EXPECT_EQ(recorded_errors().size(), 17u);
+  EXPECT_EQ(recorded_errors(), (std::vector<int>{70}));
   EXPECT_EQ(read_bytes("ergebnis.003"), crlf_lines({" ", " ", ruler_66, line_7, " "}));
 }
 
-// A listing file that cannot be opened: its first line and the four footer
-// lines fail with 52; the cover file is complete.
+// A listing file that cannot be opened: one report for the open, its first
+// line and the four footer lines dropped; the cover file is complete.
 TEST_F(result_files_test, listing_that_cannot_be_opened_leaves_a_complete_cover) {
   read_head("P2", "T1");
   std::filesystem::create_directory("ergebnis.003");
   open_result_files(texts, header, head, sketch_image::written);
   close_result_file(texts, header);
-  EXPECT_EQ(recorded_errors().size(), 6u);
-  EXPECT_EQ(count_of(52), 5);
+  EXPECT_EQ(recorded_errors(), (std::vector<int>{70}));
   EXPECT_EQ(read_bytes("ergebnis.001"),
             expected_cover("Auftrags Nr. 2024-017" + blanks(12) + "Position Nr. P2" + blanks(18),
                            "T1" + blanks(62)));

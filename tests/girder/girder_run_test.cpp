@@ -60,6 +60,7 @@
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 #include "program_run_test.h"
+#include "screen_words.h"
 #include "stale_result_files.h"
 
 namespace {
@@ -1213,9 +1214,13 @@ TEST_F(girder_run, missing_variant_picture_is_named_and_the_run_goes_on) {
   leave_stale_picture();
   std::filesystem::remove(folder_.path() / "kv-kipp1.jpg");
   const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
-  EXPECT_EQ(occurrences(result.standard_error, "\n"), 1) << result.standard_error;
-  EXPECT_NE(result.standard_error.find("kv-kipp1.jpg"), std::string::npos) << result.standard_error;
+  // The lost picture is a fault of its own: one screen naming it, exit 1.
+  EXPECT_EQ(result.exit_status, 1) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "Die Ergebnisdatei kv-kipps.jpg konnte nicht"), 1);
+  EXPECT_NE(screen_words(result.standard_output).find("kv-kipp1.jpg fehlt im Programmordner."),
+            std::string::npos)
+      << result.standard_output;
   EXPECT_FALSE(folder_.has_file("kv-kipps.jpg"));
   EXPECT_NE(folder_.read_file("ergebnis.003").find("BINDER DURCHBIEGUNG"), std::string::npos);
 }

@@ -17,6 +17,7 @@
 
 #include "console_display.h"
 #include "program_folder_fixture.h"
+#include "result_file_faults.h"
 #include "runtime_error.h"
 #include "text_files.h"
 
@@ -73,6 +74,7 @@ class in_temporary_folder : public ::testing::Test {
     folder_ = pattern;
     std::filesystem::current_path(folder_);
     recorded_errors().clear();
+    forget_result_file_faults();
     install_error_handler(recording_handler);
   }
   void TearDown() override {

@@ -26,8 +26,11 @@ std::string slurp(const fs::path& file) {
 
 }  // namespace
 
-temporary_program_folder::temporary_program_folder() {
-  std::string pattern = (fs::temp_directory_path() / "kv_program_XXXXXX").string();
+temporary_program_folder::temporary_program_folder()
+    : temporary_program_folder(fs::temp_directory_path()) {}
+
+temporary_program_folder::temporary_program_folder(const fs::path& parent) {
+  std::string pattern = (parent / "kv_program_XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   folder_ = pattern;
 }

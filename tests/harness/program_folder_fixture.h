@@ -16,6 +16,8 @@ struct program_run_result {
 class temporary_program_folder {
  public:
   temporary_program_folder();
+  // A folder made inside `parent` (a small file system of a test's own).
+  explicit temporary_program_folder(const std::filesystem::path& parent);
   ~temporary_program_folder();
   temporary_program_folder(const temporary_program_folder&) = delete;
   temporary_program_folder& operator=(const temporary_program_folder&) = delete;

@@ -277,15 +277,14 @@ TEST_F(wll_file_in_folder, a_file_that_goes_on_past_line_19_is_named_on_the_firs
   }
 }
 
-TEST_F(wll_file_in_folder, a_file_that_cannot_be_made_gives_its_open_error_and_one_52_per_line) {
+TEST_F(wll_file_in_folder, a_file_that_cannot_be_made_gives_its_open_error_alone) {
   std::filesystem::create_directory(kp2_max_file_name);  // a folder in the file's place
   write_wll_file(kp2_max_file_name, sample_record());
-  ASSERT_EQ(recorded_errors().size(), 20u);
-  EXPECT_NE(recorded_errors()[0], 52);
-  EXPECT_EQ(count_of(52), 19);
+  // Its 19 lines are dropped without a screen each.
+  EXPECT_EQ(recorded_errors(), (std::vector<int>{70}));
   // File number 2 is free again for the next file.
   write_wll_file(kp2_min_file_name, sample_record());
-  EXPECT_EQ(recorded_errors().size(), 20u);
+  EXPECT_EQ(recorded_errors(), (std::vector<int>{70}));
   EXPECT_EQ(read_bytes(kp2_min_file_name), sample_bytes);
 }
 

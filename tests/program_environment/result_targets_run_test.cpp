@@ -58,7 +58,8 @@ TEST_F(ground_slab_environment, a_file_size_limit_gives_error_screens_and_no_cut
   EXPECT_EQ(run.exit_status, 1) << run.standard_error;
   EXPECT_TRUE(has_error_screen(run, 61)) << run.standard_output;
   EXPECT_EQ(folder_.read_file("ergebnis.001").rfind("-----", 0), 0U);  // this run's cover
-  EXPECT_LE(fs::file_size(folder_.path() / "ergebnis.003"), 1000U);
+  // The listing, cut at the limit, is removed at the end of the run.
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder_.path() / "ergebnis.003")));
   // The stale picture was deleted and the copy, cut at the limit, removed.
   EXPECT_FALSE(fs::exists(fs::symlink_status(folder_.path() / "kv-bopla.jpg")));
   EXPECT_NE(run.standard_error.find("Schreibfehler - kv-bopla.jpg"), std::string::npos);

@@ -1935,17 +1935,21 @@ TEST_F(retaining_wall_run, without_a_price_file_every_price_is_zero) {
   EXPECT_EQ(folder_.read_file("ergebnis.bmp").size(), 249078u);
 }
 
-TEST_F(retaining_wall_run, a_missing_picture_variant_does_not_stop_the_run) {
-  // The copy of "kv-wst1.jpg" fails with one line on standard error; the
-  // listing and the sketch follow as usual, without an error screen.
+TEST_F(retaining_wall_run, a_missing_picture_variant_is_named_and_the_run_goes_on) {
+  // The copy of "kv-wst1.jpg" fails: one error screen naming the picture,
+  // exit 1; the listing and the sketch follow as usual.
   use_standard(standard::din_1045_88);
   write_input({});
   std::filesystem::remove(folder_.path() / "kv-wst1.jpg");
   const program_run_result result = run();
-  EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1);
   EXPECT_FALSE(folder_.has_file("kv-wst.jpg"));
-  EXPECT_NE(result.standard_error.find("kv-wst1.jpg"), std::string::npos) << result.standard_error;
+  EXPECT_NE(screen_words(result.standard_output)
+                .find("Die Ergebnisdatei kv-wst.jpg konnte nicht angelegt werden: die Quelldatei "
+                      "kv-wst1.jpg fehlt im Programmordner."),
+            std::string::npos)
+      << result.standard_output;
   const std::string listing = folder_.read_file("ergebnis.003");
   EXPECT_NE(listing.find("1.00 m Laenge " + worked_wall_prices), std::string::npos);
   EXPECT_EQ(listing.substr(listing.size() - listing_footer.size()), listing_footer);

@@ -12,6 +12,7 @@
 #include "listing_test_support.h"
 #include "program_folder_fixture.h"
 #include "program_run_test.h"
+#include "screen_words.h"
 #include "stale_result_files.h"
 
 namespace {
@@ -215,15 +216,17 @@ TEST_F(trapezoid_roof_run, first_run_without_a_fixed_picture_shows_no_error_scre
   EXPECT_EQ(read_lines("ergebnis.003").size(), 41u);
 }
 
-TEST_F(trapezoid_roof_run, missing_source_picture_does_not_stop_the_run) {
-  // The copy fails quietly for the program (one message line on standard
-  // error); the old picture was deleted, so none is left.
+TEST_F(trapezoid_roof_run, missing_source_picture_is_named_and_the_run_goes_on) {
+  // The lost picture is a fault of its own (one screen naming it, exit 1);
+  // the old picture was deleted, so none is left, and the listing stays.
   std::filesystem::remove(folder_.path() / "kv-tr160.jpg");
   folder_.add_sample_file("kv_trape.inp");
   const program_run_result result = run_masking_date();
-  EXPECT_EQ(result.exit_status, 0) << result.standard_output;
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG"), 0);
-  EXPECT_NE(result.standard_error.find("kv-tr160.jpg"), std::string::npos);
+  EXPECT_EQ(result.exit_status, 1) << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG"), 1);
+  EXPECT_NE(screen_words(result.standard_output).find("Quelldatei kv-tr160.jpg fehlt"),
+            std::string::npos)
+      << result.standard_output;
   EXPECT_FALSE(folder_.has_file("kv-trape.jpg"));
   const std::vector<std::string> listing = read_lines("ergebnis.003");
   ASSERT_EQ(listing.size(), 41u);

@@ -1,0 +1,86 @@
+#include "result_file_faults.h"
+
+#include <cerrno>
+
+#include "input_refusal.h"
+#include "program_folder.h"
+#include "result_file_removal.h"
+#include "runtime_error.h"
+
+namespace {
+
+std::vector<std::string>& faulted_names() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+std::string cause_text(result_file_fault_cause cause, const std::string& source) {
+  switch (cause) {
+    case result_file_fault_cause::disk_full:
+      return "konnte nicht ganz geschrieben werden: der Datentraeger ist voll.";
+    case result_file_fault_cause::file_size_limit:
+      return "konnte nicht ganz geschrieben werden: die Grenze fuer die Dateigroesse ist "
+             "erreicht.";
+    case result_file_fault_cause::device_error:
+      return "konnte nicht ganz geschrieben werden: Schreibfehler des Datentraegers.";
+    case result_file_fault_cause::not_creatable:
+      return "konnte nicht angelegt werden.";
+    case result_file_fault_cause::source_missing:
+      return "konnte nicht angelegt werden: die Quelldatei " + source + " fehlt im Programmordner.";
+    case result_file_fault_cause::source_unreadable:
+      return "konnte nicht angelegt werden: die Quelldatei " + source +
+             " kann nicht gelesen werden.";
+  }
+  return "";
+}
+
+}  // namespace
+
+result_file_fault_cause result_file_fault_cause_of(int error, bool opening) {
+  if (error == ENOSPC || error == EDQUOT) return result_file_fault_cause::disk_full;
+  if (error == EFBIG) return result_file_fault_cause::file_size_limit;
+  return opening ? result_file_fault_cause::not_creatable : result_file_fault_cause::device_error;
+}
+
+int file_error_code(int error, bool opening) {
+  if (opening) {
+    return error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY ? 70 : 53;
+  }
+  return error == ENOSPC || error == EFBIG || error == EDQUOT ? 61 : 57;
+}
+
+std::vector<std::string> result_file_fault_lines(const std::string& name,
+                                                 result_file_fault_cause cause,
+                                                 const std::string& source) {
+  std::vector<std::string> lines =
+      screen_message_lines("Die Ergebnisdatei " + name + " " + cause_text(cause, source));
+  // Nothing of a file that was cut may pass for a whole one; a copy that
+  // never started has nothing to remove, and the sentence still holds.
+  lines.push_back("Was davon geschrieben ist, wird am Ende des Laufs entfernt.");
+  return lines;
+}
+
+bool report_result_file_fault(const std::string& name, int code, result_file_fault_cause cause,
+                              const std::string& source) {
+  if (result_file_has_fault(name)) return false;
+  faulted_names().push_back(name);
+  runtime_error_state& state = runtime_errors();
+  const std::vector<std::string> previous = state.fault_lines;
+  state.fault_lines = result_file_fault_lines(name, cause, source);
+  raise_runtime_error(code);
+  state.fault_lines = previous;
+  return true;
+}
+
+bool result_file_has_fault(const std::string& name) {
+  for (const std::string& faulted : faulted_names()) {
+    if (same_name_ignoring_case(faulted, name)) return true;
+  }
+  return false;
+}
+
+const std::vector<std::string>& faulted_result_files() { return faulted_names(); }
+
+void forget_result_file_faults() { faulted_names().clear(); }
+
+void remove_faulted_result_files() { remove_result_files(faulted_names()); }

@@ -1,0 +1,269 @@
+// Every program run in a fresh copy of the sample program folder while its
+// result files cannot all be written whole: under a file size limit, on a
+// small disk that fills during the design, and with the source of its
+// system picture missing. A result file is whole or named: each result of
+// the run is either left byte for byte as a run without the fault writes
+// it, or gone and named on exactly one error screen; the run ends 0 only
+// when every result is whole, 1 otherwise, and no screen asks the user to
+// check the input.
+//
+// "Whole" is judged against a run of the same folder without the fault (the
+// digits of the listings are checked by each program's own tests).
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+
+#include "program_folder_fixture.h"
+#include "screen_words.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The beam joins its listing from work files of its own and is left to its
+// own tests of that join.
+const char* const suite_programs[] = {
+    "frame_skeleton", "trapezoid_roof", "ground_slab", "staircase",     "girder",   "bearing",
+    "retaining_wall", "corbel",         "canopy",      "contact_plate", "building",
+};
+
+using folder_files = std::map<std::string, std::string>;  // name -> bytes
+
+std::string slurp(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The regular files of a program folder but the program itself.
+folder_files regular_files(const fs::path& folder, const std::string& program) {
+  folder_files files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name != program && entry.is_regular_file()) files[name] = slurp(entry.path());
+  }
+  return files;
+}
+
+// How often the screen names `name` as a result file with a fault.
+long times_named(const std::string& words, const std::string& name) {
+  const std::string text = "Die Ergebnisdatei " + name + " konnte nicht";
+  long count = 0;
+  for (std::size_t at = words.find(text); at != std::string::npos; at = words.find(text, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+long error_screens(const std::string& screen) {
+  long count = 0;
+  for (std::size_t at = screen.find("ACHTUNG ! Fehler"); at != std::string::npos;
+       at = screen.find("ACHTUNG ! Fehler", at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// The sample folder before a run and the results a run without faults
+// leaves in it.
+struct whole_run {
+  folder_files before;
+  folder_files results;
+};
+
+whole_run run_without_faults(const char* program) {
+  temporary_program_folder folder;
+  folder.add_program(program);
+  folder.add_all_sample_files();
+  whole_run whole;
+  whole.before = regular_files(folder.path(), program);
+  const program_run_result run = folder.run(program);
+  EXPECT_EQ(run.exit_status, 0) << program << "\n" << run.standard_output;
+  for (const auto& [name, bytes] : regular_files(folder.path(), program)) {
+    const auto earlier = whole.before.find(name);
+    if (earlier == whole.before.end() || earlier->second != bytes) whole.results[name] = bytes;
+  }
+  EXPECT_FALSE(whole.results.empty()) << program;
+  return whole;
+}
+
+// Each result whole or gone and named once, nothing else written, no input
+// fault, and the exit status that says which.
+void expect_whole_or_named(const fs::path& folder, const char* program, const whole_run& whole,
+                           const program_run_result& run, const std::string& what) {
+  const std::string words = screen_words(run.standard_output);
+  bool all_whole = true;
+  for (const auto& [name, bytes] : whole.results) {
+    const long named = times_named(words, name);
+    if (fs::is_regular_file(fs::symlink_status(folder / name))) {
+      EXPECT_EQ(slurp(folder / name) == bytes, true) << what << ": " << name << " left cut";
+      EXPECT_EQ(named, 0) << what << ": whole " << name << " named";
+    } else {
+      all_whole = false;
+      EXPECT_EQ(named, 1) << what << ": " << name << " gone, named " << named << " times\n"
+                          << run.standard_output;
+    }
+  }
+  for (const auto& [name, bytes] : regular_files(folder, program)) {
+    const auto earlier = whole.before.find(name);
+    const bool untouched = earlier != whole.before.end() && earlier->second == bytes;
+    EXPECT_TRUE(untouched || whole.results.count(name) == 1) << what << ": " << name << " left";
+  }
+  EXPECT_LE(error_screens(run.standard_output), static_cast<long>(whole.results.size())) << what;
+  EXPECT_EQ(run.exit_status, all_whole ? 0 : 1) << what << "\n" << run.standard_output;
+  EXPECT_EQ(words.find("Eingabedaten"), std::string::npos) << what << "\n" << run.standard_output;
+  EXPECT_EQ(words.find("Eingabe-Fehler"), std::string::npos) << what;
+}
+
+class result_files_under_faults : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(result_files_under_faults, a_file_size_limit_leaves_each_result_whole_or_named) {
+  // Guards against a cut listing, sketch, picture or hand-over file left
+  // under its name, a screen per failed line, and a clean exit with a lost
+  // picture. The limits: nothing fits, half the smallest result, half the
+  // largest, and the largest but its last byte. Standard output goes into a
+  // pipe, which the limit does not cut.
+  const char* program = GetParam();
+  const whole_run whole = run_without_faults(program);
+  std::set<long> sizes;
+  for (const auto& [name, bytes] : whole.results) sizes.insert(static_cast<long>(bytes.size()));
+  const long smallest = *sizes.begin();
+  const long largest = *sizes.rbegin();
+  for (const long limit : std::set<long>{0, smallest / 2, largest / 2, largest - 1}) {
+    temporary_program_folder folder;
+    folder.add_program(program);
+    folder.add_all_sample_files();
+    folder.limit_file_size(limit);
+    const program_run_result run = folder.run(program);
+    expect_whole_or_named(folder.path(), program, whole, run,
+                          std::string(program) + " at " + std::to_string(limit) + " bytes");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(every_program, result_files_under_faults,
+                         ::testing::ValuesIn(suite_programs));
+
+struct picture_program {
+  const char* program;
+  const char* picture;        // the copy's target
+  const char* source_prefix;  // every source picture of the program begins so
+};
+
+const picture_program picture_programs[] = {
+    {"ground_slab", "kv-bopla.jpg", "kv-bp-"},  {"trapezoid_roof", "kv-trape.jpg", "kv-tr"},
+    {"corbel", "kv-konso.jpg", "kv-kons"},      {"canopy", "kv-vorda.jpg", "kv-vord"},
+    {"retaining_wall", "kv-wst.jpg", "kv-wst"}, {"girder", "kv-kipps.jpg", "kv-kipp"},
+    {"bearing", "kv-lager.jpg", "kv-lage"},
+};
+
+TEST(picture_copy_run, a_missing_source_picture_is_named_and_ends_with_1) {
+  // Guards against a lost picture with exit 0 and a word on standard error
+  // only. The listing stays: only the picture is lost.
+  for (const picture_program& p : picture_programs) {
+    temporary_program_folder folder;
+    folder.add_program(p.program);
+    folder.add_all_sample_files();
+    folder.write_file(p.picture, "stale picture");
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+      if (entry.path().filename().string().rfind(p.source_prefix, 0) == 0) fs::remove(entry);
+    }
+    const program_run_result run = folder.run(p.program);
+    const std::string words = screen_words(run.standard_output);
+    EXPECT_EQ(run.exit_status, 1) << p.program << "\n" << run.standard_output;
+    EXPECT_EQ(times_named(words, p.picture), 1) << p.program << "\n" << run.standard_output;
+    EXPECT_NE(words.find("die Quelldatei " + std::string(p.source_prefix)), std::string::npos)
+        << p.program << "\n"
+        << run.standard_output;
+    EXPECT_NE(words.find("fehlt im Programmordner."), std::string::npos) << p.program;
+    EXPECT_EQ(error_screens(run.standard_output), 1) << p.program;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / p.picture))) << p.program;
+    EXPECT_TRUE(folder.has_file("ergebnis.003")) << p.program;
+    EXPECT_EQ(words.find("Eingabedaten"), std::string::npos) << p.program;
+  }
+}
+
+// A tmpfs of its own for one test, unmounted at its end; unavailable where
+// mounting is not permitted.
+class small_disk {
+ public:
+  explicit small_disk(long bytes) {
+    std::string pattern = (fs::temp_directory_path() / "kv_disk_XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    path_ = pattern;
+    const std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
+    mounted_ = ::mount("tmpfs", path_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+  }
+  ~small_disk() {
+    if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  small_disk(const small_disk&) = delete;
+  small_disk& operator=(const small_disk&) = delete;
+
+  bool mounted() const { return mounted_; }
+  const fs::path& path() const { return path_; }
+
+  // Fills the disk, then gives back `free_bytes` of it.
+  void leave_free(long free_bytes) const {
+    const fs::path filler = path_ / "filler";
+    std::FILE* out = std::fopen(filler.c_str(), "wb");
+    if (out == nullptr) return;
+    const std::string block(4096, 'f');
+    while (std::fwrite(block.data(), 1, block.size(), out) == block.size() &&
+           std::fflush(out) == 0) {
+    }
+    std::fclose(out);
+    const auto size = static_cast<long>(fs::file_size(filler));
+    fs::resize_file(filler, static_cast<std::uintmax_t>(std::max(0L, size - free_bytes)));
+  }
+
+ private:
+  fs::path path_;
+  bool mounted_ = false;
+};
+
+class full_disk_run : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(full_disk_run, a_disk_that_fills_during_the_design_names_each_file_once) {
+  // Guards against a screen per failed write on a full disk (1,905 for the
+  // building) and a cut listing left under its name. Each run gets a fresh
+  // disk with one, two and four pages left after its folder was set up; one
+  // page holds the cover, so the listing meets the full disk.
+  const char* program = GetParam();
+  const whole_run whole = run_without_faults(program);
+  temporary_program_folder measure;
+  measure.add_program(program);
+  long needed = static_cast<long>(fs::file_size(measure.path() / program));
+  for (const auto& [name, bytes] : whole.before) needed += static_cast<long>(bytes.size()) + 4096;
+  for (const long pages : {1L, 2L, 4L}) {
+    const small_disk disk(needed + (1L << 20));
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    temporary_program_folder folder(disk.path());
+    folder.add_program(program);
+    folder.add_all_sample_files();
+    disk.leave_free(pages * 4096);
+    const program_run_result run = folder.run(program);
+    const std::string what =
+        std::string(program) + " with " + std::to_string(pages) + " pages free";
+    expect_whole_or_named(folder.path(), program, whole, run, what);
+    if (pages == 1) {
+      EXPECT_EQ(run.exit_status, 1) << what;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(a_few_programs, full_disk_run,
+                         ::testing::Values("ground_slab", "trapezoid_roof", "canopy", "bearing",
+                                           "building"));
+
+}  // namespace
