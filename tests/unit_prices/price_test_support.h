@@ -19,7 +19,7 @@ inline std::vector<std::string> price_list_lines(const price_numbers& numbers) {
     for (const int opener : openers) {
       if (k == opener) lines.push_back("--- Gruppe ab Nummer " + std::to_string(k) + " ---");
     }
-    lines.push_back("Bezeichnung der Nummer " + std::to_string(k));
+    lines.push_back("Bezeichnung der Nummer " + std::to_string(k) + ":");
     // Whole numbers and one decimal place are all the fixtures need.
     const auto tenths = static_cast<long>(numbers[static_cast<std::size_t>(k)] * 10.0);
     std::string text = std::to_string(tenths / 10);

@@ -14,7 +14,7 @@ namespace {
 class price_value_faults : public in_temporary_folder {
  protected:
   // The faults of the numbered price list (value k on the line of Pk, label
-  // "Bezeichnung der Nummer k") with the given lines replaced.
+  // "Bezeichnung der Nummer k:", a label that ends in no number) with the given lines replaced.
   static std::vector<std::string> faults_with(const std::map<int, std::string>& replaced) {
     std::vector<std::string> lines = price_list_lines(numbered_values());
     for (const auto& [line, text] : replaced) lines[static_cast<std::size_t>(line - 1)] = text;
