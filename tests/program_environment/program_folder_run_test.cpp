@@ -3,7 +3,6 @@
 // a folder or result file it cannot write is refused by name before the
 // design (exit status 2), with no error screen and no result file.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 
 #include "outside_file.h"
 #include "program_folder_fixture.h"
+#include "small_disk.h"
 #include "stale_result_files.h"
 
 namespace {
@@ -367,43 +367,16 @@ TEST(program_folder_runs, beam_work_files_of_any_kind_are_removed_before_the_des
   EXPECT_FALSE(fs::exists(outside.missing()));
 }
 
-// A small disk of its own for a program folder, mounted on the folder
-// while the test runs.
-class small_disk {
- public:
-  explicit small_disk(const fs::path& folder) : folder_(folder) {
-    mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256m") == 0;
-  }
-  ~small_disk() {
-    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-  }
-  small_disk(const small_disk&) = delete;
-  small_disk& operator=(const small_disk&) = delete;
-  bool mounted() const { return mounted_; }
-
-  // Fills what is left of the disk.
-  void fill() const {
-    std::ofstream out(folder_ / "fill.dat", std::ios::binary);
-    const std::string block(65536, 'x');
-    while (out.write(block.data(), block.size())) {
-    }
-  }
-
- private:
-  fs::path folder_;
-  bool mounted_ = false;
-};
-
 // Guards against a full disk passing the check before the design (an empty
 // probe file needs no data block) and the design showing an error screen
 // per write: refused before the design, naming the folder and the cause.
 TEST(program_folder_runs, a_disk_full_at_the_start_is_refused_before_the_design) {
-  temporary_program_folder folder;
-  const small_disk disk(folder.path());
+  const small_disk disk(256L << 20);
   if (!disk.mounted()) GTEST_SKIP() << "no tmpfs may be mounted here";
+  temporary_program_folder folder(disk.path());
   folder.add_program("ground_slab");
   folder.add_all_sample_files();
-  disk.fill();
+  disk.leave_free(0);
   const program_run_result run = folder.run("ground_slab");
   EXPECT_EQ(run.exit_status, 2) << run.standard_output;
   EXPECT_TRUE(shows(run, "In den Programmordner " + folder.path().string() +

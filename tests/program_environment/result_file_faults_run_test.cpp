@@ -10,7 +10,6 @@
 // "Whole" is judged against a run of the same folder without the fault (the
 // digits of the listings are checked by each program's own tests).
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +24,7 @@
 
 #include "program_folder_fixture.h"
 #include "screen_words.h"
+#include "small_disk.h"
 
 namespace {
 
@@ -191,47 +191,6 @@ TEST(picture_copy_run, a_missing_source_picture_is_named_and_ends_with_1) {
   }
 }
 
-// A tmpfs of its own for one test, unmounted at its end; unavailable where
-// mounting is not permitted.
-class small_disk {
- public:
-  explicit small_disk(long bytes) {
-    std::string pattern = (fs::temp_directory_path() / "kv_disk_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) return;
-    path_ = pattern;
-    const std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
-    mounted_ = ::mount("tmpfs", path_.c_str(), "tmpfs", 0, options.c_str()) == 0;
-  }
-  ~small_disk() {
-    if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  small_disk(const small_disk&) = delete;
-  small_disk& operator=(const small_disk&) = delete;
-
-  bool mounted() const { return mounted_; }
-  const fs::path& path() const { return path_; }
-
-  // Fills the disk, then gives back `free_bytes` of it.
-  void leave_free(long free_bytes) const {
-    const fs::path filler = path_ / "filler";
-    std::FILE* out = std::fopen(filler.c_str(), "wb");
-    if (out == nullptr) return;
-    const std::string block(4096, 'f');
-    while (std::fwrite(block.data(), 1, block.size(), out) == block.size() &&
-           std::fflush(out) == 0) {
-    }
-    std::fclose(out);
-    const auto size = static_cast<long>(fs::file_size(filler));
-    fs::resize_file(filler, static_cast<std::uintmax_t>(std::max(0L, size - free_bytes)));
-  }
-
- private:
-  fs::path path_;
-  bool mounted_ = false;
-};
-
 class full_disk_run : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(full_disk_run, a_disk_that_fills_during_the_design_names_each_file_once) {
@@ -262,8 +221,56 @@ TEST_P(full_disk_run, a_disk_that_fills_during_the_design_names_each_file_once) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(a_few_programs, full_disk_run,
-                         ::testing::Values("ground_slab", "trapezoid_roof", "canopy", "bearing",
-                                           "building"));
+INSTANTIATE_TEST_SUITE_P(every_program, full_disk_run, ::testing::ValuesIn(suite_programs));
+
+// The sample contact plate switched to reading the canopy's hand-over files.
+std::string contact_plate_input_in_handover_mode() {
+  std::vector<std::string> lines = split_crlf_lines(read_sample_file("kv_konta.inp"));
+  lines.at(6) = "1";  // line 7: the loads come from the canopy
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+TEST(canopy_contact_plate_chain,
+     a_canopy_on_a_full_disk_leaves_no_file_the_contact_plate_designs_from) {
+  // Guards against hand-over files cut to 0 bytes by a full disk, which the
+  // contact plate read as loads of 0 after 19 error screens: each file is
+  // whole or gone, and the contact plate refuses a missing one by name.
+  const whole_run whole = run_without_faults("canopy");
+  for (const long pages : {1L, 2L, 3L, 4L, 6L}) {
+    const small_disk disk(64L << 20);
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    temporary_program_folder folder(disk.path());
+    folder.add_program("canopy");
+    folder.add_program("contact_plate");
+    folder.add_all_sample_files();
+    folder.write_file("kv_konta.inp", contact_plate_input_in_handover_mode());
+    disk.leave_free(pages * 4096);
+    const std::string what = "canopy with " + std::to_string(pages) + " pages free";
+    const program_run_result canopy = folder.run("canopy");
+    EXPECT_NE(canopy.exit_status, 0) << what << canopy.standard_output;
+    bool all_handed_over = true;
+    for (const char* name : {"KP2max.wll", "KP2min.wll", "KP1max.wll"}) {
+      if (!folder.has_file(name)) {
+        all_handed_over = false;
+        continue;
+      }
+      EXPECT_EQ(folder.read_file(name) == whole.results.at(name), true) << what << ": " << name;
+    }
+    const program_run_result plate = folder.run("contact_plate");
+    if (all_handed_over) {
+      // Whole files: the contact plate designs from them, meeting the full
+      // disk with its own results.
+      EXPECT_NE(plate.exit_status, 0) << what << plate.standard_output;
+      continue;
+    }
+    EXPECT_EQ(plate.exit_status, 2) << what << plate.standard_output;
+    EXPECT_EQ(error_screens(plate.standard_output), 0) << what << plate.standard_output;
+    EXPECT_FALSE(folder.has_file("kv_konta.aus")) << what;
+    EXPECT_NE(screen_words(plate.standard_output).find("im Programmordner."), std::string::npos)
+        << what << plate.standard_output;
+  }
+}
 
 }  // namespace
