@@ -77,7 +77,7 @@ bool read_present_line(int file_number, const wll_line& line, const std::string&
         reason = checked.reason;
       } else if (text.find_first_not_of(' ') == std::string::npos) {
         reason = "ist leer: das Vordachprogramm schreibt hier eine Zahl.";
-        separator = " ";
+        separator = ' ';  // GCC 12: a character, not "" (cmake/gcc12_work_arounds.md).
       } else {
         record.*line.number = checked.value;
         std::string taken;
