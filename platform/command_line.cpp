@@ -1,9 +1,11 @@
 #include "command_line.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -48,11 +50,27 @@ command_outcome fail(copy_fault fault, const std::string& why) {
   return outcome;
 }
 
+// A source is read only as the regular file of its name: a link is not
+// followed (no file outside the folder comes into a copy), and a FIFO does
+// not wait for a writer.
 bool read_whole(const std::string& name, std::string& bytes) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return false;
-  bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat opened {};
+  bool read_all = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+  char block[65536];
+  while (read_all) {
+    const ssize_t got = ::read(fd, block, sizeof block);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      read_all = false;
+      break;
+    }
+    bytes.append(block, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return read_all;
 }
 
 // "copy A B" and "copy A+B+C D": the sources one after the other, byte for

@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr char shallower_listing_name[] = "TQ-DLT.222";
-constexpr char deeper_listing_name[] = "TQ-DLT.333";
-
 // Length (m) of the governing span; 0 while no span governs.
 float governing_span_length(const beam_program& program) {
   const float index = program.beam.span_gov_index;
@@ -70,8 +67,9 @@ void begin_pass_or_refuse(beam_program& program, bool restarted) {
   if (restarted) {
     close_all_files();
     install_error_handler(nullptr);
+    stop_if_work_values_lost();
     read_pass_number(program.beam);
-    refuse_lost_pass_number(program.beam.dlt_pass);
+    stop_on_lost_pass_number(program.beam.dlt_pass);
   } else {
     program.beam.dlt_pass = pass_as_entered;
   }

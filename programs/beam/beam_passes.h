@@ -8,6 +8,10 @@
 
 enum class pass_end { restart, final_sequence };
 
+// The listings of the passes with the depths x 0.9 and x 1.1.
+inline constexpr char shallower_listing_name[] = "TQ-DLT.222";
+inline constexpr char deeper_listing_name[] = "TQ-DLT.333";
+
 // Start of a pass. A fresh run takes pass 111 and never reads an old
 // "tq-dlt.123"; a restart closes every file, removes the error handler and
 // reads the pass number back (an error there reaches the default report),

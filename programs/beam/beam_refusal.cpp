@@ -1,10 +1,16 @@
 #include "beam_refusal.h"
 
+#include <utility>
+#include <vector>
+
 #include "beam_input.h"
 #include "beam_stability.h"
 #include "beam_values.h"
 #include "flange_depth.h"
 #include "input_refusal.h"
+#include "program_run.h"
+#include "result_file_faults.h"
+#include "result_file_writability.h"
 #include "result_files.h"
 #include "typed_value_checks.h"
 #include "work_files.h"
@@ -211,9 +217,40 @@ void refuse_unstable_system(const beam_program& program) {
   }
 }
 
-void refuse_lost_pass_number(float dlt_pass) {
-  if (dlt_pass != pass_shallower && dlt_pass != pass_deeper) {
-    refuse_input(beam_refusal(), pass_number_file_name,
-                 {"Durchlaufnummer in tq-dlt.123 nicht lesbar - Berechnung abgebrochen."});
+namespace {
+
+constexpr char passes_stopped[] = "Die Berechnung wird abgebrochen.";
+
+// A work file's fault is the folder's, not the input's: the head of a
+// write fault, the program folder named.
+[[noreturn]] void stop_on_work_file_faults(const input_faults& faults) {
+  refuse_result_writing_faults(beam_refusal(), faults);
+  end_program();  // not reached: the faults are never empty here
+}
+
+}  // namespace
+
+void stop_if_work_values_lost() {
+  std::vector<std::pair<const char*, std::string>> lost;
+  for (const char* name : value_work_file_names) {
+    result_file_fault fault;
+    if (result_file_fault_of(name, fault)) {
+      lost.emplace_back(name, std::string("Die Arbeitsdatei ") + name + " " +
+                                  result_file_fault_cause_text(fault.cause));
+    }
   }
+  if (lost.empty()) return;
+  lost.back().second += std::string(" ") + passes_stopped;  // said once, after the last
+  input_faults faults;
+  for (const auto& [name, message] : lost) add_file_fault(faults, name, message);
+  stop_on_work_file_faults(faults);
+}
+
+void stop_on_lost_pass_number(float dlt_pass) {
+  if (dlt_pass == pass_shallower || dlt_pass == pass_deeper) return;
+  input_faults faults;
+  add_file_fault(faults, pass_number_file_name,
+                 std::string("Die Arbeitsdatei ") + pass_number_file_name +
+                     " gibt keine Durchlaufnummer zurueck. " + passes_stopped);
+  stop_on_work_file_faults(faults);
 }

@@ -53,6 +53,14 @@ void refuse_meaningless_beam_input(const beam_program& program);
 // to carry load.
 void refuse_unstable_system(const beam_program& program);
 
-// Refuses the run when the pass number read back at a restart is not that
-// of a following pass (222 or 333).
-void refuse_lost_pass_number(float dlt_pass);
+// Stops the run (exit status 2) when a work file that carries values to the
+// later passes or the final sequence (value_work_file_names) could not be
+// written whole: what follows would be computed from values that are lost.
+// The screen names each such file and its cause under the head of a write
+// fault, never as a fault of the input; the results and work files are
+// removed as by a refusal.
+void stop_if_work_values_lost();
+
+// Stops the run the same way when the pass number read back at a restart
+// is not that of a following pass (222 or 333).
+void stop_on_lost_pass_number(float dlt_pass);

@@ -10,9 +10,10 @@ inline constexpr char rewritten_file_name[] = "TQ-DLT.neu";  // file number 6
 inline constexpr char listing_file_name[] = "ergebnis.003";
 
 // Joins the three parts into "TQ-DLT.erg" through the suite's copy command.
-// A joined file left by an earlier run is removed first, so that a copy that
-// fails cannot pass an old listing off as this one.
-void join_listing_parts();
+// An entry left under the joined file's name (a file, link or FIFO) is
+// removed first, so that a copy that fails cannot pass an old listing or an
+// outside file off as this one. Returns whether the join wrote it whole.
+bool join_listing_parts();
 
 // Reads "TQ-DLT.erg" whole, line by line (empty lines, lines of one blank,
 // leading and trailing blanks kept), writes every line with CR LF to
@@ -20,7 +21,16 @@ void join_listing_parts();
 // leaves "ergebnis.003" as it is, when any of it raised a run-time error.
 bool rewrite_listing_from_joined_file();
 
-// Joins, rewrites, deletes every "TQ-DLT.*" file (also "tq-dlt.123") and
-// ends the program without a prompt. A rewrite that failed leaves the work
-// files in place; the run still ends normally.
+// Every file the final listing is made of or carries values into it: the
+// listing of pass 111, the listings of passes 222 and 333, the price
+// comparison, the alternatives and the values carried between the passes.
+// A fault on one of them means the final listing is not whole.
+const char* first_listing_part_with_fault();
+
+// Joins and rewrites when every part is whole; a part with a fault, a join
+// or a rewrite that failed gives "ergebnis.003" a fault of its own (one
+// screen naming it), so that the listing of pass 111 alone, which reads
+// like a finished one, does not stay. Then every "TQ-DLT.*" entry (also
+// "tq-dlt.123") is removed, faulted or not, and the program ends without a
+// prompt.
 [[noreturn]] void assemble_final_listing();

@@ -7,6 +7,7 @@
 #include "alternatives.h"
 #include "beam_passes.h"
 #include "beam_program.h"
+#include "beam_refusal.h"
 #include "final_listing.h"
 #include "price_comparison.h"
 #include "program_run.h"
@@ -25,8 +26,10 @@ void beam_main(std::unique_ptr<beam_program>& pass) {
     restarted = true;
   }
   set_label(11);
+  stop_if_work_values_lost();
   concrete_cost_comparison_or_refuse(*pass);
   set_label(12);
+  stop_if_work_values_lost();
   alternative_materials_estimate(*pass);
   set_label(13);
   beam_system_sketch(*pass);

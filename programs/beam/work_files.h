@@ -11,6 +11,11 @@ inline constexpr char governing_values_file_name[] = "TQ-DLT.shw";  // file numb
 inline constexpr char pass_record_file_name[] = "TQ-DLT.bkb";       // file number 8
 inline constexpr char work_file_pattern[] = "TQ-DLT.*";             // every work file
 
+// The work files whose values the later passes and the final sequence read
+// back: without one of them whole, the run cannot go on.
+inline constexpr const char* value_work_file_names[] = {
+    pass_number_file_name, governing_values_file_name, pass_record_file_name};
+
 inline constexpr int pass_number_file = 4;
 inline constexpr int record_file = 8;
 

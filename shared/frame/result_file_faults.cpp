@@ -14,7 +14,15 @@ std::vector<std::string>& faulted_names() {
   return names;
 }
 
-std::string cause_text(result_file_fault_cause cause, const std::string& source) {
+// The first fault of each file of faulted_names(), in the same order.
+std::vector<result_file_fault>& first_faults() {
+  static std::vector<result_file_fault> faults;
+  return faults;
+}
+
+}  // namespace
+
+std::string result_file_fault_cause_text(result_file_fault_cause cause, const std::string& source) {
   switch (cause) {
     case result_file_fault_cause::disk_full:
       return "konnte nicht ganz geschrieben werden: der Datentraeger ist voll.";
@@ -30,11 +38,12 @@ std::string cause_text(result_file_fault_cause cause, const std::string& source)
     case result_file_fault_cause::source_unreadable:
       return "konnte nicht angelegt werden: die Quelldatei " + source +
              " kann nicht gelesen werden.";
+    case result_file_fault_cause::part_not_whole:
+      return "konnte nicht zusammengestellt werden: ihr Teil " + source +
+             " konnte nicht ganz geschrieben werden.";
   }
   return "";
 }
-
-}  // namespace
 
 result_file_fault_cause result_file_fault_cause_of(int error, bool opening) {
   if (error == ENOSPC || error == EDQUOT) return result_file_fault_cause::disk_full;
@@ -52,8 +61,8 @@ int file_error_code(int error, bool opening) {
 std::vector<std::string> result_file_fault_lines(const std::string& name,
                                                  result_file_fault_cause cause,
                                                  const std::string& source) {
-  std::vector<std::string> lines =
-      screen_message_lines("Die Ergebnisdatei " + name + " " + cause_text(cause, source));
+  std::vector<std::string> lines = screen_message_lines(
+      "Die Ergebnisdatei " + name + " " + result_file_fault_cause_text(cause, source));
   // Nothing of a file that was cut may pass for a whole one; a copy that
   // never started has nothing to remove, and the sentence still holds.
   lines.push_back("Was davon geschrieben ist, wird am Ende des Laufs entfernt.");
@@ -64,6 +73,7 @@ bool report_result_file_fault(const std::string& name, int code, result_file_fau
                               const std::string& source) {
   if (result_file_has_fault(name)) return false;
   faulted_names().push_back(name);
+  first_faults().push_back({code, cause});
   runtime_error_state& state = runtime_errors();
   const std::vector<std::string> previous = state.fault_lines;
   state.fault_lines = result_file_fault_lines(name, cause, source);
@@ -79,8 +89,22 @@ bool result_file_has_fault(const std::string& name) {
   return false;
 }
 
+bool result_file_fault_of(const std::string& name, result_file_fault& fault) {
+  const std::vector<std::string>& names = faulted_names();
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (same_name_ignoring_case(names[k], name)) {
+      fault = first_faults()[k];
+      return true;
+    }
+  }
+  return false;
+}
+
 const std::vector<std::string>& faulted_result_files() { return faulted_names(); }
 
-void forget_result_file_faults() { faulted_names().clear(); }
+void forget_result_file_faults() {
+  faulted_names().clear();
+  first_faults().clear();
+}
 
 void remove_faulted_result_files() { remove_result_files(faulted_names()); }

@@ -16,6 +16,7 @@ enum class result_file_fault_cause {
   not_creatable,      // the file cannot be opened for writing
   source_missing,     // a copy whose source is not in the program folder
   source_unreadable,  // a copy whose source cannot be read
+  part_not_whole,     // a file joined from parts, one of which could not be written whole
 };
 
 // The cause of a failed open (`opening`) or write, from its errno value.
@@ -40,6 +41,21 @@ bool report_result_file_fault(const std::string& name, int code, result_file_fau
                               const std::string& source = "");
 
 bool result_file_has_fault(const std::string& name);
+
+// The first fault of a file: its error number and its cause.
+struct result_file_fault {
+  int code = 0;
+  result_file_fault_cause cause = result_file_fault_cause::device_error;
+};
+
+// The first fault of the file `name` (matched regardless of case); false
+// when it has none.
+bool result_file_fault_of(const std::string& name, result_file_fault& fault);
+
+// The cause in words, as the fault's screen gives it after the file's name
+// ("konnte nicht ganz geschrieben werden: der Datentraeger ist voll.").
+std::string result_file_fault_cause_text(result_file_fault_cause cause,
+                                         const std::string& source = "");
 
 // The files with a fault, in the order their faults were met.
 const std::vector<std::string>& faulted_result_files();

@@ -93,5 +93,9 @@ input_faults result_writing_faults(const input_refusal_values& values) {
 }
 
 void refuse_unless_results_writable(const input_refusal_values& values) {
-  refuse_result_writing_if_faulty(values, result_writing_faults(values), current_folder());
+  refuse_result_writing_faults(values, result_writing_faults(values));
+}
+
+void refuse_result_writing_faults(const input_refusal_values& values, const input_faults& faults) {
+  refuse_result_writing_if_faulty(values, faults, current_folder());
 }

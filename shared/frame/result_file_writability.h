@@ -27,3 +27,8 @@ input_faults result_writing_faults(const input_refusal_values& values);
 // Refuses the run (exit status 2) with those faults, under a head that names
 // the program folder; returns when there is none.
 void refuse_unless_results_writable(const input_refusal_values& values);
+
+// Refuses the run (exit status 2) with write faults met later in the run
+// (a work file the run cannot go on without), under the same head; returns
+// when there is none.
+void refuse_result_writing_faults(const input_refusal_values& values, const input_faults& faults);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "beam_run_before_join.h"
 #include "beam_test_support.h"
 #include "listing_test_support.h"
 #include "number_text.h"
@@ -43,8 +44,8 @@ class beam_girder_spans_run : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_.add_program("beam");
-    for (const char* name : {"projekt.dat", "preise.dat", "hea.dat", "HEB.dat", "HEM.dat",
-                             "material.dat"}) {
+    for (const char* name :
+         {"projekt.dat", "preise.dat", "hea.dat", "HEB.dat", "HEM.dat", "material.dat"}) {
       folder_.add_sample_file(name);
     }
     std::vector<std::string> material = split_crlf_lines(folder_.read_file("material.dat"));
@@ -86,9 +87,10 @@ TEST_F(beam_girder_spans_run, the_girders_are_sized_for_the_long_span) {
   // The concrete design as before.
   EXPECT_NE(listing.find("                  2   -145.32   -211.01   -202.29     29.23"),
             std::string::npos);
-  EXPECT_EQ(lines_from(listing, "                  1    125.62      2.25     67.39     16.06", 2),
-            (std::vector<std::string>{"                  1    125.62      2.25     67.39     16.06",
-                                      "                  2    289.03      4.41    170.76     12.79"}));
+  EXPECT_EQ(
+      lines_from(listing, "                  1    125.62      2.25     67.39     16.06", 2),
+      (std::vector<std::string>{"                  1    125.62      2.25     67.39     16.06",
+                                "                  2    289.03      4.41    170.76     12.79"}));
   EXPECT_NE(listing.find("DURCHBIEGUNG Feld 1 "), std::string::npos);
 
   // One piece (mean span 6.25 m: floor(2 / 2) = 1), no factor 1.4.
@@ -157,14 +159,13 @@ TEST_F(beam_girder_spans_run, the_girders_are_sized_for_the_long_span) {
 }
 
 TEST_F(beam_girder_spans_run, the_hand_over_file_carries_both_kinds_of_span) {
-  // The work files kept by a folder in the place of the joined listing (one
-  // error screen, exit status 1). Lines 2 and 3 stay those of the concrete
+  // The work files just before the join. Lines 2 and 3 stay those of the concrete
   // (span 1: 125.62 kNm, 4.5 m); lines 6 to 9 name span 2 for the largest
   // moment and for the deflection (289.03 kNm over 8 m) and its 8 m as the
   // longest span.
-  std::filesystem::create_directory(folder_.path() / "TQ-DLT.erg");
-  EXPECT_EQ(folder_.run("beam").exit_status, 1);
-  const std::vector<std::string> shw = split_crlf_lines(folder_.read_file("TQ-DLT.shw"));
+  const beam_run_before_join held = run_beam_held_before_join(folder_);
+  EXPECT_EQ(held.run.exit_status, 0);
+  const std::vector<std::string> shw = split_crlf_lines(held.file("TQ-DLT.shw"));
   ASSERT_EQ(shw.size(), 9u);
   auto listed = [](const std::string& line) { return using_text("####.##", std::stof(line)); };
   EXPECT_EQ(listed(shw[0]), " 202.29");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "beam_run_before_join.h"
 #include "beam_test_support.h"
 #include "listing_test_support.h"
 #include "program_data_files.h"
@@ -392,8 +393,7 @@ TEST_F(beam_report_run, the_two_6_m_spans_as_a_t_beam_under_din_1045_1) {
 }
 
 TEST_F(beam_report_run, the_governing_values_of_pass_111_reach_the_hand_over_file) {
-  // The T-beam above, its work files kept by a folder in the place of the
-  // joined listing (one error screen, exit status 1): "TQ-DLT.shw" holds
+  // The T-beam above, its work files just before the join: "TQ-DLT.shw" holds
   // m_support_gov 77.71875 kNm, m_span_gov 59.4140625 kNm (7 digits), the
   // length of span 1, which governs, v_gov and 12 m. v_gov is the
   // characteristic shear beside support 2 with both spans loaded, 5/8 x 20
@@ -403,9 +403,9 @@ TEST_F(beam_report_run, the_governing_values_of_pass_111_reach_the_hand_over_fil
   const beam_input in = two_span_t_beam();
   folder_.write_file("material.dat", crlf_lines(material_lines(true)));
   folder_.write_file("kv_dlt.inp", crlf_lines(beam_input_lines(in)));
-  std::filesystem::create_directory(folder_.path() / "TQ-DLT.erg");
-  EXPECT_EQ(folder_.run("beam").exit_status, 1);
-  EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.shw")),
+  const beam_run_before_join held = run_beam_held_before_join(folder_);
+  EXPECT_EQ(held.run.exit_status, 0);
+  EXPECT_EQ(split_crlf_lines(held.file("TQ-DLT.shw")),
             (std::vector<std::string>{" 77.71875 ", " 59.41406 ", " 6 ", " 75 ", " 12 ",
                                       " 59.41406 ", " 59.41406 ", " 6 ", " 6 "}));
 }

@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "beam_run_before_join.h"
 #include "beam_test_support.h"
 #include "cost_test_support.h"
 #include "input_refusal.h"
 #include "number_text.h"
 #include "program_folder_fixture.h"
+#include "screen_words.h"
 #include "stale_result_files.h"
 
 namespace {
@@ -317,10 +319,8 @@ TEST_F(beam_run, a_steel_table_that_cannot_be_read_is_refused_before_the_first_p
   }
 }
 
-TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
-  // A folder in the place of "TQ-DLT.erg": the copy cannot write it, the
-  // read-back finds no joined file (one error screen, 53), and the run ends
-  // normally with "ergebnis.003" of pass 111 and every work file in place.
+TEST_F(beam_run, the_work_files_carry_the_three_passes_to_the_join) {
+  // The work files just before the join, beside "ergebnis.003" of pass 111.
   // The record of the three passes, worked by hand for the T-beam (web
   // 0.30 m, spans 5 + 6 + 5 = 16 m; the flange does not count):
   //   pass 111, h 0.60: concrete 0.30 x 0.60 x 16 = 2.88 m3,
@@ -330,21 +330,18 @@ TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
   //   precast pieces: 3 spans, no cantilever = 3; the span count 3 last.
   // The steel of each pass is the mass its own listing states.
   write_input(t_beam());
-  std::filesystem::create_directory(folder_.path() / "TQ-DLT.erg");
-  const program_run_result run = folder_.run("beam");
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_NE(run.standard_output.find("ACHTUNG ! Fehler  53"), std::string::npos)
-      << run.standard_output;
-  const std::string listing_111 = folder_.read_file("ergebnis.003");
+  const beam_run_before_join held = run_beam_held_before_join(folder_);
+  EXPECT_EQ(held.run.exit_status, 0) << held.run.standard_output;
+  const std::string& listing_111 = held.file("ergebnis.003");
   EXPECT_EQ(listing_111.rfind(listing_start, 0), 0u);
   EXPECT_EQ(listing_111.find(project_line_7), std::string::npos) << "no footer in a pass listing";
-  std::vector<std::string> bkb = split_crlf_lines(folder_.read_file("TQ-DLT.bkb"));
+  std::vector<std::string> bkb = split_crlf_lines(held.file("TQ-DLT.bkb"));
   ASSERT_EQ(bkb.size(), 13u);
   const std::vector<std::pair<std::size_t, const char*>> steel = {
       {3, "ergebnis.003"}, {6, "TQ-DLT.222"}, {9, "TQ-DLT.333"}};
   for (const auto& [field, listing] : steel) {
-    EXPECT_NE(folder_.read_file(listing).find(" Gesamtmenge ca. " +
-                                              using_text("######", std::stof(bkb[field])) + " kg"),
+    EXPECT_NE(held.file(listing).find(" Gesamtmenge ca. " +
+                                      using_text("######", std::stof(bkb[field])) + " kg"),
               std::string::npos)
         << listing;
     bkb[field] = "steel";
@@ -357,7 +354,7 @@ TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
   // span, which carries the point load and the largest span steel, and the
   // largest shear, which stands in a shear column of the support tables
   // (DIN 1045-88: factor 1), on the left of a support with its minus.
-  const std::vector<std::string> shw = split_crlf_lines(folder_.read_file("TQ-DLT.shw"));
+  const std::vector<std::string> shw = split_crlf_lines(held.file("TQ-DLT.shw"));
   ASSERT_EQ(shw.size(), 9u);
   EXPECT_NE(listing_111.find(using_text("######.##", -std::stof(shw[0]))), std::string::npos);
   EXPECT_NE(listing_111.find("                  2" + blanks(1) +
@@ -373,10 +370,29 @@ TEST_F(beam_run, a_listing_that_cannot_be_joined_stays_with_the_work_files) {
   // length, so its moment and length stand again.
   EXPECT_EQ(std::vector<std::string>(shw.begin() + 5, shw.end()),
             (std::vector<std::string>{shw[1], shw[1], " 6 ", " 6 "}));
-  EXPECT_EQ(folder_.read_file("tq-dlt.123"), " 333 \r\n");
-  EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.bke")), t_beam_prices);
+  EXPECT_EQ(held.file("tq-dlt.123"), " 333 \r\n");
+  EXPECT_EQ(split_crlf_lines(held.file("TQ-DLT.bke")), t_beam_prices);
   expect_alternatives_heads_and_footer(
-      parts_of(crlf_lines(t_beam_prices) + folder_.read_file("TQ-DLT.she")));
+      parts_of(crlf_lines(t_beam_prices) + held.file("TQ-DLT.she")));
+  EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{}) << "removed after the join";
+}
+
+TEST_F(beam_run, a_listing_that_cannot_be_joined_is_named_and_removed) {
+  // Guards against the listing of pass 111 alone staying as if it were the
+  // whole one: a folder in the place of "TQ-DLT.erg" keeps the join from
+  // writing it; the joined file and the listing are named once each, the
+  // listing and every work file are gone, exit status 1.
+  write_input(t_beam());
+  std::filesystem::create_directory(folder_.path() / "TQ-DLT.erg");
+  const program_run_result run = folder_.run("beam");
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_TRUE(words_in_order(
+      run.standard_output, {"Die Ergebnisdatei TQ-DLT.erg konnte nicht angelegt werden.",
+                            "Die Ergebnisdatei ergebnis.003 konnte nicht zusammengestellt "
+                            "werden: ihr Teil TQ-DLT.erg konnte nicht ganz geschrieben werden."}));
+  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
+  EXPECT_TRUE(folder_.has_file("ergebnis.001"));
+  for (const std::string& work : files_named_like("tq-dlt.")) EXPECT_EQ(work, "TQ-DLT.erg");
 }
 
 // The 10 % shallower variant of a T-beam whose flange is as deep as the
@@ -424,16 +440,15 @@ TEST_F(beam_run, a_flange_as_deep_as_the_shallower_section_leaves_that_variant_u
   // its flange (H OG 0.069 m against 0.9 x 0.07 = 0.063 m): its pass
   // listing stops after the head with a not-met line and designs no steel,
   // its record carries the steel mass -1 (not designed), and its price row
-  // names the cause alone. The work files stay (a folder in the place of
-  // the joined listing: one error screen, exit status 1).
+  // names the cause alone. The work files just before the join.
   write_input(flanged_single_span("0.07", "0.069"));
-  std::filesystem::create_directory(folder_.path() / "TQ-DLT.erg");
-  EXPECT_EQ(folder_.run("beam").exit_status, 1);
-  EXPECT_EQ(split_crlf_lines(folder_.read_file("TQ-DLT.bke")),
+  const beam_run_before_join held = run_beam_held_before_join(folder_);
+  EXPECT_EQ(held.run.exit_status, 0);
+  EXPECT_EQ(split_crlf_lines(held.file("TQ-DLT.bke")),
             single_span_prices(
                 "    10.20     1.40     0.00    11.60   100    11.60", flange_at_depth_row,
                 "    10.62     1.54     0.00    12.16   105    12.16", "   505.25  4356   505.25"));
-  const std::string shallower = folder_.read_file("TQ-DLT.222");
+  const std::string& shallower = held.file("TQ-DLT.222");
   const std::vector<std::string> lines = split_crlf_lines(shallower);
   ASSERT_GE(lines.size(), 3u);
   // The head shows the cause: the flange of 0.069 m over a depth of 0.063 m.
@@ -446,8 +461,8 @@ TEST_F(beam_run, a_flange_as_deep_as_the_shallower_section_leaves_that_variant_u
   for (const char* designed : {"STUETZMOMENTE", "Buegel", "erf.as", "Gesamtmenge"}) {
     EXPECT_EQ(shallower.find(designed), std::string::npos) << designed;
   }
-  EXPECT_NE(folder_.read_file("TQ-DLT.333").find("Buegel o"), std::string::npos);
-  const std::vector<std::string> bkb = split_crlf_lines(folder_.read_file("TQ-DLT.bkb"));
+  EXPECT_NE(held.file("TQ-DLT.333").find("Buegel o"), std::string::npos);
+  const std::vector<std::string> bkb = split_crlf_lines(held.file("TQ-DLT.bkb"));
   ASSERT_EQ(bkb.size(), 13u);
   EXPECT_EQ(bkb[6], "-1 ");
 }
@@ -829,17 +844,19 @@ TEST_F(beam_run, a_missing_input_file_is_refused_at_once) {
 }
 
 TEST_F(beam_run, a_pass_number_that_cannot_be_carried_ends_the_run) {
-  // A folder in the place of "tq-dlt.123": pass 111 cannot save 222 (its
-  // error screens), the restart cannot read it back (the default report on
-  // standard error, no handler is installed then), and the run stops.
+  // A folder in the place of "tq-dlt.123": pass 111 cannot save 222 (one
+  // screen naming the work file), and the restart stops the run as a fault
+  // of the folder, never of the input, before it reads anything back.
   write_input(t_beam());
   std::filesystem::create_directory(folder_.path() / "tq-dlt.123");
   const program_run_result run = folder_.run("beam");
   EXPECT_EQ(run.exit_status, 2);
-  EXPECT_NE(run.standard_error.find("Unhandled Error #53"), std::string::npos);
-  EXPECT_NE(run.standard_output.find(
-                "     Durchlaufnummer in tq-dlt.123 nicht lesbar - Berechnung abgebrochen."),
-            std::string::npos);
+  EXPECT_EQ(run.standard_error.find("Unhandled Error"), std::string::npos);
+  EXPECT_EQ(run.standard_output.find("Eingabe-Fehler"), std::string::npos);
+  EXPECT_TRUE(words_in_order(run.standard_output,
+                             {"Schreibfehler im Programmordner",
+                              "Die Arbeitsdatei tq-dlt.123 konnte nicht angelegt werden. Die "
+                              "Berechnung wird abgebrochen."}));
   expect_result_files_gone(folder_, result_files);
   expect_result_files_gone(folder_, {"TQ-DLT.shw", "TQ-DLT.bkb"});
 }

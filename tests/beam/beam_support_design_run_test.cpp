@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "beam_run_before_join.h"
 #include "beam_test_support.h"
 #include "cost_test_support.h"
 #include "listing_test_support.h"
@@ -217,17 +218,17 @@ TEST_F(beam_support_design_run, a_variant_with_too_high_a_shear_stress_is_not_pr
     const std::vector<std::string> lines = run(in, material);
     for (const std::string& row : c.rows) EXPECT_TRUE(has_line(lines, row)) << row;
   }
-  // The work files of the first beam: the steel mass of the shallower
+  // The work files of the first beam, just before the join: the steel mass of the shallower
   // variant carries the mark -2, its listing the note.
   in.spans[0].h = "0.30";
   write("kv_dlt.inp", beam_input_lines(in));
-  std::filesystem::create_directory(folder_.path() / "TQ-DLT.erg");
-  EXPECT_EQ(folder_.run("beam").exit_status, 1);
-  const std::vector<std::string> bkb = split_crlf_lines(folder_.read_file("TQ-DLT.bkb"));
+  const beam_run_before_join held = run_beam_held_before_join(folder_);
+  EXPECT_EQ(held.run.exit_status, 0);
+  const std::vector<std::string> bkb = split_crlf_lines(held.file("TQ-DLT.bkb"));
   ASSERT_EQ(bkb.size(), 13u);
   EXPECT_EQ(bkb[6], "-2 ");
   EXPECT_NE(bkb[9], "-2 ");
-  EXPECT_NE(folder_.read_file("TQ-DLT.222").find("Schubspannung zu hoch -> Querschnitt"),
+  EXPECT_NE(held.file("TQ-DLT.222").find("Schubspannung zu hoch -> Querschnitt"),
             std::string::npos);
 }
 

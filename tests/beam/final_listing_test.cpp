@@ -9,6 +9,8 @@
 
 #include "folder_test_support.h"
 #include "listing_test_support.h"
+#include "outside_file.h"
+#include "result_file_faults.h"
 
 namespace {
 
@@ -77,6 +79,50 @@ TEST_F(final_listing, a_failed_join_cannot_bring_back_an_old_joined_file) {
   EXPECT_NE(message.find("tq-dlt.bke"), std::string::npos);
   EXPECT_FALSE(rewrite_listing_from_joined_file());
   EXPECT_EQ(read_bytes("ergebnis.003"), " \r\n");
+}
+
+TEST_F(final_listing, the_join_follows_no_link) {
+  // Guards against a file outside the folder read into the listing: a part
+  // that is a link is no part, and a link in the joined file's place is
+  // removed, not written through or read back.
+  const outside_file outside;
+  write_bytes("ergebnis.003", " \r\n");
+  write_bytes("TQ-DLT.bke", "Preise\r\n");
+  std::filesystem::create_symlink(outside.path(), "TQ-DLT.she");
+  std::filesystem::create_symlink(outside.path(), "TQ-DLT.erg");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(join_listing_parts());
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(result_file_has_fault("TQ-DLT.erg"));
+  EXPECT_EQ(outside.content(), "outside");
+  EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status("TQ-DLT.erg")));
+
+  std::filesystem::remove("TQ-DLT.she");
+  write_bytes("TQ-DLT.she", "footer\r\n");
+  forget_result_file_faults();
+  EXPECT_TRUE(join_listing_parts());
+  EXPECT_EQ(read_bytes("TQ-DLT.erg"), " \r\nPreise\r\nfooter\r\n");
+}
+
+TEST_F(final_listing_death_test, a_part_with_a_fault_leaves_no_listing) {
+  // Guards against the listing of pass 111 alone staying as if it were the
+  // whole one: a part that could not be written whole gives the listing a
+  // screen of its own, and it is removed with every work file; exit 1.
+  write_bytes("ergebnis.003", " \r\nBericht\r\n");
+  write_bytes("TQ-DLT.bke", "Preise\r\n");
+  write_bytes("TQ-DLT.she", "footer\r\n");
+  write_bytes("TQ-DLT.333", "cut");
+  EXPECT_EXIT(
+      {
+        install_error_handler(nullptr);
+        report_result_file_fault("TQ-DLT.333", 61, result_file_fault_cause::file_size_limit);
+        assemble_final_listing();
+      },
+      ::testing::ExitedWithCode(1), "");
+  EXPECT_FALSE(std::filesystem::exists("ergebnis.003"));
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    EXPECT_NE(entry.path().filename().string().substr(0, 7), "TQ-DLT.");
+  }
 }
 
 TEST_F(final_listing_death_test, the_assembly_removes_every_work_file_and_ends) {
