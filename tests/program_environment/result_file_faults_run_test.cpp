@@ -30,8 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The beam joins its listing from work files of its own and is left to its
-// own tests of that join.
+// The beam joins its listing from work files of its own: its size limits are
+// run by its own tests of that join, its full disk below.
 const char* const suite_programs[] = {
     "frame_skeleton", "trapezoid_roof", "ground_slab", "staircase",     "girder",   "bearing",
     "retaining_wall", "corbel",         "canopy",      "contact_plate", "building",
@@ -222,6 +222,50 @@ TEST_P(full_disk_run, a_disk_that_fills_during_the_design_names_each_file_once) 
 }
 
 INSTANTIATE_TEST_SUITE_P(every_program, full_disk_run, ::testing::ValuesIn(suite_programs));
+
+TEST(full_disk_beam_run, a_disk_that_fills_during_the_passes_leaves_a_whole_listing_or_none) {
+  // Guards against the beam's listing of the first pass alone passing for a
+  // finished one, its work files left behind, and a lost work file reported
+  // as an input fault. A work file the later passes read back stops the run
+  // (exit 2) under the write-fault head; any other lost file ends it with 1.
+  const whole_run whole = run_without_faults("beam");
+  temporary_program_folder measure;
+  measure.add_program("beam");
+  long needed = static_cast<long>(fs::file_size(measure.path() / "beam"));
+  for (const auto& [name, bytes] : whole.before) needed += static_cast<long>(bytes.size()) + 4096;
+  for (const long pages : {1L, 2L, 3L, 4L, 6L}) {
+    const small_disk disk(needed + (1L << 20));
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    temporary_program_folder folder(disk.path());
+    folder.add_program("beam");
+    folder.add_all_sample_files();
+    disk.leave_free(pages * 4096);
+    const program_run_result run = folder.run("beam");
+    const std::string what = "beam with " + std::to_string(pages) + " pages free";
+    const std::string words = screen_words(run.standard_output);
+    EXPECT_NE(run.exit_status, 0) << what << "\n" << run.standard_output;
+    EXPECT_EQ(words.find("Eingabe-Fehler"), std::string::npos) << what;
+    EXPECT_EQ(words.find("Eingabedaten"), std::string::npos) << what;
+    if (folder.has_file("ergebnis.003")) {
+      EXPECT_EQ(folder.read_file("ergebnis.003") == whole.results.at("ergebnis.003"), true) << what;
+    }
+    if (run.exit_status == 2) {
+      EXPECT_NE(words.find("Schreibfehler im Programmordner"), std::string::npos) << what;
+    } else {
+      EXPECT_EQ(run.exit_status, 1) << what;
+      for (const auto& [name, bytes] : whole.results) {
+        if (!folder.has_file(name)) {
+          EXPECT_EQ(times_named(words, name), 1) << what << ": " << name;
+        }
+      }
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_NE(name.rfind("TQ-DLT", 0), 0u) << what << ": " << name << " left";
+      EXPECT_NE(name.rfind("tq-dlt", 0), 0u) << what << ": " << name << " left";
+    }
+  }
+}
 
 // The sample contact plate switched to reading the canopy's hand-over files.
 std::string contact_plate_input_in_handover_mode() {
