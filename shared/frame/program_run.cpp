@@ -41,9 +41,13 @@ void out_of_memory() {
   std::exit(status);
 }
 
-// Closing the window ends the program before its next step; what the files
-// hold so far is kept.
-void window_closed() { leave(exit_early); }
+// Closing the window ends the program before its next step; what the result
+// files hold so far is kept, the work files between passes go.
+void window_closed() {
+  close_all_files();
+  remove_run_work_files();
+  leave(exit_early);
+}
 
 // Another run holds the folder: this one reads, writes and removes
 // nothing, so that the other's files stay as that run leaves them.

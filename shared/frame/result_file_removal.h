@@ -46,3 +46,7 @@ void set_run_result_files(const input_refusal_values& values);
 // Removes the running program's result, removed and work files
 // (remove_stale_results); none before they are known.
 void remove_run_result_files();
+
+// Removes the running program's work files alone (a window closed in the
+// middle of a run keeps what its results hold so far, but no work file).
+void remove_run_work_files();

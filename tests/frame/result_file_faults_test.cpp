@@ -189,6 +189,20 @@ TEST_F(result_file_fault_screen, names_the_file_and_the_cause_and_never_the_inpu
   }
 }
 
+TEST_F(result_file_fault_screen, a_closed_window_takes_the_work_files_and_keeps_the_results) {
+  // Guards against the beam's work files staying in the folder after its
+  // window was closed between two passes.
+  write_bytes("ergebnis.003", "listing so far");
+  write_bytes("TQ-DLT.shw", "work");
+  write_bytes("tq-dlt.123", "222");
+  set_run_result_files({"kv_dlt.inp", "", {"ergebnis.001", "ergebnis.003"}, {}, {"TQ-DLT.*"}});
+  remove_run_work_files();
+  EXPECT_TRUE(fs::exists("ergebnis.003"));
+  EXPECT_FALSE(fs::exists("TQ-DLT.shw"));
+  EXPECT_FALSE(fs::exists("tq-dlt.123"));
+  set_run_result_files(input_refusal_values{});
+}
+
 TEST_F(result_file_fault_screen, a_fatal_end_shows_its_message_headless_and_removes_the_results) {
   // Guards against out of memory leaving a listing without its footer and
   // telling a headless user nothing on standard output.
