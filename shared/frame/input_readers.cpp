@@ -18,19 +18,6 @@ bool is_blank_line(const std::string& line) {
 void read_text_after_label(int file_number, input_faults& faults, std::string& label,
                            int& line_number, std::string& target, bool& clean);
 
-// The fault of a file that ends before line `line_number` (labelled
-// `label`): named on the line of a byte 26 that cuts the file short, else on
-// the line that is not there.
-input_fault end_of_file_fault(int file_number, int line_number, const std::string& label) {
-  const std::string file_name = open_file_name(file_number);
-  int mark_line = 0;
-  std::string text_before;
-  if (end_mark_cut(file_number, mark_line, text_before)) {
-    return {file_name, mark_line, "", end_mark_reason(text_before)};
-  }
-  return {file_name, line_number, label, missing_line_reason(line_number), " "};
-}
-
 // Whether the next line of the file is there. The first line past the end is
 // gathered as a fault, once per file; `line_number` is the next line's.
 next_line look_at_next_line(int file_number, input_faults& faults, const std::string& label,
@@ -51,42 +38,54 @@ next_line look_at_next_line(int file_number, input_faults& faults, const std::st
   return next_line::past_the_end;
 }
 
-// A label line into `label`, then the value line after it; `clean` says
-// whether the value line was there and held one number.
-float read_value_after_label(int file_number, input_faults& faults, std::string& label,
-                             int& line_number, bool& clean) {
-  clean = false;
-  read_required_line(file_number, faults, label);
+// A label line, then the value line after it, into `read`.
+void read_value_after_label(int file_number, input_faults& faults, labelled_number& read) {
+  read.read_cleanly = false;
+  read_required_line(file_number, faults, read.label);
   std::string line;
-  switch (look_at_next_line(file_number, faults, label, line, line_number)) {
+  switch (look_at_next_line(file_number, faults, read.label, line, read.line_number)) {
     case next_line::not_readable:
-      return input_number(file_number);  // reports the file that is not open
+      read.value = input_number(file_number);  // reports the file that is not open
+      return;
     case next_line::past_the_end:
-      return 0;
+      read.value = 0;
+      return;
     case next_line::there:
       break;
   }
   const value_line_result checked = check_value_line(line);
-  clean = checked.accepted;
+  read.read_cleanly = checked.accepted;
+  read.left_empty = checked.accepted && is_blank_line(line);
   if (!checked.accepted) {
-    add_line_fault(faults, open_file_name(file_number), line_number, label, checked.reason);
-  } else if (is_blank_line(line)) {
+    add_line_fault(faults, open_file_name(file_number), read.line_number, read.label,
+                   checked.reason);
+  } else if (read.left_empty) {
     // The value typed on the label line: 0 would design without it.
-    const std::string label_number = number_ending_label(label);
+    const std::string label_number = number_ending_label(read.label);
     if (!label_number.empty()) {
-      faults.found.push_back({open_file_name(file_number), line_number, label,
-                              empty_value_line_reason(line_number, label_number), " "});
-      clean = false;
+      faults.found.push_back({open_file_name(file_number), read.line_number, read.label,
+                              empty_value_line_reason(read.line_number, label_number), " "});
+      read.read_cleanly = false;
     }
   }
   std::string taken;
   line_input(file_number, taken);
-  return checked.value;
+  read.value = checked.value;
 }
 
 }  // namespace
 
-void gather_lines_not_read(int file_number, input_faults& faults) {
+input_fault end_of_file_fault(int file_number, int line_number, const std::string& label) {
+  const std::string file_name = open_file_name(file_number);
+  int mark_line = 0;
+  std::string text_before;
+  if (end_mark_cut(file_number, mark_line, text_before)) {
+    return {file_name, mark_line, "", end_mark_reason(text_before)};
+  }
+  return {file_name, line_number, label, missing_line_reason(line_number), " "};
+}
+
+void gather_lines_not_read(int file_number, input_faults& faults, lines_not_read_reason reason) {
   const std::string file_name = open_file_name(file_number);
   if (file_name.empty() || file_has_ended(faults, file_name)) return;
   std::string text;
@@ -95,8 +94,7 @@ void gather_lines_not_read(int file_number, input_faults& faults) {
   const int last_line_read = line_number - 1;
   do {
     if (!is_blank_line(text)) {
-      add_line_fault(faults, file_name, line_number, "",
-                     line_not_read_reason(last_line_read, text));
+      add_line_fault(faults, file_name, line_number, "", reason(last_line_read, text));
       return;
     }
     line_input(file_number, text);
@@ -122,8 +120,7 @@ void read_required_line(int file_number, input_faults& faults, std::string& targ
 
 labelled_number read_labelled_number(int file_number, input_faults& faults) {
   labelled_number read;
-  read.value =
-      read_value_after_label(file_number, faults, read.label, read.line_number, read.read_cleanly);
+  read_value_after_label(file_number, faults, read);
   return read;
 }
 
@@ -132,9 +129,11 @@ float read_labelled_value(int file_number, input_faults& faults) {
 }
 
 float read_labelled_value(int file_number, input_faults& faults, std::string& label) {
-  int line_number = 0;
-  bool clean = false;
-  return read_value_after_label(file_number, faults, label, line_number, clean);
+  labelled_number read;
+  read.label = label;  // a read that fails leaves the line buffer as it was
+  read_value_after_label(file_number, faults, read);
+  label = read.label;
+  return read.value;
 }
 
 void read_labelled_text(int file_number, input_faults& faults, std::string& target) {

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "input_faults.h"
+#include "value_line_check.h"
 
 // The readers. A file number that is not open for reading (its open failed
 // and was reported) is read as before, error screens and all: the checks
@@ -35,6 +36,7 @@ struct labelled_number {
   int line_number = 0;  // of the value line
   float value = 0;
   bool read_cleanly = false;  // the value line was there and held one number
+  bool left_empty = false;    // the value line was there and held blanks alone (reads 0)
 };
 labelled_number read_labelled_number(int file_number, input_faults& faults);
 float read_labelled_value(int file_number, input_faults& faults);
@@ -42,12 +44,22 @@ float read_labelled_value(int file_number, input_faults& faults);
 // theirs in the frame's line buffer).
 float read_labelled_value(int file_number, input_faults& faults, std::string& label);
 
+// The fault of a file that ends before line `line_number` (labelled
+// `label`): named on the line of a byte 26 that cuts the file short, else
+// "Zeile N (label) fehlt: ..." on the line that is not there.
+input_fault end_of_file_fault(int file_number, int line_number, const std::string& label);
+
+// The words of a line after the last one read: "die Datei geht weiter, ..."
+// (line_not_read_reason, value_line_check.h), or a file's own words.
+using lines_not_read_reason = std::string (*)(int last_line_read, const std::string& text);
+
 // After the last line a program reads from its input file: the first line
 // after it that holds more than blanks is a fault ("die Datei geht weiter"):
 // a line inserted shifts every later value, and a value typed past the end
 // would be left out without a word. Empty lines and a byte 26 at the end are
 // none. Nothing is judged after a file that has ended early.
-void gather_lines_not_read(int file_number, input_faults& faults);
+void gather_lines_not_read(int file_number, input_faults& faults,
+                           lines_not_read_reason reason = line_not_read_reason);
 
 // Passes over the next `count` lines when the file holds them all (a block
 // that the program does not read); false, and nothing read, when it does

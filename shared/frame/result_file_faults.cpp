@@ -9,15 +9,16 @@
 
 namespace {
 
-std::vector<std::string>& faulted_names() {
-  static std::vector<std::string> names;
-  return names;
-}
+// A file with a fault and the first fault it met.
+struct faulted_file {
+  std::string name;
+  result_file_fault first;
+};
 
-// The first fault of each file of faulted_names(), in the same order.
-std::vector<result_file_fault>& first_faults() {
-  static std::vector<result_file_fault> faults;
-  return faults;
+// In the order the faults were met.
+std::vector<faulted_file>& faulted_files() {
+  static std::vector<faulted_file> files;
+  return files;
 }
 
 }  // namespace
@@ -72,8 +73,7 @@ std::vector<std::string> result_file_fault_lines(const std::string& name,
 bool report_result_file_fault(const std::string& name, int code, result_file_fault_cause cause,
                               const std::string& source) {
   if (result_file_has_fault(name)) return false;
-  faulted_names().push_back(name);
-  first_faults().push_back({code, cause});
+  faulted_files().push_back({name, {code, cause}});
   runtime_error_state& state = runtime_errors();
   const std::vector<std::string> previous = state.fault_lines;
   state.fault_lines = result_file_fault_lines(name, cause, source);
@@ -83,28 +83,26 @@ bool report_result_file_fault(const std::string& name, int code, result_file_fau
 }
 
 bool result_file_has_fault(const std::string& name) {
-  for (const std::string& faulted : faulted_names()) {
-    if (same_name_ignoring_case(faulted, name)) return true;
-  }
-  return false;
+  result_file_fault fault;
+  return result_file_fault_of(name, fault);
 }
 
 bool result_file_fault_of(const std::string& name, result_file_fault& fault) {
-  const std::vector<std::string>& names = faulted_names();
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    if (same_name_ignoring_case(names[k], name)) {
-      fault = first_faults()[k];
+  for (const faulted_file& file : faulted_files()) {
+    if (same_name_ignoring_case(file.name, name)) {
+      fault = file.first;
       return true;
     }
   }
   return false;
 }
 
-const std::vector<std::string>& faulted_result_files() { return faulted_names(); }
-
-void forget_result_file_faults() {
-  faulted_names().clear();
-  first_faults().clear();
+std::vector<std::string> faulted_result_files() {
+  std::vector<std::string> names;
+  for (const faulted_file& file : faulted_files()) names.push_back(file.name);
+  return names;
 }
 
-void remove_faulted_result_files() { remove_result_files(faulted_names()); }
+void forget_result_file_faults() { faulted_files().clear(); }
+
+void remove_faulted_result_files() { remove_result_files(faulted_result_files()); }

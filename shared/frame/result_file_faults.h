@@ -58,7 +58,7 @@ std::string result_file_fault_cause_text(result_file_fault_cause cause,
                                          const std::string& source = "");
 
 // The files with a fault, in the order their faults were met.
-const std::vector<std::string>& faulted_result_files();
+std::vector<std::string> faulted_result_files();
 
 // Forgets every fault: a new run in the same process (the unit tests).
 void forget_result_file_faults();

@@ -31,17 +31,20 @@ void name_kept(const std::string& entry) {
 
 }  // namespace
 
-std::vector<std::string> remove_result_files(const std::vector<std::string>& result_files) {
+std::vector<std::string> remove_replaceable_entries(const std::vector<std::string>& names) {
   std::vector<std::string> kept;
-  for (const std::string& name : result_files) {
+  for (const std::string& name : names) {
     for (const std::string& entry : result_file_entries(name)) {
-      if (gone(entry)) continue;
-      if (!replaceable_result_file(entry) || ::unlink(entry.c_str()) != 0) {
-        name_kept(entry);
-        kept.push_back(entry);
-      }
+      if (replaceable_result_file(entry) && ::unlink(entry.c_str()) == 0) continue;
+      if (!gone(entry)) kept.push_back(entry);
     }
   }
+  return kept;
+}
+
+std::vector<std::string> remove_result_files(const std::vector<std::string>& result_files) {
+  const std::vector<std::string> kept = remove_replaceable_entries(result_files);
+  for (const std::string& entry : kept) name_kept(entry);
   return kept;
 }
 

@@ -21,10 +21,13 @@ std::vector<std::string> result_file_entries(const std::string& name);
 // write permission is not one, nor is a write-protected file for root.
 bool replaceable_result_file(const std::string& entry);
 
-// Every entry of `result_files` that may be replaced is removed; the
-// entries that stay (write-protected, another user's, a folder, FIFO or
-// link, or one the folder does not let go) are returned and named on
-// standard error.
+// Every entry of `names` that may be replaced is removed; the entries that
+// stay are returned.
+std::vector<std::string> remove_replaceable_entries(const std::vector<std::string>& names);
+
+// The same for a refused or ended run's result files: the entries that stay
+// (write-protected, another user's, a folder, FIFO or link, or one the
+// folder does not let go) are returned and named on standard error.
 std::vector<std::string> remove_result_files(const std::vector<std::string>& result_files);
 
 // Every entry but a folder that the work-file patterns match is removed,

@@ -67,12 +67,8 @@ void gather_probe_fault(input_faults& faults) {
 template <typename Words>
 void clear_or_gather(const std::vector<std::string>& names, const Words& cannot,
                      input_faults& faults) {
-  for (const std::string& name : names) {
-    for (const std::string& entry : result_file_entries(name)) {
-      if (replaceable_result_file(entry) && ::unlink(entry.c_str()) == 0) continue;
-      if (!std::filesystem::exists(std::filesystem::symlink_status(entry))) continue;  // gone
-      add_file_fault(faults, entry, cannot(entry));
-    }
+  for (const std::string& entry : remove_replaceable_entries(names)) {
+    add_file_fault(faults, entry, cannot(entry));
   }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
-#include <vector>
 
 #include "file_access.h"
 #include "input_readers.h"
@@ -22,29 +21,11 @@ int label_lines_before(int number) {
   return opens_group ? 2 : 1;
 }
 
-// The lines of the file as the reading takes them, up to its end: the
-// checked reading keeps no value line's text, and an empty one reads as 0.
-std::vector<std::string> lines_as_read() {
-  std::vector<std::string> lines;
-  open_file(price_file_name, file_mode::reading, price_file_number);
-  std::string text;
-  int line_number = 0;
-  while (peek_next_line(price_file_number, text, line_number) == next_line_state::line) {
-    lines.push_back(text);
-    line_input(price_file_number, text);
-  }
-  close_file(price_file_number);
-  return lines;
-}
-
-bool is_blank(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
-
 // An empty value line is no price of 0: a hole in the list would price the
-// cost estimates of its grade or trade at nothing.
-void gather_if_empty(const std::string& file_name, const std::vector<std::string>& lines,
-                     labelled_number& typed, input_faults& faults) {
-  const auto index = static_cast<std::size_t>(typed.line_number - 1);
-  if (!typed.read_cleanly || index >= lines.size() || !is_blank(lines[index])) return;
+// cost estimates of its grade or trade at nothing. A line the reading
+// refused itself (not read cleanly) is named once, by the reading.
+void gather_if_empty(const std::string& file_name, labelled_number& typed, input_faults& faults) {
+  if (!typed.read_cleanly || !typed.left_empty) return;
   typed.read_cleanly = false;
   faults.found.push_back({file_name, typed.line_number, typed.label,
                           "ist leer - die Zahl eintragen, auch eine 0: eine leere Zeile gilt in "
@@ -75,7 +56,6 @@ void read_price_file(price_numbers& numbers, std::string& title) {
 
 void gather_price_file_faults(input_faults& faults) {
   if (!gather_optional_file_fault(price_file_name, faults)) return;
-  const std::vector<std::string> lines = lines_as_read();
   open_file(price_file_name, file_mode::reading, price_file_number);
   const std::string file_name = open_file_name(price_file_number);
   std::string skipped;
@@ -86,11 +66,9 @@ void gather_price_file_faults(input_faults& faults) {
     for (int heading = 1; heading < label_lines_before(k); ++heading) {
       read_required_line(price_file_number, faults, skipped);
     }
-    const std::size_t faults_before = faults.found.size();
     labelled_number& typed = numbers[static_cast<std::size_t>(k)];
     typed = read_labelled_number(price_file_number, faults);
-    // A line refused by the reading itself is named once.
-    if (faults.found.size() == faults_before) gather_if_empty(file_name, lines, typed, faults);
+    gather_if_empty(file_name, typed, faults);
   }
   close_file(price_file_number);
   gather_price_value_faults(file_name, numbers, faults);
