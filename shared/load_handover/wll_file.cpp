@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "input_readers.h"
 #include "line_texts.h"
 #include "text_files.h"
 #include "value_line_check.h"
@@ -102,21 +103,11 @@ bool read_present_line(int file_number, const wll_line& line, const std::string&
   return false;
 }
 
-// After line 19: the first line that holds more than blanks is a fault (a
-// line inserted or a second file appended); empty lines are none.
-void check_nothing_follows(int file_number, const std::string& file_name, input_faults& faults) {
-  std::string text;
-  int line_number = 0;
-  while (peek_next_line(file_number, text, line_number) == next_line_state::line) {
-    if (text.find_first_not_of(' ') != std::string::npos) {
-      const std::string written = std::to_string(wll_line_count) + " Zeilen";
-      add_line_fault(faults, file_name, line_number, "",
-                     quoted_typed_text(text) +
-                         " - die Datei geht weiter, das Vordachprogramm schreibt nur " + written);
-      return;
-    }
-    line_input(file_number, text);
-  }
+// After line 19, a line that holds more than blanks: a line inserted, or a
+// second file appended.
+std::string line_after_the_last(int /*last_line_read*/, const std::string& text) {
+  return quoted_typed_text(text) + " - die Datei geht weiter, das Vordachprogramm schreibt nur " +
+         std::to_string(wll_line_count) + " Zeilen";
 }
 
 }  // namespace
@@ -161,8 +152,10 @@ wll_clean_lines read_wll_file(const std::string& file_name, wll_record& record,
       // A file cut short (a full disk leaves one of 0 bytes): named once,
       // on the first line it lacks.
       ended = true;
-      faults.found.push_back({file_name, static_cast<int>(i) + 1, line_label(line),
-                              missing_line_reason(static_cast<int>(i) + 1), " "});
+      input_fault end =
+          end_of_file_fault(data_file_number, static_cast<int>(i) + 1, line_label(line));
+      end.file_name = file_name;
+      faults.found.push_back(end);
     }
     if (ended) {
       if (line.number != nullptr) record.*line.number = 0;
@@ -172,7 +165,14 @@ wll_clean_lines read_wll_file(const std::string& file_name, wll_record& record,
     clean.at(i + 1) =
         read_present_line(data_file_number, line, text, line_number, file_name, record, faults);
   }
-  if (!ended) check_nothing_follows(data_file_number, file_name, faults);
+  if (!ended) {
+    input_faults following;
+    gather_lines_not_read(data_file_number, following, line_after_the_last);
+    for (input_fault& fault : following.found) {
+      fault.file_name = file_name;
+      faults.found.push_back(fault);
+    }
+  }
   close_file(data_file_number);
   return clean;
 }

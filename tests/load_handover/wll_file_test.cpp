@@ -253,6 +253,20 @@ TEST_F(wll_file_in_folder, a_file_cut_short_is_named_once_on_the_first_line_it_l
   }
 }
 
+TEST_F(wll_file_in_folder, a_byte_26_inside_a_line_is_named_on_its_line) {
+  // Guards the end mark of an old editor being reported as line 5 missing
+  // while the file goes on to line 19.
+  std::vector<std::string> lines = sample_lines();
+  lines.at(3) = " 400 \x1a";
+  write_lines(kp2_max_file_name, lines);
+  wll_record read = sample_record();
+  input_faults faults;
+  read_wll_file(kp2_max_file_name, read, faults);
+  EXPECT_EQ(fault_texts(faults),
+            std::vector<std::string>{
+                "Zeile 4: Dateiende-Zeichen (Strg-Z) nach \"400\" - die Datei endet hier"});
+}
+
 TEST_F(wll_file_in_folder, a_file_that_goes_on_past_line_19_is_named_on_the_first_line_of_text) {
   // Guards a second record or a line inserted above being taken without a word.
   struct tail_case {
