@@ -15,6 +15,7 @@
 //   the point load P = G + Q at a from the fixed support (a = x for a span
 //   fixed at its start, L - x for one fixed at its end):
 //     P a^2 (3 L - a) / (6 E I).
-// Returns the magnitude of the sum, in m.
+// Returns the magnitude of the sum, in m: the larger of the live loads
+// absent (G and g alone) and present.
 real cantilever_state1_deflection(const beam_model& model, int span, bool fixed_at_start,
                                   real fixed_end_moment, real e_modulus);

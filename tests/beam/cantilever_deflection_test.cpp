@@ -41,10 +41,14 @@ const std::vector<load_case> load_cases = {
     // 2.42424 = -0.60606, printed by its magnitude; the fixed-end moment is
     // 24 - 24 = 0 (the analysis' noise 1e-6 kNm).
     {"a point load lifting the tip", true, 3, 0, -6, 0, 4, 1e-6L, 0.606061},
-    // A live line load of -2 kN/m against 3 kN/m: the loads together give
-    // 1 x 256 / 422 400 = 0.60606 mm; the analysis' moment is the dead
-    // load's 24 kNm (the larger of its load cases), which does not enter.
-    {"a live load lifting", true, 3, -2, 0, 0, 0, 24, 0.606061},
+    // A live line load of -2 kN/m against 3 kN/m: together 1 x 256 / 422 400
+    // = 0.60606 mm, the dead load alone (the live load absent) 3 x 256 /
+    // 422 400 = 1.81818 mm, which governs, as the moment 24 kNm does.
+    {"a live load lifting", true, 3, -2, 0, 0, 0, 24, 1.818182},
+    // A live tip load of -2 kN against 3 kN/m and a dead tip load of 1 kN:
+    // absent 1.81818 + 1 x 64 / 158 400 = 2.22222 mm, present 1.81818 -
+    // 1 x 64 / 158 400 = 1.41414 mm; the moments 28 and 20 kNm.
+    {"a live tip load lifting", true, 3, 0, 1, -2, 4, 28, 2.222222},
 };
 
 TEST(cantilever_deflection, each_load_takes_its_elastic_formula_with_its_sign) {
