@@ -6,6 +6,7 @@
 #include "arithmetic.h"
 #include "beam_arithmetic.h"
 #include "beam_stability.h"
+#include "cantilever_deflection.h"
 #include "number_text.h"
 #include "report_lines.h"
 
@@ -14,9 +15,6 @@ namespace {
 // Deflection of a simply supported span under a uniform load from its
 // moment: f = 5/48 M L^2 / (E I).
 constexpr double uniform_load_deflection = 0.10416666666666667;
-// Deflection of a cantilever from its fixed-end moment: f = 1/4 M L^2 /
-// (E I), for a uniform load (M = q L^2 / 2) the exact q L^4 / (8 E I).
-constexpr double cantilever_deflection = 0.25;
 constexpr double steel_modulus = 210;  // GN/m2, over the concrete modulus in GN/m2
 constexpr double steel_raise = 1.25;   // on the required tension steel
 constexpr double cover_to_steel = 5;   // cm, effective depth h - 5
@@ -49,19 +47,21 @@ int cantilever_root(const beam_model& model, int span) {
 }
 
 // What the estimate is formed from: the span, its moment (kNm,
-// characteristic), the factor of M L^2 / (E I) and the tension steel (cm2).
+// characteristic), the tension steel (cm2) and, for a cantilever, the
+// support that holds it (else 0).
 struct estimate_basis {
   int span = 0;
   float printed_span = 0;
   real moment = 0;
-  real factor = uniform_load_deflection;
   real steel = 0;
+  int root = 0;
 };
 
 // The governing span with its span moment and bottom steel. A cantilever
 // (the only span of a beam with a free end, whatever its span steel, or a
 // governing end span over a free end) has no span moment to speak of: it
-// takes the moment and the top steel at the support that holds it.
+// takes the moment and the top steel at the support that holds it, and its
+// deflection comes from its loads.
 estimate_basis basis_of_estimate(const beam_program& program) {
   const beam_model& model = program.model;
   const beam_values& beam = program.beam;
@@ -79,9 +79,23 @@ estimate_basis basis_of_estimate(const beam_program& program) {
   const beam_result& result = program.result;
   basis.printed_span = static_cast<float>(basis.span);
   basis.moment = std::max(std::fabs(result.sup_m_max[root]), std::fabs(result.sup_m_min[root]));
-  basis.factor = cantilever_deflection;
   basis.steel = beam.as_support[root];
+  basis.root = root;
   return basis;
+}
+
+// State-I deflection in m: a cantilever's from its loads, a span's from its
+// moment. The cracked states of both follow from the moment and the steel.
+real state1_deflection(const beam_program& program, const estimate_basis& basis) {
+  const beam_model& model = program.model;
+  const int i = basis.span;
+  const real e = program.working.e_modulus;
+  if (basis.root != 0) {
+    return cantilever_state1_deflection(model, i, basis.root == i, basis.moment, e);
+  }
+  if (std::fabs(basis.moment) < least_span_moment) return 0;
+  const real l = model.span_l[i];
+  return uniform_load_deflection * basis.moment * (l * l) / (e * model.span_iy[i]);
 }
 
 }  // namespace
@@ -109,7 +123,7 @@ deflection_estimate estimate_deflection(const beam_program& program) {
 
   deflection_estimate d;
   d.span = basis.printed_span;
-  const real f = no_moment ? 0 : basis.factor * moment * (l * l) / (e * model.span_iy[i]);  // m
+  const real f = state1_deflection(program, basis);  // m
   d.deflection_state1_cm = stored(100 * f);
   d.deflection_state1 = whole_millimetres(1000 * f);
   d.support_rotation = stored(std::tan(static_cast<real>(d.deflection_state1) / 1000 / (l / 2)));

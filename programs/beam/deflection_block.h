@@ -2,8 +2,8 @@
 // the maximum load, cracked at the end of the service life), the camber
 // recommended from them and the end rotation. A hand estimate from the span
 // moment of a uniformly loaded span, not a result of the analysis; a
-// cantilever span is estimated from the moment and the top steel at the
-// support that holds it.
+// cantilever span takes the elastic deflection of its loads, and the moment
+// and the top steel at the support that holds it.
 #pragma once
 
 #include <vector>
@@ -26,12 +26,13 @@ struct deflection_estimate {
 
 // The estimate for span span_gov_index with m_span_gov and as_span_gov, by
 // the concrete modulus of the working material set (kN/m2). A moment below
-// 0.005 kNm counts as 0: states I and II max are then 0 and state II end is
-// the shrinkage part alone. A cantilever span (the only span of a beam with
+// 0.005 kNm counts as 0: state II max is then 0, state II end the shrinkage
+// part alone, and a span's state I 0. A cantilever span (the only span of a beam with
 // a free end, or a governing end span over a free end) has no span moment:
-// it takes f = M L^2 / (4 E I) with M the larger characteristic moment at
-// the support that holds it (q L^4 / (8 E I) under a uniform load q) and
-// the top steel of that support.
+// its state I is the elastic deflection of its characteristic loads on a
+// fixed root (cantilever_deflection.h), its cracked states take the larger
+// characteristic moment at the support that holds it and the top steel of
+// that support.
 deflection_estimate estimate_deflection(const beam_program& program);
 
 // The cantilever spans of a beam of two or more spans, in order: the first

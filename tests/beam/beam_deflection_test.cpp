@@ -253,4 +253,30 @@ TEST_F(beam_deflection, cantilever_ends_of_several_spans_are_named_whatever_span
   }
 }
 
+TEST_F(beam_deflection, an_end_cantilever_takes_its_point_load_on_a_fixed_root_and_keeps_its_note) {
+  // Spans 6 / 6 / 6 m, a free end, span 3 governing with its self weight
+  // 0.18 x 25 = 4.5 kN/m and G = 20 kN at its tip (x = 6 from its start,
+  // support 3, which holds it): M = 4.5 x 36 / 2 + 20 x 6 = 201 kNm, As 20
+  // cm2 there. EI = 162 000 kNm2, the rotation of support 3 left out: line
+  // load 81 x 36 / (4 EI) = 4.5 mm, tip load 20 x 216 / (3 EI) = 8.889 mm,
+  // 13.389 -> 13 (the moment alone gave 201 x 36 / (4 EI) = 11.17 -> 11).
+  // base = 1.33889 / (7 x 0.015152) = 12.624: II max 23.98 -> 23, II end
+  // 9 x (4.6708 + 0.222) = 44.03 -> 44; camber (39 + 46 + 44) / 6 x 1.1 =
+  // 23.65 -> 23; rotation tan(0.013 / 3) / 2 = 0.00217.
+  prepare({6, 6, 6});
+  materials();
+  p_.model.beam_support_end = support_free_end;
+  p_.model.span_g_point[3] = 20;
+  p_.model.span_x_point[3] = 6;
+  p_.result.sup_m_min[3] = -201;
+  p_.beam.as_support[3] = 20;
+  p_.beam.span_gov_index = 3;
+  p_.texts.ruler_66 = ruler_66;
+  EXPECT_EQ(
+      written([this] { write_deflection_block(p_); }),
+      crlf_lines({ruler_66, "DURCHBIEGUNG Feld 3 Zustand: I max.II End.II = 13  / 23  / 44 mm",
+                  "Empfohlen UEBERHOEHUNG = 23 mm -> Auflager Verdrehung = 0.002rad",
+                  "Kragarm Feld 3: Durchbiegung gesondert nachweisen", ruler_66, ""}));
+}
+
 }  // namespace
