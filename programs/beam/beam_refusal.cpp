@@ -1,13 +1,18 @@
 #include "beam_refusal.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
+#include "alternatives.h"
 #include "beam_input.h"
+#include "beam_passes.h"
 #include "beam_stability.h"
 #include "beam_values.h"
+#include "final_listing.h"
 #include "flange_depth.h"
 #include "input_refusal.h"
+#include "price_comparison.h"
 #include "program_run.h"
 #include "result_file_faults.h"
 #include "result_file_writability.h"
@@ -199,11 +204,14 @@ input_faults unstable_system_faults(const beam_program& program) {
 }
 
 const input_refusal_values& beam_refusal() {
-  static const input_refusal_values values{beam_input_name,
-                                           "Der Durchlauftraeger wird nicht berechnet.",
-                                           {"ergebnis.001", "ergebnis.003", sketch_image_name},
-                                           {},
-                                           {work_file_pattern}};
+  static const input_refusal_values values{
+      beam_input_name,
+      "Der Durchlauftraeger wird nicht berechnet.",
+      {"ergebnis.001", "ergebnis.003", sketch_image_name},
+      {},
+      {pass_number_file_name, governing_values_file_name, pass_record_file_name,
+       shallower_listing_name, deeper_listing_name, price_part_file_name,
+       alternatives_part_file_name, joined_file_name, rewritten_file_name}};
   return values;
 }
 
@@ -229,6 +237,10 @@ constexpr char passes_stopped[] = "Die Berechnung wird abgebrochen.";
 }
 
 }  // namespace
+
+void leave_work_value_faults_to_the_stop() {
+  set_faults_named_by_stop({std::begin(value_work_file_names), std::end(value_work_file_names)});
+}
 
 void stop_if_work_values_lost() {
   std::vector<std::pair<const char*, std::string>> lost;

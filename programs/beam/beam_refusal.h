@@ -41,8 +41,9 @@ input_faults meaningless_beam_input_faults(const beam_program& program);
 input_faults unstable_system_faults(const beam_program& program);
 
 // How the beam refuses its input: "kv_dlt.inp", its closing line and the
-// files a refusal removes: the cover, the listing, the sketch and every
-// work file "TQ-DLT.*" (also "tq-dlt.123").
+// files a refusal removes: the cover, the listing, the sketch and the nine
+// work files by their names (never "TQ-DLT.*", which would take a user's
+// "TQ-DLT.txt" with them).
 const input_refusal_values& beam_refusal();
 
 // Refuses the run (exit status 2) when the input just read is meaningless,
@@ -52,6 +53,11 @@ void refuse_meaningless_beam_input(const beam_program& program);
 // Refuses the run (exit status 2) when the analysis found the system unable
 // to carry load.
 void refuse_unstable_system(const beam_program& program);
+
+// A fault of a work file that carries values to the later passes or the
+// final sequence shows no screen of its own: the stop below names the file
+// and its cause, once. Called before the first pass.
+void leave_work_value_faults_to_the_stop();
 
 // Stops the run (exit status 2) when a work file that carries values to the
 // later passes or the final sequence (value_work_file_names) could not be

@@ -6,6 +6,7 @@
 
 #include "alternatives.h"
 #include "beam_passes.h"
+#include "beam_refusal.h"
 #include "price_comparison.h"
 #include "program_run.h"
 #include "result_file_faults.h"
@@ -84,6 +85,6 @@ void assemble_final_listing() {
   }
   // The work files go at the end of every run, as after a clean one.
   close_all_files();
-  (void)remove_work_files({work_file_pattern});
+  (void)remove_work_files(beam_refusal().work_files);
   close_program();
 }

@@ -30,7 +30,7 @@ const char* first_listing_part_with_fault();
 // Joins and rewrites when every part is whole; a part with a fault, a join
 // or a rewrite that failed gives "ergebnis.003" a fault of its own (one
 // screen naming it), so that the listing of pass 111 alone, which reads
-// like a finished one, does not stay. Then every "TQ-DLT.*" entry (also
-// "tq-dlt.123") is removed, faulted or not, and the program ends without a
+// like a finished one, does not stay. Then every work file is removed by
+// its name (beam_refusal), faulted or not, and the program ends without a
 // prompt.
 [[noreturn]] void assemble_final_listing();

@@ -19,6 +19,7 @@ namespace {
 void beam_main(std::unique_ptr<beam_program>& pass) {
   // Every pass starts from the reset state; the final sequence works on the
   // state that pass 333 leaves.
+  leave_work_value_faults_to_the_stop();
   bool restarted = false;
   for (;;) {
     pass = std::make_unique<beam_program>();

@@ -9,7 +9,6 @@
 inline constexpr char pass_number_file_name[] = "tq-dlt.123";       // file number 4
 inline constexpr char governing_values_file_name[] = "TQ-DLT.shw";  // file number 8
 inline constexpr char pass_record_file_name[] = "TQ-DLT.bkb";       // file number 8
-inline constexpr char work_file_pattern[] = "TQ-DLT.*";             // every work file
 
 // The work files whose values the later passes and the final sequence read
 // back: without one of them whole, the run cannot go on.

@@ -15,8 +15,9 @@
 // ("Die Wand wird nicht berechnet.") and the names of the files a refusal
 // removes: the result files the run writes (cover, listing, sketch,
 // picture, CAD and hand-over files), those it only removes (the sketch
-// "ergebnis.bmp" another program left), and its work files (by a "*" or "?"
-// pattern), which are removed whatever their entries are.
+// "ergebnis.bmp" another program left), and its work files, each by its
+// own name (never a pattern: a user's file beside them stays), whose
+// entries are removed whatever they are, a folder aside.
 struct input_refusal_values {
   std::string input_file_name;
   std::string closing_line;

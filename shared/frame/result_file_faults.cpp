@@ -21,6 +21,18 @@ std::vector<faulted_file>& faulted_files() {
   return files;
 }
 
+std::vector<std::string>& files_named_by_stop() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+bool named_by_stop(const std::string& name) {
+  for (const std::string& stop_named : files_named_by_stop()) {
+    if (same_name_ignoring_case(stop_named, name)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string result_file_fault_cause_text(result_file_fault_cause cause, const std::string& source) {
@@ -62,8 +74,9 @@ int file_error_code(int error, bool opening) {
 std::vector<std::string> result_file_fault_lines(const std::string& name,
                                                  result_file_fault_cause cause,
                                                  const std::string& source) {
-  std::vector<std::string> lines = screen_message_lines(
-      "Die Ergebnisdatei " + name + " " + result_file_fault_cause_text(cause, source));
+  const char* const kind = is_run_work_file(name) ? "Die Arbeitsdatei " : "Die Ergebnisdatei ";
+  std::vector<std::string> lines =
+      screen_message_lines(kind + name + " " + result_file_fault_cause_text(cause, source));
   // Nothing of a file that was cut may pass for a whole one; a copy that
   // never started has nothing to remove, and the sentence still holds.
   lines.push_back("Was davon geschrieben ist, wird am Ende des Laufs entfernt.");
@@ -74,6 +87,7 @@ bool report_result_file_fault(const std::string& name, int code, result_file_fau
                               const std::string& source) {
   if (result_file_has_fault(name)) return false;
   faulted_files().push_back({name, {code, cause}});
+  if (named_by_stop(name)) return true;
   runtime_error_state& state = runtime_errors();
   const std::vector<std::string> previous = state.fault_lines;
   state.fault_lines = result_file_fault_lines(name, cause, source);
@@ -101,6 +115,10 @@ std::vector<std::string> faulted_result_files() {
   std::vector<std::string> names;
   for (const faulted_file& file : faulted_files()) names.push_back(file.name);
   return names;
+}
+
+void set_faults_named_by_stop(const std::vector<std::string>& names) {
+  files_named_by_stop() = names;
 }
 
 void forget_result_file_faults() { faulted_files().clear(); }

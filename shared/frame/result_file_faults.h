@@ -27,9 +27,10 @@ result_file_fault_cause result_file_fault_cause_of(int error, bool opening);
 // limit, 57 for any other error), from its errno value.
 int file_error_code(int error, bool opening);
 
-// The screen lines that name the fault: the file, the cause in words
-// (with the source file of a copy) and that the file is removed at the end
-// of the run, broken at blanks to fit the screen.
+// The screen lines that name the fault: the file ("Die Arbeitsdatei" for
+// one of the run's work files, is_run_work_file, else "Die Ergebnisdatei"),
+// the cause in words (with the source file of a copy) and that the file is
+// removed at the end of the run, broken at blanks to fit the screen.
 std::vector<std::string> result_file_fault_lines(const std::string& name,
                                                  result_file_fault_cause cause,
                                                  const std::string& source = "");
@@ -37,6 +38,8 @@ std::vector<std::string> result_file_fault_lines(const std::string& name,
 // The first fault of the file `name` (matched regardless of case): records
 // it and raises `code` with the lines above on its error screen; returns
 // true. A file that already has a fault is left as it is: no screen, false.
+// A file the run's stop names (set_faults_named_by_stop) has its fault
+// recorded without a screen.
 bool report_result_file_fault(const std::string& name, int code, result_file_fault_cause cause,
                               const std::string& source = "");
 
@@ -59,6 +62,12 @@ std::string result_file_fault_cause_text(result_file_fault_cause cause,
 
 // The files with a fault, in the order their faults were met.
 std::vector<std::string> faulted_result_files();
+
+// The files whose fault the program names itself, on the screen that stops
+// the run (the beam's work files that carry values to its later steps):
+// their first fault is recorded with its cause but shows no screen of its
+// own, so that the cause is named once. Replaces the names set before.
+void set_faults_named_by_stop(const std::vector<std::string>& names);
 
 // Forgets every fault: a new run in the same process (the unit tests).
 void forget_result_file_faults();

@@ -48,10 +48,10 @@ std::vector<std::string> remove_result_files(const std::vector<std::string>& res
   return kept;
 }
 
-std::vector<std::string> remove_work_files(const std::vector<std::string>& patterns) {
+std::vector<std::string> remove_work_files(const std::vector<std::string>& names) {
   std::vector<std::string> kept;
-  for (const std::string& pattern : patterns) {
-    for (const std::string& entry : result_file_entries(pattern)) {
+  for (const std::string& name : names) {
+    for (const std::string& entry : find_entries_named(name)) {
       struct stat info {};
       if (::lstat(entry.c_str(), &info) != 0) continue;  // gone meanwhile
       if (S_ISDIR(info.st_mode)) continue;               // what a folder holds is no work file's
@@ -87,3 +87,10 @@ void set_run_result_files(const input_refusal_values& values) { run_refusal_valu
 void remove_run_result_files() { (void)remove_stale_results(run_refusal_values()); }
 
 void remove_run_work_files() { (void)remove_work_files(run_refusal_values().work_files); }
+
+bool is_run_work_file(const std::string& name) {
+  for (const std::string& work_file : run_refusal_values().work_files) {
+    if (same_name_ignoring_case(work_file, name)) return true;
+  }
+  return false;
+}

@@ -30,12 +30,13 @@ std::vector<std::string> remove_replaceable_entries(const std::vector<std::strin
 // folder does not let go) are returned and named on standard error.
 std::vector<std::string> remove_result_files(const std::vector<std::string>& result_files);
 
-// Every entry but a folder that the work-file patterns match is removed,
-// whatever it is (a link or FIFO is unlinked, never followed or opened): a
-// work file holds nothing of the user's. A folder of such a name stays
-// unnamed (what it holds is not the program's); the run's write to it fails
-// and says so. The entries that could not be removed are returned.
-std::vector<std::string> remove_work_files(const std::vector<std::string>& patterns);
+// Every entry of a work file's name (matched regardless of case; a name is
+// never a pattern) but a folder is removed, whatever it is: a link or FIFO is
+// unlinked, never followed or opened. No other entry is touched, so a user's
+// "TQ-DLT.txt" beside the work files stays. A folder of such a name stays
+// unnamed and untouched (the check before the design refuses it). The
+// entries that could not be removed are returned.
+std::vector<std::string> remove_work_files(const std::vector<std::string>& names);
 
 // Both removals for the names of a program: its result files, the files it
 // only removes and its work files. The entries that stay are returned.
@@ -53,3 +54,7 @@ void remove_run_result_files();
 // Removes the running program's work files alone (a window closed in the
 // middle of a run keeps what its results hold so far, but no work file).
 void remove_run_work_files();
+
+// Whether `name` is one of the running program's work files (matched
+// regardless of case): its faults are named "Arbeitsdatei".
+bool is_run_work_file(const std::string& name);

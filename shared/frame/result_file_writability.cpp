@@ -1,6 +1,7 @@
 #include "result_file_writability.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "program_folder.h"
 #include "result_file_removal.h"
 
 namespace {
@@ -72,6 +74,22 @@ void clear_or_gather(const std::vector<std::string>& names, const Words& cannot,
   }
 }
 
+// A folder under a work file's name takes no work file, and what it holds is
+// not the program's: named, left as it is. Every other entry of such a name
+// is removed.
+void clear_work_files_or_gather(const std::vector<std::string>& names, input_faults& faults) {
+  for (const std::string& name : names) {
+    for (const std::string& entry : find_entries_named(name)) {
+      struct stat info {};
+      if (::lstat(entry.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) continue;
+      add_file_fault(faults, entry,
+                     "Die Arbeitsdatei " + entry +
+                         " kann nicht geschrieben werden: unter ihrem Namen steht ein Ordner.");
+    }
+  }
+  remove_work_files(names);
+}
+
 }  // namespace
 
 input_faults result_writing_faults(const input_refusal_values& values) {
@@ -83,7 +101,7 @@ input_faults result_writing_faults(const input_refusal_values& values) {
       },
       faults);
   clear_or_gather(values.removed_files, kept_result_file_message, faults);
-  remove_work_files(values.work_files);
+  clear_work_files_or_gather(values.work_files, faults);
   gather_probe_fault(faults);
   return faults;
 }

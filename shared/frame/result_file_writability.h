@@ -15,8 +15,10 @@
 //   geschrieben werden." (a write-protected file, another user's, a folder,
 //   FIFO or link), or, for a file the run only removes, the message of a
 //   stale result that cannot be removed (kept_result_file_message);
-// - every entry of a work file's name but a folder is removed, never a
-//   fault (remove_work_files);
+// - every entry of a work file's name but a folder is removed
+//   (remove_work_files); a folder is a fault, left as it is: "Die
+//   Arbeitsdatei NAME kann nicht geschrieben werden: unter ihrem Namen steht
+//   ein Ordner.";
 // - a probe file of a name no program uses is made, one byte written to it
 //   (a byte needs a data block, an empty file none) and the file removed: a
 //   folder that takes no new file is a fault, and so is a full disk or an

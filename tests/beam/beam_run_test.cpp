@@ -133,7 +133,7 @@ const std::vector<std::string> t_beam_prices = {
 const std::vector<std::string> result_files = {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"};
 const std::vector<std::string> stale_work_files = {"tq-dlt.123", "TQ-DLT.222", "TQ-DLT.333",
                                                    "TQ-DLT.shw", "TQ-DLT.bkb", "TQ-DLT.bke",
-                                                   "TQ-DLT.she", "TQ-DLT.erg"};
+                                                   "TQ-DLT.she", "TQ-DLT.erg", "TQ-DLT.neu"};
 
 class beam_run : public ::testing::Test {
  protected:
@@ -377,22 +377,33 @@ TEST_F(beam_run, the_work_files_carry_the_three_passes_to_the_join) {
   EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{}) << "removed after the join";
 }
 
-TEST_F(beam_run, a_listing_that_cannot_be_joined_is_named_and_removed) {
-  // Guards against the listing of pass 111 alone staying as if it were the
-  // whole one: a folder in the place of "TQ-DLT.erg" keeps the join from
-  // writing it; the joined file and the listing are named once each, the
-  // listing and every work file are gone, exit status 1.
-  write_input(t_beam());
-  std::filesystem::create_directory(folder_.path() / "TQ-DLT.erg");
-  const program_run_result run = folder_.run("beam");
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_TRUE(words_in_order(
-      run.standard_output, {"Die Ergebnisdatei TQ-DLT.erg konnte nicht angelegt werden.",
-                            "Die Ergebnisdatei ergebnis.003 konnte nicht zusammengestellt "
-                            "werden: ihr Teil TQ-DLT.erg konnte nicht ganz geschrieben werden."}));
-  EXPECT_FALSE(folder_.has_file("ergebnis.003"));
-  EXPECT_TRUE(folder_.has_file("ergebnis.001"));
-  for (const std::string& work : files_named_like("tq-dlt.")) EXPECT_EQ(work, "TQ-DLT.erg");
+TEST_F(beam_run, a_folder_under_a_work_file_name_is_refused_before_the_design) {
+  // Guards against the whole design running into a folder that takes no
+  // work file (the joined listing, the pass number), two screens naming the
+  // same file, and what the folder holds being touched: refused under the
+  // head of a write fault before the design, no result left, exit status 2.
+  for (const char* name : {"TQ-DLT.erg", "tq-dlt.123"}) {
+    SCOPED_TRACE(name);
+    write_input(t_beam());
+    plant_stale_result_files(folder_, result_files);
+    const std::filesystem::path work_folder = folder_.path() / name;
+    std::filesystem::create_directory(work_folder);
+    folder_.write_file(std::string(name) + "/inside", "kept");
+    const program_run_result run = folder_.run("beam");
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_TRUE(words_in_order(run.standard_output,
+                               {"Schreibfehler im Programmordner",
+                                "Die Arbeitsdatei " + std::string(name) +
+                                    " kann nicht geschrieben werden: unter ihrem Namen steht ein "
+                                    "Ordner.",
+                                "Der Durchlauftraeger wird nicht berechnet."}));
+    EXPECT_EQ(run.standard_output.find("ACHTUNG ! Fehler"), std::string::npos) << "no error screen";
+    EXPECT_EQ(run.standard_output.find("Eingabe-Fehler"), std::string::npos);
+    expect_result_files_gone(folder_, result_files);
+    EXPECT_EQ(files_named_like("tq-dlt."), std::vector<std::string>{name});
+    EXPECT_EQ(folder_.read_file(std::string(name) + "/inside"), "kept");
+    std::filesystem::remove_all(work_folder);
+  }
 }
 
 // The 10 % shallower variant of a T-beam whose flange is as deep as the
@@ -841,24 +852,6 @@ TEST_F(beam_run, a_transverse_value_of_0_and_upward_span_loads_are_designed) {
 TEST_F(beam_run, a_missing_input_file_is_refused_at_once) {
   leave_stale_files();
   expect_refusal(folder_.run("beam"), {"Die Eingabedatei kv_dlt.inp fehlt im Programmordner."});
-}
-
-TEST_F(beam_run, a_pass_number_that_cannot_be_carried_ends_the_run) {
-  // A folder in the place of "tq-dlt.123": pass 111 cannot save 222 (one
-  // screen naming the work file), and the restart stops the run as a fault
-  // of the folder, never of the input, before it reads anything back.
-  write_input(t_beam());
-  std::filesystem::create_directory(folder_.path() / "tq-dlt.123");
-  const program_run_result run = folder_.run("beam");
-  EXPECT_EQ(run.exit_status, 2);
-  EXPECT_EQ(run.standard_error.find("Unhandled Error"), std::string::npos);
-  EXPECT_EQ(run.standard_output.find("Eingabe-Fehler"), std::string::npos);
-  EXPECT_TRUE(words_in_order(run.standard_output,
-                             {"Schreibfehler im Programmordner",
-                              "Die Arbeitsdatei tq-dlt.123 konnte nicht angelegt werden. Die "
-                              "Berechnung wird abgebrochen."}));
-  expect_result_files_gone(folder_, result_files);
-  expect_result_files_gone(folder_, {"TQ-DLT.shw", "TQ-DLT.bkb"});
 }
 
 }  // namespace

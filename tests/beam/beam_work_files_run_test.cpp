@@ -1,15 +1,19 @@
 // The beam's work files and its joined listing when they cannot be written
 // whole (a file size limit) or when odd entries bear their names: the
 // listing is the clean run's byte for byte or gone and named, a lost work
-// file is named as a fault of the folder and never of the input, and no
-// work file stays after the run.
+// file is named as a work file, once, as a fault of the folder and never of
+// the input, and no work file stays after the run, while every other entry
+// of the folder (a user's "TQ-DLT.txt") stays as it was.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 
 #include "outside_file.h"
+#include "program_folder.h"
 #include "program_folder_fixture.h"
 #include "screen_words.h"
 
@@ -26,16 +30,43 @@ long times_shown(const std::string& words, const std::string& text) {
   return count;
 }
 
-// The work-file entries a run left in the folder.
+// The nine names the beam writes its work files under.
+const char* const work_file_names[] = {"tq-dlt.123", "TQ-DLT.shw", "TQ-DLT.bkb",
+                                       "TQ-DLT.222", "TQ-DLT.333", "TQ-DLT.bke",
+                                       "TQ-DLT.she", "TQ-DLT.erg", "TQ-DLT.neu"};
+
+// Entries of the user's beside the work files, with their contents: no run
+// may touch them.
+const std::pair<const char*, const char*> neighbours[] = {
+    {"TQ-DLT.txt", "notes"}, {"tq-dlt.inp.bak", "old input"}, {"TQ-DLT.xyz", "other"}};
+
+// The entries a run left in the folder under a work file's name (any case).
 std::string work_entries_left(const fs::path& folder) {
   std::string left;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    std::string head = name.substr(0, 7);
-    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (head == "tq-dlt.") left += name + " ";
+    for (const char* work : work_file_names) {
+      if (same_name_ignoring_case(name, work)) left += name + " ";
+    }
   }
   return left;
+}
+
+// The user's entries beside the work files, the first write-protected.
+void plant_neighbours(const fs::path& folder) {
+  for (const auto& [name, content] : neighbours) {
+    std::ofstream(folder / name, std::ios::binary) << content;
+  }
+  fs::permissions(folder / neighbours[0].first,
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+void expect_neighbours_kept(const temporary_program_folder& folder) {
+  for (const auto& [name, content] : neighbours) {
+    EXPECT_EQ(folder.has_file(name) ? folder.read_file(name) : "(gone)", content) << name;
+  }
+  EXPECT_EQ(fs::status(folder.path() / neighbours[0].first).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 // The sample beam in a fresh copy of the program folder.
@@ -84,10 +115,18 @@ TEST(beam_work_files_run, a_file_size_limit_leaves_the_listing_whole_or_named) {
       EXPECT_EQ(times_shown(words, "Die Ergebnisdatei ergebnis.003 konnte nicht"), 1)
           << run.standard_output;
     }
-    for (const char* file :
-         {"ergebnis.001", "ergebnis.003", "ergebnis.bmp", "tq-dlt.123", "TQ-DLT.shw", "TQ-DLT.bkb",
-          "TQ-DLT.222", "TQ-DLT.333", "TQ-DLT.bke", "TQ-DLT.she", "TQ-DLT.erg", "TQ-DLT.neu"}) {
+    for (const char* file : {"ergebnis.001", "ergebnis.003", "ergebnis.bmp"}) {
       EXPECT_LE(times_shown(words, "Die Ergebnisdatei " + std::string(file) + " konnte nicht"), 1)
+          << file << "\n"
+          << run.standard_output;
+    }
+    // A work file is named as one, once: where the stop names it, no
+    // screen before it does.
+    for (const char* file : work_file_names) {
+      EXPECT_EQ(times_shown(words, "Die Ergebnisdatei " + std::string(file)), 0)
+          << file << "\n"
+          << run.standard_output;
+      EXPECT_LE(times_shown(words, "Die Arbeitsdatei " + std::string(file) + " konnte nicht"), 1)
           << file << "\n"
           << run.standard_output;
     }
@@ -102,6 +141,7 @@ TEST(beam_work_files_run, a_lost_pass_number_stops_the_run_as_a_fault_of_the_fol
   sample.folder.limit_file_size(0);
   const program_run_result run = sample.folder.run("beam");
   EXPECT_EQ(run.exit_status, 2);
+  EXPECT_EQ(times_shown(screen_words(run.standard_output), "tq-dlt.123"), 1) << run.standard_output;
   EXPECT_TRUE(words_in_order(
       run.standard_output,
       {"Schreibfehler im Programmordner",
@@ -129,6 +169,44 @@ TEST(beam_work_files_run, odd_entries_of_work_file_names_leave_the_clean_listing
   EXPECT_EQ(outside.content(), "outside");
   EXPECT_FALSE(fs::exists(outside.missing()));
   EXPECT_EQ(work_entries_left(sample.folder.path()), "");
+}
+
+TEST(beam_work_files_run, stale_entries_of_the_work_names_go_and_the_users_files_beside_stay) {
+  // Guards against a pattern "TQ-DLT.*" deleting the user's files beside the
+  // work files (a write-protected "TQ-DLT.txt", "tq-dlt.inp.bak"), in a
+  // designed run as in a refused one, and against a stale work entry of any
+  // kind left, followed or opened: a file, a link (its target untouched), a
+  // FIFO (opened, it would block the run).
+  const outside_file outside;
+  struct entry_kind {
+    const char* what;
+    void (*make)(const fs::path& entry, const outside_file& outside);
+  };
+  const entry_kind kinds[] = {
+      {"file", [](const fs::path& e, const outside_file&) { std::ofstream(e) << "stale"; }},
+      {"link", [](const fs::path& e, const outside_file& o) { fs::create_symlink(o.path(), e); }},
+      {"FIFO", [](const fs::path& e, const outside_file&) { ::mkfifo(e.c_str(), 0644); }},
+  };
+  for (const bool refused : {false, true}) {
+    for (const entry_kind& kind : kinds) {
+      SCOPED_TRACE(std::string(kind.what) + (refused ? ", refused run" : ", designed run"));
+      sample_beam sample;
+      plant_neighbours(sample.folder.path());
+      for (const char* work : work_file_names) kind.make(sample.folder.path() / work, outside);
+      // A value line holding text refuses the input before the design.
+      if (refused) sample.folder.write_file("kv_dlt.inp", "text\r\n");
+      const program_run_result run = sample.folder.run("beam");
+      EXPECT_EQ(run.exit_status, refused ? 2 : 0) << run.standard_output;
+      if (!refused) {
+        EXPECT_EQ(sample.folder.read_file("ergebnis.003"), clean_listing());
+      } else {
+        EXPECT_NE(run.standard_output.find("Eingabe-Fehler"), std::string::npos);
+      }
+      EXPECT_EQ(work_entries_left(sample.folder.path()), "");
+      expect_neighbours_kept(sample.folder);
+      EXPECT_EQ(outside.content(), "outside");
+    }
+  }
 }
 
 }  // namespace

@@ -52,27 +52,34 @@ TEST_F(InputRefusal, NamesWhatCannotBeRemoved) {
   ::chmod("ergebnis.001", 0644);
 }
 
-// Work files ("TQ-DLT.*") hold nothing of the user's: every entry a work
-// pattern matches is removed, a link unlinked (what it points at stays), a
-// FIFO unlinked unopened, none of them named; a folder stays.
-TEST_F(InputRefusal, RemovesEveryEntryAWorkPatternMatches) {
+// Work files hold nothing of the user's: every entry of a work file's name
+// is removed, a link unlinked (what it points at stays), a FIFO unlinked
+// unopened, none of them named; a folder stays, and so does every entry of
+// another name ("TQ-DLT.lnk" beside "TQ-DLT.222"). A name is no pattern.
+TEST_F(InputRefusal, RemovesTheEntriesOfTheWorkFileNamesAlone) {
   write_bytes("tq-dlt.123", "pass");
   write_bytes("TQ-DLT.bkb", "record");
   write_bytes("ergebnis.003", "listing of this run");
   write_bytes("target.txt", "pointed at");
+  std::filesystem::create_symlink("target.txt", "TQ-DLT.shw");
   std::filesystem::create_symlink("target.txt", "TQ-DLT.lnk");
-  std::filesystem::create_directory("TQ-DLT.dir");
+  std::filesystem::create_directory("TQ-DLT.erg");
+  write_bytes("TQ-DLT.erg/inside", "kept");
   ASSERT_EQ(::mkfifo("TQ-DLT.222", 0644), 0);
+  write_bytes("TQ-DLT.xyz", "the user's");
   testing::internal::CaptureStderr();
-  const auto kept = remove_work_files({"TQ-DLT.*"});
+  const auto kept = remove_work_files(
+      {"TQ-DLT.123", "tq-dlt.bkb", "TQ-DLT.shw", "TQ-DLT.222", "TQ-DLT.erg", "TQ-DLT.*"});
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_TRUE(kept.empty());
-  for (const char* gone : {"tq-dlt.123", "TQ-DLT.bkb", "TQ-DLT.lnk", "TQ-DLT.222"}) {
+  for (const char* gone : {"tq-dlt.123", "TQ-DLT.bkb", "TQ-DLT.shw", "TQ-DLT.222"}) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(gone))) << gone;
   }
-  for (const char* stays : {"ergebnis.003", "target.txt", "TQ-DLT.dir"}) {
+  for (const char* stays :
+       {"ergebnis.003", "target.txt", "TQ-DLT.lnk", "TQ-DLT.erg/inside", "TQ-DLT.xyz"}) {
     EXPECT_TRUE(std::filesystem::exists(stays)) << stays;
   }
+  EXPECT_EQ(read_bytes("target.txt"), "pointed at");
 }
 
 // A result pattern stands for every entry it matches, as a plain name does:

@@ -189,13 +189,45 @@ TEST_F(result_file_fault_screen, names_the_file_and_the_cause_and_never_the_inpu
   }
 }
 
+TEST_F(result_file_fault_screen, a_work_file_fault_is_named_so_and_once) {
+  // Guards against a work file called a result file, and against a screen
+  // for a work file whose fault the run's stop names again right after.
+  set_run_result_files(
+      {"kv_dlt.inp", "", {"ergebnis.003"}, {}, {"TQ-DLT.222", "tq-dlt.123", "TQ-DLT.bkb"}});
+  set_faults_named_by_stop({"tq-dlt.123", "TQ-DLT.bkb"});
+  forget_result_file_faults();
+  testing::internal::CaptureStdout();
+  install_error_handler();
+  EXPECT_TRUE(report_result_file_fault("tq-dlt.222", 61, result_file_fault_cause::disk_full));
+  EXPECT_TRUE(report_result_file_fault("TQ-DLT.123", 61, result_file_fault_cause::disk_full));
+  EXPECT_FALSE(report_result_file_fault("tq-dlt.123", 57, result_file_fault_cause::device_error));
+  EXPECT_TRUE(report_result_file_fault("ergebnis.003", 61, result_file_fault_cause::disk_full));
+  install_error_handler(recording_handler);
+  const std::string shown = testing::internal::GetCapturedStdout();
+  set_faults_named_by_stop({});
+  set_run_result_files(input_refusal_values{});
+  EXPECT_TRUE(words_in_order(
+      shown, {"Die Arbeitsdatei tq-dlt.222 konnte nicht ganz geschrieben werden: der Datentraeger "
+              "ist voll.",
+              "Die Ergebnisdatei ergebnis.003 konnte nicht ganz geschrieben werden"}));
+  EXPECT_EQ(shown.find("Ergebnisdatei tq-dlt"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("123"), std::string::npos) << shown;
+  // The stop finds the fault and its first cause.
+  result_file_fault fault;
+  ASSERT_TRUE(result_file_fault_of("TQ-DLT.123", fault));
+  EXPECT_EQ(fault.code, 61);
+  EXPECT_EQ(fault.cause, result_file_fault_cause::disk_full);
+  EXPECT_FALSE(result_file_has_fault("TQ-DLT.bkb"));
+}
+
 TEST_F(result_file_fault_screen, a_closed_window_takes_the_work_files_and_keeps_the_results) {
   // Guards against the beam's work files staying in the folder after its
   // window was closed between two passes.
   write_bytes("ergebnis.003", "listing so far");
   write_bytes("TQ-DLT.shw", "work");
   write_bytes("tq-dlt.123", "222");
-  set_run_result_files({"kv_dlt.inp", "", {"ergebnis.001", "ergebnis.003"}, {}, {"TQ-DLT.*"}});
+  set_run_result_files(
+      {"kv_dlt.inp", "", {"ergebnis.001", "ergebnis.003"}, {}, {"TQ-DLT.shw", "tq-dlt.123"}});
   remove_run_work_files();
   EXPECT_TRUE(fs::exists("ergebnis.003"));
   EXPECT_FALSE(fs::exists("TQ-DLT.shw"));

@@ -25,11 +25,12 @@ namespace fs = std::filesystem;
 
 using ResultWritability = in_temporary_folder;
 
-const input_refusal_values program_values{"kv_test.inp",
-                                          "Das Bauteil wird nicht berechnet.",
-                                          {"ergebnis.001", "ergebnis.003", "kv-bild.jpg"},
-                                          {"ergebnis.bmp"},
-                                          {"TQ-DLT.*"}};
+const input_refusal_values program_values{
+    "kv_test.inp",
+    "Das Bauteil wird nicht berechnet.",
+    {"ergebnis.001", "ergebnis.003", "kv-bild.jpg"},
+    {"ergebnis.bmp"},
+    {"tq-dlt.123", "TQ-DLT.bkb", "TQ-DLT.222", "TQ-DLT.erg", "TQ-DLT.shw"}};
 
 // The entries of the current folder, hidden ones (a probe file) included.
 std::vector<std::string> folder_entries() {
@@ -117,8 +118,9 @@ TEST_F(ResultWritability, EachEntryThatCannotTakeAResultIsOneFaultAndStays) {
 }
 
 // A pattern stands for every entry it matches: a FIFO among the matches of
-// a result pattern is refused, one among the work files is removed like any
-// work file, never a reason to refuse.
+// a result pattern is refused. A work file is a name, never a pattern: a
+// FIFO or link under it is removed like any work file, never a reason to
+// refuse, and a user's file beside it stays.
 TEST_F(ResultWritability, APatternStandsForEveryKindOfEntry) {
   ASSERT_EQ(::mkfifo("KV-PLAN.222", 0644), 0);
   const input_refusal_values plans{"kv_test.inp", "", {"kv-plan.*"}};
@@ -132,9 +134,25 @@ TEST_F(ResultWritability, APatternStandsForEveryKindOfEntry) {
   ASSERT_EQ(::mkfifo("TQ-DLT.222", 0644), 0);
   fs::create_symlink(outside.path(), "TQ-DLT.erg");
   fs::create_symlink(outside.missing(), "tq-dlt.shw");
+  write_bytes("TQ-DLT.txt", "the user's");
+  ::chmod("TQ-DLT.txt", 0444);
   EXPECT_TRUE(result_writing_faults(program_values).found.empty());
-  EXPECT_TRUE(folder_entries().empty());
+  EXPECT_EQ(folder_entries(), std::vector<std::string>{"TQ-DLT.txt"});
   EXPECT_EQ(outside.content(), "outside");
+  ::chmod("TQ-DLT.txt", 0644);
+}
+
+// Guards against a folder under a work file's name running the whole
+// design into a write fault: it is refused before, and what it holds stays.
+TEST_F(ResultWritability, AFolderUnderAWorkFileNameIsAFaultAndStays) {
+  fs::create_directory("TQ-DLT.ERG");
+  write_bytes("TQ-DLT.ERG/inside", "kept");
+  write_bytes("TQ-DLT.bkb", "stale");
+  EXPECT_EQ(fault_messages(result_writing_faults(program_values)),
+            std::vector<std::string>{"Die Arbeitsdatei TQ-DLT.ERG kann nicht geschrieben "
+                                     "werden: unter ihrem Namen steht ein Ordner."});
+  EXPECT_EQ(folder_entries(), std::vector<std::string>{"TQ-DLT.ERG"});
+  EXPECT_EQ(read_bytes("TQ-DLT.ERG/inside"), "kept");
 }
 
 // Guards against a file size limit refusing the run: the writes meet it and
