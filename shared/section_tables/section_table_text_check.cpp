@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "section_table_files.h"
+#include "text_files.h"
 #include "value_line_check.h"
 
 namespace {
@@ -216,4 +218,20 @@ class text_check {
 std::vector<input_fault> section_table_text_faults(const section_table_text& text, int record_count,
                                                    int numbers_per_record) {
   return text_check(text, record_count, numbers_per_record).faults();
+}
+
+section_table_text read_section_table_text(const std::string& name) {
+  section_table_text text;
+  open_file(name, file_mode::reading, section_table_file_number);
+  std::string line;
+  int line_number = 0;
+  while (peek_next_line(section_table_file_number, line, line_number) == next_line_state::line) {
+    text.lines.push_back(line);
+    line_input(section_table_file_number, line);
+  }
+  if (!end_mark_cut(section_table_file_number, text.end_mark_line, text.text_before_end_mark)) {
+    text.end_mark_line = 0;
+  }
+  close_file(section_table_file_number);
+  return text;
 }

@@ -28,6 +28,10 @@ struct section_table_text {
   std::string text_before_end_mark;
 };
 
+// Reads the text of a table that is there and can be read, on file number
+// 3, which must be free, and closes it again.
+section_table_text read_section_table_text(const std::string& name);
+
 // The faults of `text`, in line order, each with its line number, words and
 // separator as fault_text shows them ("Zeile 5: ..." or "Zeile 5 fehlt:
 // ..."); the file name is left for the caller. None for a table that is
