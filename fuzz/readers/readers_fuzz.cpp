@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes as a data file to the line, number and text readers,
 // to the checks of the programs' value lines and to the checked readers that
-// gather a file's faults.
+// gather a file's faults, and to the check of a section table's text.
 #include <unistd.h>
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 
 #include "input_readers.h"
 #include "runtime_error.h"
+#include "section_table_text_check.h"
 #include "text_files.h"
 #include "value_line_check.h"
 
@@ -98,5 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!end_of_file(2)) std::abort();  // a reader that stopped consuming
   close_file(2);
+  // The same bytes as a section table of up to 24 records of up to 11 numbers.
+  (void)section_table_text_faults(read_section_table_text("input.dat"), 1 + data[0] % 24,
+                                  1 + data[0] % 11);
   return 0;
 }

@@ -58,13 +58,14 @@ struct steel_requirements {
   float i_req = 0;  // cm4, active limit, not divided
 };
 
-// Reads the three tables through the shared section-table reader (each
-// missing or short file reported there, its rows left unusable).
+// Reads the three tables through the shared section-table reader; the
+// check before the first pass has found them whole.
 void read_steel_section_tables(steel_section_tables& tables);
 
-// Gathers a fault for each of the three tables that is missing or cannot be
-// read: checked before the first pass, as a family without rows would only
-// show at the end as a steel alternative not met.
+// Gathers a fault for each of the three tables that is missing, cannot be
+// read or is not whole (a record cut, spread, garbled or too many): checked
+// before the first pass, as a family without rows would only show at the
+// end as a steel alternative not met, and a partial one as a wrong section.
 void gather_steel_table_faults(input_faults& faults);
 
 // True when the material reader names the key "S 355": every key but 235

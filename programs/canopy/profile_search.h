@@ -91,7 +91,8 @@ struct profile_search_values {
 // search_normal_force to 0 at its end.
 void profile_search(const canopy_values& canopy, float steel_key, profile_search_values& search);
 
-// The six tables the search reads must all be there: each that is missing
-// or cannot be read is gathered into `faults` before the first search, so
-// that no series drops out of a proposal unnoticed.
+// The six tables the search reads must all be there and whole: each that
+// is missing, cannot be read or holds anything but its records is gathered
+// into `faults` before the first search, so that no series drops out of a
+// proposal unnoticed and none is searched in part.
 void gather_profile_search_table_faults(input_faults& faults);

@@ -207,6 +207,11 @@ value_line_result check_value_line(const std::string& line) {
   return result;
 }
 
+bool has_number_form(const std::string& text) {
+  std::string field;
+  return number_field_of(without_outer_blanks(text), field);
+}
+
 std::string text_value_line_fault(const std::string& line) {
   if (line.find(',') != std::string::npos) {
     return quoted_typed_text(line) + " enthaelt ein Komma - den Text ohne Komma eingeben";

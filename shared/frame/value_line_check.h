@@ -22,6 +22,12 @@ struct value_line_result {
 };
 value_line_result check_value_line(const std::string& line);
 
+// Whether a text, without its outer blanks, has the form of one number by
+// the rule above, whatever its size (check_value_line then tells whether it
+// lies within the 32-bit range). For the items of a line that holds several
+// numbers.
+bool has_number_form(const std::string& text);
+
 // The fault's words of a text value line; empty when it may be read with
 // input_text.
 std::string text_value_line_fault(const std::string& line);

@@ -12,6 +12,8 @@
 // statement of its numbers in column order, and the wide-flange Wy of a row
 // is derived right after its record. Prints nothing.
 //
+// The programs read only tables that their check has passed
+// (section_table_check.h), so none of the failures below shows in a run.
 // Failures go to the run-time error router, and the reading goes on:
 // - missing file: error 53 for the open, then error 52 for each record;
 //   all rows stay 0;

@@ -1,13 +1,13 @@
 // The six steel section tables of the program folder and their three record
 // layouts, as data.
 //
-// A section table file is plain text without a header: a stream of decimal
-// numbers separated by commas, blanks or line ends (a line end ends a number
-// like a comma, so the spread over lines does not matter). The numbers form
-// consecutive records of a fixed count; record k is row k, counted from 1.
-// Numbers after the last record are never read. Each file lists its series
-// from the smallest section to the largest, so the first adequate row of a
-// search is the smallest adequate section.
+// A section table file is plain text without a header: one record per
+// line, its numbers (decimal point) separated by commas and blanks; record k
+// is row k, counted from 1, and only empty lines may follow the last one.
+// Each program checks the tables it reads before its design
+// (section_table_check.h); the reader then takes the numbers as a stream.
+// Each file lists its series from the smallest section to the largest, so
+// the first adequate row of a search is the smallest adequate section.
 //
 // Units of the columns the programs use: designation number (-), area A
 // (cm2), second moment of area Iy about the strong axis (cm4), elastic

@@ -319,6 +319,25 @@ TEST_F(beam_run, a_steel_table_that_cannot_be_read_is_refused_before_the_first_p
   }
 }
 
+TEST_F(beam_run, a_byte_26_inside_a_steel_table_is_refused_by_name_and_line) {
+  // Guards a sizing from a partial table: with the reading of "hea.dat" cut
+  // after "160, 3" on line 4, 21 screens "Fehler 62" came and the steel
+  // alternative was sized from its first three rows (the sample beam: 5
+  // girders HEA 140 in place of 1 girder HEA 220).
+  write_input(t_beam());
+  std::string hea = folder_.read_file("hea.dat");
+  std::size_t line_4 = 0;
+  for (int line = 1; line < 4; ++line) line_4 = hea.find("\r\n", line_4) + 2;
+  ASSERT_EQ(hea.compare(line_4, 6, "160, 3"), 0);
+  hea.insert(line_4 + 6, "\x1a");
+  folder_.write_file("hea.dat", hea);
+  leave_stale_files();
+  expect_refusal(folder_.run("beam"),
+                 {"Profiltabelle hea.dat, Zeile 4: Dateiende-Zeichen (Strg-Z) nach \"160, 3\" - "
+                  "die Datei endet hier"},
+                 "hea.dat");
+}
+
 TEST_F(beam_run, the_work_files_carry_the_three_passes_to_the_join) {
   // The work files just before the join, beside "ergebnis.003" of pass 111.
   // The record of the three passes, worked by hand for the T-beam (web

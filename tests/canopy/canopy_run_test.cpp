@@ -211,6 +211,25 @@ TEST_F(canopy_run, a_missing_section_table_is_refused_before_the_first_search) {
   }
 }
 
+TEST_F(canopy_run, an_empty_section_table_is_refused_by_name_and_line) {
+  // Guards a design from nothing: with "IPE.dat" empty, every search read
+  // 18 records past the end (54 screens "Fehler 62"), found no IPE ("kein
+  // ausreichendes Profil") and the steel cost fell from 3436.65 to 2829.29.
+  folder_.add_sample_file("kv_vorda.inp");
+  folder_.write_file("IPE.dat", "");
+  plant_stale_result_files(folder_, canopy_result_files);
+  const program_run_result result = folder_.run("canopy");
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_TRUE(words_in_order(result.standard_output,
+                             {"Eingabe-Fehler in IPE.dat",
+                              "Profiltabelle IPE.dat, Zeile 1 fehlt: die Datei ist leer. Die "
+                              "Tabelle hat 18 Profile, eines je Zeile.",
+                              "Das Vordach wird nicht berechnet."}))
+      << result.standard_output;
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 0);
+  expect_result_files_gone(folder_, canopy_result_files);
+}
+
 TEST_F(canopy_run, values_beyond_the_design_are_refused_and_leave_no_result_file) {
   // Guards against a smaller canopy designed in place of the typed one (a
   // spacing of 13 m as 5 m, a length of 21 m as 3 m, 21 or 2.5 bays as 2,

@@ -6,15 +6,7 @@
 
 namespace {
 
-class sample_tables : public section_tables_folder {
- protected:
-  void SetUp() override {
-    section_tables_folder::SetUp();
-    for (const section_table_file& file : section_table_files) {
-      std::filesystem::copy_file(std::filesystem::path(KV_SAMPLE_FILES_DIR) / file.name, file.name);
-    }
-  }
-};
+using sample_tables = shipped_tables_folder;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // any spread of their numbers over lines.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "folder_test_support.h"
@@ -60,5 +61,17 @@ class section_tables_folder : public in_temporary_folder {
                                    const number_spread& spread = shipped_spread) {
     write_bytes(table_file(series).name,
                 synthetic_table_text(numbers_per_record(series), count, spread));
+  }
+};
+
+// The six tables as the sample program folder ships them, in the test's
+// folder.
+class shipped_tables_folder : public section_tables_folder {
+ protected:
+  void SetUp() override {
+    section_tables_folder::SetUp();
+    for (const section_table_file& file : section_table_files) {
+      std::filesystem::copy_file(std::filesystem::path(KV_SAMPLE_FILES_DIR) / file.name, file.name);
+    }
   }
 };
