@@ -19,8 +19,8 @@ marker=build/sample_run_started
 # matched regardless of case, as the programs match them): cover, listing
 # and sketch (ergebnis.*), the system pictures copied onto their fixed
 # names (the numbered sample pictures such as kv-wst1.jpg stay), the CAD
-# hand-over files, the canopy's load hand-over files and the beam's work
-# files.
+# hand-over files, the canopy's load hand-over files and the beam's nine
+# work files (by their names: a user's "tq-dlt.inp.bak" stays).
 for path in "$folder"/*; do
   [ -f "$path" ] || continue
   name=$(basename "$path" | tr 'A-Z' 'a-z')
@@ -30,7 +30,8 @@ for path in "$folder"/*; do
     kv-vorda.jpg | \
     kv_konso.aus | kv_lager.aus | kv_trepp.aus | kv_konta.aus | \
     kp2max.wll | kp2min.wll | kp1max.wll | \
-    tq-dlt.*)
+    tq-dlt.222 | tq-dlt.333 | tq-dlt.bkb | tq-dlt.bke | tq-dlt.erg | tq-dlt.neu | \
+    tq-dlt.she | tq-dlt.shw | tq-dlt.123)
       rm -f "$path" ;;
   esac
 done
