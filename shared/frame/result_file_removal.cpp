@@ -85,5 +85,3 @@ input_refusal_values& run_refusal_values() {
 void set_run_result_files(const input_refusal_values& values) { run_refusal_values() = values; }
 
 void remove_run_result_files() { (void)remove_stale_results(run_refusal_values()); }
-
-void remove_run_work_files() { (void)remove_work_files(run_refusal_values().work_files); }
