@@ -249,7 +249,8 @@ void run_window() {
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
   // Room for the largest picture, the text screen of 50 rows of 16 pixels,
   // before the first: the drawing under the model's lock never allocates.
-  picture.rgba.reserve(static_cast<std::size_t>(screen_model::columns * glyph_width * 50 * glyph_height) * 4);
+  picture.rgba.reserve(
+      static_cast<std::size_t>(screen_model::columns * glyph_width * 50 * glyph_height) * 4);
   take_picture();
   glutInitWindowPosition(0, 0);
   glutInitWindowSize(picture.width, picture.height);

@@ -38,7 +38,7 @@ constexpr int columns = screen_model::columns;
 constexpr int page_width = screen_model::page_width;
 constexpr int page_height = screen_model::page_height;
 constexpr int text_rows = 25;
-constexpr int tall_text_rows = 50;   // the text grid after a locate below row 25
+constexpr int tall_text_rows = 50;  // the text grid after a locate below row 25
 constexpr int sketch_rows = 30;
 
 bool on_sketch(const screen_model& m) { return m.kind == screen_kind::sketch_screen; }
@@ -190,8 +190,8 @@ void locate_cursor(long double row, long double column) {
   screen_model& m = screen();
   long r = 0;
   long c = 0;
-  bool valid = whole_argument(row, r) && whole_argument(column, c) && r >= 1 && c >= 1 &&
-               c <= columns;
+  bool valid =
+      whole_argument(row, r) && whole_argument(column, c) && r >= 1 && c >= 1 && c <= columns;
   bool new_row = false;
   // The text screen grows once to 50 rows and keeps what it shows. Its new
   // grid is made before the model changes (only this thread changes it, so
@@ -289,8 +289,7 @@ void make_fit(const std::string& item) {
   screen_model& m = screen();
   const guard hold(m.lock);
   if (m.line_full) return;
-  if (m.cursor_column != 1 &&
-      m.cursor_column + static_cast<long>(item.size()) - 1 > columns) {
+  if (m.cursor_column != 1 && m.cursor_column + static_cast<long>(item.size()) - 1 > columns) {
     end_row(m);
     changed(m);
   }
@@ -453,9 +452,8 @@ void read_pixel_row(int y, int count, unsigned char* pixels) {
   const guard hold(m.lock);
   const bool readable = on_sketch(m) && m.read_page == 0 && y >= 0 && y < page_height;
   for (int x = 0; x < count; ++x) {
-    const int index = readable && x < page_width
-                          ? m.pixels[static_cast<std::size_t>(y * page_width + x)]
-                          : -1;
+    const int index =
+        readable && x < page_width ? m.pixels[static_cast<std::size_t>(y * page_width + x)] : -1;
     pixels[x] = static_cast<unsigned char>(index);
   }
 }
@@ -489,4 +487,3 @@ void screen_line(const std::string& text) {
   print_screen(text, false);
   print_screen("", true);
 }
-

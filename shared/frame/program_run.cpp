@@ -1,12 +1,12 @@
 #include "program_run.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <thread>
 
 #include "console_display.h"
 #include "console_screen.h"
@@ -39,7 +39,7 @@ constexpr int exit_early = 2;
 constexpr std::size_t memory_reserve_block_bytes = 64 * 1024;
 void* memory_reserve[4] = {};  // 256 KB
 bool memory_reserve_held = false;
-std::thread::id program_thread;
+pthread_t program_thread;
 
 void write_all(int fd, const char* text) {
   for (std::size_t left = std::strlen(text); left > 0;) {
@@ -65,7 +65,7 @@ void write_all(int fd, const char* text) {
 
 void out_of_memory() {
   static bool met = false;
-  if (met || !memory_reserve_held || std::this_thread::get_id() != program_thread ||
+  if (met || !memory_reserve_held || !::pthread_equal(::pthread_self(), program_thread) ||
       !console_display_started()) {
     end_out_of_memory_at_once();
   }
@@ -81,7 +81,7 @@ void out_of_memory() {
 // memory short there would otherwise throw with no room for the exception
 // and abort. A run that cannot get its reserve ends as out of memory.
 __attribute__((constructor(101))) void hold_memory_reserve() {
-  program_thread = std::this_thread::get_id();
+  program_thread = ::pthread_self();
   memory_reserve_held = true;
   for (void*& block : memory_reserve) {
     block = std::malloc(memory_reserve_block_bytes);
