@@ -116,7 +116,7 @@ command_outcome copy_files(const std::string& source_list, const std::string& de
   errno = 0;
   const bool written = std::fwrite(joined.data(), 1, joined.size(), out) == joined.size();
   outcome.error = errno;
-  const bool closed = std::fclose(out) == 0;
+  const bool closed = close_written_file(out) == 0;
   if (outcome.error == 0) outcome.error = errno;
   if (!closed || !written) {
     // A full disk or a file size limit: no cut copy may pass for the file.

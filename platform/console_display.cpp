@@ -45,10 +45,10 @@ bool console_display_started() { return mode != display_mode::not_started; }
 
 bool screen_shared_with_window() { return window_may_read; }
 
-void echo_text(const std::string& cp437_text) {
-  if (mode != display_mode::headless || cp437_text.empty()) return;
-  const std::string utf8 = cp437_to_utf8(cp437_text);
-  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+void echo_character(unsigned char cp437_byte) {
+  if (mode != display_mode::headless) return;
+  char bytes[4];
+  std::fwrite(bytes, 1, utf8_bytes(cp437_to_unicode[cp437_byte], bytes), stdout);
   echo_line_open = true;
 }
 

@@ -2,8 +2,6 @@
 // UTF-8 text on standard output otherwise.
 #pragma once
 
-#include <string>
-
 // Opens the window if DISPLAY is set and it can be opened; else headless.
 // KV_HEADLESS set to a non-empty value in the environment forces headless.
 void start_console_display();
@@ -15,8 +13,10 @@ bool console_display_started();
 // thread take the model's lock.
 bool screen_shared_with_window();
 
-// Headless echo of printed text (code page 437 bytes) and row ends.
-void echo_text(const std::string& cp437_text);
+// Headless echo of one printed character (a code page 437 byte) and of row
+// ends; neither allocates, so that the screen's operations never do while
+// they change the model.
+void echo_character(unsigned char cp437_byte);
 void echo_row_end();
 // Headless: ends the output line if it holds text (the cursor jumped).
 void echo_fresh_line();

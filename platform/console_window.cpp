@@ -7,6 +7,7 @@
 
 #include "console_window_module.h"
 #include "cp437_unicode.h"
+#include "end_signals.h"
 #include "key_input.h"
 #include "program_folder.h"
 #include "screen_model.h"
@@ -55,7 +56,13 @@ bool load_window_module() {
 
 }  // namespace
 
-bool open_console_window() { return load_window_module() && loaded.open(); }
+bool open_console_window() {
+  if (!load_window_module()) return false;
+  // The window's threads start without the end signals: their handler runs
+  // on the program's thread, never beside its recording of a file.
+  const end_signals_held held;
+  return loaded.open();
+}
 
 void close_console_window() {
   if (loaded.close != nullptr) loaded.close();

@@ -3,15 +3,12 @@
 // glyphs of the console font.
 #pragma once
 
-#include <string>
+#include <cstddef>
 
 // The Unicode character that each byte of code page 437 shows on the
 // console. Bytes 1 to 31 and 127 are the console's graphic symbols; byte 0
 // shows as a blank.
 extern const char32_t cp437_to_unicode[256];
 
-// Appends the UTF-8 form of one Unicode character.
-void append_utf8(std::string& out, char32_t character);
-
-// The UTF-8 form of a code page 437 text.
-std::string cp437_to_utf8(const std::string& cp437_text);
+// The UTF-8 form of one Unicode character in `bytes`; returns its length.
+std::size_t utf8_bytes(char32_t character, char (&bytes)[4]);

@@ -15,3 +15,9 @@ enum class write_start {
 
 // The open file, or nullptr with the cause (an errno value) in `error`.
 std::FILE* open_regular_file_for_writing(const std::string& name, write_start start, int& error);
+
+// Closes a file opened above; 0, or EOF with the cause in errno when what it
+// holds may not have reached the disk (a write-back error of a network file
+// system or a quota shows only here). Defined in a file of its own, so that
+// a test can link a close of its own in its place.
+int close_written_file(std::FILE* file);

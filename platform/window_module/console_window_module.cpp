@@ -18,6 +18,7 @@
 #include <mutex>
 #include <thread>
 
+#include "console_font.h"
 #include "console_window_module.h"
 
 namespace {
@@ -246,6 +247,10 @@ void run_window() {
   XSetIOErrorHandler(on_x_connection_lost);
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
+  // Room for the largest picture, the text screen of 50 rows of 16 pixels,
+  // before the first: the drawing under the model's lock never allocates.
+  picture.rgba.reserve(
+      static_cast<std::size_t>(screen_model::columns * glyph_width * 50 * glyph_height) * 4);
   take_picture();
   glutInitWindowPosition(0, 0);
   glutInitWindowSize(picture.width, picture.height);

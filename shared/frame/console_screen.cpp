@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
+#include <vector>
 
 #include "arithmetic.h"
 #include "console_display.h"
@@ -37,7 +38,7 @@ constexpr int columns = screen_model::columns;
 constexpr int page_width = screen_model::page_width;
 constexpr int page_height = screen_model::page_height;
 constexpr int text_rows = 25;
-constexpr int tall_text_rows = 50;   // the text grid after a locate below row 25
+constexpr int tall_text_rows = 50;  // the text grid after a locate below row 25
 constexpr int sketch_rows = 30;
 
 bool on_sketch(const screen_model& m) { return m.kind == screen_kind::sketch_screen; }
@@ -189,20 +190,28 @@ void locate_cursor(long double row, long double column) {
   screen_model& m = screen();
   long r = 0;
   long c = 0;
-  bool valid = whole_argument(row, r) && whole_argument(column, c) && r >= 1 && c >= 1 &&
-               c <= columns;
+  bool valid =
+      whole_argument(row, r) && whole_argument(column, c) && r >= 1 && c >= 1 && c <= columns;
   bool new_row = false;
+  // The text screen grows once to 50 rows and keeps what it shows. Its new
+  // grid is made before the model changes (only this thread changes it, so
+  // it reads the model without the lock): memory that runs out leaves the
+  // screen as it was.
+  std::vector<screen_cell> taller;
+  if (valid && r > m.rows) {
+    if (!on_sketch(m) && m.rows == text_rows && r <= tall_text_rows) {
+      taller = m.cells;
+      taller.resize(static_cast<std::size_t>(columns * tall_text_rows),
+                    screen_cell{' ', m.foreground, m.background});
+    } else {
+      valid = false;
+    }
+  }
   {
     const guard hold(m.lock);
-    if (valid && r > m.rows) {
-      // The text screen grows once to 50 rows and keeps what it shows.
-      if (!on_sketch(m) && m.rows == text_rows && r <= tall_text_rows) {
-        m.rows = tall_text_rows;
-        m.cells.resize(static_cast<std::size_t>(columns * tall_text_rows),
-                       screen_cell{' ', m.foreground, m.background});
-      } else {
-        valid = false;
-      }
+    if (!taller.empty()) {
+      m.rows = tall_text_rows;
+      m.cells.swap(taller);
     }
     if (valid) {
       new_row = r != m.cursor_row;
@@ -254,30 +263,24 @@ void print_screen(const std::string& text, bool line_end) {
     }
   }
   bool just_ended = false;
-  std::string echo;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto character = static_cast<unsigned char>(text[i]);
     just_ended = false;
     if (character == 13 || character == 10) {
-      echo_text(echo);
-      echo.clear();
       end_row(m);
       continue;
     }
     put_character(m, character);
-    echo += static_cast<char>(character);
+    echo_character(character);
     if (m.cursor_column < columns) {
       ++m.cursor_column;
     } else if (i + 1 < text.size() || line_end) {
-      echo_text(echo);
-      echo.clear();
       end_row(m);
       just_ended = true;
     } else {
       m.line_full = true;
     }
   }
-  echo_text(echo);
   if (line_end && !just_ended) end_row(m);
   changed(m);
 }
@@ -286,8 +289,7 @@ void make_fit(const std::string& item) {
   screen_model& m = screen();
   const guard hold(m.lock);
   if (m.line_full) return;
-  if (m.cursor_column != 1 &&
-      m.cursor_column + static_cast<long>(item.size()) - 1 > columns) {
+  if (m.cursor_column != 1 && m.cursor_column + static_cast<long>(item.size()) - 1 > columns) {
     end_row(m);
     changed(m);
   }
@@ -331,6 +333,13 @@ std::string wait_for_key() {
 void set_sketch_screen() {
   end_if_window_closed();
   screen_model& m = screen();
+  // Everything the sketch screen needs is made first and then changed in
+  // one step: memory that runs out leaves the screen as it was. The old
+  // grid and page go after the lock is given back.
+  std::vector<screen_cell> cells(static_cast<std::size_t>(columns * sketch_rows),
+                                 screen_cell{' ', 0, 0});
+  // Switching the screen leaves the page in colour 0 until it is cleared.
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(page_width * page_height), 0);
   {
     const guard hold(m.lock);
     m.kind = screen_kind::sketch_screen;
@@ -340,10 +349,8 @@ void set_sketch_screen() {
     m.palette.fill(0);
     m.palette[0] = 0x000000;  // black
     m.palette[1] = 0xFFFFFF;  // white
-    m.cells.assign(static_cast<std::size_t>(columns * sketch_rows),
-                   screen_cell{' ', m.foreground, 0});
-    // Switching the screen leaves the page in colour 0 until it is cleared.
-    m.pixels.assign(static_cast<std::size_t>(page_width * page_height), 0);
+    m.cells.swap(cells);
+    m.pixels.swap(pixels);
     m.cursor_row = 1;
     m.cursor_column = 1;
     m.line_full = false;
@@ -445,9 +452,8 @@ void read_pixel_row(int y, int count, unsigned char* pixels) {
   const guard hold(m.lock);
   const bool readable = on_sketch(m) && m.read_page == 0 && y >= 0 && y < page_height;
   for (int x = 0; x < count; ++x) {
-    const int index = readable && x < page_width
-                          ? m.pixels[static_cast<std::size_t>(y * page_width + x)]
-                          : -1;
+    const int index =
+        readable && x < page_width ? m.pixels[static_cast<std::size_t>(y * page_width + x)] : -1;
     pixels[x] = static_cast<unsigned char>(index);
   }
 }
@@ -481,4 +487,3 @@ void screen_line(const std::string& text) {
   print_screen(text, false);
   print_screen("", true);
 }
-

@@ -86,8 +86,6 @@ void set_run_result_files(const input_refusal_values& values) { run_refusal_valu
 
 void remove_run_result_files() { (void)remove_stale_results(run_refusal_values()); }
 
-void remove_run_work_files() { (void)remove_work_files(run_refusal_values().work_files); }
-
 bool is_run_work_file(const std::string& name) {
   for (const std::string& work_file : run_refusal_values().work_files) {
     if (same_name_ignoring_case(work_file, name)) return true;

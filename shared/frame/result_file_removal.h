@@ -43,17 +43,13 @@ std::vector<std::string> remove_work_files(const std::vector<std::string>& names
 std::vector<std::string> remove_stale_results(const input_refusal_values& values);
 
 // The result files of the running program, handed over with its refusal
-// values when it first looks at its input file, so that a fatal end (out of
-// memory) removes them as a refusal does.
+// values when it first looks at its input file, so that a fatal end removes
+// stale ones of an earlier run as a refusal does.
 void set_run_result_files(const input_refusal_values& values);
 
 // Removes the running program's result, removed and work files
 // (remove_stale_results); none before they are known.
 void remove_run_result_files();
-
-// Removes the running program's work files alone (a window closed in the
-// middle of a run keeps what its results hold so far, but no work file).
-void remove_run_work_files();
 
 // Whether `name` is one of the running program's work files (matched
 // regardless of case): its faults are named "Arbeitsdatei".

@@ -13,11 +13,13 @@
 #include <limits>
 
 #include "arithmetic.h"
+#include "end_signals.h"
 #include "number_text.h"
 #include "program_folder.h"
 #include "regular_file_writing.h"
 #include "result_file_faults.h"
 #include "runtime_error.h"
+#include "written_files.h"
 
 namespace {
 
@@ -222,12 +224,30 @@ void close_file(int file_number) {
   open_file_entry& entry = file_table()[file_number];
   entry.faulted = false;  // a number whose open failed
   if (!entry.open) return;
-  if (entry.out != nullptr) std::fclose(entry.out);
+  std::FILE* const out = entry.out;
+  const std::string name = entry.name;
   entry = open_file_entry{};
+  if (out == nullptr) return;
+  // A write-back error of a network file system or a quota shows only at
+  // the close: the file is cut as by a failed write (no second screen for
+  // a file whose write already failed).
+  errno = 0;
+  if (close_written_file(out) != 0) {
+    const int cause = errno;
+    report_result_file_fault(name, file_error_code(cause, false),
+                             result_file_fault_cause_of(cause, false));
+  }
 }
 
 void close_all_files() {
   for (int n = lowest_file_number; n <= highest_file_number; ++n) close_file(n);
+}
+
+void close_all_files_for_removal() {
+  for (open_file_entry& entry : file_table()) {
+    if (entry.out != nullptr) std::fclose(entry.out);
+    entry = open_file_entry{};
+  }
 }
 
 bool file_is_open(int file_number) {
@@ -522,10 +542,17 @@ void rename_file(const std::string& from, const std::string& to) {
     return;
   }
   if (*source == target) return;  // the file already bears the name
-  errno = 0;
-  if (std::rename(source->c_str(), target.c_str()) != 0) {
-    raise_runtime_error(errno == ENOENT ? 53 : 70);
+  bool renamed = false;
+  int cause = 0;
+  {
+    // The new name is the run's from the rename on: recorded with it in one
+    // step for a signal.
+    const end_signals_held held;
+    errno = 0;
+    renamed = record_written_file(target) && std::rename(source->c_str(), target.c_str()) == 0;
+    cause = errno;
   }
+  if (!renamed) raise_runtime_error(cause == ENOENT ? 53 : 70);
 }
 
 int free_file_number() {

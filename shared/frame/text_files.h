@@ -10,8 +10,13 @@ enum class file_mode { reading, writing, binary };
 constexpr int result_channel = 9;
 
 void open_file(const std::string& name, file_mode mode, int file_number);
+// A file open for writing whose close fails is a result file with a fault,
+// as one whose write fails (result_file_faults.h).
 void close_file(int file_number);
 void close_all_files();
+// Closes every file without a look at the closes: for an end of the run
+// that removes everything it wrote.
+void close_all_files_for_removal();
 bool file_is_open(int file_number);
 
 // Writes one item: the text, an extra blank (a number item's trailing blank),

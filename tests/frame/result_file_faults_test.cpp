@@ -15,6 +15,7 @@
 #include "result_file_removal.h"
 #include "run_command.h"
 #include "screen_words.h"
+#include "written_files.h"
 
 namespace {
 
@@ -220,19 +221,38 @@ TEST_F(result_file_fault_screen, a_work_file_fault_is_named_so_and_once) {
   EXPECT_FALSE(result_file_has_fault("TQ-DLT.bkb"));
 }
 
-TEST_F(result_file_fault_screen, a_closed_window_takes_the_work_files_and_keeps_the_results) {
-  // Guards against the beam's work files staying in the folder after its
-  // window was closed between two passes.
-  write_bytes("ergebnis.003", "listing so far");
-  write_bytes("TQ-DLT.shw", "work");
-  write_bytes("tq-dlt.123", "222");
-  set_run_result_files(
-      {"kv_dlt.inp", "", {"ergebnis.001", "ergebnis.003"}, {}, {"TQ-DLT.shw", "tq-dlt.123"}});
-  remove_run_work_files();
-  EXPECT_TRUE(fs::exists("ergebnis.003"));
-  EXPECT_FALSE(fs::exists("TQ-DLT.shw"));
-  EXPECT_FALSE(fs::exists("tq-dlt.123"));
-  set_run_result_files(input_refusal_values{});
+TEST_F(result_file_faults, an_end_from_outside_removes_every_file_the_run_wrote_and_nothing_else) {
+  // Guards against a cut listing, picture or work file staying after a
+  // signal, a closed window or out of memory because one way of writing a
+  // file (an open for writing or binary access, a copy or join, a rename)
+  // left its name out of the record the removal reads.
+  write_bytes("kv_dlt.inp", "input");
+  write_bytes("kv-bp-2.jpg", "picture");
+  write_bytes("ergebnis.bmp", "an earlier run's sketch");
+  write_bytes("ERGEBNIS.001", "an earlier run's cover");
+  forget_written_files();
+  open_file("ergebnis.001", file_mode::writing, 9);  // the cover, in the case of the folder
+  write_line(9, "Deckblatt");
+  open_file("TQ-DLT.shw", file_mode::writing, 3);
+  write_line(3, "work");
+  open_file("bild.bmp", file_mode::binary, 4);
+  ::write_bytes(4, "BM", 2);
+  close_file(4);
+  close_file(3);
+  run_command("cmd /c copy kv-bp-2.jpg kv-bp.jpg");
+  run_command("cmd /c copy TQ-DLT.shw+kv_dlt.inp TQ-DLT.neu");
+  rename_file("TQ-DLT.neu", "ergebnis.003");
+  EXPECT_EQ(recorded_errors(), std::vector<int>{});
+  remove_written_files();
+  for (const char* gone :
+       {"ERGEBNIS.001", "TQ-DLT.shw", "bild.bmp", "kv-bp.jpg", "TQ-DLT.neu", "ergebnis.003"}) {
+    EXPECT_FALSE(fs::exists(gone)) << gone;
+  }
+  for (const char* kept : {"kv_dlt.inp", "kv-bp-2.jpg", "ergebnis.bmp"}) {
+    EXPECT_TRUE(fs::exists(kept)) << kept;
+  }
+  close_file(9);
+  forget_written_files();
 }
 
 TEST_F(result_file_fault_screen, a_fatal_end_shows_its_message_headless_and_removes_the_results) {

@@ -20,6 +20,7 @@
 #include "result_file_faults.h"
 #include "runtime_error.h"
 #include "text_files.h"
+#include "written_files.h"
 
 // In a death test's child, before a read that refuses its input: no key to
 // wait for, and the headless screen on standard error, where EXPECT_EXIT
@@ -75,6 +76,7 @@ class in_temporary_folder : public ::testing::Test {
     std::filesystem::current_path(folder_);
     recorded_errors().clear();
     forget_result_file_faults();
+    forget_written_files();
     install_error_handler(recording_handler);
   }
   void TearDown() override {

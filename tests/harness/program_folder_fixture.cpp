@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -103,11 +104,15 @@ program_run_result temporary_program_folder::run(const std::string& program,
     ::unsetenv("DISPLAY");
     // The program must ignore SIGXFSZ itself, not inherit it ignored.
     ::signal(SIGXFSZ, SIG_DFL);
-    if (file_size_limit_ >= 0) {
+    // Nor SIGPIPE: a closed reader of its output must not end it.
+    ::signal(SIGPIPE, SIG_DFL);
+    for (const auto& [resource, bytes] :
+         {std::pair{RLIMIT_FSIZE, file_size_limit_}, std::pair{RLIMIT_AS, address_space_limit_}}) {
+      if (bytes < 0) continue;
       rlimit limit{};
-      ::getrlimit(RLIMIT_FSIZE, &limit);
-      limit.rlim_cur = static_cast<rlim_t>(file_size_limit_);
-      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+      ::getrlimit(resource, &limit);
+      limit.rlim_cur = static_cast<rlim_t>(bytes);
+      if (::setrlimit(resource, &limit) != 0) ::_exit(127);
     }
     if (ordinary_user_ && ::geteuid() == 0) {
       constexpr gid_t nobody = 65534;
@@ -123,6 +128,10 @@ program_run_result temporary_program_folder::run(const std::string& program,
   ::close(in_pipe[0]);
   ::close(out_pipe[1]);
   ::close(err_pipe[1]);
+  if (output_reader_closed_) {
+    ::close(out_pipe[0]);
+    out_pipe[0] = -1;
+  }
   // Feed the input and close it: end of input counts as a key.
   ::signal(SIGPIPE, SIG_IGN);
   std::size_t written = 0;
@@ -135,7 +144,7 @@ program_run_result temporary_program_folder::run(const std::string& program,
 
   program_run_result result;
   std::vector<pollfd> fds = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
-  int open_streams = 2;
+  int open_streams = output_reader_closed_ ? 1 : 2;
   const int deadline_ms = timeout_seconds * 1000;
   int waited_ms = 0;
   char buffer[65536];
@@ -167,6 +176,7 @@ program_run_result temporary_program_folder::run(const std::string& program,
   int status = 0;
   ::waitpid(child, &status, 0);
   result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.end_signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return result;
 }
 

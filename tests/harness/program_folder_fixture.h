@@ -8,7 +8,8 @@
 #include <vector>
 
 struct program_run_result {
-  int exit_status = -1;
+  int exit_status = -1;  // -1 when a signal ended it
+  int end_signal = 0;    // the signal that ended it, 0 when it exited
   std::string standard_output;
   std::string standard_error;
 };
@@ -42,6 +43,14 @@ class temporary_program_folder {
   // nearly full disk or a user's limit would.
   void limit_file_size(long bytes) { file_size_limit_ = bytes; }
 
+  // Runs with a limit on the address space (prlimit --as, in bytes) from
+  // now on, so that memory runs out.
+  void limit_address_space(long bytes) { address_space_limit_ = bytes; }
+
+  // Runs with the reader of its standard output gone from the start (as
+  // `PROGRAM | true`): nothing it prints can be written.
+  void close_standard_output_reader(bool closed) { output_reader_closed_ = closed; }
+
   // Runs as an ordinary user from now on (uid and gid 65534 where the tests
   // run as root), so that a file without read permission cannot be read;
   // the folder is opened to every user for the program's result files.
@@ -54,7 +63,9 @@ class temporary_program_folder {
 
  private:
   std::filesystem::path folder_;
-  long file_size_limit_ = -1;  // none
+  long file_size_limit_ = -1;      // none
+  long address_space_limit_ = -1;  // none
+  bool output_reader_closed_ = false;
   bool ordinary_user_ = false;
 };
 

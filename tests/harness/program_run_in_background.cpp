@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,7 +25,8 @@ std::string slurp(const fs::path& file) {
 }  // namespace
 
 program_run_in_background::program_run_in_background(const temporary_program_folder& folder,
-                                                     const std::string& program, bool hold_input) {
+                                                     const std::string& program, bool hold_input,
+                                                     const std::vector<int>& ignored) {
   std::string pattern = (fs::temp_directory_path() / "kv_output_XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   output_folder_ = pattern;
@@ -44,6 +46,13 @@ program_run_in_background::program_run_in_background(const temporary_program_fol
     ::dup2(err_fd, 2);
     for (int fd : {in_pipe[0], in_pipe[1], out_fd, err_fd}) ::close(fd);
     ::unsetenv("DISPLAY");
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
+      ::signal(signal_number, SIG_DFL);
+    }
+    for (const int signal_number : ignored) ::signal(signal_number, SIG_IGN);
+    // No core file of a SIGQUIT in the program folder.
+    const rlimit no_core{0, 0};
+    ::setrlimit(RLIMIT_CORE, &no_core);
     if (::chdir("/") != 0) ::_exit(127);
     ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
@@ -83,6 +92,10 @@ bool program_run_in_background::wait_for_key_wait(int timeout_seconds) const {
   return false;
 }
 
+void program_run_in_background::send_signal(int signal_number) const {
+  if (child_ > 0) ::kill(child_, signal_number);
+}
+
 program_run_result program_run_in_background::finish(int timeout_seconds) {
   if (input_ >= 0) {
     ::close(input_);
@@ -101,6 +114,7 @@ program_run_result program_run_in_background::finish(int timeout_seconds) {
   }
   child_ = -1;
   result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.end_signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   result.standard_output = slurp(output_folder_ / "stdout");
   result.standard_error = slurp(output_folder_ / "stderr");
   return result;

@@ -25,6 +25,7 @@
 #include "program_folder_fixture.h"
 #include "screen_words.h"
 #include "small_disk.h"
+#include "whole_run.h"
 
 namespace {
 
@@ -36,23 +37,6 @@ const char* const suite_programs[] = {
     "frame_skeleton", "trapezoid_roof", "ground_slab", "staircase",     "girder",   "bearing",
     "retaining_wall", "corbel",         "canopy",      "contact_plate", "building",
 };
-
-using folder_files = std::map<std::string, std::string>;  // name -> bytes
-
-std::string slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The regular files of a program folder but the program itself.
-folder_files regular_files(const fs::path& folder, const std::string& program) {
-  folder_files files;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (name != program && entry.is_regular_file()) files[name] = slurp(entry.path());
-  }
-  return files;
-}
 
 // How often the screen names `name` as a result file with a fault.
 long times_named(const std::string& words, const std::string& name) {
@@ -73,29 +57,6 @@ long error_screens(const std::string& screen) {
   return count;
 }
 
-// The sample folder before a run and the results a run without faults
-// leaves in it.
-struct whole_run {
-  folder_files before;
-  folder_files results;
-};
-
-whole_run run_without_faults(const char* program) {
-  temporary_program_folder folder;
-  folder.add_program(program);
-  folder.add_all_sample_files();
-  whole_run whole;
-  whole.before = regular_files(folder.path(), program);
-  const program_run_result run = folder.run(program);
-  EXPECT_EQ(run.exit_status, 0) << program << "\n" << run.standard_output;
-  for (const auto& [name, bytes] : regular_files(folder.path(), program)) {
-    const auto earlier = whole.before.find(name);
-    if (earlier == whole.before.end() || earlier->second != bytes) whole.results[name] = bytes;
-  }
-  EXPECT_FALSE(whole.results.empty()) << program;
-  return whole;
-}
-
 // Each result whole or gone and named once, nothing else written, no input
 // fault, and the exit status that says which.
 void expect_whole_or_named(const fs::path& folder, const char* program, const whole_run& whole,
@@ -105,7 +66,7 @@ void expect_whole_or_named(const fs::path& folder, const char* program, const wh
   for (const auto& [name, bytes] : whole.results) {
     const long named = times_named(words, name);
     if (fs::is_regular_file(fs::symlink_status(folder / name))) {
-      EXPECT_EQ(slurp(folder / name) == bytes, true) << what << ": " << name << " left cut";
+      EXPECT_EQ(file_bytes(folder / name) == bytes, true) << what << ": " << name << " left cut";
       EXPECT_EQ(named, 0) << what << ": whole " << name << " named";
     } else {
       all_whole = false;

@@ -6,6 +6,7 @@ set -u
 program=$1
 work=${2:-/tmp}
 send_close=${3:-}
+program_folder=${4:-}
 for tool in Xvfb xdotool import; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed"
@@ -130,4 +131,31 @@ if [ -n "$send_close" ]; then
   await_end "after its window was closed"
   [ "$status" -eq 2 ] || { echo "FAIL: exit status $status after closing"; cat "$errors"; exit 1; }
   echo "closing the window ended the program with status 2"
+fi
+
+# Closing the window of a program held at its key pause with its listing
+# half written ends it with status 2 and takes every file it wrote: a cut
+# listing never stays under its name.
+if [ -n "$send_close" ] && [ -n "$program_folder" ]; then
+  run_folder=$(mktemp -d "$work/window_run_XXXXXX")
+  cp -r "$program_folder"/. "$run_folder"/
+  rm -f "$run_folder"/ergebnis.* "$run_folder"/kv_trepp.aus
+  "$run_folder/staircase" </dev/null >/dev/null 2>"$errors" &
+  program_pid=$!
+  window=""
+  for _ in $(seq 1 300); do
+    window=$(xdotool search --name '^Untitled$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && [ -f "$run_folder/ergebnis.003" ] && break
+    kill -0 "$program_pid" 2>/dev/null || { echo "FAIL: the staircase ended early"; cat "$errors"; exit 1; }
+    sleep 0.1
+  done
+  [ -n "$window" ] && [ -f "$run_folder/ergebnis.003" ] || { echo "FAIL: no window with a listing begun"; exit 1; }
+  sleep 1  # at its key pause
+  "$send_close" "$window"
+  await_end "after the staircase's window was closed"
+  [ "$status" -eq 2 ] || { echo "FAIL: exit status $status after closing the staircase"; cat "$errors"; exit 1; }
+  left=$(cd "$run_folder" && ls ergebnis.* kv_trepp.aus 2>/dev/null)
+  [ -z "$left" ] || { echo "FAIL: closing the window left $left"; exit 1; }
+  rm -rf "$run_folder"
+  echo "closing the staircase's window ended it with status 2 and no result left"
 fi
