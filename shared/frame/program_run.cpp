@@ -1,5 +1,6 @@
 #include "program_run.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -7,6 +8,7 @@
 #include "console_display.h"
 #include "console_screen.h"
 #include "file_size_signal.h"
+#include "folder_read_refusal.h"
 #include "key_input.h"
 #include "program_folder.h"
 #include "result_file_faults.h"
@@ -29,6 +31,18 @@ void out_of_memory() {
   std::free(memory_reserve);
   memory_reserve = nullptr;
   fatal_error("Critical Error #1", "Out of memory");
+}
+
+// A listing of the folder that fails is never taken for an empty folder:
+// memory running out ends the run as it does anywhere, any other cause
+// refuses it. The end's own removals list the folder again; a failure then
+// leaves them with what they found.
+void folder_listing_failed(int error) {
+  static bool ending = false;
+  if (ending) return;
+  ending = true;
+  if (error == ENOMEM) out_of_memory();
+  refuse_unreadable_folder(error);
 }
 
 // Every end of a run: a result file that could not be written whole does not
@@ -66,6 +80,7 @@ void window_closed() {
 void start_program(int /*argc*/, char** /*argv*/) {
   memory_reserve = std::malloc(memory_reserve_bytes);
   std::set_new_handler(out_of_memory);
+  set_folder_listing_failure_handler(folder_listing_failed);
   ignore_file_size_signal();
   if (!change_to_program_folder()) {
     fatal_error("Critical Error", "Programmordner nicht gefunden");
@@ -75,6 +90,9 @@ void start_program(int /*argc*/, char** /*argv*/) {
   // One run at a time per folder: side by side, two runs would write the
   // same result and work files.
   if (!lock_program_folder()) refuse_second_run();
+  // Before any file is looked for: a folder that cannot be listed would
+  // make every data file look missing.
+  check_folder_listing();
   clear_screen();
 }
 

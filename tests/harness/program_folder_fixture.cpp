@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -100,14 +101,28 @@ program_run_result temporary_program_folder::run(const std::string& program,
     for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) {
       ::close(fd);
     }
+    // The program starts with its three standard streams only, as from a
+    // shell: a descriptor of the test left open would count against a limit.
+    ::close_range(3, ~0U, 0);
     ::unsetenv("DISPLAY");
+    // The leak check at the end of a sanitizer build needs a descriptor of
+    // its own, which a limit of open files may leave none of.
+    if (open_file_limit_ >= 0) {
+      const char* const options = std::getenv("ASAN_OPTIONS");
+      ::setenv(
+          "ASAN_OPTIONS",
+          (options != nullptr ? std::string(options) + ":" : "").append("detect_leaks=0").c_str(),
+          1);
+    }
     // The program must ignore SIGXFSZ itself, not inherit it ignored.
     ::signal(SIGXFSZ, SIG_DFL);
-    if (file_size_limit_ >= 0) {
+    for (const auto& [resource, value] :
+         {std::pair{RLIMIT_FSIZE, file_size_limit_}, std::pair{RLIMIT_NOFILE, open_file_limit_}}) {
+      if (value < 0) continue;
       rlimit limit{};
-      ::getrlimit(RLIMIT_FSIZE, &limit);
-      limit.rlim_cur = static_cast<rlim_t>(file_size_limit_);
-      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+      ::getrlimit(resource, &limit);
+      limit.rlim_cur = static_cast<rlim_t>(value);
+      if (::setrlimit(resource, &limit) != 0) ::_exit(127);
     }
     if (ordinary_user_ && ::geteuid() == 0) {
       constexpr gid_t nobody = 65534;

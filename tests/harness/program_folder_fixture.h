@@ -42,6 +42,10 @@ class temporary_program_folder {
   // nearly full disk or a user's limit would.
   void limit_file_size(long bytes) { file_size_limit_ = bytes; }
 
+  // Runs with at most `count` open files (ulimit -n) from now on; the
+  // standard input, output and error take three of them.
+  void limit_open_files(long count) { open_file_limit_ = count; }
+
   // Runs as an ordinary user from now on (uid and gid 65534 where the tests
   // run as root), so that a file without read permission cannot be read;
   // the folder is opened to every user for the program's result files.
@@ -55,6 +59,7 @@ class temporary_program_folder {
  private:
   std::filesystem::path folder_;
   long file_size_limit_ = -1;  // none
+  long open_file_limit_ = -1;  // none
   bool ordinary_user_ = false;
 };
 

@@ -26,6 +26,9 @@ class program_run_in_background {
   // input: it waits for a key. False when it ended or the time ran out.
   bool wait_for_key_wait(int timeout_seconds) const;
 
+  // The process of the run, while it runs.
+  pid_t pid() const { return child_; }
+
   // Ends its input, waits for its end (killed after `timeout_seconds`) and
   // returns what it printed and its exit status.
   program_run_result finish(int timeout_seconds = 120);
