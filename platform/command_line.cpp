@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -50,11 +51,15 @@ command_outcome fail(copy_fault fault, const std::string& why) {
   return outcome;
 }
 
-// A source is read only as the regular file of its name: a link is not
-// followed (no file outside the folder comes into a copy), and a FIFO does
-// not wait for a writer.
-bool read_whole(const std::string& name, std::string& bytes) {
-  const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+enum class source_links { followed, not_followed };
+
+// A source is read only as a regular file; a FIFO does not wait for a
+// writer. An installed file may be a link and is read through it; the run's
+// own files, joined, are never read through a link (no file outside the
+// folder comes into a join).
+bool read_whole(const std::string& name, source_links links, std::string& bytes) {
+  const int no_follow = links == source_links::not_followed ? O_NOFOLLOW : 0;
+  const int fd = ::open(name.c_str(), O_RDONLY | no_follow | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat opened {};
   bool read_all = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
@@ -73,6 +78,17 @@ bool read_whole(const std::string& name, std::string& bytes) {
   return read_all;
 }
 
+// The entry of the folder that a source name means, of any type: the
+// exact-case name wins; none when no entry bears the name.
+std::optional<std::string> source_entry(const std::string& source) {
+  const std::vector<std::string> entries = find_entries_named(source);
+  for (const std::string& entry : entries) {
+    if (entry == source) return entry;
+  }
+  if (entries.empty()) return std::nullopt;
+  return entries.front();
+}
+
 // "copy A B" and "copy A+B+C D": the sources one after the other, byte for
 // byte, onto the destination.
 command_outcome copy_files(const std::string& source_list, const std::string& destination) {
@@ -83,18 +99,23 @@ command_outcome copy_files(const std::string& source_list, const std::string& de
   const std::string target = existing_destination ? *existing_destination : destination;
   std::string joined;
   std::vector<std::string> resolved;
-  for (const std::string& source : split_plus(source_list)) {
+  const std::vector<std::string> sources = split_plus(source_list);
+  const source_links links =
+      sources.size() == 1 ? source_links::followed : source_links::not_followed;
+  for (const std::string& source : sources) {
     if (!is_bare_file_name(source)) {
       return fail(copy_fault::refused, "Ungueltiger Dateiname - " + source);
     }
-    const auto existing = find_existing_file(source);
+    // Only a name with no entry is missing: a folder, a FIFO or a dangling
+    // link of that name is there and cannot be read.
+    const std::optional<std::string> entry = source_entry(source);
     command_outcome outcome;
-    if (!existing) {
+    if (!entry) {
       outcome = fail(copy_fault::source_missing, "Die Datei wurde nicht gefunden - " + source);
-    } else if (!read_whole(*existing, joined)) {
+    } else if (!read_whole(*entry, links, joined)) {
       outcome = fail(copy_fault::source_unreadable, "Lesefehler - " + source);
     } else {
-      resolved.push_back(*existing);
+      resolved.push_back(*entry);
       continue;
     }
     outcome.target = target;

@@ -1,7 +1,11 @@
 // The suite's command lines, done by our own file code: no shell is started.
 //   "cmd /c copy A B"        copies A onto B
 //   "cmd /c copy A+B+C D"    joins A, B and C into D, byte for byte
-// Anything else is refused with one line on standard error.
+// Anything else is refused with one line on standard error. A source is
+// missing only when no entry bears its name; one that is no regular file
+// cannot be read. The source of a copy (an installed picture) is read
+// through a link as a data file is; the parts of a join (the run's own
+// files) never are.
 #pragma once
 
 #include <string>
@@ -11,7 +15,7 @@
 enum class copy_fault {
   none,
   refused,             // not one of the suite's command lines, or a bad file name
-  source_missing,      // a source is not in the folder
+  source_missing,      // no entry of the folder bears a source's name
   source_unreadable,   // a source cannot be read
   target_not_created,  // the destination cannot be opened for writing
   target_cut,          // writing the destination failed; what was written is removed

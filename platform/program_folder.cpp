@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -38,20 +41,40 @@ bool matches(const std::string& pattern, std::size_t p, const std::string& name,
   return n == name.size();
 }
 
+folder_listing_failure_handler listing_failure_handler = nullptr;
+
+// A listing that fails is handed up: the caller would take what was read
+// so far for the whole folder.
+void listing_failed(int error) {
+  if (listing_failure_handler != nullptr) listing_failure_handler(error);
+}
+
+// Hands every entry of the current folder to `take`; a failure of the
+// listing goes to the handler, with what was read so far kept.
+template <typename Take>
+void list_folder(const Take& take) {
+  std::error_code ec;
+  try {
+    for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) take(*it);
+  } catch (const std::bad_alloc&) {
+    ec = std::make_error_code(std::errc::not_enough_memory);
+  }
+  if (ec) listing_failed(ec.value());
+}
+
 enum class links { followed, not_followed };
 
 // With links followed, a link to a regular file counts as one (reading);
 // not followed, a link is no file at all (deleting).
 std::vector<std::string> regular_files(links how) {
   std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+  list_folder([&](const fs::directory_entry& entry) {
     std::error_code type_ec;
     // Both tests use the type the folder listing gives, without a stat per entry.
     const bool regular =
-        (how == links::followed || !it->is_symlink(type_ec)) && it->is_regular_file(type_ec);
-    if (regular) names.push_back(it->path().filename().string());
-  }
+        (how == links::followed || !entry.is_symlink(type_ec)) && entry.is_regular_file(type_ec);
+    if (regular) names.push_back(entry.path().filename().string());
+  });
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -60,13 +83,19 @@ std::vector<std::string> regular_files(links how) {
 template <typename Test>
 std::vector<std::string> entries_where(const Test& wanted) {
   std::vector<std::string> found;
-  std::error_code ec;
-  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
-    std::string entry = it->path().filename().string();
-    if (wanted(entry)) found.push_back(std::move(entry));
-  }
+  list_folder([&](const fs::directory_entry& entry) {
+    std::string name = entry.path().filename().string();
+    if (wanted(name)) found.push_back(std::move(name));
+  });
   std::sort(found.begin(), found.end());
   return found;
+}
+
+// A note on standard error for a lock that cannot be taken: the run goes on
+// without it.
+void note_folder_unlocked(const char* why) {
+  std::fprintf(stderr, "%s: %s - ein zweiter Lauf im Programmordner wird nicht abgewiesen\n",
+               program_folder_lock_file, why);
 }
 
 }  // namespace
@@ -84,10 +113,32 @@ bool change_to_program_folder() {
 }
 
 bool lock_program_folder() {
-  // The descriptor stays open to the end of the process: it holds the lock.
-  static const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return true;
-  return ::flock(folder, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+  // Opened for writing: a network file system (NFS, CIFS) emulates flock by
+  // a byte-range lock, which needs it. The descriptor stays open to the end
+  // of the process: it holds the lock.
+  static const int lock_file = ::open(program_folder_lock_file,
+                                      O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (lock_file < 0) {
+    // A folder that takes no new file is refused by the write check; a lock
+    // file that is there but cannot be opened (another user's) is not.
+    struct stat entry {};
+    if (::lstat(program_folder_lock_file, &entry) == 0) {
+      note_folder_unlocked("kann nicht zum Schreiben geoeffnet werden");
+    }
+    return true;
+  }
+  if (::flock(lock_file, LOCK_EX | LOCK_NB) == 0) return true;
+  if (errno == EWOULDBLOCK) return false;
+  note_folder_unlocked("kann nicht gesperrt werden");
+  return true;
+}
+
+void set_folder_listing_failure_handler(folder_listing_failure_handler handler) {
+  listing_failure_handler = handler;
+}
+
+void check_folder_listing() {
+  list_folder([](const fs::directory_entry&) {});
 }
 
 bool same_name_ignoring_case(const std::string& a, const std::string& b) {

@@ -13,12 +13,31 @@ std::optional<std::string> program_file_folder();
 // Makes the folder of the running executable the current folder.
 bool change_to_program_folder();
 
-// Takes the lock of the current folder that keeps two runs from writing its
-// files at once: an advisory lock on the folder itself, held for as long as
+// The file whose lock keeps two runs from writing a folder's files at once.
+// It stays in the folder: it is no result, and nothing removes it.
+inline constexpr char program_folder_lock_file[] = ".kv-statik.lock";
+
+// Takes the lock of the current folder: flock(LOCK_EX | LOCK_NB) on
+// program_folder_lock_file, made when it is not there and opened for writing
+// (so that the lock holds on a network file system too), held for as long as
 // the process lives and released by the kernel when it ends, however it
-// ends. False when another process holds it; a folder that takes no lock
-// at all (a file system without locks) is taken as locked by this run.
+// ends. False when another process holds it. A folder that takes no new
+// file goes on without a lock (the write check refuses it); a lock file that
+// cannot be opened for writing, or a lock refused for any other reason, goes
+// on with a note on standard error.
 bool lock_program_folder();
+
+// What a listing of the current folder that fails hands up: its errno value
+// (ENOMEM when memory ran out, EACCES for a folder that may be entered but
+// not listed, EMFILE for too many open files). A listing that fails is never
+// taken for an empty folder: the handler ends the run; where it returns (a
+// listing made while the run ends), the caller gets what was read so far.
+using folder_listing_failure_handler = void (*)(int error);
+void set_folder_listing_failure_handler(folder_listing_failure_handler handler);
+
+// Lists the current folder once, so that one that cannot be listed is met
+// before any of its files is looked for.
+void check_folder_listing();
 
 // Two file names that differ at most in the case of ASCII letters.
 bool same_name_ignoring_case(const std::string& a, const std::string& b);

@@ -55,9 +55,12 @@ for program in $(cat scripts/sample_programs.txt); do
     # Every program rewrites the same result names: keep a copy of the
     # files this run wrote (cover, listing, sketch, picture, hand-over
     # files). The hand-over files also stay in the folder for the next program.
+    # The folder's lock file (.kv-statik.lock, made by the first run) is no
+    # result.
     rm -rf "${results:?}/$program"
     mkdir -p "$results/$program"
-    find "$run_folder" -maxdepth 1 -type f -newer "$marker" -exec cp -p {} "$results/$program/" \;
+    find "$run_folder" -maxdepth 1 -type f -newer "$marker" ! -name .kv-statik.lock \
+      -exec cp -p {} "$results/$program/" \;
     if [ -f "$results/$program/ergebnis.003" ]; then
       echo "=== $program listing: $(pwd)/$results/$program/ergebnis.003"
     else

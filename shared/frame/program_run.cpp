@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "console_screen.h"
 #include "end_signals.h"
 #include "file_size_signal.h"
+#include "folder_read_refusal.h"
 #include "key_input.h"
 #include "program_folder.h"
 #include "result_file_faults.h"
@@ -91,6 +93,18 @@ __attribute__((constructor(101))) void hold_memory_reserve() {
   if (!memory_reserve_held) end_out_of_memory_at_once();
 }
 
+// A listing of the folder that fails is never taken for an empty folder:
+// memory running out ends the run as it does anywhere, any other cause
+// refuses it. The end's own removals list the folder again; a failure then
+// leaves them with what they found.
+void folder_listing_failed(int error) {
+  static bool ending = false;
+  if (ending) return;
+  ending = true;
+  if (error == ENOMEM) out_of_memory();
+  refuse_unreadable_folder(error);
+}
+
 // Every end of a run, once its results are settled: whatever stays is
 // whole, so a signal from now on takes nothing with it.
 [[noreturn]] void leave(int status) {
@@ -150,6 +164,7 @@ void window_closed() { leave_without_results(); }
 }  // namespace
 
 void start_program(int /*argc*/, char** /*argv*/) {
+  set_folder_listing_failure_handler(folder_listing_failed);
   ignore_file_size_signal();
   handle_end_signals();
   if (!change_to_program_folder()) {
@@ -160,6 +175,9 @@ void start_program(int /*argc*/, char** /*argv*/) {
   // One run at a time per folder: side by side, two runs would write the
   // same result and work files.
   if (!lock_program_folder()) refuse_second_run();
+  // Before any file is looked for: a folder that cannot be listed would
+  // make every data file look missing.
+  check_folder_listing();
   clear_screen();
 }
 

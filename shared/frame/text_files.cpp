@@ -14,6 +14,7 @@
 
 #include "arithmetic.h"
 #include "end_signals.h"
+#include "folder_read_refusal.h"
 #include "number_text.h"
 #include "program_folder.h"
 #include "regular_file_writing.h"
@@ -175,6 +176,9 @@ void open_file(const std::string& name, file_mode mode, int file_number) {
     }
     std::ifstream in(*existing, std::ios::binary);
     if (!in) {
+      // A file that is there and only wants a free descriptor is no fault
+      // of the file: named once, never an error screen per read.
+      if (descriptors_exhausted(errno)) refuse_unreadable_file(*existing, errno);
       raise_runtime_error(file_error_code(errno, true));
       return;
     }

@@ -215,11 +215,13 @@ inline std::vector<std::optional<std::string>> result_file_bytes(
   return bytes;
 }
 
-// The names of the files in the folder.
+// The names of the files in the folder but the lock file, which the first
+// run of a folder makes and every later run keeps (no result of any run).
 inline std::set<std::string> file_names(const temporary_program_folder& folder) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-    names.insert(entry.path().filename().string());
+    const std::string name = entry.path().filename().string();
+    if (name != ".kv-statik.lock") names.insert(name);
   }
   return names;
 }

@@ -101,17 +101,30 @@ program_run_result temporary_program_folder::run(const std::string& program,
     for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) {
       ::close(fd);
     }
+    // The program starts with its three standard streams only, as from a
+    // shell: a descriptor of the test left open would count against a limit.
+    ::close_range(3, ~0U, 0);
     ::unsetenv("DISPLAY");
+    // The leak check at the end of a sanitizer build needs a descriptor of
+    // its own, which a limit of open files may leave none of.
+    if (open_file_limit_ >= 0) {
+      const char* const options = std::getenv("ASAN_OPTIONS");
+      ::setenv(
+          "ASAN_OPTIONS",
+          (options != nullptr ? std::string(options) + ":" : "").append("detect_leaks=0").c_str(),
+          1);
+    }
     // The program must ignore SIGXFSZ itself, not inherit it ignored.
     ::signal(SIGXFSZ, SIG_DFL);
     // Nor SIGPIPE: a closed reader of its output must not end it.
     ::signal(SIGPIPE, SIG_DFL);
-    for (const auto& [resource, bytes] :
-         {std::pair{RLIMIT_FSIZE, file_size_limit_}, std::pair{RLIMIT_AS, address_space_limit_}}) {
-      if (bytes < 0) continue;
+    for (const auto& [resource, value] :
+         {std::pair{RLIMIT_FSIZE, file_size_limit_}, std::pair{RLIMIT_AS, address_space_limit_},
+          std::pair{RLIMIT_NOFILE, open_file_limit_}}) {
+      if (value < 0) continue;
       rlimit limit{};
       ::getrlimit(resource, &limit);
-      limit.rlim_cur = static_cast<rlim_t>(bytes);
+      limit.rlim_cur = static_cast<rlim_t>(value);
       if (::setrlimit(resource, &limit) != 0) ::_exit(127);
     }
     if (ordinary_user_ && ::geteuid() == 0) {

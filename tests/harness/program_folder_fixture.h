@@ -51,6 +51,10 @@ class temporary_program_folder {
   // `PROGRAM | true`): nothing it prints can be written.
   void close_standard_output_reader(bool closed) { output_reader_closed_ = closed; }
 
+  // Runs with at most `count` open files (ulimit -n) from now on; the
+  // standard input, output and error take three of them.
+  void limit_open_files(long count) { open_file_limit_ = count; }
+
   // Runs as an ordinary user from now on (uid and gid 65534 where the tests
   // run as root), so that a file without read permission cannot be read;
   // the folder is opened to every user for the program's result files.
@@ -65,6 +69,7 @@ class temporary_program_folder {
   std::filesystem::path folder_;
   long file_size_limit_ = -1;      // none
   long address_space_limit_ = -1;  // none
+  long open_file_limit_ = -1;      // none
   bool output_reader_closed_ = false;
   bool ordinary_user_ = false;
 };

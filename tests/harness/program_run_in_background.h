@@ -32,6 +32,9 @@ class program_run_in_background {
   // Sends it a signal.
   void send_signal(int signal_number) const;
 
+  // The process of the run, while it runs.
+  pid_t pid() const { return child_; }
+
   // Ends its input, waits for its end (killed after `timeout_seconds`) and
   // returns what it printed and its exit status.
   program_run_result finish(int timeout_seconds = 120);

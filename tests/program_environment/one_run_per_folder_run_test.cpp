@@ -1,10 +1,13 @@
 // Two runs in one program folder at once: the second is refused at once,
 // reading, writing and removing nothing, so that the first run's results
 // stay whole; side-by-side cases need a folder each.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,6 +71,46 @@ TEST(one_run_per_folder, a_second_program_started_beside_a_waiting_run_is_refuse
   EXPECT_EQ(folder.read_file("ergebnis.003"), single_run_listing("retaining_wall"));
   // The lock ends with its run: the next run in the folder designs.
   EXPECT_EQ(folder.run("ground_slab", "", 120).exit_status, 0);
+}
+
+std::string slurp(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What the kernel shows of the descriptor of `file` that the process holds
+// (/proc/PID/fdinfo: its position, flags and locks); empty when it holds none.
+std::string descriptor_info(pid_t process, const fs::path& file) {
+  const fs::path proc = "/proc/" + std::to_string(process);
+  for (const fs::directory_entry& fd : fs::directory_iterator(proc / "fd")) {
+    std::error_code ec;
+    if (fs::read_symlink(fd.path(), ec) == file) {
+      return slurp(proc / "fdinfo" / fd.path().filename());
+    }
+  }
+  return "";
+}
+
+// Guards against a folder lock that a network file system never grants
+// (its flock is a byte-range lock, which needs a descriptor open for
+// writing): the run holds its lock on the lock file, opened for writing, and
+// the file stays after the run.
+TEST(one_run_per_folder, a_run_holds_its_lock_on_the_lock_file_opened_for_writing) {
+  temporary_program_folder folder;
+  folder.add_program("retaining_wall");
+  folder.add_all_sample_files();
+  program_run_in_background run(folder, "retaining_wall", true);
+  ASSERT_TRUE(run.wait_for_key_wait(60)) << "the wall never waited for a key";
+  const std::string info = descriptor_info(run.pid(), folder.path() / ".kv-statik.lock");
+  ASSERT_FALSE(info.empty()) << "the run holds no descriptor of .kv-statik.lock";
+  // "flags:\t0100002": octal, the access mode in its lowest bits.
+  const std::size_t flags = info.find("flags:");
+  ASSERT_NE(flags, std::string::npos) << info;
+  EXPECT_EQ(std::stol(info.substr(flags + 6), nullptr, 8) & O_ACCMODE, O_RDWR) << info;
+  EXPECT_NE(info.find("FLOCK"), std::string::npos) << info;
+  EXPECT_NE(info.find("WRITE"), std::string::npos) << info;
+  EXPECT_EQ(run.finish().exit_status, 0);
+  EXPECT_TRUE(folder.has_file(".kv-statik.lock"));
 }
 
 // Guards against runs started side by side mixing their listings and work

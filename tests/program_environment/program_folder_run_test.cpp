@@ -149,22 +149,64 @@ TEST(program_folder_runs, a_price_line_that_is_no_number_is_refused_on_its_line)
   EXPECT_TRUE(shows(run, "Eingabe-Fehler in preise.dat")) << run.standard_output;
 }
 
+// A run as the ordinary user in the folder set to `mode`, which is opened
+// to every user again after the run.
+program_run_result run_in_folder_of_mode(sample_folder& sample, fs::perms mode) {
+  sample.folder.run_as_ordinary_user();
+  fs::permissions(sample.folder.path(), mode);
+  const program_run_result run = sample.run();
+  fs::permissions(sample.folder.path(), fs::perms::all);
+  return run;
+}
+
 // Guards against a folder the user cannot write giving dozens of error
 // screens and no result.
 TEST(program_folder_runs, a_folder_that_cannot_be_written_is_refused_by_name) {
   for (const suite_program& program : suite_programs) {
     sample_folder sample(program.name);
-    sample.folder.run_as_ordinary_user();
-    fs::permissions(sample.folder.path(), fs::perms::owner_all | fs::perms::group_read |
-                                              fs::perms::group_exec | fs::perms::others_read |
-                                              fs::perms::others_exec);
-    const program_run_result run = sample.run();
-    fs::permissions(sample.folder.path(), fs::perms::all);
+    const program_run_result run = run_in_folder_of_mode(
+        sample, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                    fs::perms::others_read | fs::perms::others_exec);
     expect_refused_naming(sample, run,
                           "In den Programmordner " + sample.folder.path().string() +
                               " kann nicht geschrieben werden.",
                           program.name);
   }
+}
+
+// Guards against a folder the user may enter but not list (mode 711) read
+// as an empty one: every data file "fehlt", no stale result removed, though
+// the exact names could still be opened. Refused at the start, naming the
+// folder and the cause.
+TEST(program_folder_runs, a_folder_that_cannot_be_listed_is_refused_before_any_data_file) {
+  // Entered but not listed by the user the run becomes: as root, the
+  // ordinary user (others' bits); else the owner.
+  const fs::perms enter_only =
+      ::geteuid() == 0 ? fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec
+                       : fs::perms::owner_write | fs::perms::owner_exec;
+  for (const suite_program& program : suite_programs) {
+    sample_folder sample(program.name);
+    const program_run_result run = run_in_folder_of_mode(sample, enter_only);
+    expect_refused_naming(sample, run,
+                          "Der Programmordner " + sample.folder.path().string() +
+                              " kann nicht gelesen werden: es besteht keine Leseberechtigung.",
+                          program.name);
+    EXPECT_FALSE(shows(run, "fehlt")) << program.name << "\n" << run.standard_output;
+  }
+}
+
+// Guards against a listing that fails for want of a free descriptor (the
+// folder lock holds one) reading as an empty folder: 216 error screens, then
+// "fehlt" for a file that is there.
+TEST(program_folder_runs, a_folder_listing_without_a_free_descriptor_is_refused_by_its_cause) {
+  sample_folder sample("ground_slab");
+  sample.folder.limit_open_files(4);
+  const program_run_result run = sample.run();
+  expect_refused_naming(sample, run,
+                        "Der Programmordner " + sample.folder.path().string() +
+                            " kann nicht gelesen werden: es sind zu viele Dateien geoeffnet.",
+                        "ground_slab");
+  EXPECT_FALSE(shows(run, "fehlt")) << run.standard_output;
 }
 
 std::size_t count_of(const std::string& text, const std::string& part) {

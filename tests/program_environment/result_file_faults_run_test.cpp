@@ -10,6 +10,7 @@
 // "Whole" is judged against a run of the same folder without the fault (the
 // digits of the listings are checked by each program's own tests).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -149,6 +150,74 @@ TEST(picture_copy_run, a_missing_source_picture_is_named_and_ends_with_1) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / p.picture))) << p.program;
     EXPECT_TRUE(folder.has_file("ergebnis.003")) << p.program;
     EXPECT_EQ(words.find("Eingabedaten"), std::string::npos) << p.program;
+  }
+}
+
+enum class source_kind { missing, folder, fifo, dangling_link, unreadable_file, link_to_picture };
+
+TEST(picture_copy_run, a_source_picture_is_read_like_a_data_file) {
+  // Guards against a folder, FIFO or dangling link under the source's name
+  // called missing, and a picture installed as a link called unreadable:
+  // only a name with no entry is missing, and a link is read through. The
+  // sample ground slab copies kv-bp-2.jpg onto kv-bopla.jpg.
+  struct source_case {
+    const char* what;
+    source_kind kind;
+    const char* says;  // after "die Quelldatei kv-bp-2.jpg"; none: copied
+  };
+  const source_case cases[] = {
+      {"missing", source_kind::missing, "fehlt im Programmordner."},
+      {"folder", source_kind::folder, "kann nicht gelesen werden."},
+      {"FIFO", source_kind::fifo, "kann nicht gelesen werden."},
+      {"dangling link", source_kind::dangling_link, "kann nicht gelesen werden."},
+      {"file without read permission", source_kind::unreadable_file, "kann nicht gelesen werden."},
+      {"link to a readable picture", source_kind::link_to_picture, nullptr},
+  };
+  for (const source_case& c : cases) {
+    temporary_program_folder folder;
+    folder.add_program("ground_slab");
+    folder.add_all_sample_files();
+    folder.run_as_ordinary_user();
+    const fs::path source = folder.path() / "kv-bp-2.jpg";
+    if (c.kind != source_kind::unreadable_file) fs::remove(source);
+    switch (c.kind) {
+      case source_kind::missing:
+        break;
+      case source_kind::folder:
+        fs::create_directory(source);
+        break;
+      case source_kind::fifo:
+        ASSERT_EQ(::mkfifo(source.c_str(), 0644), 0);
+        break;
+      case source_kind::dangling_link:
+        fs::create_symlink("nowhere.jpg", source);
+        break;
+      case source_kind::unreadable_file:
+        fs::permissions(source, fs::perms::none);
+        break;
+      case source_kind::link_to_picture:
+        fs::create_directory(folder.path() / "bilder");
+        folder.write_file("bilder/kv-bp-2.jpg", read_sample_file("kv-bp-2.jpg"));
+        fs::create_symlink("bilder/kv-bp-2.jpg", source);
+        break;
+    }
+    const program_run_result run = folder.run("ground_slab");
+    const std::string words = screen_words(run.standard_output);
+    EXPECT_TRUE(folder.has_file("ergebnis.003")) << c.what;
+    if (c.says == nullptr) {
+      EXPECT_EQ(run.exit_status, 0) << c.what << "\n" << run.standard_output;
+      EXPECT_EQ(folder.read_file("kv-bopla.jpg"), read_sample_file("kv-bp-2.jpg")) << c.what;
+      continue;
+    }
+    EXPECT_EQ(run.exit_status, 1) << c.what << "\n" << run.standard_output;
+    EXPECT_NE(words.find("Die Ergebnisdatei kv-bopla.jpg konnte nicht angelegt werden: die "
+                         "Quelldatei kv-bp-2.jpg " +
+                         std::string(c.says)),
+              std::string::npos)
+        << c.what << "\n"
+        << run.standard_output;
+    EXPECT_EQ(error_screens(run.standard_output), 1) << c.what;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / "kv-bopla.jpg"))) << c.what;
   }
 }
 
