@@ -19,18 +19,18 @@ std::vector<missing_data_file>& missing_files() {
   return files;
 }
 
-}  // namespace
-
-void note_missing_data_file(const std::string& name, const std::string& message) {
-  if (data_file_noted_missing(name)) return;
-  missing_files().push_back({name, message, runtime_errors().last_label_number});
-}
-
-bool data_file_noted_missing(const std::string& name) {
+bool noted_missing(const std::string& name) {
   for (const missing_data_file& file : missing_files()) {
     if (same_name_ignoring_case(file.name, name)) return true;
   }
   return false;
+}
+
+}  // namespace
+
+void note_missing_data_file(const std::string& name, const std::string& message) {
+  if (noted_missing(name)) return;
+  missing_files().push_back({name, message, runtime_errors().last_label_number});
 }
 
 std::vector<std::string> missing_data_file_notes() {

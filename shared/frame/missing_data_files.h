@@ -19,8 +19,6 @@ inline constexpr int missing_data_file_error = 53;
 // dropped. Shows nothing.
 void note_missing_data_file(const std::string& name, const std::string& message);
 
-bool data_file_noted_missing(const std::string& name);
-
 // The messages of the files noted, in the order they were noted, each
 // behind "Hinweis: ", for the refusal screen.
 std::vector<std::string> missing_data_file_notes();

@@ -43,15 +43,7 @@ const std::string project_missing =
 
 const char* const cover_and_listing[] = {"ergebnis.001", "ergebnis.003"};
 
-std::size_t occurrences(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-    ++count;
-  }
-  return count;
-}
-
-std::size_t error_screens(const program_run_result& run) {
+int error_screens(const program_run_result& run) {
   return occurrences(run.standard_output, "ACHTUNG ! Fehler");
 }
 
@@ -105,7 +97,7 @@ TEST(missing_data_file_runs, a_missing_price_file_is_named_once_and_priced_at_ze
     const program_run_result without = run_in_sample(
         missing, program, [](temporary_program_folder& f) { remove_file(f, "preise.dat"); });
     EXPECT_EQ(without.exit_status, 1) << program.name;
-    EXPECT_EQ(error_screens(without), 1U) << program.name << "\n" << without.standard_output;
+    EXPECT_EQ(error_screens(without), 1) << program.name << "\n" << without.standard_output;
     EXPECT_TRUE(shows(without, "ACHTUNG ! Fehler 53")) << program.name;
     EXPECT_TRUE(shows(without, prices_missing)) << program.name << "\n" << without.standard_output;
 
@@ -128,7 +120,7 @@ TEST(missing_data_file_runs, a_missing_project_file_is_named_once_and_shows_the_
     const program_run_result without = run_in_sample(
         missing, program, [](temporary_program_folder& f) { remove_file(f, "projekt.dat"); });
     EXPECT_EQ(without.exit_status, 1) << program.name;
-    EXPECT_EQ(error_screens(without), 1U) << program.name << "\n" << without.standard_output;
+    EXPECT_EQ(error_screens(without), 1) << program.name << "\n" << without.standard_output;
     EXPECT_TRUE(shows(without, project_missing)) << program.name << "\n" << without.standard_output;
 
     temporary_program_folder standard_line;
@@ -156,18 +148,18 @@ TEST(missing_data_file_runs, a_folder_with_only_the_program_and_its_input_is_ref
     folder.add_sample_file(program.input);
     const program_run_result run = folder.run(program.name);
     EXPECT_EQ(run.exit_status, 2) << program.name;
-    EXPECT_EQ(error_screens(run), 0U) << program.name << "\n" << run.standard_output;
+    EXPECT_EQ(error_screens(run), 0) << program.name << "\n" << run.standard_output;
     const std::string words = screen_words(run.standard_output);
     EXPECT_TRUE(words_in_order(run.standard_output,
                                {"Die Materialdatei material.dat fehlt im Programmordner.",
                                 "Hinweis: Die Projektdatei projekt.dat fehlt im Programmordner:"}))
         << program.name;
-    EXPECT_EQ(occurrences(words, "projekt.dat"), 1U) << program.name << "\n" << words;
+    EXPECT_EQ(occurrences(words, "projekt.dat"), 1) << program.name << "\n" << words;
     if (program.prices) {
       EXPECT_TRUE(shows(run, "Hinweis: " + prices_missing)) << program.name << "\n" << words;
-      EXPECT_EQ(occurrences(words, "preise.dat"), 1U) << program.name << "\n" << words;
+      EXPECT_EQ(occurrences(words, "preise.dat"), 1) << program.name << "\n" << words;
     } else {
-      EXPECT_EQ(occurrences(words, "preise.dat"), 0U) << program.name << "\n" << words;
+      EXPECT_EQ(occurrences(words, "preise.dat"), 0) << program.name << "\n" << words;
     }
   }
 }
