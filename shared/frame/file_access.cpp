@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "missing_data_files.h"
 #include "program_folder.h"
 #include "refusal_texts.h"
 
@@ -34,6 +35,12 @@ file_access data_file_access(const std::string& name) {
   if (entries.empty()) return file_access::missing;
   if (entries.size() > 1) return file_access::doubled;
   return readable_regular_file(entries.front()) ? file_access::readable : file_access::unreadable;
+}
+
+file_access optional_data_file_access(const std::string& name, const std::string& missing_message) {
+  const file_access access = data_file_access(name);
+  if (access == file_access::missing) note_missing_data_file(name, missing_message);
+  return access;
 }
 
 std::string unreadable_file_message(const std::string& name) {

@@ -23,6 +23,12 @@ std::string unreadable_file_message(const std::string& name);
 // entfernen oder umbenennen", else the unreadable message.
 std::string unusable_file_message(const std::string& name);
 
+// The same for a data file the run goes on without ("projekt.dat",
+// "preise.dat"): a missing one is noted with `missing_message`, which names
+// it and what the run does without it, to be named once for the whole run
+// (missing_data_files.h).
+file_access optional_data_file_access(const std::string& name, const std::string& missing_message);
+
 // Gathers the message for a data file the program can do without
 // ("projekt.dat", "preise.dat") that is there but cannot be used; true when
 // it can be read.

@@ -6,6 +6,7 @@
 
 #include "console_screen.h"
 #include "file_access.h"
+#include "missing_data_files.h"
 #include "program_folder.h"
 #include "program_run.h"
 #include "refusal_texts.h"
@@ -129,6 +130,9 @@ namespace {
       shown.push_back(kept_result_file_message(kept));
     }
   }
+  // A data file the run would have gone on without is named here, once: a
+  // refused run shows no error screen for it.
+  for (const std::string& note : missing_data_file_notes()) shown.push_back(note);
 
   const std::vector<std::vector<std::string>> pages = refusal_screen_pages(shown);
   for (std::size_t page = 0; page + 1 < pages.size(); ++page) {

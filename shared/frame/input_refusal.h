@@ -30,14 +30,14 @@ struct input_refusal_values {
 // (result_file_removal.h), then shows the screen
 //     A C H T U N G !  Eingabe-Fehler in <file>
 // with the messages, each broken at its blanks into screen lines (the head
-// line too). Every
-// message is shown: as many as fit a screen, then "Weiter durch beliebige
-// Taste ..." and a key, then the next screen; the last screen ends with the
-// closing line. A stale result file (a file, or a link to one) that cannot
-// be removed is named after the messages (kept_result_file_message). After its key the program ends
-// early (exit status 2). The
-// first form names the program's input file, the second another file
-// ("material.dat").
+// line too). Every message is shown: as many as fit a screen, then "Weiter
+// durch beliebige Taste ..." and a key, then the next screen; the last
+// screen ends with the closing line. A stale result file (a file, or a link
+// to one) that cannot be removed is named after the messages
+// (kept_result_file_message), and after it each missing data file the run
+// would have gone on without, as a note (missing_data_files.h). After its
+// key the program ends early (exit status 2). The first form names the
+// program's input file, the second another file ("material.dat").
 [[noreturn]] void refuse_input(const input_refusal_values& values,
                                const std::vector<std::string>& messages);
 [[noreturn]] void refuse_input(const input_refusal_values& values, const std::string& file_name,

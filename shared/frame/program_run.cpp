@@ -15,6 +15,7 @@
 #include "file_size_signal.h"
 #include "folder_read_refusal.h"
 #include "key_input.h"
+#include "missing_data_files.h"
 #include "program_folder.h"
 #include "result_file_faults.h"
 #include "result_file_removal.h"
@@ -182,6 +183,9 @@ void start_program(int /*argc*/, char** /*argv*/) {
 }
 
 void close_program() {
+  // A run that designs names each missing data file once, at its end: no
+  // refusal can follow that screen any more.
+  report_missing_data_files();
   close_all_files();  // a close that fails is a fault of its file, with its screen
   remove_faulted_result_files();
   const bool error_shown = runtime_errors().reported_count > 0 || !faulted_result_files().empty();

@@ -11,9 +11,10 @@
 // the error handler: each program does that itself as its next step.
 void start_program(int argc, char** argv);
 
-// Normal end: all files closed, the window closes without a prompt.
-// Exit status 0, or 1 when error screens were shown (a close that fails
-// shows one).
+// Normal end: the screen of each missing data file the run went on without
+// (missing_data_files.h), all files closed, the window closes without a
+// prompt. Exit status 0, or 1 when error screens were shown (a close that
+// fails shows one).
 [[noreturn]] void close_program();
 
 // Early end: all files closed, "Press any key to continue" on the bottom

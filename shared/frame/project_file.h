@@ -28,9 +28,10 @@ inline constexpr char project_file_name[] = "projekt.dat";
 
 // Sets blank_pad, reads "projekt.dat" on file number 2 (which must be
 // free) into `header` through `lines.line_buffer`, closes file number 2.
-// A missing file leaves every value formed from the line buffer as it was.
-// A file that is there but cannot be read (no read permission, a folder of
-// its name) is not opened: `header` stays as it was.
+// A missing file is not opened but noted, to be named once for the run
+// (missing_data_files.h): every value is formed from the line buffer as it
+// is. A file that is there but cannot be read (no read permission, a folder
+// of its name) is not opened: `header` stays as it was.
 void read_project_file(project_header& header, frame_line_texts& lines);
 
 // The same at the start of a run, where such a file is a fault gathered

@@ -88,11 +88,7 @@ bool report_result_file_fault(const std::string& name, int code, result_file_fau
   if (result_file_has_fault(name)) return false;
   faulted_files().push_back({name, {code, cause}});
   if (named_by_stop(name)) return true;
-  runtime_error_state& state = runtime_errors();
-  const std::vector<std::string> previous = state.fault_lines;
-  state.fault_lines = result_file_fault_lines(name, cause, source);
-  raise_runtime_error(code);
-  state.fault_lines = previous;
+  raise_runtime_error(code, result_file_fault_lines(name, cause, source));
   return true;
 }
 

@@ -81,6 +81,14 @@ void raise_runtime_error(int code) {
   state.error_code = 0;
 }
 
+void raise_runtime_error(int code, const std::vector<std::string>& fault_lines) {
+  runtime_error_state& state = runtime_errors();
+  const std::vector<std::string> previous = state.fault_lines;
+  state.fault_lines = fault_lines;
+  raise_runtime_error(code);
+  state.fault_lines = previous;
+}
+
 void install_error_handler() { install_error_handler(report_runtime_error); }
 
 void install_error_handler(runtime_error_handler handler) { runtime_errors().handler = handler; }

@@ -26,6 +26,11 @@ runtime_error_state& runtime_errors();
 // Called by a failing operation with its error number, once, at its end.
 void raise_runtime_error(int code);
 
+// The same for a fault that is no input fault (a result file's write, a
+// missing data file): `fault_lines` name the file and the cause on the error
+// screen in place of the request to check the input.
+void raise_runtime_error(int code, const std::vector<std::string>& fault_lines);
+
 // Installs `report_runtime_error` as the handler in force.
 void install_error_handler();
 void install_error_handler(runtime_error_handler handler);

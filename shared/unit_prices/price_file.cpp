@@ -33,13 +33,20 @@ void gather_if_empty(const std::string& file_name, labelled_number& typed, input
                           " "});
 }
 
+// What a run without the file prints: every price is formed from numbers
+// of 0.
+constexpr char missing_price_file_message[] =
+    "Die Preisdatei preise.dat fehlt im Programmordner: die Preise werden mit 0.00 ausgegeben.";
+
 }  // namespace
 
 void read_price_file(price_numbers& numbers, std::string& title) {
   numbers = {};
   title.clear();
-  const file_access access = data_file_access(price_file_name);
-  if (access != file_access::readable && access != file_access::missing) return;
+  if (optional_data_file_access(price_file_name, missing_price_file_message) !=
+      file_access::readable) {
+    return;
+  }
   open_file(price_file_name, file_mode::reading, price_file_number);
   std::string skipped;
   line_input(price_file_number, skipped);
@@ -55,7 +62,11 @@ void read_price_file(price_numbers& numbers, std::string& title) {
 }
 
 void gather_price_file_faults(input_faults& faults) {
-  if (!gather_optional_file_fault(price_file_name, faults)) return;
+  if (optional_data_file_access(price_file_name, missing_price_file_message) ==
+          file_access::missing ||
+      !gather_optional_file_fault(price_file_name, faults)) {
+    return;
+  }
   open_file(price_file_name, file_mode::reading, price_file_number);
   const std::string file_name = open_file_name(price_file_number);
   std::string skipped;

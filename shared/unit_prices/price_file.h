@@ -23,9 +23,10 @@ inline constexpr int price_file_number = 2;
 inline constexpr char price_file_name[] = "preise.dat";
 
 // Reads the whole file in order, from its first line to its last, and
-// closes it. Every read that fails (no file, past the end) is reported by
-// the read itself and leaves its number at 0 and the title empty. A file
-// that is there but cannot be read is not opened: every number 0.
+// closes it. Every read that fails (past the end) is reported by the read
+// itself and leaves its number at 0 and the title empty. A missing file is
+// noted, to be named once for the run (missing_data_files.h); neither it nor
+// a file that is there but cannot be read is opened: every number 0.
 void read_price_file(price_numbers& numbers, std::string& title);
 
 // The faults of a price file that is there, for the program to refuse with
@@ -35,6 +36,6 @@ void read_price_file(price_numbers& numbers, std::string& title);
 // a file that ends before its last number, and a factor, price or
 // surcharged price below 0 (price_value_checks.h). A price of 0.00 from a
 // wrong line, or a negative one, would pass unseen into a cost estimate. A
-// missing file is no fault here: the run goes on with its error screens and
-// prices of 0.
+// missing file is no fault here: it is noted as read_price_file notes it,
+// and the run goes on with prices of 0.
 void gather_price_file_faults(input_faults& faults);

@@ -27,8 +27,8 @@ struct unit_prices {
 // Reads "preise.dat" on file number 2 (which must be free), picks the grade
 // surcharges by the standard and the grade keys of `materials`, and sets
 // every field of `prices`. Prints nothing; file number 2 is closed again.
-// A missing or short file is reported read by read through the run-time
-// error router; numbers not read count as 0.
+// A missing file is named once for the run (price_file.h); numbers not
+// read count as 0.
 void load_unit_prices(const material_selection& materials, unit_prices& prices);
 
 // The same at the start of a run: the faults of a price file that is there

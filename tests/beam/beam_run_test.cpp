@@ -252,13 +252,16 @@ TEST_F(beam_run, the_sample_program_folder_runs_to_its_end) {
 }
 
 TEST_F(beam_run, a_missing_price_file_prices_everything_at_0) {
-  // 1 + 199 error screens (the opening and every read), an empty title,
-  // every cost 0.00, every share 0 but the fixed 100 of the beam as entered.
+  // One error screen naming the file (not one for the opening and one for
+  // each of the 199 reads), an empty title, every cost 0.00, every share 0
+  // but the fixed 100 of the beam as entered.
   write_input(t_beam());
   std::filesystem::remove(folder_.path() / "preise.dat");
   const program_run_result run = folder_.run("beam");
   EXPECT_EQ(run.exit_status, 1);
-  EXPECT_EQ(occurrences(run.standard_output, "ACHTUNG ! Fehler"), 200);
+  EXPECT_EQ(occurrences(run.standard_output, "ACHTUNG ! Fehler"), 1);
+  EXPECT_NE(run.standard_output.find("Die Preisdatei preise.dat fehlt"), std::string::npos)
+      << run.standard_output;
   const listing_parts parts = parts_of(folder_.read_file("ergebnis.003"));
   EXPECT_EQ(parts.prices, (std::vector<std::string>{
                               " ",

@@ -510,14 +510,15 @@ TEST_F(canopy_listing_run, a_fresh_folder_has_no_picture_to_delete) {
 }
 
 TEST_F(canopy_listing_run, without_a_price_file_the_prices_are_zero) {
-  // One screen for the open and one for each of the 199 reads, before the
-  // listing (step 0); the quantities are listed as usual, both prices are
-  // 0.00 in their fields ("######.##" and "    ####.##").
+  // One screen naming the file, at the end of the run with the step of its
+  // read (0), not one for the open and one for each of the 199 reads; the
+  // quantities are listed as usual, both prices are 0.00 in their fields
+  // ("######.##" and "    ####.##").
   remove_file("preise.dat");
   folder_.add_sample_file("kv_vorda.inp");
   const program_run_result result = folder_.run("canopy");
   EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 200);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler "), 1);
   EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler  53  in  0 !"), 1);
   const std::vector<std::string> body = listing_body();
   ASSERT_GE(body.size(), 2u);

@@ -10,6 +10,7 @@
 
 #include "input_file_head.h"
 #include "material_file.h"
+#include "missing_data_files.h"
 #include "report_test_support.h"
 
 namespace {
@@ -141,16 +142,21 @@ TEST_F(project_file_test, lines_after_line_fifteen_are_not_read) {
   EXPECT_EQ(lines.line_buffer, "7");
 }
 
-// Without "projekt.dat": 53 for the open, 52 for each of the 15 reads; every
-// field is formed from the line buffer as the material file left it.
+// Without "projekt.dat" every field is formed from the line buffer as the
+// material file left it, and the file is noted to be named once at the end
+// of the run: no screen at the read (there were 16, one per statement).
 TEST_F(project_file_test, missing_file_forms_every_field_from_the_carried_line) {
   project_header h;
   frame_line_texts lines;
   lines.line_buffer = "DIN 1045-1";  // line 3 of the material file
   read_project_file(h, lines);
-  ASSERT_EQ(recorded_errors().size(), 16u);
-  EXPECT_EQ(recorded_errors().front(), 53);
-  EXPECT_EQ(count_of(52), 15);
+  read_project_file(h, lines);  // the beam reads it again in each pass: noted once
+  EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_EQ(missing_data_file_notes(),
+            (std::vector<std::string>{"Hinweis: Die Projektdatei projekt.dat fehlt im "
+                                      "Programmordner: Deckblatt und Fusszeilen zeigen die "
+                                      "Normzeile aus material.dat."}));
+  EXPECT_EQ(lines.line_buffer, "DIN 1045-1");
   EXPECT_EQ(lines.blank_pad, pad);
   const std::string centred = blanks(28) + "DIN 1045-1" + blanks(27);
   EXPECT_EQ(h.project_line_1, centred);
@@ -162,7 +168,8 @@ TEST_F(project_file_test, missing_file_forms_every_field_from_the_carried_line) 
   EXPECT_EQ(h.project_line_7, centred);
 }
 
-// With an empty line buffer the fields are blanks: 65, 62 and 20 of them.
+// With an empty line buffer (the roof's missing material file) the fields
+// are blanks: 65, 62 and 20 of them, and the note says so.
 TEST_F(project_file_test, missing_file_after_an_empty_buffer_gives_blank_fields) {
   project_header h;
   frame_line_texts lines;
@@ -171,6 +178,10 @@ TEST_F(project_file_test, missing_file_after_an_empty_buffer_gives_blank_fields)
   EXPECT_EQ(h.project_line_4, blanks(62));
   EXPECT_EQ(h.order_number, blanks(20));
   EXPECT_EQ(h.project_line_7, blanks(65));
+  EXPECT_EQ(missing_data_file_notes(),
+            (std::vector<std::string>{"Hinweis: Die Projektdatei projekt.dat fehlt im "
+                                      "Programmordner: Deckblatt und Fusszeilen bleiben ohne "
+                                      "Projektangaben."}));
 }
 
 // Nine lines: values 1 to 4 are read; the six reads from line 10 on run past

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "console_display.h"
+#include "missing_data_files.h"
 #include "program_folder_fixture.h"
 #include "result_file_faults.h"
 #include "runtime_error.h"
@@ -77,6 +78,7 @@ class in_temporary_folder : public ::testing::Test {
     recorded_errors().clear();
     forget_result_file_faults();
     forget_written_files();
+    forget_missing_data_files();
     install_error_handler(recording_handler);
   }
   void TearDown() override {

@@ -1918,14 +1918,19 @@ TEST_F(retaining_wall_run, first_run_in_the_sample_folder_shows_no_error_screen)
 }
 
 TEST_F(retaining_wall_run, without_a_price_file_every_price_is_zero) {
-  // The open of "preise.dat" (53) and each of its 199 line reads (52): 200
-  // error screens; the quantities stay, the title is empty.
+  // One error screen (53) naming the file, not one per read of it; the
+  // quantities stay, the title is empty.
   use_standard(standard::din_1045_88);
   write_input({});
   std::filesystem::remove(folder_.path() / "preise.dat");
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 200);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1);
+  EXPECT_NE(screen_words(result.standard_output)
+                .find("Die Preisdatei preise.dat fehlt im Programmordner: die Preise werden mit "
+                      "0.00 ausgegeben."),
+            std::string::npos)
+      << result.standard_output;
   const std::vector<std::string> lines = read_lines("ergebnis.003");
   const auto heading = std::find(lines.begin(), lines.end(), "RICHTPREIS ORTBETON Preisdatenbank ");
   ASSERT_NE(heading, lines.end());

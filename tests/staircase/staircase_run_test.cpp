@@ -897,16 +897,16 @@ TEST_F(staircase_run, a_corbel_length_typed_without_height_is_designed_as_typed)
   }
 }
 
-TEST_F(staircase_run, without_price_file_every_read_is_reported_and_the_prices_are_0) {
-  // Error 53 for the open and 52 for each of the 199 reads: 200 screens.
-  // The percentages of a 0 in-situ total print 0, without a screen of
-  // their own.
+TEST_F(staircase_run, without_price_file_one_screen_names_it_and_the_prices_are_0) {
+  // One screen (error 53) naming the file, not one for each of the 199
+  // reads. The percentages of a 0 in-situ total print 0, without a screen
+  // of their own.
   use_standard(false);
   write_input(sample_input);
   std::filesystem::remove(folder_.path() / "preise.dat");
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 200);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1);
   const std::string listing = folder_.read_file("ergebnis.003");
   EXPECT_NE(listing.find("\r\nRICHTPREIS ORTBETON Preisdatenbank \r\n"), std::string::npos);
   EXPECT_NE(
@@ -918,9 +918,10 @@ TEST_F(staircase_run, without_price_file_every_read_is_reported_and_the_prices_a
   EXPECT_TRUE(folder_.has_file("kv_trepp.aus"));
 }
 
-TEST_F(staircase_run, without_material_file_refused_without_project_file_each_read_is_reported) {
+TEST_F(staircase_run, without_material_file_refused_without_project_file_one_screen_names_it) {
   // No material file: refused before any read of it, the old results
-  // removed. No project file: 16 screens, the open and the 15 reads.
+  // removed. No project file: one screen naming it, not one for the open
+  // and one for each of the 15 reads.
   use_standard(false);
   write_input(sample_input);
   leave_stale_results();
@@ -938,7 +939,9 @@ TEST_F(staircase_run, without_material_file_refused_without_project_file_each_re
   std::filesystem::remove(folder_.path() / "projekt.dat");
   const program_run_result result = run();
   EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 16);
+  EXPECT_EQ(occurrences(result.standard_output, "ACHTUNG ! Fehler"), 1);
+  EXPECT_NE(result.standard_output.find("Die Projektdatei projekt.dat fehlt"), std::string::npos)
+      << result.standard_output;
   EXPECT_TRUE(folder_.has_file("kv_trepp.aus"));
 }
 

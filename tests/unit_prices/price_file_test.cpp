@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input_faults.h"
+#include "missing_data_files.h"
 #include "price_test_support.h"
 
 using price_file = in_temporary_folder;
@@ -73,16 +74,20 @@ TEST_F(price_file, numbered_fixture_puts_value_k_on_the_line_of_pk) {
   EXPECT_TRUE(recorded_errors().empty());
 }
 
-TEST_F(price_file, missing_file_reports_the_opening_and_every_read) {
+TEST_F(price_file, missing_file_is_noted_once_and_read_as_zeros) {
+  // Guards against a screen for the opening and one for each of the 199
+  // reads of the unopened file number, none naming the file.
   price_numbers p;
   p.fill(7);
   std::string title = "alt";
+  input_faults faults;
+  gather_price_file_faults(faults);  // the look at the start of a run
   read_price_file(p, title);
-  // Opening: 53 "file not found"; then each of the 199 line reads of the
-  // unopened file number: 52.
-  std::vector<int> expected(1, 53);
-  expected.insert(expected.end(), 199, 52);
-  EXPECT_EQ(recorded_errors(), expected);
+  EXPECT_TRUE(faults.found.empty());
+  EXPECT_TRUE(recorded_errors().empty());
+  EXPECT_EQ(missing_data_file_notes(),
+            (std::vector<std::string>{"Hinweis: Die Preisdatei preise.dat fehlt im "
+                                      "Programmordner: die Preise werden mit 0.00 ausgegeben."}));
   EXPECT_EQ(p, price_numbers{});
   EXPECT_EQ(title, "");
   EXPECT_FALSE(file_is_open(price_file_number));

@@ -280,7 +280,7 @@ TEST_F(in_temporary_folder, worked_example_of_the_in_situ_prices) {
   EXPECT_TRUE(recorded_errors().empty());
 }
 
-TEST_F(in_temporary_folder, missing_file_gives_error_screens_and_zero_prices) {
+TEST_F(in_temporary_folder, missing_file_gives_zero_prices) {
   unit_prices prices;
   // Values of an earlier load must not survive into this one.
   prices.price_db_title = "alt";
@@ -290,11 +290,8 @@ TEST_F(in_temporary_folder, missing_file_gives_error_screens_and_zero_prices) {
   m.concrete_class_c = 30;
   m.timber_key = 207;
   load_unit_prices(m, prices);
-  // 1 screen for the opening (53), 1 for each of the 199 reads (52).
-  ASSERT_EQ(recorded_errors().size(), 200u);
-  EXPECT_EQ(recorded_errors().front(), 53);
-  EXPECT_EQ(std::vector<int>(recorded_errors().begin() + 1, recorded_errors().end()),
-            std::vector<int>(199, 52));
+  // No screen here: the missing file is named once for the run (price_file_test).
+  EXPECT_TRUE(recorded_errors().empty());
   expect_same_prices(prices, unit_prices{});
   EXPECT_FALSE(file_is_open(price_file_number));
 }
