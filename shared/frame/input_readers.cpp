@@ -93,7 +93,14 @@ void read_value_after_label(int file_number, input_faults& faults, labelled_numb
 
 // Names a byte 26 that cuts the file short after line `last_line_read`:
 // one on a later line, or one that text follows.
-bool gather_end_mark_after(int file_number, int last_line_read, input_faults& faults);
+bool gather_end_mark_after(int file_number, int last_line_read, input_faults& faults) {
+  int mark_line = 0;
+  std::string text_before;
+  if (!end_mark_cut(file_number, mark_line, text_before)) return false;
+  if (mark_line <= last_line_read && !end_mark_hides_text(file_number)) return false;
+  faults.found.push_back(end_of_file_fault(file_number, mark_line, ""));
+  return true;
+}
 
 }  // namespace
 
@@ -102,12 +109,13 @@ input_fault end_of_file_fault(int file_number, int line_number, const std::strin
   int mark_line = 0;
   std::string text_before;
   if (end_mark_cut(file_number, mark_line, text_before)) {
-    return {
-        file_name, mark_line, "", end_mark_reason(text_before), ": ", input_fault_kind::end_mark};
+    input_fault mark{file_name, mark_line, "", end_mark_reason(text_before)};
+    mark.kind = input_fault_kind::end_mark;
+    return mark;
   }
-  return {file_name, line_number,
-          label,     missing_line_reason(line_number),
-          " ",       input_fault_kind::missing_line};
+  input_fault missing{file_name, line_number, label, missing_line_reason(line_number), " "};
+  missing.kind = input_fault_kind::missing_line;
+  return missing;
 }
 
 bool gather_end_mark_after_lines_read(int file_number, input_faults& faults) {
@@ -191,15 +199,6 @@ labelled_text read_labelled_text_line(int file_number, input_faults& faults) {
 }
 
 namespace {
-
-bool gather_end_mark_after(int file_number, int last_line_read, input_faults& faults) {
-  int mark_line = 0;
-  std::string text_before;
-  if (!end_mark_cut(file_number, mark_line, text_before)) return false;
-  if (mark_line <= last_line_read && !end_mark_hides_text(file_number)) return false;
-  faults.found.push_back(end_of_file_fault(file_number, mark_line, ""));
-  return true;
-}
 
 void read_text_after_label(int file_number, input_faults& faults, std::string& label,
                            int& line_number, std::string& target, bool& clean) {
