@@ -1,6 +1,7 @@
 #include "beam_input.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "beam_arithmetic.h"
@@ -8,6 +9,7 @@
 #include "input_file_head.h"
 #include "input_readers.h"
 #include "text_files.h"
+#include "value_line_check.h"
 
 namespace {
 
@@ -52,26 +54,55 @@ void read_span(beam_program& program, int i) {
 // spans the file holds are still checked, so that one refusal names every
 // faulty line: each span in full (its ten label and value lines), at most
 // as many as the largest count. Nothing after them is judged (nor the lines
-// of a span the file ends in), so neither a long file nor empty lines at its
-// end add messages.
+// of a span the file ends in, but a byte 26 that cuts it), so neither a long
+// file nor empty lines at its end add messages.
 void check_spans_after_the_count(input_faults& faults) {
   for (int i = 1; i <= max_beam_spans; ++i) {
     input_faults span;
     for (int k = 0; k < values_per_span; ++k) read_labelled_number(input_file_number, span);
-    if (!span.ended_files.empty()) return;
-    faults.found.insert(faults.found.end(), span.found.begin(), span.found.end());
+    if (span.ended_files.empty()) {
+      add_faults(faults, span);
+      continue;
+    }
+    for (const input_fault& fault : span.found) {
+      if (fault.kind == input_fault_kind::end_mark) faults.found.push_back(fault);
+    }
+    // A block the file ends in after its first value is a line short: a
+    // shifted file has lost a line, not gained one (shifted_lines.h).
+    if (!span.number_lines.empty()) {
+      faults.ended_files.insert(faults.ended_files.end(), span.ended_files.begin(),
+                                span.ended_files.end());
+    }
+    return;
   }
 }
 
 // The spans after the counted ones are not read: lowering the count is how
 // a user drops spans. Whole span blocks after them, up to the largest count,
 // are passed over; any other line with text after the last whole block is a
-// line too many.
+// line too many. A block that a byte 26 cuts short is named at the byte.
 void pass_over_spans_not_counted(int spans, input_faults& faults) {
   for (int i = spans + 1; i <= max_beam_spans; ++i) {
-    if (!pass_over_lines(input_file_number, lines_per_span)) break;
+    if (pass_over_lines(input_file_number, lines_per_span)) continue;
+    if (gather_end_mark_after_lines_read(input_file_number, faults)) return;
+    break;
   }
   gather_lines_not_read(input_file_number, faults);
+}
+
+// A file that ends inside the counted spans names the count that asks for
+// them: "Zeile 64 fehlt: die Datei endet nach Zeile 63, Zeile 7 verlangt 3
+// Felder". `first` is the first fault of the spans' reading.
+void name_the_count_at_an_early_end(const labelled_number& count, int spans, std::size_t first,
+                                    input_faults& faults) {
+  const std::string demand = "Zeile " + std::to_string(count.line_number) + " verlangt " +
+                             std::to_string(spans) + (spans == 1 ? " Feld" : " Felder");
+  for (std::size_t i = first; i < faults.found.size(); ++i) {
+    input_fault& fault = faults.found[i];
+    if (fault.kind == input_fault_kind::missing_line) {
+      fault.message = missing_line_reason(fault.line_number, demand);
+    }
+  }
 }
 
 }  // namespace
@@ -95,7 +126,9 @@ void read_beam_input(beam_program& program) {
   // A faulty count line reads 0: no span is read, and the fault is refused
   // with the others.
   const int spans = valid_span_count(model);
+  const std::size_t first_span_fault = program.faults.found.size();
   for (int i = 1; i <= spans; ++i) read_span(program, i);
+  name_the_count_at_an_early_end(typed.spans, spans, first_span_fault, program.faults);
   if (spans == 0) {
     check_spans_after_the_count(program.faults);
   } else {

@@ -14,7 +14,8 @@ inline constexpr char beam_input_name[] = "kv_dlt.inp";
 // number from 1 to 10, or a count line that is not one number, reads no
 // span (the input is refused): the spans that the file holds in full after
 // it (20 lines each from line 24, at most 10) are checked as label and value
-// lines, and no line after them. Faulty lines are gathered into
+// lines, and no line after them. A file that ends inside the counted spans
+// names the count line that asks for them. Faulty lines are gathered into
 // program.faults.
 void read_beam_input(beam_program& program);
 

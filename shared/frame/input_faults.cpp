@@ -23,3 +23,9 @@ bool file_has_ended(const input_faults& faults, const std::string& file_name) {
   return std::find(faults.ended_files.begin(), faults.ended_files.end(), file_name) !=
          faults.ended_files.end();
 }
+
+void add_faults(input_faults& to, const input_faults& from) {
+  to.found.insert(to.found.end(), from.found.begin(), from.found.end());
+  to.ended_files.insert(to.ended_files.end(), from.ended_files.begin(), from.ended_files.end());
+  to.number_lines.insert(to.number_lines.end(), from.number_lines.begin(), from.number_lines.end());
+}

@@ -38,6 +38,21 @@ next_line look_at_next_line(int file_number, input_faults& faults, const std::st
   return next_line::past_the_end;
 }
 
+// A value line that takes a number, with what the lines next to it hold,
+// for the naming of a shifted file. Called when the value line has been
+// read: the next line is the one after it.
+void note_number_line(int file_number, const labelled_number& read, const std::string& line,
+                      input_faults& faults) {
+  std::string below;
+  int below_number = 0;
+  const bool number_below =
+      peek_next_line(file_number, below, below_number) == next_line_state::line &&
+      line_holds_a_number(below);
+  faults.number_lines.push_back({open_file_name(file_number), read.line_number, line,
+                                 line_holds_a_number(line), line_holds_a_number(read.label),
+                                 number_below});
+}
+
 // A label line, then the value line after it, into `read`.
 void read_value_after_label(int file_number, input_faults& faults, labelled_number& read) {
   read.read_cleanly = false;
@@ -53,24 +68,38 @@ void read_value_after_label(int file_number, input_faults& faults, labelled_numb
     case next_line::there:
       break;
   }
+  const std::string file_name = open_file_name(file_number);
   const value_line_result checked = check_value_line(line);
   read.read_cleanly = checked.accepted;
   read.left_empty = checked.accepted && is_blank_line(line);
   if (!checked.accepted) {
-    add_line_fault(faults, open_file_name(file_number), read.line_number, read.label,
-                   checked.reason);
+    faults.found.push_back({file_name, read.line_number, read.label, checked.reason, ": ",
+                            input_fault_kind::line_content});
   } else if (read.left_empty) {
     // The value typed on the label line: 0 would design without it.
     const std::string label_number = number_ending_label(read.label);
     if (!label_number.empty()) {
-      faults.found.push_back({open_file_name(file_number), read.line_number, read.label,
-                              empty_value_line_reason(read.line_number, label_number), " "});
+      faults.found.push_back({file_name, read.line_number, read.label,
+                              empty_value_line_reason(read.line_number, label_number), " ",
+                              input_fault_kind::line_content});
       read.read_cleanly = false;
     }
   }
   std::string taken;
   line_input(file_number, taken);
+  note_number_line(file_number, read, line, faults);
   read.value = checked.value;
+}
+
+// Names a byte 26 that cuts the file short after line `last_line_read`:
+// one on a later line, or one that text follows.
+bool gather_end_mark_after(int file_number, int last_line_read, input_faults& faults) {
+  int mark_line = 0;
+  std::string text_before;
+  if (!end_mark_cut(file_number, mark_line, text_before)) return false;
+  if (mark_line <= last_line_read && !end_mark_hides_text(file_number)) return false;
+  faults.found.push_back(end_of_file_fault(file_number, mark_line, ""));
+  return true;
 }
 
 }  // namespace
@@ -80,9 +109,22 @@ input_fault end_of_file_fault(int file_number, int line_number, const std::strin
   int mark_line = 0;
   std::string text_before;
   if (end_mark_cut(file_number, mark_line, text_before)) {
-    return {file_name, mark_line, "", end_mark_reason(text_before)};
+    input_fault mark{file_name, mark_line, "", end_mark_reason(text_before)};
+    mark.kind = input_fault_kind::end_mark;
+    return mark;
   }
-  return {file_name, line_number, label, missing_line_reason(line_number), " "};
+  input_fault missing{file_name, line_number, label, missing_line_reason(line_number), " "};
+  missing.kind = input_fault_kind::missing_line;
+  return missing;
+}
+
+bool gather_end_mark_after_lines_read(int file_number, input_faults& faults) {
+  std::string next;
+  int next_line_number = 0;
+  if (peek_next_line(file_number, next, next_line_number) == next_line_state::not_readable) {
+    return false;
+  }
+  return gather_end_mark_after(file_number, next_line_number - 1, faults);
 }
 
 void gather_lines_not_read(int file_number, input_faults& faults, lines_not_read_reason reason) {
@@ -90,15 +132,16 @@ void gather_lines_not_read(int file_number, input_faults& faults, lines_not_read
   if (file_name.empty() || file_has_ended(faults, file_name)) return;
   std::string text;
   int line_number = 0;
-  if (peek_next_line(file_number, text, line_number) != next_line_state::line) return;
+  if (peek_next_line(file_number, text, line_number) == next_line_state::not_readable) return;
   const int last_line_read = line_number - 1;
-  do {
+  while (peek_next_line(file_number, text, line_number) == next_line_state::line) {
     if (!is_blank_line(text)) {
       add_line_fault(faults, file_name, line_number, "", reason(last_line_read, text));
-      return;
+      break;
     }
     line_input(file_number, text);
-  } while (peek_next_line(file_number, text, line_number) == next_line_state::line);
+  }
+  gather_end_mark_after(file_number, last_line_read, faults);
 }
 
 bool pass_over_lines(int file_number, int count) {
@@ -174,7 +217,8 @@ void read_text_after_label(int file_number, input_faults& faults, std::string& l
         clean = true;
         break;
       }
-      add_line_fault(faults, open_file_name(file_number), line_number, label, reason);
+      faults.found.push_back({open_file_name(file_number), line_number, label, reason, ": ",
+                              input_fault_kind::line_content});
       line_input(file_number, line);  // the faulty line passed over whole
       target.clear();
       return;

@@ -7,7 +7,10 @@
 //   is a fault; the line is passed over and reads 0 or an empty text;
 // - an empty value line below a label line that ends in a number (the value
 //   typed on the label line) is a fault; it reads 0;
-// - a file cut short by a byte 26 is named on the line of that byte.
+// - a file cut short by a byte 26 is named on the line of that byte;
+// - every value line read as a number is noted with what the lines next to
+//   it hold, so that a file shifted by a line can be named once, at its
+//   shift (shifted_lines.h).
 // The faults are gathered, not refused: the program refuses them all at once
 // (refuse_input_if_faulty, input_refusal.h) when it has read its input file, so that the
 // user sees every faulty line of a run on one screen.
@@ -57,9 +60,15 @@ using lines_not_read_reason = std::string (*)(int last_line_read, const std::str
 // after it that holds more than blanks is a fault ("die Datei geht weiter"):
 // a line inserted shifts every later value, and a value typed past the end
 // would be left out without a word. Empty lines and a byte 26 at the end are
-// none. Nothing is judged after a file that has ended early.
+// none; a byte 26 that cuts the file short after the last line read (on a
+// later line, or with text after it) is named on its own line. Nothing is
+// judged after a file that has ended early.
 void gather_lines_not_read(int file_number, input_faults& faults,
                            lines_not_read_reason reason = line_not_read_reason);
+
+// Names, as gather_lines_not_read does, a byte 26 that cuts the file short
+// after the lines read so far; true when there is one.
+bool gather_end_mark_after_lines_read(int file_number, input_faults& faults);
 
 // Passes over the next `count` lines when the file holds them all (a block
 // that the program does not read); false, and nothing read, when it does

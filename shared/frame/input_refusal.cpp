@@ -12,6 +12,7 @@
 #include "refusal_texts.h"
 #include "result_file_removal.h"
 #include "runtime_error.h"
+#include "shifted_lines.h"
 #include "text_files.h"
 
 namespace {
@@ -189,8 +190,9 @@ void refuse_input(const input_refusal_values& values, const std::vector<std::str
 
 void refuse_input_if_faulty(const input_refusal_values& values, const input_faults& faults) {
   if (faults.found.empty()) return;
-  const std::vector<std::string> files = fault_files(values, faults);
-  refuse_input(values, listed_names(files), ordered_fault_messages(values, faults, files));
+  const input_faults shown = named_once_at_shifts(faults);
+  const std::vector<std::string> files = fault_files(values, shown);
+  refuse_input(values, listed_names(files), ordered_fault_messages(values, shown, files));
 }
 
 void refuse_result_writing_if_faulty(const input_refusal_values& values, const input_faults& faults,

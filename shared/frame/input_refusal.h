@@ -44,11 +44,12 @@ struct input_refusal_values {
                                const std::vector<std::string>& messages);
 
 // Refuses the run when a fault has been gathered; returns when there is
-// none. The input file's faults (its name matched in any case, shown as
-// `values` names it) come first, then those of the other files in the order
-// they were first met; within a file, whole-file messages first, then the
-// lines in line order. Where two or more files have faults each message
-// begins with its file's name.
+// none. A file shifted by a line is named once, at its shift
+// (shifted_lines.h). The input file's faults (its name matched in any case,
+// shown as `values` names it) come first, then those of the other files in
+// the order they were first met; within a file, whole-file messages first,
+// then the lines in line order. Where two or more files have faults each
+// message begins with its file's name.
 void refuse_input_if_faulty(const input_refusal_values& values, const input_faults& faults);
 
 // Refuses a run whose results cannot be written (result_file_writability.h)

@@ -35,6 +35,7 @@ struct open_file_entry {
   // Whether the reading stops at a byte 26 that stands after text on its
   // line or before more of the file (end_mark_cut).
   bool cut_at_end_mark = false;
+  bool text_after_end_mark = false;  // more than blanks and line ends after it
   std::size_t position = 0;
   // The number of the line at `counted_to`, carried forward as reads go on,
   // so that a checked read need not count from the file's start.
@@ -105,15 +106,21 @@ void consume_line_end(open_file_entry& entry) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether more than blanks, line ends and end marks follow the byte 26 at
+// `stop`.
+bool text_follows(const std::string& bytes, std::size_t stop) {
+  return bytes.find_first_not_of(std::string(" \r\n") + end_of_file_byte, stop) !=
+         std::string::npos;
+}
+
 // Whether the byte 26 at `stop` cuts the file short: it follows text on its
-// line, or more than blanks, line ends and end marks follow it. The old
-// editors' mark after the last line end is the file's end.
+// line, or text follows it. The old editors' mark after the last line end
+// is the file's end.
 bool ends_inside_the_file(const std::string& bytes, std::size_t stop) {
   std::size_t before = stop;
   while (before > 0 && bytes[before - 1] == ' ') --before;
   if (before > 0 && !is_line_end(bytes[before - 1])) return true;
-  return bytes.find_first_not_of(std::string(" \r\n") + end_of_file_byte, stop) !=
-         std::string::npos;
+  return text_follows(bytes, stop);
 }
 
 // The line ends from `from` to before `to`, each counted once as
@@ -186,12 +193,14 @@ void open_file(const std::string& name, file_mode mode, int file_number) {
     // Byte 26 ends the file wherever it stands.
     const std::size_t stop = bytes.find(end_of_file_byte);
     const bool cut = stop != std::string::npos && ends_inside_the_file(bytes, stop);
+    const bool text_after = stop != std::string::npos && text_follows(bytes, stop);
     if (stop != std::string::npos) bytes.resize(stop);
     entry = open_file_entry{};
     entry.open = true;
     entry.mode = mode;
     entry.bytes = std::move(bytes);
     entry.cut_at_end_mark = cut;
+    entry.text_after_end_mark = text_after;
     entry.name = *existing;
     return;
   }
@@ -493,6 +502,12 @@ bool end_mark_cut(int file_number, int& line_number, std::string& text_before) {
   while (start > 0 && !is_line_end(bytes[start - 1])) --start;
   text_before = bytes.substr(start);
   return true;
+}
+
+bool end_mark_hides_text(int file_number) {
+  if (!file_is_open(file_number)) return false;
+  const open_file_entry& entry = file_table()[file_number];
+  return entry.mode == file_mode::reading && entry.text_after_end_mark;
 }
 
 std::string open_file_name(int file_number) {

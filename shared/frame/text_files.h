@@ -75,6 +75,11 @@ int lines_ahead(int file_number);
 // is the file's end as the old editors wrote it: false.
 bool end_mark_cut(int file_number, int& line_number, std::string& text_before);
 
+// Whether more than blanks, line ends and end marks follow the byte 26 that
+// ends the reading of the file open on `file_number`: text the reading
+// never sees.
+bool end_mark_hides_text(int file_number);
+
 // The name of the open file in the program folder as it is found there
 // (the case of the folder's entry); empty when the number is not open.
 std::string open_file_name(int file_number);

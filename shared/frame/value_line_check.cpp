@@ -1,11 +1,12 @@
 #include "value_line_check.h"
 
+#include <algorithm>
+
 #include "text_files.h"
 
 namespace {
 
 constexpr std::size_t shown_label_columns = 50;  // of a label line in a message
-constexpr std::size_t shown_text_columns = 30;   // of a refused line in a message
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -14,6 +15,15 @@ std::string without_outer_blanks(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return "";
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Whether a comma stands between two digits ("7,5"): a decimal comma, where
+// the advice to type a point helps.
+bool has_decimal_comma(const std::string& text) {
+  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] == ',' && is_digit(text[i - 1]) && is_digit(text[i + 1])) return true;
+  }
+  return false;
 }
 
 // The position of the first "(" that no ")" closes, or npos.
@@ -65,10 +75,12 @@ std::string cut_label_to(const std::string& text, std::size_t columns) {
   return cut ? shown + "..." : shown;
 }
 
-// A label line as a message names it: without outer blanks and a closing
-// colon.
+// A label line as a message names it: a tab as a blank, without outer
+// blanks and a closing colon.
 std::string shown_label(const std::string& label) {
-  std::string shown = without_outer_blanks(label);
+  std::string shown = label;
+  std::replace(shown.begin(), shown.end(), '\t', ' ');
+  shown = without_outer_blanks(shown);
   if (!shown.empty() && shown.back() == ':') {
     shown = without_outer_blanks(shown.substr(0, shown.size() - 1));
   }
@@ -121,12 +133,12 @@ bool number_field_of(const std::string& text, std::string& field) {
 
 }  // namespace
 
-std::string quoted_typed_text(const std::string& text) {
+std::string quoted_typed_text(const std::string& text, std::size_t columns) {
   // Cut on the typed characters, so that a shown code is never cut apart.
   const std::string typed = without_outer_blanks(text);
-  const bool cut = typed.size() > shown_text_columns;
+  const bool cut = typed.size() > columns;
   std::string shown;
-  for (const char c : typed.substr(0, shown_text_columns)) shown += shown_byte(c);
+  for (const char c : typed.substr(0, columns)) shown += shown_byte(c);
   if (cut) shown += "...";
   // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
   return '"' + shown + '"';
@@ -139,10 +151,16 @@ std::string line_and_label(int line_number, const std::string& label) {
   return text;
 }
 
-std::string missing_line_reason(int line_number) {
-  return "fehlt: die Datei " + (line_number > 1
-                                    ? "endet nach Zeile " + std::to_string(line_number - 1) + "."
-                                    : "ist leer.");
+std::string missing_line_reason(int line_number, const std::string& demanded_by) {
+  if (line_number <= 1) return "fehlt: die Datei ist leer.";
+  const std::string ends = "fehlt: die Datei endet nach Zeile " + std::to_string(line_number - 1);
+  return demanded_by.empty() ? ends + "." : ends + ", " + demanded_by;
+}
+
+std::string shifted_line_reason(const std::string& text, line_shift shift) {
+  return quoted_typed_text(text, shown_label_columns) +
+         " ist keine Zahl - hier steht eine Bezeichnung: oberhalb ist eine Zeile " +
+         (shift == line_shift::deleted ? "geloescht." : "eingefuegt.");
 }
 
 std::string end_mark_reason(const std::string& text_before) {
@@ -153,10 +171,11 @@ std::string end_mark_reason(const std::string& text_before) {
 }
 
 std::string number_ending_label(const std::string& label) {
-  const std::size_t end = label.find_last_not_of(' ');
+  const char separators[] = " \t";
+  const std::size_t end = label.find_last_not_of(separators);
   if (end == std::string::npos) return "";
-  const std::size_t blank = label.rfind(' ', end);
-  const std::size_t start = blank == std::string::npos ? 0 : blank + 1;
+  const std::size_t separator = label.find_last_of(separators, end);
+  const std::size_t start = separator == std::string::npos ? 0 : separator + 1;
   const std::string item = label.substr(start, end - start + 1);
   std::size_t i = item[0] == '+' || item[0] == '-' ? 1 : 0;
   std::size_t digits = 0;
@@ -194,8 +213,9 @@ value_line_result check_value_line(const std::string& line) {
   }
   std::string field;
   if (!number_field_of(text, field)) {
-    result.reason = quoted_typed_text(line) +
-                    " ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl in die Zeile";
+    result.reason = quoted_typed_text(line) + " ist keine Zahl - " +
+                    (has_decimal_comma(text) ? "Dezimalpunkt verwenden, " : "") +
+                    "nur die Zahl in die Zeile";
     return result;
   }
   if (!number_field_value(field, result.value)) {
@@ -210,6 +230,10 @@ value_line_result check_value_line(const std::string& line) {
 bool has_number_form(const std::string& text) {
   std::string field;
   return number_field_of(without_outer_blanks(text), field);
+}
+
+bool line_holds_a_number(const std::string& line) {
+  return without_outer_blanks(line).empty() || has_number_form(line);
 }
 
 std::string text_value_line_fault(const std::string& line) {

@@ -30,7 +30,7 @@ void gather_if_empty(const std::string& file_name, labelled_number& typed, input
   faults.found.push_back({file_name, typed.line_number, typed.label,
                           "ist leer - die Zahl eintragen, auch eine 0: eine leere Zeile gilt in "
                           "der Preisliste nicht als 0",
-                          " "});
+                          " ", input_fault_kind::line_content});
 }
 
 // What a run without the file prints: every price is formed from numbers

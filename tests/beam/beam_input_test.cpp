@@ -69,13 +69,14 @@ TEST_F(beam_input_file, two_spans_take_63_lines_and_no_more) {
             "viel eingefuegt? Die Zeile lautet \"a 64th line that no step reads\".");
 
   // One line short: the last value of span 2 is missing, and that line is
-  // the one fault gathered.
+  // the one fault gathered, naming the count that asks for the span.
   lines.resize(62);
   program_ = beam_program{};
   const std::vector<input_fault>& found = read(lines).faults.found;
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].file_name, "kv_dlt.inp");
-  EXPECT_EQ(fault_text(found[0]), "Zeile 63 (x [m]) fehlt: die Datei endet nach Zeile 62.");
+  EXPECT_EQ(fault_text(found[0]),
+            "Zeile 63 (x [m]) fehlt: die Datei endet nach Zeile 62, Zeile 7 verlangt 2 Felder");
 }
 
 TEST_F(beam_input_file, a_span_count_outside_1_to_10_reads_no_span) {

@@ -728,8 +728,7 @@ TEST_F(beam_run, faulty_lines_and_files_are_refused_together_before_any_result_f
        "240",
        false,
        "kv_dlt.inp, material.dat und HEM.dat",
-       {"kv_dlt.inp, Zeile 17 (g1 [kN/m2]): \"fuenf\" ist keine Zahl - Dezimalpunkt verwenden, "
-        "nur die Zahl in die Zeile",
+       {"kv_dlt.inp, Zeile 17 (g1 [kN/m2]): \"fuenf\" ist keine Zahl - nur die Zahl in die Zeile",
         "kv_dlt.inp, Zeile 45 (L [m]): \"6,0\" ist keine Zahl - Dezimalpunkt verwenden, nur die "
         "Zahl in die Zeile",
         "material.dat, Zeile 13 (Baustahl): Schluessel 240 gibt es nicht - zulaessig sind 235, "

@@ -23,9 +23,11 @@ std::string count_refused(const std::string& typed) {
          " ist unzulaessig: erlaubt ist eine ganze Zahl von 1 bis 10.";
 }
 
+// The advice to type a point where a comma stands between digits.
 std::string not_a_number(int line, const std::string& label, const std::string& typed) {
-  return "Zeile " + std::to_string(line) + " (" + label + "): \"" + typed +
-         "\" ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl in die Zeile";
+  const bool decimal_comma = typed.find(',') != std::string::npos;
+  return "Zeile " + std::to_string(line) + " (" + label + "): \"" + typed + "\" ist keine Zahl - " +
+         (decimal_comma ? "Dezimalpunkt verwenden, " : "") + "nur die Zahl in die Zeile";
 }
 
 class beam_span_count_run : public program_run_test {
@@ -175,6 +177,34 @@ TEST_F(beam_span_count_run, whole_span_blocks_after_the_count_are_passed_over_an
     write_input(c.count, sample_[24], c.appended);
     const program_run_result result = refused_run();
     // The one message: the lines of the blocks passed over are not judged.
+    EXPECT_TRUE(
+        words_in_order(result.standard_output, {"Eingabe-Fehler in kv_dlt.inp " + c.message +
+                                                " Der Durchlauftraeger wird nicht berechnet."}));
+  }
+}
+
+// A file that ends inside the spans its count asks for names the count; a
+// byte 26 inside a block that a lowered count passes over is named on its
+// line, not as lines too many from the block's first.
+TEST_F(beam_span_count_run, a_file_cut_inside_the_span_blocks_names_the_count_or_the_byte_26) {
+  std::vector<std::string> third_block_deleted(sample_.begin(), sample_.begin() + 63);
+  std::vector<std::string> marked_in_a_passed_block = sample_;
+  marked_in_a_passed_block[6] = "2";
+  marked_in_a_passed_block[69] += "\x1a";
+  const struct {
+    std::vector<std::string> lines;
+    std::string message;
+  } cases[] = {
+      {third_block_deleted,
+       "Zeile 64 fehlt: die Datei endet nach Zeile 63, Zeile 7 verlangt 3 Felder"},
+      {marked_in_a_passed_block,
+       "Zeile 70: Dateiende-Zeichen (Strg-Z) nach \"Feld 3: Stegbreite B [m]:\" - die Datei "
+       "endet hier"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    folder_.write_file("kv_dlt.inp", crlf_lines(c.lines));
+    const program_run_result result = refused_run();
     EXPECT_TRUE(
         words_in_order(result.standard_output, {"Eingabe-Fehler in kv_dlt.inp " + c.message +
                                                 " Der Durchlauftraeger wird nicht berechnet."}));

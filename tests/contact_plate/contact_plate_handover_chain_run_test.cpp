@@ -82,7 +82,8 @@ class contact_plate_handover_chain : public ::testing::Test {
   std::array<std::vector<std::string>, 3> written_;
 };
 
-const std::string not_a_number =
+const std::string not_a_number = " ist keine Zahl - nur die Zahl in die Zeile";
+const std::string decimal_comma =
     " ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl in die Zeile";
 
 TEST_F(contact_plate_handover_chain, an_edited_file_is_refused_on_the_line_of_its_text) {
@@ -101,9 +102,9 @@ TEST_F(contact_plate_handover_chain, an_edited_file_is_refused_on_the_line_of_it
       {"KP2max.wll", 3, "abc",
        "Lastdatei KP2max.wll, Zeile 3 (Querschnittsbreite [mm]): \"abc\"" + not_a_number},
       {"KP2min.wll", 5, " 12.15586,0 ",
-       "Lastdatei KP2min.wll, Zeile 5 (Moment M [kNm]): \"12.15586,0\"" + not_a_number},
+       "Lastdatei KP2min.wll, Zeile 5 (Moment M [kNm]): \"12.15586,0\"" + decimal_comma},
       {"KP2max.wll", 3, " 300,5 ",
-       "Lastdatei KP2max.wll, Zeile 3 (Querschnittsbreite [mm]): \"300,5\"" + not_a_number},
+       "Lastdatei KP2max.wll, Zeile 3 (Querschnittsbreite [mm]): \"300,5\"" + decimal_comma},
       {"KP1max.wll", 7, "",
        "Lastdatei KP1max.wll, Zeile 7 (Horizontalkraft H [kN]) ist leer: das Vordachprogramm "
        "schreibt hier eine Zahl."},

@@ -3,6 +3,7 @@
 // at the first one.
 #include "input_readers.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -15,6 +16,17 @@
 namespace {
 
 using input_readers_in_folder = in_temporary_folder;
+
+// The messages of a table cell, "|" between two.
+std::vector<std::string> split_messages(const std::string& cell) {
+  std::vector<std::string> messages;
+  for (std::size_t start = 0; start < cell.size();) {
+    const std::size_t end = std::min(cell.find('|', start), cell.size());
+    messages.push_back(cell.substr(start, end - start));
+    start = end + 1;
+  }
+  return messages;
+}
 
 std::vector<std::string> messages_of(const input_faults& faults) {
   std::vector<std::string> messages;
@@ -94,8 +106,7 @@ TEST_F(input_readers_in_folder, gathers_every_faulty_line_and_the_early_end_once
                 "die Zahl in die Zeile",
                 "Zeile 6 (Position): \"Stuetze, B3\" enthaelt ein Komma - den Text ohne Komma "
                 "eingeben",
-                "Zeile 8 (Dicke D [m]): \"0.30 m\" ist keine Zahl - Dezimalpunkt verwenden, nur "
-                "die Zahl in die Zeile",
+                "Zeile 8 (Dicke D [m]): \"0.30 m\" ist keine Zahl - nur die Zahl in die Zeile",
                 "Zeile 10 (Last) fehlt: die Datei endet nach Zeile 9."}));
   // Each under the name the folder gives the file.
   for (const input_fault& fault : faults.found) EXPECT_EQ(fault.file_name, "KV_WST.INP");
@@ -173,12 +184,13 @@ TEST_F(input_readers_in_folder, a_reader_says_whether_its_line_read_cleanly) {
 }
 
 // A value typed on its label line, its value line left empty, would read
-// 0: refused on the value line. An empty value line below any other label
-// line stays 0.
+// 0: refused on the value line, the number found after blanks or a tab and
+// before a tab. An empty value line below any other label line stays 0.
 TEST_F(input_readers_in_folder, an_empty_value_line_below_a_label_ending_in_a_number_is_refused) {
   write_bytes("kv_wst.inp",
               "Nutzlast oben p [kN/m2]  10\r\n\r\nNutzlast unten p [kN/m2]\r\n\r\n"
-              "Last 2.5\r\n   \r\nLast (Fall 2):\r\n\r\nLast 4\r\n4\r\n");
+              "Last 2.5\r\n   \r\nLast (Fall 2):\r\n\r\nLast 4\r\n4\r\n"
+              "Last\t7\r\n\r\nLast 8\t\r\n\r\n");
   open_file("kv_wst.inp", file_mode::reading, 2);
   input_faults faults;
   const labelled_number top = read_labelled_number(2, faults);
@@ -186,6 +198,10 @@ TEST_F(input_readers_in_folder, an_empty_value_line_below_a_label_ending_in_a_nu
   const labelled_number blanks = read_labelled_number(2, faults);
   const labelled_number parenthesis = read_labelled_number(2, faults);
   const labelled_number typed_twice = read_labelled_number(2, faults);
+  const labelled_number after_a_tab = read_labelled_number(2, faults);
+  const labelled_number before_a_tab = read_labelled_number(2, faults);
+  EXPECT_FALSE(after_a_tab.read_cleanly);
+  EXPECT_FALSE(before_a_tab.read_cleanly);
   EXPECT_FALSE(top.read_cleanly);
   EXPECT_TRUE(bottom.read_cleanly);
   EXPECT_FALSE(blanks.read_cleanly);
@@ -198,7 +214,11 @@ TEST_F(input_readers_in_folder, an_empty_value_line_below_a_label_ending_in_a_nu
                 "Zeile 2 (Nutzlast oben p [kN/m2]  10) ist leer, die Zahl 10 steht in der "
                 "Bezeichnungszeile 1: den Wert in Zeile 2 schreiben",
                 "Zeile 6 (Last 2.5) ist leer, die Zahl 2.5 steht in der Bezeichnungszeile 5: den "
-                "Wert in Zeile 6 schreiben"}));
+                "Wert in Zeile 6 schreiben",
+                "Zeile 12 (Last 7) ist leer, die Zahl 7 steht in der Bezeichnungszeile 11: den "
+                "Wert in Zeile 12 schreiben",
+                "Zeile 14 (Last 8) ist leer, die Zahl 8 steht in der Bezeichnungszeile 13: den "
+                "Wert in Zeile 14 schreiben"}));
 }
 
 // After the last line a program reads, the first line with text is a line
@@ -220,7 +240,15 @@ TEST_F(input_readers_in_folder, the_first_line_with_text_after_the_last_line_rea
       {"\t\r\n",
        "Zeile 3: die Datei geht weiter, das Programm liest nur bis Zeile 2 - eine Zeile zu viel "
        "eingefuegt? Die Zeile lautet \"<Tab>\"."},
-      {"\x1aWert\r\n5\r\n", ""},  // not read past the end mark
+      // A byte 26 that hides lines after the last one read: named on its
+      // own line, not passed over as the file's end.
+      {"\x1aWert\r\n5\r\n",
+       "Zeile 3: Dateiende-Zeichen (Strg-Z) am Anfang der Zeile - die Datei endet hier"},
+      {"\r\n12\x1a\r\n",
+       "Zeile 4: die Datei geht weiter, das Programm liest nur bis Zeile 2 - eine Zeile zu viel "
+       "eingefuegt? Die Zeile lautet \"12\".|"
+       "Zeile 4: Dateiende-Zeichen (Strg-Z) nach \"12\" - die Datei endet hier"},
+      {"\r\n  \x1a \r\n", ""},  // after blanks alone, nothing after it: the file's end
   };
   for (const auto& [rest, message] : rows) {
     SCOPED_TRACE(rest);
@@ -230,9 +258,18 @@ TEST_F(input_readers_in_folder, the_first_line_with_text_after_the_last_line_rea
     read_labelled_number(2, faults);
     gather_lines_not_read(2, faults);
     close_file(2);
-    EXPECT_EQ(messages_of(faults),
-              message.empty() ? std::vector<std::string>{} : std::vector<std::string>{message});
+    EXPECT_EQ(messages_of(faults), split_messages(message));
   }
+  // A byte 26 on the last line read, with text after it: named too.
+  write_bytes("kv_test.inp", "Hoehe H [m]\r\n3.0\x1a\r\n4.0\r\n");
+  open_file("kv_test.inp", file_mode::reading, 2);
+  input_faults marked;
+  read_labelled_number(2, marked);
+  gather_lines_not_read(2, marked);
+  close_file(2);
+  EXPECT_EQ(messages_of(marked),
+            std::vector<std::string>{
+                "Zeile 2: Dateiende-Zeichen (Strg-Z) nach \"3.0\" - die Datei endet hier"});
   // A file that ended early has been named at its end: nothing after it.
   write_bytes("kv_test.inp", "Hoehe H [m]\r\n");
   open_file("kv_test.inp", file_mode::reading, 2);

@@ -19,7 +19,9 @@ using value_line_in_folder = in_temporary_folder;
 
 const std::string label = "Nutzlast oben p [kN/m2]";
 const std::string line_25 = "Zeile 25 (Nutzlast oben p [kN/m2]): ";
-const std::string not_a_number =
+const std::string not_a_number = " ist keine Zahl - nur die Zahl in die Zeile";
+// The advice to type a point, only where a comma stands between digits.
+const std::string decimal_comma =
     " ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl in die Zeile";
 
 struct value_line_case {
@@ -34,7 +36,12 @@ bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 // number is the float of the text's double (strtod), as input_number reads
 // it; -0 keeps its sign.
 const std::vector<value_line_case> value_line_cases = {
-    {"7,5", std::nullopt, line_25 + "\"7,5\"" + not_a_number},  // the decimal comma
+    {"7,5", std::nullopt, line_25 + "\"7,5\"" + decimal_comma},  // the decimal comma
+    {"1,5E2", std::nullopt, line_25 + "\"1,5E2\"" + decimal_comma},
+    {"7,", std::nullopt, line_25 + "\"7,\"" + not_a_number},  // no digit after the comma
+    {",5", std::nullopt, line_25 + "\",5\"" + not_a_number},
+    {"3 , 0", std::nullopt, line_25 + "\"3 , 0\"" + not_a_number},
+    {"a,b", std::nullopt, line_25 + "\"a,b\"" + not_a_number},
     {"7.5", 7.5f, ""},
     {"  7.5  ", 7.5f, ""},  // blanks around the number
     {"\t7.5", std::nullopt, line_25 + "\"<Tab>7.5\"" + not_a_number},
@@ -111,6 +118,23 @@ TEST(missing_line, names_the_line_its_label_and_where_the_file_ends) {
             "Zeile 25 (Nutzlast oben p [kN/m2]) fehlt: die Datei endet nach Zeile 24.");
   EXPECT_EQ(missing(8, ""), "Zeile 8 fehlt: die Datei endet nach Zeile 7.");
   EXPECT_EQ(missing(1, ""), "Zeile 1 fehlt: die Datei ist leer.");
+  // With the line that asks for the lines the file lacks.
+  EXPECT_EQ(
+      fault_text({"kv_dlt.inp", 64, "", missing_line_reason(64, "Zeile 7 verlangt 3 Felder"), " "}),
+      "Zeile 64 fehlt: die Datei endet nach Zeile 63, Zeile 7 verlangt 3 Felder");
+}
+
+// The first line of a shifted file quotes its label as far as a label is
+// shown, not cut after 30 characters like a typed value.
+TEST(shifted_line, names_the_label_it_holds_and_the_cause) {
+  EXPECT_EQ(
+      fault_text({"kv_wst.inp", 9, "",
+                  shifted_line_reason("Staendige Ueberdeckung vorn H2 [m]:", line_shift::deleted)}),
+      "Zeile 9: \"Staendige Ueberdeckung vorn H2 [m]:\" ist keine Zahl - hier steht eine "
+      "Bezeichnung: oberhalb ist eine Zeile geloescht.");
+  EXPECT_EQ(shifted_line_reason("Wert", line_shift::inserted),
+            "\"Wert\" ist keine Zahl - hier steht eine Bezeichnung: oberhalb ist eine Zeile "
+            "eingefuegt.");
 }
 
 TEST(end_mark, names_the_text_before_it_or_the_start_of_its_line) {
@@ -137,11 +161,14 @@ TEST(label_line, ends_in_a_number_only_where_its_last_item_is_whole_one) {
       {"Nutzlast oben p [kN/m2] 10):", ""},  // "10):" is no number
       {"Nutzlast [kN/m2]:", ""},
       {"Dynamische Last (111 = ja):", ""},
-      {"Zeile 1.2.3", ""},  // two points
-      {"Faktor 1E2", ""},   // no exponent on a label line
-      {"Wert -", ""},       // a sign without a digit
-      {"Wert .", ""},       // a point without a digit
-      {"Wert	10", ""},   // a tab is no blank: the item is "Wert<Tab>10"
+      {"Zeile 1.2.3", ""},                    // two points
+      {"Faktor 1E2", ""},                     // no exponent on a label line
+      {"Wert -", ""},                         // a sign without a digit
+      {"Wert .", ""},                         // a point without a digit
+      {"Nutzlast oben p [kN/m2]\t10", "10"},  // a tab separates as a blank does
+      {"Nutzlast oben p [kN/m2] 10\t", "10"},
+      {"Nutzlast\t10\t \t", "10"},
+      {"Nutzlast [kN/m2]\t", ""},
       {"Betonstahl DIN 1045-1", ""},
       {"Pos. 7a", ""},
       {"", ""},
@@ -163,6 +190,8 @@ TEST(line_label, is_cut_at_a_blank_before_an_open_parenthesis) {
             "Zeile 7 (Abstand der Dachtraeger untereinander in...)");
   EXPECT_EQ(line_and_label(7, "Breite (m) des Sockels der Wand auf der Talseite des Hanges"),
             "Zeile 7 (Breite (m) des Sockels der Wand auf der Talseite...)");
+  EXPECT_EQ(line_and_label(25, "Nutzlast oben p [kN/m2]\t10"),
+            "Zeile 25 (Nutzlast oben p [kN/m2] 10)");  // a tab shown as a blank
   // Without a blank to cut at, after 50 characters.
   EXPECT_EQ(line_and_label(9, std::string(60, 'L')), "Zeile 9 (" + std::string(50, 'L') + "...)");
 }

@@ -1365,8 +1365,8 @@ TEST_F(girder_refusal, faulty_lines_of_the_input_and_the_material_file_are_named
   // The input file's faults first, each file's in line order.
   EXPECT_TRUE(words_in_order(
       result.standard_output,
-      {"kv_kipps.inp, Zeile 17 (Hoehe Untergurt Hu [cm]): \"2O\" ist keine Zahl - Dezimalpunkt "
-       "verwenden, nur die Zahl in die Zeile",
+      {"kv_kipps.inp, Zeile 17 (Hoehe Untergurt Hu [cm]): \"2O\" ist keine Zahl - nur die Zahl "
+       "in die Zeile",
        "kv_kipps.inp, Zeile 23 (Traegerlaenge L [m]): \"20,5\" ist keine Zahl",
        "material.dat, Zeile 7 (Betonstahl): Schluessel 450 gibt es nicht"}));
   // The span read as 0 is not refused again as a value.

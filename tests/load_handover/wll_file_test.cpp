@@ -162,11 +162,8 @@ TEST_F(wll_file_in_folder, a_number_line_holds_one_number_and_a_faulty_one_moves
   };
   const line_case cases[] = {
       {3, "abc",
-       "Zeile 3 (Querschnittsbreite [mm]): \"abc\" ist keine Zahl - Dezimalpunkt verwenden, nur "
-       "die Zahl in die Zeile"},
-      {5, "nan",
-       "Zeile 5 (Moment M [kNm]): \"nan\" ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl "
-       "in die Zeile"},
+       "Zeile 3 (Querschnittsbreite [mm]): \"abc\" ist keine Zahl - nur die Zahl in die Zeile"},
+      {5, "nan", "Zeile 5 (Moment M [kNm]): \"nan\" ist keine Zahl - nur die Zahl in die Zeile"},
       {5, " 12.15586,0 ",
        "Zeile 5 (Moment M [kNm]): \"12.15586,0\" ist keine Zahl - Dezimalpunkt verwenden, nur "
        "die Zahl in die Zeile"},
@@ -174,9 +171,7 @@ TEST_F(wll_file_in_folder, a_number_line_holds_one_number_and_a_faulty_one_moves
       {3, " 300,5 ",
        "Zeile 3 (Querschnittsbreite [mm]): \"300,5\" ist keine Zahl - Dezimalpunkt verwenden, "
        "nur die Zahl in die Zeile"},
-      {13, "2 2",
-       "Zeile 13 (Bolzen je Reihe): \"2 2\" ist keine Zahl - Dezimalpunkt verwenden, nur die "
-       "Zahl in die Zeile"},
+      {13, "2 2", "Zeile 13 (Bolzen je Reihe): \"2 2\" ist keine Zahl - nur die Zahl in die Zeile"},
       {3, "1e999",
        "Zeile 3 (Querschnittsbreite [mm]): \"1e999\" liegt ausserhalb des Zahlenbereichs "
        "(Betrag hoechstens 3.4E+38)"},

@@ -1274,8 +1274,8 @@ TEST_F(staircase_run, faulty_lines_of_both_files_are_refused_in_one_run_in_line_
   std::size_t after = 0;
   for (const std::string line :
        {"kv_trepp.inp, Zeile 7 (Wert 1): \"3,40\" ist keine Zahl - Dezimalpunkt",
-        "kv_trepp.inp, Zeile 13 (Wert 4): \"0.16 m\" ist keine Zahl - Dezimalpunkt",
-        "kv_trepp.inp, Zeile 43 (Wert 19): \"drei\" ist keine Zahl - Dezimalpunkt",
+        "kv_trepp.inp, Zeile 13 (Wert 4): \"0.16 m\" ist keine Zahl - nur die Zahl in",
+        "kv_trepp.inp, Zeile 43 (Wert 19): \"drei\" ist keine Zahl - nur die Zahl in",
         "material.dat, Zeile 7 (Betonstahl): Schluessel 400 gibt es nicht -",
         "zulaessig sind 220, 420, 500.", "Die Treppe wird nicht berechnet."}) {
     const std::size_t at = screen.find("\n     " + line + "\n", after);

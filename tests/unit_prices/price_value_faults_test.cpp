@@ -101,8 +101,7 @@ TEST_F(price_value_faults, each_kind_of_line_is_judged_by_its_own_rule) {
       // A base that is no number reads 0: its surcharges are not judged.
       {"a surcharge below a base that is no number",
        {{10, "abc"}, {17, "-5"}},
-       {"Zeile 10 " + label(3) +
-        ": \"abc\" ist keine Zahl - Dezimalpunkt verwenden, nur die Zahl in die Zeile"}},
+       {"Zeile 10 " + label(3) + ": \"abc\" ist keine Zahl - nur die Zahl in die Zeile"}},
       {"an empty base and a surcharge below 0",
        {{10, ""}, {17, "-5"}},
        {"Zeile 10 " + label(3) + empty_words}},
