@@ -20,13 +20,15 @@ inline std::string file_bytes(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The regular files of a program folder but the program itself.
+// The regular files of a program folder but the program itself and the
+// folder's lock file, which every run makes and leaves empty.
 inline folder_files regular_files(const std::filesystem::path& folder, const std::string& program) {
   folder_files files;
   for (const std::filesystem::directory_entry& entry :
        std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (name != program && entry.is_regular_file()) files[name] = file_bytes(entry.path());
+    if (name == program || name == ".kv-statik.lock") continue;
+    if (entry.is_regular_file()) files[name] = file_bytes(entry.path());
   }
   return files;
 }
