@@ -71,7 +71,8 @@ std::string zero_price_file() {
   std::vector<std::string> lines = split_crlf_lines(read_sample_file("preise.dat"));
   lines.at(2).clear();
   for (std::string& line : lines) {
-    if (is_number_line(line)) line = "0";
+    // GCC 12: a one-letter text assigned as a character (cmake/gcc12_work_arounds.md).
+    if (is_number_line(line)) line = '0';
   }
   return crlf_lines(lines);
 }

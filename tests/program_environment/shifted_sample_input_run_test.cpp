@@ -36,7 +36,8 @@ const sample_input sample_inputs[] = {
 
 // A label as the shift's message quotes it: cut after 50 characters.
 std::string quoted_label(const std::string& label) {
-  return "\"" + (label.size() > 50 ? label.substr(0, 50) + "..." : label) + "\"";
+  // GCC 12: a character before a text, not a literal (cmake/gcc12_work_arounds.md).
+  return '"' + (label.size() > 50 ? label.substr(0, 50) + "..." : label) + '"';
 }
 
 TEST(shifted_sample_input, is_named_once_in_every_program_and_the_shipped_files_pass) {
